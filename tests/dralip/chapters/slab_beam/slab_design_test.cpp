@@ -65,6 +65,25 @@ TEST_F(SlabDesignTest, TwoWayMeshIsRecognisedAndScalesTheSpanAreas) {
     EXPECT_DOUBLE_EQ(none.AreaRatio[1], 1);
 }
 
+// The mesh area factor takes the whole part of the bar table's mesh class
+// and 1 where that class has no strength. With S420 slab steel (class 3)
+// and 5000 and 6000 for classes 4 and 5: 4 and 4.6 both give
+// 4200 / 5000 = 0.84; class 0 without strength, a class beyond the table
+// and class 6 without strength give 1; class 0 of 2100 gives 2.
+TEST_F(SlabDesignTest, MeshSteelRatioOfTheBarTablesClass) {
+    // The start-up hands over the bar table's value as it stands.
+    EXPECT_EQ(slab_beam::Services.MeshSteelClass, model::BarLibraries.BarFileValue3);
+    auto& steel = common::Materials.SteelClassStrength;
+    steel[3] = 4200, steel[4] = 5000, steel[5] = 6000, steel[6] = 0;
+    struct Case {
+        double meshClass, classZero, ratio;
+    };
+    for (const Case& c : {Case{4, 0, 0.84}, Case{4.6, 0, 0.84}, Case{0, 0, 1}, Case{0, 2100, 2}, Case{12, 0, 1}, Case{6, 0, 1}}) {
+        steel[0] = static_cast<float>(c.classZero);
+        EXPECT_NEAR(slab_beam::MeshSteelRatio(3, c.meshClass), c.ratio, 1e-9) << c.meshClass << " " << c.classZero;
+    }
+}
+
 TEST_F(SlabDesignTest, OneDirectionMeshAndPlainDiameters) {
     const auto one = slab_beam::OrdinarySlabTexts(Bars({{D::XStraightCode, 2120}, {D::XStraightSpacing, 15}}), 0.8);
     EXPECT_EQ(one.X, "2\xF8" "12/15(str)<Q257>");
