@@ -116,6 +116,32 @@ TEST_F(SlabDesignTest, JoistBarsPerRibAcrossTheRibsBySpacing) {
     EXPECT_EQ(t.Y, "\xF8" "8/20(str)");
 }
 
+// An LGP+ joist slab (rib type 5, system 0: no top distribution): the
+// straight bars across the ribs are written decoded, with the mesh of the
+// record when the code packs a count. X code 2120 (2 bars of 12 mm) and 3
+// per rib with mesh 1 give 2ø12/3(str)<Q257> (the stored code would have
+// read ø2120/3(str)); Y code 1100 (1 bar of 10 mm) at 20 gives
+// ø10/20(düz)<Q257>; a plain diameter 8 names no mesh.
+TEST_F(SlabDesignTest, LgpPlusStraightBarsWithTheirMesh) {
+    struct Case {
+        int direction, english, code, spacing, mesh;
+        const char* x;
+        const char* y;
+    };
+    for (const Case& c : {Case{2, 1, 2120, 3, 1, "2\xF8" "12/3(str)<Q257>", ""}, Case{2, 0, 2120, 3, 1, "2\xF8" "12/3(d\xFCz)<Q257>", ""},
+                          Case{2, 1, 2120, 3, 0, "2\xF8" "12/3(str)", ""}, Case{1, 0, 1100, 20, 1, "", "\xF8" "10/20(d\xFCz)<Q257>"},
+                          Case{1, 1, 8, 20, 1, "", "\xF8" "8/20(str)"}}) {
+        common::Language.EnglishFlag = c.english;
+        Joist(1, c.direction, 520);
+        const bool x = c.direction == 2;
+        D r = Bars({{x ? D::XStraightCode : D::YStraightCode, c.code}, {x ? D::XStraightSpacing : D::YStraightSpacing, c.spacing},
+                    {x ? D::XMeshIndex : D::YMeshIndex, c.mesh}});
+        const auto t = slab_beam::JoistSlabTexts(1, r, 2);
+        EXPECT_EQ(t.X, c.x) << c.direction << " " << c.code;
+        EXPECT_EQ(t.Y, c.y) << c.direction << " " << c.code;
+    }
+}
+
 TEST_F(SlabDesignTest, JoistTopBarsAndTheRibShearLine) {
     Joist(1, 1, 210);
     Model.FloorTable[1].V2 = 32;
