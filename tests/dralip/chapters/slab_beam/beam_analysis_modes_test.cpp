@@ -1,7 +1,8 @@
 // The beam analysis chapter on one demo beam: the nonlinear report reads
-// the record BeamCount further on and takes its own title; the last cell of
-// the shear lines shows the levels of the beam's ends when no load case
-// fills it.
+// the record BeamCount further on (the demo's nonlinear records,
+// tools/demo/demo_member_table_steps.cpp) and takes its own title; the last
+// cell of the shear lines shows the levels of the beam's ends when no load
+// case fills it.
 
 #include <string>
 
@@ -22,15 +23,18 @@ using B = model::BeamRecord;
 
 class BeamAnalysisModes : public SlabBeamFixture {
 protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.memberTableSteps = true;
+        return spec;
+    }
     void SetUp() override {
         SlabBeamFixture::SetUp();
         if (HasFatalFailure()) return;
         common::Language.EnglishFlag = 1;
-        for (std::int32_t i = 1; i <= Model.BeamCount && beam == 0; ++i) {
-            B r;
-            rt::Get(model::BeamFileNo, i, r);
-            if (r.Get(B::PanelRecord) == 0 && Model.BeamTable[i].Number / Model.BeamDivisor >= 1) beam = i;
-        }
+        // The demo's beam whose nonlinear record differs.
+        for (std::int32_t i = 1; i <= Model.BeamCount && beam == 0; ++i)
+            if (Model.BeamTable[i].V4 == 250) beam = i;
         ASSERT_GT(beam, 0);
         for (std::int32_t i = 1; i <= Model.BeamTotal; ++i)
             if (i != beam) Model.BeamTable[i].Number = Model.BeamTable[i].Number % Model.BeamDivisor + 90 * Model.BeamDivisor;
@@ -40,18 +44,14 @@ protected:
     std::string label;
 };
 
-// Record b holds 1.00 t·m as the dead-load left-end moment; record
-// BeamCount + b holds 7.25 and a wall-panel mark, so the nonlinear block
-// shows 7.25 under the letter P.
+// Record b holds the demo's dead-load left-end moment; record BeamCount + b
+// holds 7.25 t·m and a wall-panel mark, so the nonlinear block shows 7.25
+// under the letter P.
 TEST_F(BeamAnalysisModes, NonlinearReportReadsTheSecondSetOfRecords) {
-    B linear, nonlinear;
+    B linear;
     rt::Get(model::BeamFileNo, beam, linear);
     linear.Set(B::LeftMoment, 1, 1.0f);
     rt::Put(model::BeamFileNo, beam, linear);
-    nonlinear = linear;
-    nonlinear.Set(B::LeftMoment, 1, 7.25f);
-    nonlinear.Set(B::PanelRecord, std::int16_t{1});
-    rt::Put(model::BeamFileNo, Model.BeamTotal + beam, nonlinear);
     struct Case {
         int mode;
         const char* title;

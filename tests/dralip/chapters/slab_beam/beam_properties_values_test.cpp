@@ -1,5 +1,6 @@
-// The length and the distributed load of a demo beam in the beam and panel
-// properties table.
+// The length and the distributed load of the demo beam with support
+// extents and a line load (tools/demo/demo_member_table_steps.cpp) in the
+// beam and panel properties table.
 
 #include <cmath>
 #include <string>
@@ -21,7 +22,14 @@ namespace {
 using model::Model;
 using B = model::BeamRecord;
 
-class BeamPropertiesValues : public SlabBeamFixture {};
+class BeamPropertiesValues : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.memberTableSteps = true;
+        return spec;
+    }
+};
 
 // A 5 m bay with supports reaching 0.30 outward and 0.10 into the span at
 // its start and 0.40 and 0.20 at its end: L = 5 + (0.3 - 0.1) / 2 +
@@ -29,24 +37,17 @@ class BeamPropertiesValues : public SlabBeamFixture {};
 // 2.500 t/m, and 24.525 with the gravity factor 9.81.
 TEST_F(BeamPropertiesValues, LengthBetweenSupportCentresAndTheLineLoad) {
     common::Language.EnglishFlag = 1;
+    // The demo's beam with a line load of its own.
     std::int32_t beam = 0;
-    for (std::int32_t i = 1; i <= Model.BeamCount && beam == 0; ++i) {
-        const model::BeamEntry& e = Model.BeamTable[i];
-        const double dx = common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis);
-        const double dy = common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis);
-        if (std::fabs(std::sqrt(dx * dx + dy * dy) - 5) < 1e-9 && e.MaterialNumber == 0) beam = i;
-    }
-    ASSERT_GT(beam, 0) << "the demo's 5 m bay";
+    for (std::int32_t i = 1; i <= Model.BeamCount && beam == 0; ++i)
+        if (Model.BeamTable[i].V4 == 250) beam = i;
+    ASSERT_GT(beam, 0);
+    const model::BeamEntry& e = Model.BeamTable[beam];
+    const double dx = common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis);
+    const double dy = common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis);
+    ASSERT_NEAR(std::sqrt(dx * dx + dy * dy), 5, 1e-9) << "the demo's 5 m bay";
     for (std::int32_t i = 1; i <= Model.BeamTotal; ++i)
         if (i != beam) Model.BeamTable[i].Number = Model.BeamTable[i].Number % Model.BeamDivisor + 90 * Model.BeamDivisor;
-    B r;
-    rt::Get(model::BeamFileNo, beam, r);
-    r.Set(B::StartSupportOuter, 0.3f);
-    r.Set(B::StartSupportInner, 0.1f);
-    r.Set(B::EndSupportInner, 0.2f);
-    r.Set(B::EndSupportOuter, 0.4f);
-    rt::Put(model::BeamFileNo, beam, r);
-    Model.BeamTable[beam].V4 = 250;
     struct Case {
         double factor;
         const char* g;
