@@ -217,6 +217,19 @@ TEST_F(BeamChaptersTest, FurtherMemberBarsBySpacingAndUnreinforcedMembers) {
     EXPECT_EQ(t.Stirrup, "donat\xFDs\xFDz");
 }
 
+// A further member's web bars follow its montage piece after the separator
+// that the montage piece set; without montage or bottom bars they stand alone.
+TEST_F(BeamChaptersTest, FurtherMemberWebBarsAfterTheMontage) {
+    common::Language.EnglishFlag = 0;
+    model::BeamRecord beam;
+    const std::int32_t member = Model.BeamCount + 1;
+    auto t = slab_beam::BeamRebarTexts(member, beam, Bars({{K::TopHangerCount, 20}, {K::TopHangerDiameter, 12}, {K::WebBarCount, 30}, {K::WebBarDiameter, 10}}));
+    EXPECT_EQ(t.Montage, "\xF8" "12/20(mon.)+\xF8" "10/30(g\xF6v.)");
+    EXPECT_TRUE(t.Bottom.empty());
+    t = slab_beam::BeamRebarTexts(member, beam, Bars({{K::WebBarCount, 30}, {K::WebBarDiameter, 10}}));
+    EXPECT_EQ(t.Montage, "\xF8" "10/30(g\xF6v.)");
+}
+
 // Under ACI 318 the stress row shows fc' in every column; the size warning
 // still compares the stored stresses.
 TEST_F(BeamChaptersTest, AciStressRowShowsTheConcreteStrength) {
