@@ -180,7 +180,7 @@ void LoadMemberChapterValues() {
         slab_beam::Services.ColumnOnBeamFactor = engineering::ColumnOnBeamFactorSwitchedOff() ? 1 : factor;
     }
     // Welded meshes: their steel class from the bar table; web bars of deep ribs.
-    slab_beam::Services.MeshSteelClass = model::MeshSteelClass();
+    slab_beam::Services.MeshSteelClass = model::BarLibraries.BarFileValue3;
     slab_beam::Services.WebBarHeightLimit = model::NamedSettingValue("BeamWebBarDepthLimit");
     slab_beam::Services.WebBarSpacing = model::NamedSettingValue("BeamWebBarSpacing") > 0 ? model::NamedSettingValue("BeamWebBarSpacing") : 30;
     slab_beam::Services.WebBarDiameter = std::max(10.0, model::NamedSettingValue("SlabWebBarDiameter"));

@@ -509,6 +509,11 @@ struct BuildingSpec {
     // columns on beams, deflection and section failures, a two-way slab
     // (tools/demo/demo_member_branches.cpp).
     bool memberChapterBranches = false;
+    // Further steps of the member tables: a timber slab, a slab whose bar
+    // text is too long for its cell, an LGP+ joist slab with its mesh, a beam
+    // with support extents and a line load, and the nonlinear beam records
+    // after those of all members (tools/demo/demo_member_table_steps.cpp).
+    bool memberTableSteps = false;
     // A masonry building: every wall panel of masonry and the building's
     // masonry class 2 in ".SWX" (tools/demo/demo_masonry.cpp).
     bool masonry = false;

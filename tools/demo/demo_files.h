@@ -295,4 +295,9 @@ void WriteGeneralDataBranchOptions(const std::string& optionsPath);
 void AddMemberChapterBranches(const DemoBuilding& b);
 void WriteMemberChapterBranchResults(const DemoBuilding& b, const std::string& basePath);
 
+// Further steps of the slab design, beam properties and beam analysis tables
+// (BuildingSpec::memberTableSteps, tools/demo/demo_member_table_steps.cpp).
+void AddMemberTableSteps(const DemoBuilding& b);
+void WriteMemberTableStepResults(const DemoBuilding& b, const std::string& basePath);
+
 }  // namespace demo

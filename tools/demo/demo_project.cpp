@@ -275,6 +275,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.columnPunchingBlocks) AddColumnPunchingBlocks(b);
         if (spec.generalDataBranches) AddGeneralDataBranches(b);
         if (spec.memberChapterBranches) AddMemberChapterBranches(b);
+        if (spec.memberTableSteps) AddMemberTableSteps(b);
         if (spec.frameDiagrams) AddFrameFootOffset();
         if (spec.stirrupHooks90) SetStirrupHooks90();
         if (spec.crackedSections) SetCrackedSectionAnalysis();
@@ -368,6 +369,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.polygonShapes && !spec.polygonColumns && !spec.columnVariety) WritePolygonShapeResults(b, r.basePath);
         if (spec.slabBeams) WriteSlabBeamResults(b, r.basePath);
         if (spec.memberChapterBranches) WriteMemberChapterBranchResults(b, r.basePath);
+        if (spec.memberTableSteps) WriteMemberTableStepResults(b, r.basePath);
         WriteColumnRuleBars(spec, r.basePath);
         if (spec.lapZoneTies) WriteLapZoneTieColumn(b, r.basePath);
         if (spec.lapZoneShear) WriteLapZoneShearColumn(b, r.basePath);

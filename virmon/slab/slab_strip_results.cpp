@@ -8,6 +8,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
+#include "engineering/design/slab_middle_strip.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
@@ -56,19 +57,8 @@ Contribution MemberShare(std::int32_t n, bool first, double L) {
     if (rt::Files.IsOpen(model::BeamFileNo)) rt::Get(model::BeamFileNo, n, beam);
     if (rt::Files.IsOpen(model::BeamRebarFileNo)) rt::Get(model::BeamRebarFileNo, n, bars);
     if (rt::Files.IsOpen(model::BmcFileNo)) rt::Get(model::BmcFileNo, n, share);
-    using B = model::BmcRecord;
-    using K = model::BeamRebarRecord;
-    const double w14 = share.Get(B::ShareWeight2), w18 = share.Get(B::ShareWeight1), S = w14 + w18;
-    const double r = S == 0 ? 0 : (first ? w18 : w14) / S;
-    if (share.Get(B::StripDataFlag) == 1) {
-        c.k[0] = (1 - share.Get(B::ColumnStripRatioLeft)) * r;
-        c.k[1] = (1 - share.Get(B::ColumnStripRatioSpan)) * r;
-        c.k[2] = (1 - share.Get(B::ColumnStripRatioRight)) * r;
-    }
-    c.M[0] = std::fabs(bars.Get(K::MaxMomentTopLeft)) - std::fabs(bars.Get(K::CorrectedMomentTopLeft));
-    c.M[1] = std::fabs(beam.Get(model::BeamRecord::SpanMoment));
-    c.M[2] = std::fabs(bars.Get(K::MaxMomentTopRight)) - std::fabs(bars.Get(K::CorrectedMomentTopRight));
-    for (int i = 0; i < 3; ++i) c.m[i] = c.k[i] * c.M[i] / L;
+    const engineering::MiddleStripShare s = engineering::EdgeMemberShare(beam, bars, share, first, L, engineering::SlabSheetStripRules);
+    for (int i = 0; i < 3; ++i) c.k[i] = s.Factor[i], c.M[i] = s.Moment[i], c.m[i] = s.PerWidth[i];
     return c;
 }
 
@@ -77,9 +67,7 @@ void Direction(std::int32_t A, std::int32_t B, double span, double row, std::str
     labelA.clear();
     labelB.clear();
     if (!Valid(A) && !Valid(B)) return;
-    double L = span;
-    if (A >= 1) L -= 0.25 * span;
-    if (B >= 1) L -= 0.25 * span;
+    double L = engineering::MiddleStripWidth(span, A, B, engineering::SlabSheetStripRules);
     if (L == 0) L = 1;
     const Contribution a = MemberShare(A, true, L), b = MemberShare(B, false, L);
     labelA = MemberLabel(A);

@@ -27,6 +27,7 @@
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
+#include "engineering/design/section_formulas.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
@@ -111,7 +112,7 @@ ColumnBlock BeamBlock(std::int32_t g, BeamRecord& r, BeamRebarRecord& k, const C
     // Ductility ratios; a beam without section has none (no division by 0).
     std::string ductility;
     const BeamJointValues joints = BeamJoints(g);
-    const double rhoB = slab_beam::BalancedRebarRatio(mat.CurrentConcreteClass, mat.CurrentSteelClass);
+    const double rhoB = engineering::BalancedRebarRatio(mat.CurrentConcreteClass, mat.CurrentSteelClass);
     const double area = static_cast<double>(e.Width) * e.Depth;
     if (r.Get(BeamRecord::EndCondition) < 3 && rhoB > 0 && area > 0) {
         const double left = std::fabs(k.Get(K::AsTopLeft) / area - k.Get(K::AsBottomLeft) / area) / rhoB;

@@ -9,6 +9,7 @@
 #include "dralip/chapters/slab_beam/slab_fields.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/number_fields.h"
+#include "engineering/design/slab_middle_strip.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
@@ -81,9 +82,7 @@ std::vector<std::string> SlabStaticsLines(std::int32_t s, const F& result, const
         label[0] = label[1] = std::string();
         if (!inRange(m1) && !inRange(m2)) return;
         const std::int32_t members[2] = {m1, m2};
-        float e = static_cast<float>(W);
-        for (const std::int32_t m : members)
-            if (m > 0) e = static_cast<float>(e - W / 4);
+        const double e = engineering::MiddleStripWidth(W, m1, m2, engineering::CombinedSlabStripRules);
         double r[2][3] = {};
         std::string terms[3];
         for (int i = 0; i < 2; ++i) {
@@ -92,18 +91,8 @@ std::vector<std::string> SlabStaticsLines(std::int32_t s, const F& result, const
             double kf[3] = {}, delta[3] = {};
             if (inRange(m)) {
                 const StaticsMemberRecords rec = read(m);
-                if (rec.Strip.Get(B::StripDataFlag) == 1) {
-                    const double a = rec.Strip.Get(B::ShareWeight1), b = rec.Strip.Get(B::ShareWeight2);
-                    const double share = a + b > 0 ? (i == 0 ? a : b) / (a + b) : 0;
-                    kf[0] = (1 - rec.Strip.Get(B::ColumnStripRatioLeft)) * share;
-                    kf[1] = (1 - rec.Strip.Get(B::ColumnStripRatioSpan)) * share;
-                    kf[2] = (1 - rec.Strip.Get(B::ColumnStripRatioRight)) * share;
-                }
-                delta[0] = std::fabs(rec.Rebar.Get(K::MaxMomentTopLeft)) - std::fabs(rec.Rebar.Get(K::CorrectedMomentTopLeft));
-                delta[1] = std::fabs(rec.Beam.Get(model::BeamRecord::SpanMoment));
-                delta[2] = std::fabs(rec.Rebar.Get(K::MaxMomentTopRight)) - std::fabs(rec.Rebar.Get(K::CorrectedMomentTopRight));
-                // A slab without width has no share per metre: 0, no division.
-                for (int j = 0; j < 3; ++j) r[i][j] = e != 0 ? delta[j] * kf[j] / e : 0;
+                const engineering::MiddleStripShare share = engineering::EdgeMemberShare(rec.Beam, rec.Rebar, rec.Strip, i == 0, e, engineering::CombinedSlabStripRules);
+                for (int j = 0; j < 3; ++j) kf[j] = share.Factor[j], delta[j] = share.Moment[j], r[i][j] = share.PerWidth[j];
                 if (m <= 30001) {
                     const std::string letter = m > M.BeamCount ? "M" : M.BeamTable[m].V15 != 0 ? "P" : "K";
                     label[i] = Cut(common::ElementLetter(letter) + std::to_string(M.BeamTable[m].Number), 6);

@@ -20,6 +20,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
+#include "engineering/design/section_formulas.h"
 #include "engineering/seismic/project_spectrum.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
@@ -183,16 +184,6 @@ std::string A4Mark(std::int32_t b) {
     return "    ";
 }
 
-double BalancedRebarRatio(double concreteClass, double steelClass) {
-    const double materialFactor = common::MaterialFactor(0), steelFactor = common::Materials.SteelMaterialFactor;
-    if (!(materialFactor > 0) || !(steelFactor > 0)) return 0;
-    const double fcd = common::ConcreteStrength(concreteClass) / materialFactor;
-    const double fyd = common::SteelStrength(steelClass) / steelFactor;
-    if (!(fyd > 0)) return 0;
-    const double k1 = fcd <= 250 ? 0.85 : 0.85 - 0.0006 * (fcd - 250);
-    return k1 * 0.85 * 6000 / (fyd + 6000) * fcd / fyd;
-}
-
 std::string RedistributionRow(std::int32_t b, const K& r, int endCondition, double rhoB) {
     if (endCondition >= 3 || !(rhoB > 0)) return {};
     const double w = Beam(b).Width, d = Beam(b).Depth;
@@ -302,7 +293,7 @@ void PrintBeamDesign() {
         const BeamBarTexts t = BeamRebarTexts(b, r, k);
         const std::string a4 = A4Mark(b);
         const std::string redistribution = RedistributionRow(
-            b, k, r.Get(BeamRecord::EndCondition), BalancedRebarRatio(common::Materials.CurrentConcreteClass, common::Materials.CurrentSteelClass));
+            b, k, r.Get(BeamRecord::EndCondition), engineering::BalancedRebarRatio(common::Materials.CurrentConcreteClass, common::Materials.CurrentSteelClass));
         std::string ckLabel, ckValue;
         ColumnOnBeamTexts(r.Get(BeamRecord::ColumnOnBeam), ckLabel, ckValue);
         AppendCrackNote(b, k, warning);

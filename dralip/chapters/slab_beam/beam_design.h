@@ -32,9 +32,6 @@ std::string A4Mark(std::int32_t member);
 // shear and tension steel, the stresses and the design moments.
 void ExchangeBeamEnds(model::BeamRecord& beam, model::BeamRebarRecord& rebar);
 
-// The balanced reinforcement ratio of the classes; 0 when a strength is 0.
-double BalancedRebarRatio(double concreteClass, double steelClass);
-
 // The redistribution row, or empty: none for a member without width or
 // depth, or for a KTIP of 3 and above.
 std::string RedistributionRow(std::int32_t member, const model::BeamRebarRecord& rebar, int endCondition, double balancedRatio);

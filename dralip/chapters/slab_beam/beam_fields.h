@@ -17,8 +17,9 @@ inline std::int16_t BeamStartHaunch(std::int32_t b) { return Beam(b).V10; }
 inline std::int16_t BeamEndHaunch(std::int32_t b) { return Beam(b).V11; }
 inline std::int16_t BeamRise(std::int32_t b) { return Beam(b).V16; }             // mm
 inline bool BeamIsPanel(std::int32_t b) { return Beam(b).V15 != 0; }
-// A masonry wall's face layers: 100 x Bc1 + Bc2, cm.
-inline std::int32_t BeamCoatingCode(std::int32_t b) { return Beam(b).V20; }
+// A masonry wall's face layers: 100 x Bc1 + Bc2, cm (negative: the faces
+// exchanged). The same field is a frame beam's flags word.
+inline std::int32_t BeamCoatingCode(std::int32_t b) { return Beam(b).V25; }
 // The kind of a material row (6 masonry) and its family (5 timber).
 inline double MaterialKind(int m) { return m >= 0 && m <= 10 ? model::Model.MaterialTable[m].SteelClass : 0; }
 inline std::int32_t MaterialFamily(int m) { return m >= 0 && m <= 10 ? model::Model.MaterialTable[m].V5 : 0; }

@@ -158,11 +158,13 @@ void PrintBeamProperties() {
     f.Bottom = Converted(BottomRule("", widths));
     walk(f, true, [](std::int32_t b, const model::BeamRecord& r, const model::BeamRebarRecord&) {
         const MemberRow m = CommonColumns(b, r);
-        const std::int32_t coating = BeamCoatingCode(b);
-        const long c = static_cast<long>(rt::Int(coating / 100.0));
+        // The layers as every reader of the wall takes them: hundreds the
+        // first face, units the second, exchanged by a negative code.
+        int first = 0, second = 0;
+        common::ShotcreteLayers(BeamCoatingCode(b), first, second);
         const std::string tie = (Beam(b).Width >= 0 ? " " : "") + Plain(Beam(b).Width) + "/" + Plain(BeamHaunchHeight(b));
-        return m.Start + V + FieldNum(m.Length, 6, 2) + " " + V + PadText(tie, 9) + V + FieldNum(c, 5, 0) + " " + V +
-               FieldNum(coating - 100 * c, 5, 0) + " " + "¡    " + m.MaterialLabel + "   ¡";
+        return m.Start + V + FieldNum(m.Length, 6, 2) + " " + V + PadText(tie, 9) + V + FieldNum(first, 5, 0) + " " + V +
+               FieldNum(second, 5, 0) + " " + "¡    " + m.MaterialLabel + "   ¡";
     });
 }
 

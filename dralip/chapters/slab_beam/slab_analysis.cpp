@@ -18,6 +18,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
+#include "engineering/design/slab_middle_strip.h"
 #include "model/project/member_codes.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -77,26 +78,17 @@ struct StripMember {
 // slab that has the member as its first edge of the direction.
 StripMember EdgeStrip(std::int32_t ref, bool first, double width) {
     StripMember e;
-    if (!(width > 0) || !IsEdgeMember(ref) || ref > decltype(Model.BeamTable)::Upper) return e;
-    e.Computed = true;
+    if (!IsEdgeMember(ref) || ref > decltype(Model.BeamTable)::Upper) return e;
     model::BeamRecord beam;
     model::BeamRebarRecord rebar;
     model::BmcRecord bmc;
     rt::Get(model::BeamFileNo, ref, beam);
     rt::Get(model::BeamRebarFileNo, ref, rebar);
     rt::Get(model::BmcFileNo, ref, bmc);
-    if (bmc.Get(model::BmcRecord::StripDataFlag) == 1) {
-        const double w1 = bmc.Get(model::BmcRecord::ShareWeight1), w2 = bmc.Get(model::BmcRecord::ShareWeight2);
-        const double share = w1 + w2 > 0 ? (first ? w1 : w2) / (w1 + w2) : 0;
-        e.f[0] = (1 - bmc.Get(model::BmcRecord::ColumnStripRatioLeft)) * share;
-        e.f[1] = (1 - bmc.Get(model::BmcRecord::ColumnStripRatioSpan)) * share;
-        e.f[2] = (1 - bmc.Get(model::BmcRecord::ColumnStripRatioRight)) * share;
-    }
-    using K = model::BeamRebarRecord;
-    e.M[0] = std::fabs(rebar.Get(K::MaxMomentTopLeft)) - std::fabs(rebar.Get(K::CorrectedMomentTopLeft));
-    e.M[1] = std::fabs(beam.Get(model::BeamRecord::SpanMoment));
-    e.M[2] = std::fabs(rebar.Get(K::MaxMomentTopRight)) - std::fabs(rebar.Get(K::CorrectedMomentTopRight));
-    for (int i = 0; i < 3; ++i) e.m[i] = static_cast<float>(e.M[i] * e.f[i] / width);
+    const engineering::MiddleStripShare share = engineering::EdgeMemberShare(beam, rebar, bmc, first, width, engineering::SlabAnalysisStripRules);
+    if (!share.Computed) return e;
+    e.Computed = true;
+    for (int i = 0; i < 3; ++i) e.f[i] = share.Factor[i], e.M[i] = share.Moment[i], e.m[i] = share.PerWidth[i];
     std::string letter = "K";
     if (ref > Model.BeamCount) letter = "M";
     else if (Model.BeamTable[ref].V15 != 0) letter = "P";
@@ -156,11 +148,8 @@ std::vector<std::string> BuildTwoWaySlabBlock(std::int32_t s) {
     const std::int32_t e1 = r.Get(SlabResultRecord::EdgeSupportMember(1)), e2 = r.Get(SlabResultRecord::EdgeSupportMember(2));
     const std::int32_t e3 = r.Get(SlabResultRecord::EdgeSupportMember(3)), e4 = r.Get(SlabResultRecord::EdgeSupportMember(4));
     const double spanX = r.Get(SlabResultRecord::SpanX), spanY = r.Get(SlabResultRecord::SpanY);
-    double widthX = spanY, widthY = spanX;
-    if (e3 > 0) widthX -= spanY / 4;
-    if (e4 > 0) widthX -= spanY / 4;
-    if (e1 > 0) widthY -= spanX / 4;
-    if (e2 > 0) widthY -= spanX / 4;
+    const double widthX = engineering::MiddleStripWidth(spanY, e3, e4, engineering::SlabAnalysisStripRules);
+    const double widthY = engineering::MiddleStripWidth(spanX, e1, e2, engineering::SlabAnalysisStripRules);
     const std::string xLabels[3] = {PrintableText(common::LangText(" ¡ Sol Mx¡", " ¡ Lft Mx¡")), PrintableText(common::LangText(" ¡ Ac. Mx¡", " ¡ Sp. Mx¡")),
                                     PrintableText(common::LangText(" ¡ Sağ Mx¡", " ¡ Rgt Mx¡"))};
     const std::string yLabels[3] = {PrintableText(common::LangText(" ¡ Üst My¡", " ¡ Top My¡")), PrintableText(common::LangText(" ¡ Ac. My¡", " ¡ Sp. My¡")),

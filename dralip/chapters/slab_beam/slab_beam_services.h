@@ -43,8 +43,8 @@ struct SlabBeamServices {
     double WebBarHeightLimit = 60;
     double WebBarSpacing = 30;
     double WebBarDiameter = 10;
-    // The steel class of the welded meshes; 0: the slab's own steel.
-    int MeshSteelClass = 0;
+    // The steel class of the welded meshes as the bar table file holds it.
+    double MeshSteelClass = 0;
     // Soil data of the horizontal loads on panels (loaded at the start).
     double SoilUnitWeight = 0;        // t/m³
     double SoilFrictionAngle = 0;     // degrees

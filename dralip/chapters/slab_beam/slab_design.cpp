@@ -68,6 +68,14 @@ std::string Prefix(double count) { return count == 2 ? "2" : ""; }
 
 }  // namespace
 
+double MeshSteelRatio(std::int32_t slabSteelClass, double meshSteelClass) {
+    const auto& steel = common::Materials.SteelClassStrength;
+    const double mesh = rt::Int(meshSteelClass);
+    const double divisor = mesh >= 0 && mesh <= 10 ? steel[static_cast<int>(mesh)] : 0;
+    if (!(divisor > 0) || slabSteelClass < 0 || slabSteelClass > 10) return 1;
+    return steel[slabSteelClass] / divisor;
+}
+
 double BaseSlabMesh() { return rt::Val(rt::GetSetting(model::SettingsApp, "ZOVKAL", "BaseSlabRebar", "24")); }
 
 SlabBarTexts OrdinarySlabTexts(const D& r, double meshRatio) {
@@ -297,11 +305,7 @@ void PrintSlabDesign() {
         // Classes of the slab and the mesh steel ratio.
         std::int32_t concreteClass = 0, steelClass = 0;
         SlabMaterialClasses(s, concreteClass, steelClass);
-        const auto& steel = common::Materials.SteelClassStrength;
-        const int meshClass = Services.MeshSteelClass;
-        const double meshRatio = meshClass > 0 && meshClass <= 10 && steel[meshClass] > 0 && steelClass >= 0 && steelClass <= 10
-                                     ? steel[steelClass] / steel[meshClass]
-                                     : 1;
+        const double meshRatio = MeshSteelRatio(steelClass, Services.MeshSteelClass);
         if (drawingCompatible) {
             const auto swap16 = [&](model::I16 a, model::I16 b) {
                 const auto va = r.Get(a);

@@ -23,6 +23,11 @@ struct SlabBarTexts {
     double AreaRatio[6] = {1, 1, 1, 1, 1, 1};
 };
 
+// The area factor of a welded mesh: the strength of the slab's steel class
+// over that of the meshes' class (the whole part of the bar table's value);
+// 1 when that class has no strength.
+double MeshSteelRatio(std::int32_t slabSteelClass, double meshSteelClass);
+
 // An ordinary slab: bar groups in a fixed order, double bars, welded meshes
 // of the mesh library by name (their areas times `meshSteelRatio`).
 SlabBarTexts OrdinarySlabTexts(const model::SlabDesignRecord& r, double meshSteelRatio);

@@ -12,6 +12,7 @@
 #include "dralip/chapters/slab_beam/chapter_frame.h"
 #include "dralip/chapters/slab_beam/load_pictures.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
+#include "engineering/design/section_formulas.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 #include "slab_beam_fixture.h"
@@ -61,7 +62,7 @@ TEST_F(BeamChaptersTest, PropertiesTableAndTheMasonryTable) {
     Model.MaterialTable[1].SteelClass = 6;
     Model.BeamTable[3].MaterialNumber = 1;
     Model.BeamTable[3].V9 = 30;
-    Model.BeamTable[3].V20 = 203;
+    Model.BeamTable[3].V25 = 203;
     prn = PrintText([] { slab_beam::PrintBeamProperties(); });
     const auto pos = prn.find(" MASONARY WALL PROPERTIES");
     ASSERT_NE(pos, std::string::npos) << prn;
@@ -214,6 +215,19 @@ TEST_F(BeamChaptersTest, FurtherMemberBarsBySpacingAndUnreinforcedMembers) {
     common::Materials.CurrentSteelClass = 3;
     EXPECT_TRUE(t.Bottom.empty());
     EXPECT_EQ(t.Stirrup, "donat\xFDs\xFDz");
+}
+
+// A further member's web bars follow its montage piece after the separator
+// that the montage piece set; without montage or bottom bars they stand alone.
+TEST_F(BeamChaptersTest, FurtherMemberWebBarsAfterTheMontage) {
+    common::Language.EnglishFlag = 0;
+    model::BeamRecord beam;
+    const std::int32_t member = Model.BeamCount + 1;
+    auto t = slab_beam::BeamRebarTexts(member, beam, Bars({{K::TopHangerCount, 20}, {K::TopHangerDiameter, 12}, {K::WebBarCount, 30}, {K::WebBarDiameter, 10}}));
+    EXPECT_EQ(t.Montage, "\xF8" "12/20(mon.)+\xF8" "10/30(g\xF6v.)");
+    EXPECT_TRUE(t.Bottom.empty());
+    t = slab_beam::BeamRebarTexts(member, beam, Bars({{K::WebBarCount, 30}, {K::WebBarDiameter, 10}}));
+    EXPECT_EQ(t.Montage, "\xF8" "10/30(g\xF6v.)");
 }
 
 // Under ACI 318 the stress row shows fc' in every column; the size warning
@@ -391,6 +405,52 @@ TEST_F(BeamChaptersTest, DrawingCompatibleMirroringOfFirstFamilyMembers) {
     K stored;
     rt::Get(model::BeamRebarFileNo, b, stored);
     EXPECT_FLOAT_EQ(stored.Get(K::AsTopLeft), 1.0f);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The redistribution row of a C30 beam of the demo. The balanced ratio is
+// the design run's own: k1 from fc = 300 is 0.85 - 0.0006 x 50 = 0.82,
+// fcd = 300 / 1.5 = 200, fyd = 4200 / 1.15 = 3652.17, so
+// rho_b = 0.85 x 0.82 x 6000 / 9652.17 x 200 / 3652.17 = 0.023727; with
+// 20 and 5 cm² in a 30 x 50 section (20 - 5) / 1500 / 0.023727 = 0.42 at
+// both ends (k1 = 0.85 would have given 0.024595 and 0.41).
+TEST_F(BeamChaptersTest, RedistributionRowTakesTheDesignRunsBalancedRatio) {
+    common::Language.EnglishFlag = 1;
+    std::int32_t b = 0;
+    for (std::int32_t i = 1; i <= Model.BeamCount && b == 0; ++i) {
+        model::BeamRecord r;
+        rt::Get(model::BeamFileNo, i, r);
+        if (Model.BeamTable[i].MaterialNumber == 0 && r.Get(model::BeamRecord::PanelRecord) == 0 && r.Get(model::BeamRecord::EndCondition) < 3) b = i;
+    }
+    ASSERT_GT(b, 0);
+    for (std::int32_t i = 1; i <= Model.BeamTotal; ++i)
+        if (i != b) Model.BeamTable[i].Number = Model.BeamTable[i].Number % Model.BeamDivisor + 90 * Model.BeamDivisor;   // unselected storey
+    auto& e = Model.BeamTable[b];
+    e.Width = 30, e.Depth = 50, e.V10 = -1020, e.V11 = -1020;
+    auto& m = common::Materials;
+    m.DesignMethod = 1;
+    m.DesignCodeIndex = 0;
+    m.ConcreteMaterialFactor = 1.5f;
+    m.SteelMaterialFactor = 1.15f;
+    m.ConcreteClassStrength[m.BeamColumnConcreteClass] = 300;
+    m.SteelClassStrength[m.BeamColumnSteelClass] = 4200;
+    K k;
+    rt::Get(model::BeamRebarFileNo, b, k);
+    k.Set(K::AsTopLeft, 20.0f);
+    k.Set(K::AsBottomLeft, 5.0f);
+    k.Set(K::AsTopRight, 20.0f);
+    k.Set(K::AsBottomRight, 5.0f);
+    rt::Put(model::BeamRebarFileNo, b, k);
+    const std::string prn = PrintText([] { slab_beam::PrintBeamDesign(); });
+    EXPECT_NE(prn.find("\xA1       (\xEF-\xEF')/\xEF" "b  \xA1    0.42\xA1        \xA1        \xA1    0.42\xA1"), std::string::npos) << prn;
+    // The viewer's design run and redesign take the same routine.
+    common::SetElementMaterial(0);
+    EXPECT_NEAR(engineering::BalancedRebarRatio(m.CurrentConcreteClass, m.CurrentSteelClass), 0.023727, 1e-6);
 }
 
 }  // namespace

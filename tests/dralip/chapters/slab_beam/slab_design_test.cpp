@@ -65,6 +65,25 @@ TEST_F(SlabDesignTest, TwoWayMeshIsRecognisedAndScalesTheSpanAreas) {
     EXPECT_DOUBLE_EQ(none.AreaRatio[1], 1);
 }
 
+// The mesh area factor takes the whole part of the bar table's mesh class
+// and 1 where that class has no strength. With S420 slab steel (class 3)
+// and 5000 and 6000 for classes 4 and 5: 4 and 4.6 both give
+// 4200 / 5000 = 0.84; class 0 without strength, a class beyond the table
+// and class 6 without strength give 1; class 0 of 2100 gives 2.
+TEST_F(SlabDesignTest, MeshSteelRatioOfTheBarTablesClass) {
+    // The start-up hands over the bar table's value as it stands.
+    EXPECT_EQ(slab_beam::Services.MeshSteelClass, model::BarLibraries.BarFileValue3);
+    auto& steel = common::Materials.SteelClassStrength;
+    steel[3] = 4200, steel[4] = 5000, steel[5] = 6000, steel[6] = 0;
+    struct Case {
+        double meshClass, classZero, ratio;
+    };
+    for (const Case& c : {Case{4, 0, 0.84}, Case{4.6, 0, 0.84}, Case{0, 0, 1}, Case{0, 2100, 2}, Case{12, 0, 1}, Case{6, 0, 1}}) {
+        steel[0] = static_cast<float>(c.classZero);
+        EXPECT_NEAR(slab_beam::MeshSteelRatio(3, c.meshClass), c.ratio, 1e-9) << c.meshClass << " " << c.classZero;
+    }
+}
+
 TEST_F(SlabDesignTest, OneDirectionMeshAndPlainDiameters) {
     const auto one = slab_beam::OrdinarySlabTexts(Bars({{D::XStraightCode, 2120}, {D::XStraightSpacing, 15}}), 0.8);
     EXPECT_EQ(one.X, "2\xF8" "12/15(str)<Q257>");
@@ -95,6 +114,32 @@ TEST_F(SlabDesignTest, JoistBarsPerRibAcrossTheRibsBySpacing) {
     const auto t = slab_beam::JoistSlabTexts(1, r, 2);
     EXPECT_EQ(t.X, "2\xF8" "12(str)+1\xF8" "12(bend)");
     EXPECT_EQ(t.Y, "\xF8" "8/20(str)");
+}
+
+// An LGP+ joist slab (rib type 5, system 0: no top distribution): the
+// straight bars across the ribs are written decoded, with the mesh of the
+// record when the code packs a count. X code 2120 (2 bars of 12 mm) and 3
+// per rib with mesh 1 give 2ø12/3(str)<Q257> (the stored code would have
+// read ø2120/3(str)); Y code 1100 (1 bar of 10 mm) at 20 gives
+// ø10/20(düz)<Q257>; a plain diameter 8 names no mesh.
+TEST_F(SlabDesignTest, LgpPlusStraightBarsWithTheirMesh) {
+    struct Case {
+        int direction, english, code, spacing, mesh;
+        const char* x;
+        const char* y;
+    };
+    for (const Case& c : {Case{2, 1, 2120, 3, 1, "2\xF8" "12/3(str)<Q257>", ""}, Case{2, 0, 2120, 3, 1, "2\xF8" "12/3(d\xFCz)<Q257>", ""},
+                          Case{2, 1, 2120, 3, 0, "2\xF8" "12/3(str)", ""}, Case{1, 0, 1100, 20, 1, "", "\xF8" "10/20(d\xFCz)<Q257>"},
+                          Case{1, 1, 8, 20, 1, "", "\xF8" "8/20(str)"}}) {
+        common::Language.EnglishFlag = c.english;
+        Joist(1, c.direction, 520);
+        const bool x = c.direction == 2;
+        D r = Bars({{x ? D::XStraightCode : D::YStraightCode, c.code}, {x ? D::XStraightSpacing : D::YStraightSpacing, c.spacing},
+                    {x ? D::XMeshIndex : D::YMeshIndex, c.mesh}});
+        const auto t = slab_beam::JoistSlabTexts(1, r, 2);
+        EXPECT_EQ(t.X, c.x) << c.direction << " " << c.code;
+        EXPECT_EQ(t.Y, c.y) << c.direction << " " << c.code;
+    }
 }
 
 TEST_F(SlabDesignTest, JoistTopBarsAndTheRibShearLine) {
