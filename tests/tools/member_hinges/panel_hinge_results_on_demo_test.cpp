@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <iterator>
@@ -21,6 +22,7 @@
 #include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "tools/member_hinges/surveyed_panels_demo.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/performance/brittle_lists_state.h"
 #include "virmon/performance/hinge_dis_values.h"
@@ -35,17 +37,6 @@ namespace {
 
 using VM = VerticalMemberRecord;
 using B = BeamRecord;
-
-// The ".SWL" record of the panel of member number `number`; 0 when none.
-std::int32_t PanelRecordOf(std::int32_t number) {
-    for (std::int32_t u = 1; u <= ResultFiles.PanelRecordCount; ++u) {
-        VM w;
-        rt::Get(PanelFileNo, u, w);
-        const std::int32_t bi = w.Get(VM::PanelLink);
-        if (bi >= 1 && bi <= Model.BeamTotal && Model.BeamTable[bi].Number == number) return u;
-    }
-    return 0;
-}
 
 std::int32_t BeamIndexOf(std::int32_t number) {
     VM w;
@@ -81,22 +72,6 @@ std::vector<int> PanelLevels(const ReportLineList& out, std::int32_t number) {
     return levels;
 }
 
-demo::BuildingSpec SurveyedPanelsSpec(bool linear, int code) {
-    demo::BuildingSpec s;
-    s.existing = s.capacityRun = true;
-    s.capacityCurves = s.rebarLibraries = true;
-    s.panelSurvey = true;
-    if (linear) {
-        s.seismicCode = 6;
-        s.basementForces = s.linearHingeDamage = true;
-    } else {
-        s.memberHinges = s.nonlinear = true;
-        s.pushoverPoint = s.hingePerformance = true;
-        if (code != 0) s.seismicCode = code;
-    }
-    return s;
-}
-
 // The hinge demo: the nonlinear one under the demo's 2007 code (code index
 // 5) or under the 2018 code (6), or the linear one (2018 code).
 template <bool Linear, int Code>
@@ -115,9 +90,12 @@ protected:
         ASSERT_FALSE(model::ShearRatioReducesPanelDamageLimits(Options.PerformanceCheckOptions));
     }
 
-    // The panel rows alone, with the counters cleared.
-    ReportLineList PanelRowsAlone() {
+    // The panel rows alone, with the counters cleared and the worst vertical
+    // member so far at `worst`, `member`.
+    ReportLineList PanelRowsAlone(double worst = 0, std::int32_t member = 0) {
         ClearHingeReport();
+        HingeReport.WorstColumnCategory = worst;
+        HingeReport.WorstColumnMember = member;
         ReportLineList out;
         if (Linear) {
             EXPECT_TRUE(OpenHingeDisFile(ResultPath(Paths.ProjectBasePath, ".DIS")));
@@ -209,8 +187,7 @@ protected:
         for (std::size_t J = 1; J <= 4; ++J)
             for (std::size_t slot = 0; slot < 7; ++slot)
                 EXPECT_FLOAT_EQ(row[J][slot], k->sums[J][slot]) << "code " << Code << " J " << J << " slot " << slot;
-        // No other storey row takes these panels' shears: the rows below keep
-        // their own panels' sums only.
+        // The row above the top storey takes nothing.
         for (std::size_t J = 1; J <= 4; ++J) EXPECT_EQ(HingeReport.VerticalShearSum[4][J][0], 0.0f);
     }
 };
@@ -220,6 +197,122 @@ using PanelStoreySums2018Code = PanelStoreySumsOnDemo<6>;
 
 TEST_F(PanelStoreySumsOlderCode, TheShearsGoToTheirStoreyByCategoryAndGroup) { ExpectTheSums(); }
 TEST_F(PanelStoreySums2018Code, TheShearsGoToTheirStoreyByCategoryAndGroup) { ExpectTheSums(); }
+
+// The panel's result, after its rows: mark = its worst category, plus 10 in
+// the nonlinear report when its brittleness flags have bit value 2 or its
+// mark already exceeds 9, stored in the beam record's damage mark and in the
+// beam-table row; the worst vertical member becomes 50000 + the panel's
+// beam-table index only when the panel's category is above the worst so far;
+// the brittle count takes the panel when its new mark exceeds 9 (nonlinear) or
+// its flags byte is not 0 (linear).
+// After the whole report every panel's mark is its worst category: 2 (LS) in
+// the nonlinear report, 1 (IO) in the linear one (no panel flagged, marks
+// cleared at the start). In the nonlinear cases P301 (beam-table index 35,
+// panel record 13) is raised to 3 (CP) by a plastic rotation of 0.020 on its
+// +Y X top row in ".SW2" (phi = 0.020/2.0 + 0.000251 = 0.010251 1/m, the
+// hinge length of the 470 cm section capped at 2.0 m; its steel strain of
+// 44.46 per mille is above the 2007 code's 40: CP); the first panel P101
+// (index 1) stays at 2. Each case sets P301's flags byte and its mark
+// before the rows, and the worst vertical member so far (member 777):
+//   flags 0, mark 0, worst 3: mark 3; 3 equals the worst: 777 stays; count 0.
+//   flags 2, mark 0, worst 2: mark 3 + 10 = 13; 3 > 2: 50000 + 35 = 50035; 1.
+//   flags 1, mark 0, worst 4: bit value 2 clear: 3; 777; 0.
+//   flags 3, mark 0, worst 4: 13; 777; 1.
+//   flags 0, mark 10, worst 1: 13; P101 raises it to 2 (50001), P301 to 3:
+//     50035; 1.
+//   flags 0, mark 9, worst 0: 9 is not above 9: 3; 50035; 0.
+// In the linear report (P301 worst 1, as every panel):
+//   flags 1, mark 0, worst 0: mark 1 (no 10 added); P101 raises the worst to
+//     1: 50001; count 1.
+//   flags 2, mark 12, worst 1: 1; 777; 1.
+//   flags 0, mark 12, worst 1: 1; 777; 0.
+struct MarkCase {
+    std::uint8_t flags;
+    std::int16_t mark;  // P301's mark before the rows
+    double worst;       // the worst category before the rows
+    std::int16_t result;
+    std::int32_t member;
+    double worstAfter;
+    double brittle;
+};
+const MarkCase NonlinearMarks[] = {
+    {0, 0, 3, 3, 777, 3, 0},     {2, 0, 2, 13, 50035, 3, 1}, {1, 0, 4, 3, 777, 4, 0},
+    {3, 0, 4, 13, 777, 4, 1},    {0, 10, 1, 13, 50035, 3, 1}, {0, 9, 0, 3, 50035, 3, 0},
+};
+const MarkCase LinearMarks[] = {
+    {1, 0, 0, 1, 50001, 1, 1},
+    {2, 12, 1, 1, 777, 1, 1},
+    {0, 12, 1, 1, 777, 1, 0},
+};
+
+template <bool Linear>
+class PanelMarksOnDemo : public PanelResultsOnDemo<Linear, 0> {
+protected:
+    void ExpectTheMarks(const MarkCase* cases, std::size_t count, int raised) {
+        this->SetUpReport();
+        if (this->HasFatalFailure()) return;
+        for (std::int32_t u = 1; u <= ResultFiles.PanelRecordCount; ++u) {
+            VM w;
+            rt::Get(PanelFileNo, u, w);
+            B beam;
+            rt::Get(BeamFileNo, w.Get(VM::PanelLink), beam);
+            ASSERT_EQ(beam.Get(B::MemberPerformance), Linear ? 1 : 2) << u;
+        }
+        const std::int32_t u = PanelRecordOf(301), bi = BeamIndexOf(301), first = BeamIndexOf(101);
+        ASSERT_EQ(u, 13);
+        ASSERT_EQ(bi, 35);
+        ASSERT_EQ(first, 1);
+        ASSERT_EQ(PanelRecordOf(101), 1);
+        if (!Linear) {
+            VM seismic;
+            rt::Get(Panel2FileNo, u, seismic);
+            ASSERT_FLOAT_EQ(seismic.Get(VM::TopMomentX, 16), 0.010f);
+            seismic.Set(VM::TopMomentX, 16, 0.020f);
+            rt::Put(Panel2FileNo, u, seismic);
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            const MarkCase& k = cases[i];
+            for (std::int32_t v = 1; v <= ResultFiles.PanelRecordCount; ++v) {
+                VM w;
+                rt::Get(PanelFileNo, v, w);
+                B beam;
+                rt::Get(BeamFileNo, w.Get(VM::PanelLink), beam);
+                beam.Set(B::MemberPerformance, static_cast<std::int16_t>(v == u ? k.mark : 0));
+                rt::Put(BeamFileNo, w.Get(VM::PanelLink), beam);
+            }
+            auto& flags = BrittleMembers.BeamFlags;
+            ASSERT_GT(flags.size(), static_cast<std::size_t>(bi));
+            std::fill(flags.begin(), flags.end(), std::uint8_t{0});
+            flags[static_cast<std::size_t>(bi)] = k.flags;
+            const ReportLineList out = this->PanelRowsAlone(k.worst, 777);
+            const std::vector<int> levels = PanelLevels(out, 301);
+            ASSERT_EQ(levels.size(), 16u);
+            ASSERT_EQ(*std::max_element(levels.begin(), levels.end()), raised);
+            ASSERT_EQ(levels[12], raised);
+            B stored;
+            rt::Get(BeamFileNo, bi, stored);
+            EXPECT_EQ(stored.Get(B::MemberPerformance), k.result) << "case " << i;
+            EXPECT_EQ(Model.BeamTable[bi].PerformanceMark, k.result) << "case " << i;
+            EXPECT_EQ(HingeReport.WorstColumnMember, k.member) << "case " << i;
+            EXPECT_EQ(HingeReport.WorstColumnCategory, k.worstAfter) << "case " << i;
+            EXPECT_EQ(HingeReport.BrittleMemberCount, k.brittle) << "case " << i;
+            // The other panels keep their worst category alone.
+            rt::Get(BeamFileNo, BeamIndexOf(310), stored);
+            EXPECT_EQ(stored.Get(B::MemberPerformance), Linear ? 1 : 2) << "case " << i;
+            flags[static_cast<std::size_t>(bi)] = 0;
+        }
+    }
+};
+
+using PanelMarksNonlinear = PanelMarksOnDemo<false>;
+using PanelMarksLinear = PanelMarksOnDemo<true>;
+
+TEST_F(PanelMarksNonlinear, TheMarkWorstMemberAndBrittleCountFollowThePanel) {
+    ExpectTheMarks(NonlinearMarks, std::size(NonlinearMarks), 3);
+}
+TEST_F(PanelMarksLinear, TheMarkWorstMemberAndBrittleCountFollowThePanel) {
+    ExpectTheMarks(LinearMarks, std::size(LinearMarks), 1);
+}
 
 }  // namespace
 }  // namespace virmon::test
