@@ -27,6 +27,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/settings.h"
 #include "platform/rt/filetable.h"
+#include "tools/member_hinges/surveyed_panels_demo.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/performance/hinge_performance_panels.h"
 #include "virmon/performance/hinge_performance_report.h"
@@ -62,17 +63,6 @@ std::vector<std::string> PanelRows(const ReportLineList& out, std::int32_t numbe
         if (rows.size() == 16) break;
     }
     return rows;
-}
-
-// The ".SWL" record of the panel of member number `number`; 0 when none.
-std::int32_t PanelRecordOf(std::int32_t number) {
-    for (std::int32_t u = 1; u <= ResultFiles.PanelRecordCount; ++u) {
-        VM w;
-        rt::Get(PanelFileNo, u, w);
-        const std::int32_t bi = w.Get(VM::PanelLink);
-        if (bi >= 1 && bi <= Model.BeamTotal && Model.BeamTable[bi].Number == number) return u;
-    }
-    return 0;
 }
 
 // The demo's top-storey panels, worked by hand. Both are 30 cm thick with
@@ -125,24 +115,6 @@ const SurveyedPanel Panels[] = {
     {301, "\xA1\xE4" "As:58.7 cm\xB2", 2, 3.973, 19.058, 0.251, 307.088, 5.0, 0.010575},
     {310, "\xA1\xE4" "As:50.84 cm\xB2", 0, 3.984, 16.210, 0.319, 207.751, 4.0, 0.008325},
 };
-
-// The hinge demo of an existing building with the panels' survey: the
-// nonlinear one (pushover, 2007 code) or the linear one (2018 code, the
-// damaged displacements).
-demo::BuildingSpec SurveyedPanelsSpec(bool linear) {
-    demo::BuildingSpec s;
-    s.existing = s.capacityRun = true;
-    s.capacityCurves = s.rebarLibraries = true;
-    s.panelSurvey = true;
-    if (linear) {
-        s.seismicCode = 6;
-        s.basementForces = s.linearHingeDamage = true;
-    } else {
-        s.memberHinges = s.nonlinear = true;
-        s.pushoverPoint = s.hingePerformance = true;
-    }
-    return s;
-}
 
 class PanelHingeRowsOnDemo : public StartupFixture {
 protected:
