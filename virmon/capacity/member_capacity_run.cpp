@@ -434,8 +434,12 @@ void ColumnLines() {
             m = rec.Get(V::MemberAbove);
         }
         const engineering::LineStoreyRange range{lowest, highest, W.storeys};
-        const engineering::StoreyRowMomentOf momentX = [](std::int32_t row) { return row >= 1 ? CapacityStoreyMoment(row, true) : 0.0; };
-        const engineering::StoreyRowMomentOf momentY = [](std::int32_t row) { return row >= 1 ? CapacityStoreyMoment(row, false) : 0.0; };
+        const engineering::StoreyRowMomentOf momentX = [](std::int32_t row) {
+            return row >= 1 ? CapacityStoreyMoment(row, true) : 0.0;
+        };
+        const engineering::StoreyRowMomentOf momentY = [](std::int32_t row) {
+            return row >= 1 ? CapacityStoreyMoment(row, false) : 0.0;
+        };
         const double DX = engineering::LineStoreyMomentSum(marked, range, momentX);
         const double DY = engineering::LineStoreyMomentSum(marked, range, momentY);
         const std::int32_t baseLinked = ColumnRecord(base).Get(V::LinkedMember);

@@ -285,7 +285,8 @@ ColumnStackLines ColumnStackCapacities(const BalanceInputs& in) {
     ColumnStackLines lines;
     lines.Capacity.assign(static_cast<std::size_t>(t.positions) + 1, {});
     lines.BaseFlag.assign(static_cast<std::size_t>(t.positions) + 1, {});
-    lines.Share.assign(static_cast<std::size_t>(t.positions) + 1, std::vector<std::array<float, 5>>(static_cast<std::size_t>(t.storeys) + 1));
+    lines.Share.assign(static_cast<std::size_t>(t.positions) + 1,
+                       std::vector<std::array<float, 5>>(static_cast<std::size_t>(t.storeys) + 1));
     for (std::int32_t p = 0; p <= t.positions; ++p)
         for (int k = 1; k <= 4; ++k) {
             const std::size_t pu = static_cast<std::size_t>(p), ku = static_cast<std::size_t>(k);

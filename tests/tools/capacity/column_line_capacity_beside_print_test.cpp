@@ -120,7 +120,8 @@ protected:
         for (std::size_t k = 1; k <= 4; ++k) {
             r.capacity[k] = lines.Capacity.at(static_cast<std::size_t>(position))[k];
             r.flag[k] = lines.BaseFlag.at(static_cast<std::size_t>(position))[k];
-            for (std::size_t s = 1; s < r.share.size(); ++s) r.share[s][k] = lines.Share.at(static_cast<std::size_t>(position)).at(s)[k];
+            for (std::size_t s = 1; s < r.share.size(); ++s)
+                r.share[s][k] = lines.Share.at(static_cast<std::size_t>(position)).at(s)[k];
         }
         return r;
     }
@@ -278,7 +279,8 @@ TEST_F(TwoBlockLineBesidePrint, EachColumnTakesItsOwnStoreyRow) {
         for (std::int32_t c = 1; c <= CapacityRun.In.ColumnCount && foot == 0; ++c) {
             if (CapacityRun.ColumnStorey[static_cast<std::size_t>(c)] != 1 || Record(c).Get(V::LinkedMember) != 0) continue;
             std::vector<std::int32_t> rows;
-            for (std::int32_t m = c; m >= 1 && rows.size() < 4; m = Record(m).Get(V::MemberAbove)) rows.push_back(Record(m).Get(V::DiaphragmRow));
+            for (std::int32_t m = c; m >= 1 && rows.size() < 4; m = Record(m).Get(V::MemberAbove))
+                rows.push_back(Record(m).Get(V::DiaphragmRow));
             if (rows.size() == 3 && rows[2] == t.topRow) {
                 ASSERT_EQ(rows[0], 1);
                 ASSERT_EQ(rows[1], t.topRow - 2);
