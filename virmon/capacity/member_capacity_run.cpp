@@ -388,11 +388,6 @@ void StoreyMoments() {
     }
 }
 
-double StoreyMomentOf(std::int32_t column, bool x) {
-    const std::int32_t row = ColumnRecord(column).Get(V::DiaphragmRow);
-    return row >= 1 ? CapacityStoreyMoment(row, x) : 0;
-}
-
 // Step 5: the column lines' capacities spread over their storeys.
 void ColumnLines() {
     const CapacityRunState& r = CapacityRun;
@@ -401,7 +396,7 @@ void ColumnLines() {
     W.lineShare.assign((static_cast<std::size_t>(W.positions) + 1) * (static_cast<std::size_t>(W.storeys) + 1) * 4, 0.0f);
     std::vector<std::int32_t> group(static_cast<std::size_t>(W.positions) + 1, 0);
     W.lineCapacity.assign((static_cast<std::size_t>(W.positions) + 1) * 5, 0.0);
-    std::vector<std::int32_t> marked;
+    std::vector<engineering::LineStorey> marked;
     std::vector<engineering::LineJoints> walk;
     for (std::int32_t p = 1; p <= W.positions; ++p) {
         std::int32_t base = 0, lowest = 0, highest = 0;
@@ -429,8 +424,8 @@ void ColumnLines() {
         walk.clear();
         std::int32_t m = base;
         for (std::int32_t steps = 0; m >= 1 && steps <= W.storeys; ++steps) {
-            marked.push_back(m);
             const V& rec = ColumnRecord(m);
+            marked.push_back({r.ColumnStorey[static_cast<std::size_t>(m)], rec.Get(V::DiaphragmRow)});
             const std::int32_t L = rec.Get(V::LinkedMember);
             std::int32_t j = 0, jl = -1, bottom = 0;
             ColumnJoints(m, j, bottom);
@@ -438,13 +433,15 @@ void ColumnLines() {
             walk.push_back({j, jl});
             m = rec.Get(V::MemberAbove);
         }
-        double DX = 0, DY = 0;
-        for (const std::int32_t c : marked) {
-            const std::int32_t s = r.ColumnStorey[static_cast<std::size_t>(c)];
-            if (s < lowest || s > highest) continue;
-            DX += StoreyMomentOf(c, true);
-            DY += StoreyMomentOf(c, false);
-        }
+        const engineering::LineStoreyRange range{lowest, highest, W.storeys};
+        const engineering::StoreyRowMomentOf momentX = [](std::int32_t row) {
+            return row >= 1 ? CapacityStoreyMoment(row, true) : 0.0;
+        };
+        const engineering::StoreyRowMomentOf momentY = [](std::int32_t row) {
+            return row >= 1 ? CapacityStoreyMoment(row, false) : 0.0;
+        };
+        const double DX = engineering::LineStoreyMomentSum(marked, range, momentX);
+        const double DY = engineering::LineStoreyMomentSum(marked, range, momentY);
         const std::int32_t baseLinked = ColumnRecord(base).Get(V::LinkedMember);
         for (int cs = 1; cs <= 4; ++cs) {
             const std::size_t k = static_cast<std::size_t>(cs);
@@ -453,11 +450,8 @@ void ColumnLines() {
                 [&](std::int32_t j) { return engineering::JointCapacitySums{jc[j][k], jb[j][k]}; });
             W.LineCapacity(cs, p) = line.Capacity;
             const double ratio = engineering::LineShareRatio(line.Capacity, XCase(cs) ? DX : DY);
-            for (const std::int32_t c : marked) {
-                const std::int32_t s = r.ColumnStorey[static_cast<std::size_t>(c)];
-                if (s < 1 || s > W.storeys) continue;
-                W.Share(cs, s, p) = static_cast<float>(ratio * StoreyMomentOf(c, XCase(cs)));
-            }
+            engineering::LineStoreyShares(marked, range, ratio, XCase(cs) ? momentX : momentY,
+                                          [&](std::int32_t s, double share) { W.Share(cs, s, p) = static_cast<float>(share); });
             W.Share(cs, 0, p) = line.BaseFlag;
         }
     }

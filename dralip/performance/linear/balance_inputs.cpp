@@ -58,6 +58,7 @@ BalanceInputs ReadBalanceInputs(bool analysisForces) {
         col.Polygon = kind == 3;
         col.OwnTopJoint = col.TopJoint = r.Get(V::TopJoint);
         col.BottomJoint = r.Get(V::BottomJoint);
+        col.StoreyRow = r.Get(V::DiaphragmRow);
         col.Above = r.Get(V::MemberAbove);
         col.Companion = r.Get(V::LinkedMember);
         if (col.Companion < 0 || col.Companion > columns) col.Companion = 0;

@@ -73,7 +73,7 @@ void StoreyMoments(const BalanceInputs& in, StackTables& t) {
 void ColumnStacks(const BalanceInputs& in, StackTables& t) {
     const JointSums& j = *LinearCapacity.Joints;
     std::vector<std::int32_t> owner(static_cast<std::size_t>(t.positions) + 1, 0);
-    std::vector<std::uint8_t> present(static_cast<std::size_t>(t.storeys) + 1, 0);
+    std::vector<engineering::LineStorey> storeys;
     std::vector<engineering::LineJoints> walk;
     const std::int32_t columnCount = static_cast<std::int32_t>(in.Columns.size()) - 1;
     for (std::int32_t p = 1; p <= t.positions; ++p) {
@@ -96,21 +96,24 @@ void ColumnStacks(const BalanceInputs& in, StackTables& t) {
         }
         if (lowestColumn == 0) continue;
         const BalanceColumn& low = in.Columns[static_cast<std::size_t>(lowestColumn)];
-        std::fill(present.begin(), present.end(), 0);
+        storeys.clear();
         walk.clear();
         std::int32_t c = lowestColumn;
         for (std::int32_t guard = 0; c > 0 && guard < columnCount; ++guard) {
             const BalanceColumn& col = in.Columns.at(static_cast<std::size_t>(c));
-            if (col.Storey >= 0 && col.Storey <= t.storeys) present[static_cast<std::size_t>(col.Storey)] = 1;
+            storeys.push_back({col.Storey, col.StoreyRow});
             walk.push_back({col.TopJoint, col.Companion > 0 ? Col(in, col.Companion).TopJoint : -1});
             c = col.Above;
         }
-        double sx = 0, sy = 0;
-        for (std::int32_t s = std::max(lowest, 0); s <= std::min(highest, t.storeys); ++s)
-            if (present[static_cast<std::size_t>(s)]) {
-                sx += t.momentX[static_cast<std::size_t>(s)];
-                sy += t.momentY[static_cast<std::size_t>(s)];
-            }
+        const engineering::LineStoreyRange range{lowest, highest, t.storeys};
+        const auto rowMoment = [](const std::vector<double>& m) {
+            return engineering::StoreyRowMomentOf([&m](std::int32_t row) {
+                return row >= 1 && static_cast<std::size_t>(row) < m.size() ? m[static_cast<std::size_t>(row)] : 0.0;
+            });
+        };
+        const engineering::StoreyRowMomentOf momentX = rowMoment(t.momentX), momentY = rowMoment(t.momentY);
+        const double sx = engineering::LineStoreyMomentSum(storeys, range, momentX);
+        const double sy = engineering::LineStoreyMomentSum(storeys, range, momentY);
         for (int k = 1; k <= 4; ++k) {
             const std::size_t ku = static_cast<std::size_t>(k);
             const engineering::ColumnLineCapacity line = engineering::ColumnLineCapacityOf(
@@ -118,9 +121,8 @@ void ColumnStacks(const BalanceInputs& in, StackTables& t) {
                 [&](std::int32_t joint) { return engineering::JointCapacitySums{j.Column[joint][ku], j.Beam[joint][ku]}; });
             t.Capacity(k, p) = line.Capacity;
             const double ratio = engineering::LineShareRatio(line.Capacity, XCase(k) ? sx : sy);
-            for (std::int32_t s = 1; s <= t.storeys; ++s)
-                if (present[static_cast<std::size_t>(s)])
-                    t.Share(k, s, p) = static_cast<float>((XCase(k) ? t.momentX : t.momentY)[static_cast<std::size_t>(s)] * ratio);
+            engineering::LineStoreyShares(storeys, range, ratio, XCase(k) ? momentX : momentY,
+                                          [&](std::int32_t s, double share) { t.Share(k, s, p) = static_cast<float>(share); });
             t.Share(k, 0, p) = line.BaseFlag;
         }
     }
@@ -283,10 +285,14 @@ ColumnStackLines ColumnStackCapacities(const BalanceInputs& in) {
     ColumnStackLines lines;
     lines.Capacity.assign(static_cast<std::size_t>(t.positions) + 1, {});
     lines.BaseFlag.assign(static_cast<std::size_t>(t.positions) + 1, {});
+    lines.Share.assign(static_cast<std::size_t>(t.positions) + 1,
+                       std::vector<std::array<float, 5>>(static_cast<std::size_t>(t.storeys) + 1));
     for (std::int32_t p = 0; p <= t.positions; ++p)
         for (int k = 1; k <= 4; ++k) {
-            lines.Capacity[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)] = t.Capacity(k, p);
-            lines.BaseFlag[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)] = t.Share(k, 0, p);
+            const std::size_t pu = static_cast<std::size_t>(p), ku = static_cast<std::size_t>(k);
+            lines.Capacity[pu][ku] = t.Capacity(k, p);
+            lines.BaseFlag[pu][ku] = t.Share(k, 0, p);
+            for (std::int32_t s = 1; s <= t.storeys; ++s) lines.Share[pu][static_cast<std::size_t>(s)][ku] = t.Share(k, s, p);
         }
     return lines;
 }

@@ -31,6 +31,7 @@ struct BalanceColumn {
     // load cases 9..12 and shears (X 9, 10; Y 11, 12); Sign* the moments
     // the signs come from (a polygon column's companion's).
     std::int32_t OwnTopJoint = 0, Storey = 0, Position = 0;
+    std::int32_t StoreyRow = 0;                  // the record's own storey row (0 none)
     bool Polygon = false;
     double Height = 0;
     double EqTopX = 0, EqBottomX = 0, EqTopY = 0, EqBottomY = 0;
@@ -95,12 +96,14 @@ std::int32_t BalanceMemberCapacities(const BalanceInputs& in);
 // moved to its companion. A column height of 0 gives a shear of 0.
 void BalancedColumnMoments(const BalanceInputs& in);
 
-// The column stacks' capacities and base flags (1 or 0) of the cases 1..4 by
+// The column stacks' capacities, base flags (1 or 0) and storey shares of the cases 1..4 by
 // plan position, on the balanced tables, as BalancedColumnMoments takes
 // them. Split off for the tests.
 struct ColumnStackLines {
     std::vector<std::array<double, 5>> Capacity;
     std::vector<std::array<float, 5>> BaseFlag;
+    // The storey shares of the cases 1..4: Share[p][s][k], s = 1..storey count.
+    std::vector<std::vector<std::array<float, 5>>> Share;
 };
 ColumnStackLines ColumnStackCapacities(const BalanceInputs& in);
 

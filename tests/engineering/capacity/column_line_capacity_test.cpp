@@ -59,5 +59,52 @@ TEST(ColumnLineCapacity, TheShareRatio) {
     EXPECT_DOUBLE_EQ(LineShareRatio(12, -2), 0);
 }
 
+// Storey moments by row: row 1 48, row 2 18, row 3 27, row 4 6, row 5 9
+// (row 0, none, 0). Storey shares go to a table by storey.
+double MomentAtRow(std::int32_t row) {
+    static const double m[] = {0, 48, 18, 27, 6, 9};
+    return row >= 0 && row <= 5 ? m[row] : 0;
+}
+
+// Worked by hand, each column at its own row:
+// - storeys 1, 2, 3 at rows 1, 2, 4, range 1..3: 48 + 18 + 6 = 72; at ratio
+//   0.5 the shares 24, 9, 3;
+// - the same at rows 1, 3, 5: 48 + 27 + 9 = 84; shares 24, 13.5, 4.5;
+// - range 2..3 of the first: 18 + 6 = 24, the shares of all three storeys
+//   still given (24, 9, 3);
+// - storey 2 met twice (rows 2 then 3): the first counts, 48 + 18 = 66;
+//   shares 24, 9;
+// - a column without a row: 0 for it, 48 + 0 = 48; shares 24, 0;
+// - a storey beyond the building's 3 storeys: 48, no share for storey 4.
+TEST(ColumnLineCapacity, TheStoreyMomentsOfEachColumnsOwnRow) {
+    struct Case {
+        const char* name;
+        std::vector<LineStorey> walk;
+        LineStoreyRange range;
+        double sum;
+        std::vector<double> shares;  // storeys 1.. at ratio 0.5
+    } cases[] = {
+        {"block 1 rows", {{1, 1}, {2, 2}, {3, 4}}, {1, 3, 3}, 72, {24, 9, 3}},
+        {"block 2 rows", {{1, 1}, {2, 3}, {3, 5}}, {1, 3, 3}, 84, {24, 13.5, 4.5}},
+        {"a range from storey 2", {{1, 1}, {2, 2}, {3, 4}}, {2, 3, 3}, 24, {24, 9, 3}},
+        {"a storey met twice", {{1, 1}, {2, 2}, {2, 3}}, {1, 3, 3}, 66, {24, 9, 0}},
+        {"a column without a row", {{1, 1}, {2, 0}}, {1, 3, 3}, 48, {24, 0, 0}},
+        {"a storey beyond the building", {{1, 1}, {4, 5}}, {1, 4, 3}, 48, {24, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(LineStoreyMomentSum(c.walk, c.range, MomentAtRow), c.sum) << c.name;
+        std::vector<double> shares(c.shares.size(), 0);
+        std::vector<std::int32_t> given;
+        LineStoreyShares(c.walk, c.range, 0.5, MomentAtRow, [&](std::int32_t s, double v) {
+            given.push_back(s);
+            ASSERT_GE(s, 1);
+            ASSERT_LE(static_cast<std::size_t>(s), shares.size());
+            shares[static_cast<std::size_t>(s) - 1] = v;
+        });
+        for (std::size_t s = 0; s < shares.size(); ++s) EXPECT_DOUBLE_EQ(shares[s], c.shares[s]) << c.name << " storey " << s + 1;
+        for (std::size_t i = 1; i < given.size(); ++i) EXPECT_NE(given[i], given[i - 1]) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace engineering

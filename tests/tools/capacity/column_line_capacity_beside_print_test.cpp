@@ -7,10 +7,12 @@
 // Two demos: the existing building's polygonal jacket on the column it
 // surrounds (both sum their capacities at the column's top joint), and its
 // new companion column beside an existing column on the first storey (each
-// at a top joint of its own).
+// at a top joint of its own). And on the building of two blocks, whose
+// storey rows are not its storeys, the line's storey shares of both.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "dralip/performance/linear/balance_inputs.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "model/project/project_model.h"
+#include "model/results/seismic_results.h"
 #include "model/results/result_files.h"
 #include "tests/tools/capacity/capacity_settings_fixture.h"
 #include "virmon/capacity/capacity_services.h"
@@ -39,6 +42,7 @@ struct JointSum {
 struct LineResult {
     double capacity[5] = {};
     float flag[5] = {};
+    std::vector<std::array<float, 5>> share;  // [storey][case], storeys 1..StoreyCount
 };
 
 class ColumnLineCapacityBesidePrint : public CapacitySettingsFixture {
@@ -80,9 +84,12 @@ protected:
             for (int k = 1; k <= 4; ++k) Capacity.ColumnEndCapacities[static_cast<std::size_t>(c)].Set(CapacityValue(CR::CapacityMomentBottom, k), v);
         ArrangeJointCapacities();
         LineResult r;
+        r.share.assign(static_cast<std::size_t>(Model.StoreyCount) + 1, {});
         for (int k = 1; k <= 4; ++k) {
             r.capacity[k] = CapacityLineCapacity(k, position);
             r.flag[k] = CapacityLineShare(k, 0, position);
+            for (std::int32_t s = 1; s <= Model.StoreyCount; ++s)
+                r.share[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)] = CapacityLineShare(k, s, position);
         }
         return r;
     }
@@ -109,9 +116,12 @@ protected:
             for (std::size_t k = 1; k <= 4; ++k) lin::LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(c)).BottomMoment[k] = v;
         const lin::ColumnStackLines lines = lin::ColumnStackCapacities(in);
         LineResult r;
+        r.share.assign(static_cast<std::size_t>(Model.StoreyCount) + 1, {});
         for (std::size_t k = 1; k <= 4; ++k) {
             r.capacity[k] = lines.Capacity.at(static_cast<std::size_t>(position))[k];
             r.flag[k] = lines.BaseFlag.at(static_cast<std::size_t>(position))[k];
+            for (std::size_t s = 1; s < r.share.size(); ++s)
+                r.share[s][k] = lines.Share.at(static_cast<std::size_t>(position)).at(s)[k];
         }
         return r;
     }
@@ -209,6 +219,86 @@ TEST_F(CompanionLineBesidePrint, ThePairsSumsAreAddedFirst) {
         const LineResult viewer = Viewer(t.sums, ends, p);
         const LineResult printer = Printer(t.sums, ends, p);
         ExpectBoth(viewer, printer, t.capacity, t.flag);
+    }
+}
+
+// The existing building of two blocks over a common basement: storey 1 has
+// row 1 for the whole building, storeys 2 and 3 rows 2 and 4 in block 1 and
+// rows 3 and 5 in block 2 (each row linked to the row below and above in its
+// block, row 1 to block 1's). The rows' levels and design forces are put by
+// hand: levels 3, 6, 6, 9, 9 m; forces X 10, 4, 6, 2, 3 t and Y 5, 1, 2, 3,
+// 1 t. A row's storey moment is its height over the row below times its
+// force and those of the rows above it:
+//   X: row 1 3·(10 + 4 + 2) = 48, row 2 3·(4 + 2) = 18, row 3 3·(6 + 3) = 27,
+//      row 4 3·2 = 6, row 5 3·3 = 9;
+//   Y: row 1 3·(5 + 1 + 3) = 27, row 2 3·(1 + 3) = 12, row 3 3·(2 + 1) = 9,
+//      row 4 3·3 = 9, row 5 3·1 = 3.
+// Every joint sum 0 and the foot's second-end capacity 36, so each line's
+// capacity is 36 and its base flag 1 (2·36 ≥ 36). Each column takes the
+// moment of its own row:
+//   block 1 (rows 1, 2, 4): DX = 48 + 18 + 6 = 72, ratio 0.5, shares 24, 9, 3;
+//                           DY = 27 + 12 + 9 = 48, ratio 0.75, shares 20.25, 9, 6.75;
+//   block 2 (rows 1, 3, 5): DX = 48 + 27 + 9 = 84, ratio 3/7, shares 144/7, 81/7, 27/7;
+//                           DY = 27 + 9 + 3 = 39, ratio 12/13, shares 324/13, 108/13, 36/13.
+// (Rows taken by storey number, rows 1, 2, 3, would give block 1
+// DX = 48 + 18 + 27 = 93 and the shares 18.58, 6.97, 10.45.)
+class TwoBlockLineBesidePrint : public ColumnLineCapacityBesidePrint {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = CapacityRunSpec();
+        spec.twoBlocks = spec.basement = true;
+        return spec;
+    }
+};
+
+TEST_F(TwoBlockLineBesidePrint, EachColumnTakesItsOwnStoreyRow) {
+    ASSERT_EQ(Model.StoreyCount, 3);
+    model::SeismicResultsState& sr = model::SeismicResults;
+    ASSERT_EQ(sr.DiaphragmCount, 5);
+    const std::int32_t below[] = {0, 0, 1, 1, 2, 3}, above[] = {0, 2, 4, 5, 0, 0};
+    const double level[] = {0, 3, 6, 6, 9, 9}, fx[] = {0, 10, 4, 6, 2, 3}, fy[] = {0, 5, 1, 2, 3, 1};
+    for (std::int32_t i = 1; i <= 5; ++i) {
+        EXPECT_EQ(sr.DiaphragmLinkA[i], below[i]) << i;
+        EXPECT_EQ(sr.DiaphragmLinkB[i], above[i]) << i;
+        sr.DiaphragmLevel[i] = level[i];
+        sr.DesignForceX[i] = fx[i];
+        sr.DesignForceY[i] = fy[i];
+    }
+    struct Case {
+        std::int32_t topRow;  // the row of the line's third-storey column
+        double shareX[4], shareY[4];
+    } cases[] = {
+        {4, {0, 24, 9, 3}, {0, 20.25, 9, 6.75}},
+        {5, {0, 144.0 / 7, 81.0 / 7, 27.0 / 7}, {0, 324.0 / 13, 108.0 / 13, 36.0 / 13}},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.topRow);
+        // A line of that block: a first-storey column with a column above on
+        // every storey, the top one at the row sought.
+        std::int32_t foot = 0;
+        for (std::int32_t c = 1; c <= CapacityRun.In.ColumnCount && foot == 0; ++c) {
+            if (CapacityRun.ColumnStorey[static_cast<std::size_t>(c)] != 1 || Record(c).Get(V::LinkedMember) != 0) continue;
+            std::vector<std::int32_t> rows;
+            for (std::int32_t m = c; m >= 1 && rows.size() < 4; m = Record(m).Get(V::MemberAbove))
+                rows.push_back(Record(m).Get(V::DiaphragmRow));
+            if (rows.size() == 3 && rows[2] == t.topRow) {
+                ASSERT_EQ(rows[0], 1);
+                ASSERT_EQ(rows[1], t.topRow - 2);
+                foot = c;
+            }
+        }
+        ASSERT_GT(foot, 0);
+        const std::int32_t p = CapacityRun.ColumnPosition[static_cast<std::size_t>(foot)];
+        const std::vector<std::pair<std::int32_t, float>> ends = {{foot, 36.0f}};
+        const LineResult viewer = Viewer({}, ends, p);
+        const LineResult printer = Printer({}, ends, p);
+        ExpectBoth(viewer, printer, 36, 1.0f);
+        for (std::size_t s = 1; s <= 3; ++s)
+            for (std::size_t k = 1; k <= 4; ++k) {
+                const double expected = k <= 2 ? t.shareX[s] : t.shareY[s];
+                EXPECT_NEAR(viewer.share[s][k], expected, 1e-4) << "viewer storey " << s << " case " << k;
+                EXPECT_NEAR(printer.share[s][k], expected, 1e-4) << "printer storey " << s << " case " << k;
+            }
     }
 }
 
