@@ -180,13 +180,24 @@ protected:
 TEST_F(FoundationLoadsTest, ColumnsAndWallsWithTheTotals) {
     const std::string text = PrintText(fd::PrintFoundationLoads);
     EXPECT_EQ(Count(text, "TEMELLERE GELEN KOLON YÜKLERİ"), 1);
-    int columns = 0;
+    int columns = 0, frames = 0;
     for (const std::string& l : Lines(text)) {
         if (l.rfind("TOPLAM", 0) == 0) break;
+        if (l.empty()) continue;
         if (l.rfind("¡S", 0) == 0 && l.find("GGGGGG") != std::string::npos) ++columns;
         if (l.rfind("¡S", 0) == 0 || l.rfind("¡P", 0) == 0 || l.rfind("¡      N", 0) == 0) { EXPECT_EQ(l.size(), 104u) << l; }
+        // The frame lines are as wide as the rows: a corner, 10 rules, a
+        // tee, 91 rules and a corner, 104 characters.
+        const auto frame = [](char left, char tee, char right) {
+            return std::string(1, left) + std::string(10, '\xC4') + tee + std::string(91, '\xC4') + right;
+        };
+        if (l[0] == '\xDA') { EXPECT_EQ(l, frame('\xDA', '\xC2', '\xBF')); }
+        if (l[0] == '\xC3') { EXPECT_EQ(l, frame('\xC3', '\xC5', '\xB4')); }
+        if (l[0] == '\xC0') { EXPECT_EQ(l, frame('\xC0', '\xC1', '\xD9')); }
+        if (l[0] == '\xDA' || l[0] == '\xC3' || l[0] == '\xC0') ++frames;
     }
     EXPECT_EQ(columns, model::Model.NodeCount);
+    EXPECT_GE(frames, 3);
     EXPECT_GT(Count(text, "-Sol  ¡"), 0);
     EXPECT_EQ(Count(text, "-Sol  ¡"), Count(text, "-Sag  ¡"));
     EXPECT_EQ(Count(text, "TOPLAM  äNg="), 1);
