@@ -15,6 +15,7 @@
 #include "dralip/plan/member_bar_lines.h"
 #include "dralip/plan/outline_points.h"
 #include "model/libraries/libraries.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/buckling_records.h"
 #include "model/results/result_files.h"
@@ -112,7 +113,7 @@ ColumnDesignTexts ColumnDesignCells(std::int32_t c, std::int32_t shape, const Ve
     const model::ColumnEntry& e = Model.ColumnTable[c];
     const common::MaterialState& mat = common::Materials;
     const int steelClass = mat.CurrentSteelClass;
-    const int wallDirection = m.Get(VerticalMemberRecord::WallDirection);
+    const int wallDirection = model::WallDirectionOf(c);
     // 1. Section and provided steel.
     const int bars1 = x.Get(R::MainBarCount), dia1 = x.Get(R::MainBarDiameter);
     const int webCode = x.Get(R::WebBarCode);
