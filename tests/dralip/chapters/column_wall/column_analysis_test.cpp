@@ -122,6 +122,50 @@ TEST_F(ColumnAnalysisTest, BlocksOfEveryColumnWithHeightJointsAndWallMoments) {
     }
 }
 
+// The bottom of a column with a member below is that member's top level;
+// a below record that gives no top level (0 or less) leaves the level of the
+// storey the column starts at (its record's storey below), never 0. The
+// demo's column of storey 2 stands on its storey-1 column (top 3.00 m,
+// storey 1 at 3.00 m); the lowest column stands on its position's base
+// level, 0 m. Heights: 6.00 - 2.75 = 3.25 m, and 3.00 m where the top is
+// missing (the missing top read as a level would give 6.00 m).
+TEST_F(ColumnAnalysisTest, BottomLevelFromTheMemberBelow) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t upper = 0;
+    model::VerticalMemberRecord r;
+    for (std::int32_t c = 1; c <= m.ColumnCount && upper == 0; ++c) {
+        rt::Get(model::ColumnFileNo, c, r);
+        if (m.ColumnTable[c].Number / m.ColumnDivisor == 2 && r.Get(model::VerticalMemberRecord::MemberBelow) > 0) upper = c;
+    }
+    ASSERT_GT(upper, 0);
+    const std::int32_t position = m.ColumnTable[upper].Number % m.ColumnDivisor;
+    const std::int16_t below = r.Get(model::VerticalMemberRecord::MemberBelow);
+    ASSERT_EQ(r.Get(model::VerticalMemberRecord::BottomStorey), 1);
+    ASSERT_FLOAT_EQ(m.StoreyTable[1].Level, 3.0f);
+    ASSERT_FLOAT_EQ(m.StoreyTable[2].Level, 6.0f);
+    model::VerticalMemberRecord b;
+    rt::Get(model::ColumnFileNo, below, b);
+    const float stored = b.Get(model::VerticalMemberRecord::BaseValue);
+    EXPECT_FLOAT_EQ(stored, 3.0f);
+    const struct {
+        float belowTop;
+        double bottom, height;
+    } cases[] = {{3.0f, 3.0, 3.0}, {2.75f, 2.75, 3.25}, {0.0f, 3.0, 3.0}, {-1.0f, 3.0, 3.0}};
+    for (const auto& c : cases) {
+        b.Set(model::VerticalMemberRecord::BaseValue, c.belowTop);
+        rt::Put(model::ColumnFileNo, below, b);
+        const double bottom = column_wall::ColumnBottomLevel(r, position);
+        EXPECT_DOUBLE_EQ(bottom, c.bottom) << c.belowTop;
+        EXPECT_DOUBLE_EQ(column_wall::ColumnHeight(6.0, bottom), c.height) << c.belowTop;
+    }
+    b.Set(model::VerticalMemberRecord::BaseValue, stored);
+    rt::Put(model::ColumnFileNo, below, b);
+    model::VerticalMemberRecord lowest;
+    rt::Get(model::ColumnFileNo, below, lowest);
+    ASSERT_EQ(lowest.Get(model::VerticalMemberRecord::MemberBelow), 0);
+    EXPECT_DOUBLE_EQ(column_wall::ColumnBottomLevel(lowest, position), 0.0);
+}
+
 TEST_F(ColumnAnalysisTest, WallTextsBlankWithTheOptionOff) {
     column_wall::ColumnWallSettings.WallDesignMomentOption = 0;
     const std::string text = PrintText([] { column_wall::PrintColumnAnalysis(0); });
