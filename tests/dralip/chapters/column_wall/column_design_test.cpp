@@ -157,6 +157,48 @@ TEST_F(ColumnDesignTest, RequiredAreaTakesTheLargestOfTheFourMagnifiedCases) {
     EXPECT_DOUBLE_EQ(cw::RequiredSectionArea(40, 40, 0, x, 2, 2).value_or(0), 1600);
 }
 
+// The axial-load limit of the demo's first column, 30 x 30 cm of its
+// concrete: the section carries 900 x 250 / 1000 = 225 t. With factors 1.4
+// and 1.6, the live load whole (r = 1):
+//  - G 60, Q 10, E 20: Nd = 100, Nreq = 100 / 0.6 = 166.67, Ne = 90,
+//    90 / 0.5 = 180: Nreq 180, the section holds;
+//  - G 100, Q 10, E 20: Nd = 156, 156 / 0.6 = 260: the check fails;
+//  - G 80, Q 5, E 60: Nd = 120, 200; Ne = 145, 145 / 0.5 = 290: fails in a
+//    seismic zone, holds outside one (200 < 225);
+//  - the same under TBDY2018 (k = 0.40): 145 / 0.4 = 362.5, fails.
+TEST_F(ColumnDesignTest, AxialLoadLimitMarksTheDuctilityArea) {
+    ASSERT_EQ(model::Model.ColumnTable[1].SizeX, 30);
+    ASSERT_EQ(model::Model.ColumnTable[1].SizeY, 30);
+    const struct {
+        float g, q, e;
+        int zone, code;
+        double required;
+        bool failed;
+    } cases[] = {{60, 10, 20, 1, 0, 180, false},
+                 {100, 10, 20, 1, 0, 260, true},
+                 {80, 5, 60, 1, 0, 290, true},
+                 {80, 5, 60, 0, 0, 200, false},
+                 {80, 5, 60, 1, 6, 362.5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.g);
+        cw::ColumnWallSettings.SeismicZone = c.zone;
+        model::Options.Value[22][3] = c.code;
+        VerticalMemberRecord m;
+        m.Set(VerticalMemberRecord::AxialForce, 1, c.g);
+        m.Set(VerticalMemberRecord::AxialForce, 2, c.q);
+        m.Set(VerticalMemberRecord::AxialForce, 11, -c.e);
+        EXPECT_NEAR(cw::RequiredAxialCapacity(m, 1), c.required, 0.005);
+        VerticalRebarRecord x;
+        common::SetElementMaterial(0);
+        ASSERT_FLOAT_EQ(common::Materials.ConcreteClassStrength[common::Materials.CurrentConcreteClass], 250.0f);
+        const cw::ColumnDesignTexts t = cw::ColumnDesignCells(1, 1, m, x);
+        std::string cells;
+        for (const std::string& s : t.Cells) cells += s;
+        EXPECT_EQ(cells.find("SUNEKLILIK ALANI KONTROLU YETERSIZ") != std::string::npos, c.failed) << cells;
+    }
+    model::Options.Value[22][3] = 0;
+}
+
 // 4 bars of 16 per face and 2 web bars of 14: the web marker stays in a
 // short text; a long one loses it. Stresses at fc set the insufficient flag.
 TEST_F(ColumnDesignTest, BarTextWebMarkerAndSectionCheck) {
