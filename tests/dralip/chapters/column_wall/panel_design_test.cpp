@@ -9,6 +9,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::test {
@@ -59,6 +60,54 @@ TEST_F(PanelDesignTest, ExistingMaterialPanelsNameTheirExistingBars) {
     }
     model::ResultFiles.ExistingRebarMode = 0;
     model::Model.BeamTable[b].MaterialNumber = 0;
+}
+
+// "Ast" of a panel is worked out on the panel's own material. The demo's
+// first panel (P101, Bx 470, By 30 cm) is given material 3, C30 with the
+// 4200 steel (fc 300, fs 4200: k = 0.07), and X (G+Q) forces of 400 t·m and
+// 200 t alone, bent across By (d = 30): ν = 200000 / (470 · 300 · 30) =
+// 0.047, the lower range; P = 0.74 · 200000 / (0.07 · 30 · 300) = 234.92,
+// Q = (2.86 · 4e7 / 9000 + 2.92 · (200000 / 9000)²) / 0.07 = 202186.9,
+// x = √(P² + Q) − P = 272.40 cm, area 30 x = 8172.0 cm² (within 7050 and
+// 14100). On the project's C25 (k = 0.084) it would be 8293.3 cm².
+class PanelRequiredAreaTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.panelWalls = s.panelMaterials = true;
+        return s;
+    }
+};
+
+TEST_F(PanelRequiredAreaTest, AstOnThePanelsOwnMaterial) {
+    ASSERT_FLOAT_EQ(model::Model.MaterialTable[3].MaterialConcreteStrength, 300.0f);
+    ASSERT_EQ(model::Options.Value[12][13], 1.0);
+    model::ResultFiles.ExistingRebarMode = 0;
+    model::VerticalMemberRecord r;
+    rt::Get(model::PanelFileNo, 1, r);
+    const std::int32_t b = r.Get(model::VerticalMemberRecord::PanelLink);
+    ASSERT_GT(b, 0);
+    model::Model.BeamTable[b].MaterialNumber = 3;
+    model::VerticalRebarRecord x;
+    rt::Get(model::PanelRebarFileNo, 1, x);
+    using VR = model::VerticalRebarRecord;
+    for (int k = 1; k <= 3; ++k)
+        for (const auto f : {VR::CaseMajorMomentX(k), VR::CaseMajorMomentY(k), VR::CaseAxialForceX(k), VR::CaseAxialForceY(k)}) x.Set(f, 0.0f);
+    x.Set(VR::BetaX, 1.0f);
+    x.Set(VR::BetaY, 1.0f);
+    x.Set(VR::CaseMajorMomentX(1), 400.0f);
+    x.Set(VR::CaseAxialForceX(1), 200.0f);
+    rt::Put(model::PanelRebarFileNo, 1, x);
+    const std::vector<std::string> lines = Lines(PrintText(cw::PrintPanelDesign));
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].rfind("¡P101  ¡Bx=470  By=30", 0) != 0) ++at;
+    ASSERT_LT(at, lines.size());
+    // The panel's block, up to its separator.
+    std::string ast;
+    for (std::size_t i = at; i < lines.size() && i < at + 5 && ast.empty(); ++i)
+        if (const std::size_t p = lines[i].find("Ast="); p != std::string::npos) ast = lines[i].substr(p + 4, 10);
+    ASSERT_FALSE(ast.empty());
+    EXPECT_NEAR(std::stod(ast), 8172.0, 0.05) << ast;
 }
 
 }  // namespace
