@@ -24,6 +24,9 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "model/results/records.h"
+#include "dralip/startup/project_values.h"
 
 namespace dralip::test {
 namespace {
@@ -203,6 +206,49 @@ TEST_F(FoundationLoadsTest, ColumnsAndWallsWithTheTotals) {
     EXPECT_EQ(Count(text, "TOPLAM  äNg="), 1);
     EXPECT_EQ(Count(text, "ZEMİN GERİLMESİ"), 1);  // the soil pressure check follows
     EXPECT_EQ(Count(text, "Temellerin kayma"), 0);   // not under this code
+}
+
+// The live load of a member on the foundation is reduced by its own factor
+// when the reduction of foundations (bit value 2 of option 25.1) is on. The
+// demo's columns carry Q of 3, 6, 6, 3, 6, 12, 12, 6, 3, 6, 6 and 3 t (ΣNq =
+// 72.00; the walls none). Column S102 is given a factor of 500 per mille: its
+// N line shows Q 6.00 × 0.500 = 3.00 in its second field and in the note,
+// and ΣNqf = 72.00 − 6.00 + 3.00 = 69.00, while ΣNq keeps 72.00. With the
+// option off, or a factor above 1000 per mille, r is 1.
+TEST_F(FoundationLoadsTest, LiveLoadReductionInTheNLineAndTheTotals) {
+    const std::int32_t s102 = fd::LowestColumnRecords(model::Model.NodeCount)[2];
+    ASSERT_GT(s102, 0);
+    model::VerticalMemberRecord r;
+    rt::Get(model::ColumnFileNo, s102, r);
+    ASSERT_FLOAT_EQ(r.Get(model::VerticalMemberRecord::AxialForce, 2), 6.0f);
+    const struct {
+        double option;
+        std::int16_t permille;
+        const char* note;
+        const char* nqf;
+    } cases[] = {{2, 500, "      3.00 (azaltma   Nq=      6.00×0.500 =    3.00)", "äNqf=      69.00"},
+                 {0, 500, "      6.00 (azaltma   Nq=      6.00×1.000 =    6.00)", "äNqf=      72.00"},
+                 {2, 1500, "      6.00 (azaltma   Nq=      6.00×1.000 =    6.00)", "äNqf=      72.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.permille);
+        model::Options.Value[25][1] = c.option;
+        LoadDesignChapterValues();
+        r.Set(model::VerticalMemberRecord::LiveLoadPermille, c.permille);
+        rt::Put(model::ColumnFileNo, s102, r);
+        const std::vector<std::string> lines = Lines(PrintText(fd::PrintFoundationLoads));
+        std::size_t at = 0;
+        while (at < lines.size() && lines[at].rfind("¡S102", 0) != 0) ++at;
+        ASSERT_LT(at + 1, lines.size());
+        EXPECT_NE(lines[at + 1].find(c.note), std::string::npos) << lines[at + 1];
+        std::string totals;
+        for (const std::string& l : lines)
+            if (l.rfind("TOPLAM  äNg=", 0) == 0) totals = l;
+        EXPECT_NE(totals.find("äNq=      72.00"), std::string::npos) << totals;
+        EXPECT_NE(totals.find(c.nqf), std::string::npos) << totals;
+    }
+    model::Options.Value[25][1] = 0;
+    r.Set(model::VerticalMemberRecord::LiveLoadPermille, std::int16_t{0});
+    rt::Put(model::ColumnFileNo, s102, r);
 }
 
 // The sliding check prints in kN with a factor of exactly 10 but keeps the
