@@ -16,6 +16,9 @@
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "model/results/result_files.h"
+#include "common/helpers/number_text_state.h"
 
 namespace dralip::test {
 namespace {
@@ -197,6 +200,57 @@ TEST_F(ColumnDesignTest, AxialLoadLimitMarksTheDuctilityArea) {
         EXPECT_EQ(cells.find("SUNEKLILIK ALANI KONTROLU YETERSIZ") != std::string::npos, c.failed) << cells;
     }
     model::Options.Value[22][3] = 0;
+}
+
+// Which ".SMX" field each numeric cell of a column's six rows shows. Column
+// S101 (30 x 30 cm, Ac = 900 cm²) is given X forces N 11, 12, 13 t, minor
+// moments 1.1, 1.2, 1.3 and major 2.1, 2.2, 2.3 t·m for G+Q, G+Q+E and the
+// third combination, Y forces N 88 (never printed: both G+Q rows show the X
+// one), 22, 23 t, minor 3.1, 3.2, 3.3 and major 4.1, 4.2, 4.3 t·m; stresses
+// -31.5 and -32.5 (X), 41.5 and -42.5 (Y) for G+Q and G+Q+E, with 99 in the
+// third slots; steel 4.5 and 9 cm² (X), 1.8 and 2.7 (Y), 77 in the third.
+// The G+Q stress prints by its size, the others signed; the third rows take
+// the G+Q+E stress and steel; ratios 4.5 / 900 = 0.0050, 0.0100, 0.0020 and
+// 0.0030. In kN (force and moment factors 10) N has two decimals and the
+// moments one.
+TEST_F(ColumnDesignTest, NumericCellsShowTheirRecordFields) {
+    using R = VerticalRebarRecord;
+    R x;
+    rt::Get(model::VerticalRebarFileNo, 1, x);
+    const float nx[3] = {11, 12, 13}, ny[3] = {88, 22, 23}, sx[3] = {-31.5f, -32.5f, 99}, sy[3] = {41.5f, -42.5f, 99}, ax[3] = {4.5f, 9, 77},
+                ay[3] = {1.8f, 2.7f, 77};
+    for (int k = 1; k <= 3; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        x.Set(R::CaseAxialForceX(k), nx[i]), x.Set(R::CaseAxialForceY(k), ny[i]);
+        x.Set(R::CaseMinorMomentX(k), 1.0f + 0.1f * k), x.Set(R::CaseMajorMomentX(k), 2.0f + 0.1f * k);
+        x.Set(R::CaseMinorMomentY(k), 3.0f + 0.1f * k), x.Set(R::CaseMajorMomentY(k), 4.0f + 0.1f * k);
+        x.Set(R::CaseConcreteValueX(k), sx[i]), x.Set(R::CaseConcreteValueY(k), sy[i]);
+        x.Set(R::CaseSteelAreaX(k), ax[i]), x.Set(R::CaseSteelAreaY(k), ay[i]);
+    }
+    rt::Put(model::VerticalRebarFileNo, 1, x);
+    const struct {
+        float factor;
+        const char* rows[6];
+    } cases[] = {{1,
+                  {"   11.000¡     1.10¡     2.10¡   31.5¡ 0.0050¡   4.50¡", "   12.000¡     1.20¡     2.20¡  -32.5¡ 0.0100¡   9.00¡",
+                   "   11.000¡     3.10¡     4.10¡   41.5¡ 0.0020¡   1.80¡", "   22.000¡     3.20¡     4.20¡  -42.5¡ 0.0030¡   2.70¡",
+                   "   13.000¡     1.30¡     2.30¡  -32.5¡ 0.0100¡   9.00¡", "   23.000¡     3.30¡     4.30¡  -42.5¡ 0.0030¡   2.70¡"}},
+                 {10,
+                  {"   110.00¡     11.0¡     21.0¡   31.5¡ 0.0050¡   4.50¡", "   120.00¡     12.0¡     22.0¡  -32.5¡ 0.0100¡   9.00¡",
+                   "   110.00¡     31.0¡     41.0¡   41.5¡ 0.0020¡   1.80¡", "   220.00¡     32.0¡     42.0¡  -42.5¡ 0.0030¡   2.70¡",
+                   "   130.00¡     13.0¡     23.0¡  -32.5¡ 0.0100¡   9.00¡", "   230.00¡     33.0¡     43.0¡  -42.5¡ 0.0030¡   2.70¡"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.factor);
+        model::Options.ForceUnitFactor = c.factor;
+        common::NumberText.MomentUnitFactor = c.factor;
+        const std::vector<std::string> lines = Lines(PrintText(cw::PrintColumnDesign));
+        model::Options.ForceUnitFactor = 1;
+        common::NumberText.MomentUnitFactor = 1;
+        std::size_t at = 0;
+        while (at < lines.size() && lines[at].rfind("¡S101 ", 0) != 0) ++at;
+        ASSERT_LT(at + 5, lines.size());
+        for (std::size_t row = 0; row < 6; ++row) EXPECT_EQ(lines[at + row].substr(29, 54), c.rows[row]) << lines[at + row];
+    }
 }
 
 // 4 bars of 16 per face and 2 web bars of 14: the web marker stays in a
