@@ -253,6 +253,81 @@ TEST_F(ColumnDesignTest, NumericCellsShowTheirRecordFields) {
     }
 }
 
+// The check cells of demo column 1 from its ".SMX" flags (bit value 2 the
+// confined column, 8 shear safety, 1 punching, 4 strong column): the failed
+// checks in the order 2, 8, 1, 4 joined by "+", then " KONTROLU YETERSIZ",
+// cut into pieces of 23 characters (two pieces: cells 5 and 6; three: cells
+// 4, 5 and 6). By hand: 8 + 1 give "KESME GUVENLIGI+ZIMBALAMA KONTROLU
+// YETERSIZ" (43 characters); 2 + 4 "KUSATILMIS KOLON+GUCLU KOLON KONTROLU
+// YETERSIZ" (46); all four 72 characters. Cell 4 holds the required area
+// of the 30 x 30 section (no forces: 900 / 2 = 450 cm²) unless the text
+// takes it.
+TEST_F(ColumnDesignTest, FailedChecksInTheirOrderAcrossTheCells) {
+    const std::string ast = "Ast=  450.000 cm²";
+    const struct {
+        std::int16_t flags;
+        std::array<std::string, 3> cells;  // cells 4, 5 and 6
+    } cases[] = {{0, {ast, "", ""}},
+                 {9, {ast, "KESME GUVENLIGI+ZIMBALA", "MA KONTROLU YETERSIZ"}},
+                 {6, {ast, "KUSATILMIS KOLON+GUCLU ", "KOLON KONTROLU YETERSIZ"}},
+                 {15, {"KUSATILMIS KOLON+KESME ", "GUVENLIGI+ZIMBALAMA+GUC", "LU KOLON KONTROLU YETERSIZ"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flags);
+        VerticalMemberRecord m;
+        VerticalRebarRecord x;
+        x.Set(VerticalRebarRecord::CheckFlags, c.flags);
+        common::SetElementMaterial(0);
+        const cw::ColumnDesignTexts t = cw::ColumnDesignCells(1, 1, m, x);
+        EXPECT_EQ(t.Cells[1], c.cells[0]);
+        EXPECT_EQ(t.Cells[2], c.cells[1]);
+        EXPECT_EQ(t.Cells[3].rfind("äAs/Ac=", 0) == 0 ? std::string() : t.Cells[3], c.cells[2]);
+    }
+}
+
+// The strong-column factors go to cell 3 when the project's strong-column
+// check failed (Cx 1.25, Cy 0.5 as "Cx:1.25 Cy:0.5"), and the punching
+// stirrups (code 1008, zone 2045: 2 x (45 / 10 + 1) = 10 of 8 mm at 10 cm)
+// then take the first empty cell, cell 5 (cell 4 holds the required area). A member of masonry (steel class
+// 6) prints "donatısız", no tie text, and "fbt=" with its third X stress;
+// under ACI 318 the stresses of the record copy become the concrete's 250.
+TEST_F(ColumnDesignTest, StrongColumnPunchingMasonryAndAci) {
+    const std::string phi(1, static_cast<char>(248));
+    const std::int32_t failed = model::ResultFiles.StrongColumnFailed;
+    model::ResultFiles.StrongColumnFailed = 1;
+    VerticalMemberRecord m;
+    m.Set(VerticalMemberRecord::StrongColumnCheck1, 1.25f);
+    m.Set(VerticalMemberRecord::StrongColumnCheck2, 0.5f);
+    VerticalRebarRecord x;
+    x.Set(VerticalRebarRecord::ShearAllowOrPunching, 1.0f);
+    x.Set(VerticalRebarRecord::PunchTieCode, std::int16_t{1008});
+    x.Set(VerticalRebarRecord::PunchTieZone, std::int16_t{2045});
+    common::SetElementMaterial(0);
+    cw::ColumnDesignTexts t = cw::ColumnDesignCells(1, 1, m, x);
+    model::ResultFiles.StrongColumnFailed = failed;
+    EXPECT_EQ(t.Cells[0], "Cx:1.25 Cy:0.5");
+    EXPECT_EQ(t.Cells[1].rfind("Ast=", 0), 0u) << t.Cells[1];
+    EXPECT_EQ(t.Cells[2].rfind("10" + phi + "8/10", 0), 0u) << t.Cells[2];
+
+    VerticalRebarRecord masonry;
+    masonry.Set(VerticalRebarRecord::CaseConcreteValueX(3), 1.5f);
+    common::SetElementMaterial(0);
+    common::Materials.CurrentSteelClass = 6;
+    t = cw::ColumnDesignCells(1, 1, VerticalMemberRecord{}, masonry);
+    EXPECT_EQ(t.BarText, "donatısız");
+    EXPECT_EQ(t.TieText, "");
+    EXPECT_EQ(t.Cells[0], "fbt= 1.50" + model::Options.StressUnitText);
+
+    VerticalRebarRecord aci;
+    common::SetElementMaterial(0);
+    common::Materials.DesignCodeIndex = 3;
+    cw::ColumnDesignCells(1, 1, VerticalMemberRecord{}, aci);
+    common::Materials.DesignCodeIndex = 0;
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_FLOAT_EQ(aci.Get(VerticalRebarRecord::CaseConcreteValueX(k)), 250.0f) << k;
+        EXPECT_FLOAT_EQ(aci.Get(VerticalRebarRecord::CaseConcreteValueY(k)), 250.0f) << k;
+    }
+}
+
 // 4 bars of 16 per face and 2 web bars of 14: the web marker stays in a
 // short text; a long one loses it. Stresses at fc set the insufficient flag.
 TEST_F(ColumnDesignTest, BarTextWebMarkerAndSectionCheck) {
