@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../slab_beam/slab_beam_fixture.h"
+#include "dralip/chapters/slab_beam/chapter_frame.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -108,6 +109,50 @@ TEST_F(PanelRequiredAreaTest, AstOnThePanelsOwnMaterial) {
         if (const std::size_t p = lines[i].find("Ast="); p != std::string::npos) ast = lines[i].substr(p + 4, 10);
     ASSERT_FALSE(ast.empty());
     EXPECT_NEAR(std::stod(ast), 8172.0, 0.05) << ast;
+}
+
+// The slenderness row of a wall panel from its ".SWL" Hw/Lw: the demo's
+// panels of storey 1 have 2.5 (above 2: no row), of storey 2 1.5 (k = 3 /
+// 2.5 = 1.20) and of storey 3 0.4 (3 / 1.4 = 2.14, capped at 2.00). The
+// reference is TDY 2007-2.5.2.3 under code index 5, else TBDY2018-4.3.4.9.
+// A storey not above the X basement level + 0.5 m prints none: with the
+// basement level at 5.6 m, storey 2 (6.0 m, not above 6.1) loses its rows.
+class PanelSlendernessTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.slenderWalls = true;
+        return s;
+    }
+};
+
+TEST_F(PanelSlendernessTest, RowByStoreyRatioAndCode) {
+    ASSERT_FLOAT_EQ(model::Model.StoreyTable[2].Level, 6.0f);
+    ASSERT_FLOAT_EQ(model::Model.StoreyTable[3].Level, 9.0f);
+    const std::string tail = "     ¡          ¡       ¡       ¡       ¡";
+    const std::string row2 = "¡      ¡Hw/Lw = 1.50 > 3/(1+Hw/Lw)=¡ 1.20" + tail, row3 = "¡      ¡Hw/Lw = 0.40 > 3/(1+Hw/Lw)=¡ 2.00" + tail;
+    const struct {
+        int code;
+        float basement;
+        const char* reference;
+        bool second;
+    } cases[] = {{0, 0, "TBDY2018-4.3.4.9", true}, {5, 0, "TDY 2007-2.5.2.3", true}, {0, 5.6f, "TBDY2018-4.3.4.9", false}};
+    const float basement = model::Model.SeismicLoadLevel;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        model::Options.Value[22][3] = c.code;
+        model::Model.SeismicLoadLevel = c.basement;
+        const std::string text = PrintText(cw::PrintPanelDesign);
+        model::Model.SeismicLoadLevel = basement;
+        model::Options.Value[22][3] = 0;
+        const int storey2 = Count(text, "¡P2"), storey3 = Count(text, "¡P3");
+        ASSERT_GT(storey2, 0);
+        ASSERT_GT(storey3, 0);
+        const std::string full3 = slab_beam::PadText(row3 + c.reference, 104) + "¡";
+        EXPECT_EQ(Count(text, full3), storey3);
+        EXPECT_EQ(Count(text, row2 + c.reference), c.second ? storey2 : 0);
+        EXPECT_EQ(Count(text, "Hw/Lw = 2.50"), 0);
+    }
 }
 
 }  // namespace
