@@ -412,5 +412,46 @@ TEST_F(ColumnDesignTest, AllowableStressesRetrofitAndPDelta) {
     EXPECT_EQ(Count(text, "¡Analiz    "), model::Model.ColumnCount);
 }
 
+// The chapter is printed only when some column is of reinforced concrete
+// (steel class below 6, or 9). On the masonry demo every wall panel is of
+// masonry: with every column given the masonry material the chapter is
+// empty; column 1 back on the project material but standing at the end of a
+// masonry panel (its record linked to the first wall) still does not count;
+// unlinked it does.
+class ColumnCensusTest : public ColumnDesignTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.masonry = true;
+        return s;
+    }
+};
+
+TEST_F(ColumnCensusTest, MasonryColumnsAndMasonryPanelEndsDoNotCount) {
+    model::ProjectModel& m = model::Model;
+    int masonry = 0;
+    for (int k = 1; k <= m.MaterialCount && masonry == 0; ++k)
+        if (static_cast<int>(m.MaterialTable[k].SteelClass) == 6) masonry = k;
+    ASSERT_GT(masonry, 0);
+    ASSERT_TRUE(rt::Files.IsOpen(model::PanelFileNo));
+    EXPECT_TRUE(cw::HasReinforcedColumns());
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) m.ColumnTable[c].MaterialNumber = static_cast<std::uint8_t>(masonry);
+    EXPECT_FALSE(cw::HasReinforcedColumns());
+    EXPECT_EQ(PrintText(cw::PrintColumnDesign), "");
+    VerticalMemberRecord r;
+    rt::Get(model::ColumnFileNo, 1, r);
+    const std::int16_t link = r.Get(VerticalMemberRecord::PanelLink);
+    m.ColumnTable[1].MaterialNumber = 0;
+    r.Set(VerticalMemberRecord::PanelLink, std::int16_t{1});
+    rt::Put(model::ColumnFileNo, 1, r);
+    EXPECT_FALSE(cw::HasReinforcedColumns());
+    r.Set(VerticalMemberRecord::PanelLink, std::int16_t{0});
+    rt::Put(model::ColumnFileNo, 1, r);
+    EXPECT_TRUE(cw::HasReinforcedColumns());
+    EXPECT_GT(Count(PrintText(cw::PrintColumnDesign), "¡S1"), 0);
+    r.Set(VerticalMemberRecord::PanelLink, link);
+    rt::Put(model::ColumnFileNo, 1, r);
+}
+
 }  // namespace
 }  // namespace dralip::test
