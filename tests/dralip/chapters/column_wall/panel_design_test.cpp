@@ -155,5 +155,43 @@ TEST_F(PanelSlendernessTest, RowByStoreyRatioAndCode) {
     }
 }
 
+// The web steel of the demo's first panel, P101 on the front X line (an axis
+// of the second family): Bx = the 5.00 m axis length less the beam record's
+// start and end offsets of 15 cm = 470 cm, By = its 30 cm width, so
+// t = 30, Lw = 470 and the X shears count. Its ".SWL" shears are set to G
+// 100, Q 20 and the X earthquake +50 / -150 t: VE is the second (|-150| >=
+// 50), Vd = max(|1.4 100 + 1.6 20| = 172, 120 + 150 = 270) = 270 t. On C25
+// (fck 250, γc 1.5) fctd = 1.106 √250 / 1.5 = 11.658 kg/cm², Vc = 0.65
+// 11.658 14100 / 1000 = 106.85 t; with S420 web steel fyd = 4200 / 1.15 =
+// 3652.2, Asw = (270 - 106.85) 1000 / 3652.2 / 4.70 = 9.50 cm²/m, above
+// 0.25 t = 7.5. Hk: the storey-1 panel has no panel below, its reference
+// (3.00 m less its beam depth) lies above both end columns' foot (0 m) and
+// becomes their mean, 0: Hk = 3.000 m; the storey-2 panel measures from the
+// panel below's top, 3.00 m: Hk = 6.00 - 3.00 = 3.000 m.
+TEST_F(PanelDesignTest, WebSteelAndHeightOfTheFirstPanel) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t first = 0;
+    model::VerticalMemberRecord r;
+    for (std::int32_t j = 1; j <= model::ResultFiles.PanelRecordCount && first == 0; ++j) {
+        rt::Get(model::PanelFileNo, j, r);
+        const std::int32_t b = r.Get(model::VerticalMemberRecord::PanelLink);
+        if (b > 0 && m.BeamTable[b].Number == m.BeamDivisor + 1) first = j;
+    }
+    ASSERT_GT(first, 0);
+    const float v[13] = {0, 100, 20, 0, 0, 0, 0, 0, 0, 50, -150, 0, 0};
+    for (int k = 1; k <= 12; ++k) r.Set(model::VerticalMemberRecord::ShearX, k, v[k]);
+    rt::Put(model::PanelFileNo, first, r);
+    const std::vector<std::string> lines = Lines(PrintText(cw::PrintPanelDesign));
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].rfind("¡P101  ¡Bx=470  By=30 ", 0) != 0) ++at;
+    ASSERT_LT(at + 3, lines.size());
+    EXPECT_EQ(lines[at + 2].rfind("¡      ¡Hk = 3.000 m      Y-( G+Q )¡", 0), 0u) << lines[at + 2];
+    EXPECT_EQ(lines[at + 3].rfind("¡      ¡Asw=  9.50 cm²/m  Y-(G+Q+E)¡", 0), 0u) << lines[at + 3];
+    std::size_t second = 0;
+    while (second < lines.size() && lines[second].rfind("¡P201  ¡", 0) != 0) ++second;
+    ASSERT_LT(second + 2, lines.size());
+    EXPECT_EQ(lines[second + 2].rfind("¡      ¡Hk = 3.000 m      Y-( G+Q )¡", 0), 0u) << lines[second + 2];
+}
+
 }  // namespace
 }  // namespace dralip::test
