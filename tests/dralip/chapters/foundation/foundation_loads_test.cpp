@@ -251,6 +251,39 @@ TEST_F(FoundationLoadsTest, LiveLoadReductionInTheNLineAndTheTotals) {
     rt::Put(model::ColumnFileNo, s102, r);
 }
 
+// The soil-pressure forces handed to the sliding check: the slot-8 shears
+// of the listed members turned by their plan angle, summed, then taken by
+// their size. The demo's members carry none; the lowest columns of
+// positions 1 and 2 are given Vx 2, Vy 1 and Vx -5, Vy 0.5 t. Unturned:
+// VbsX = |2 - 5| = 3, VbsY = 1 + 0.5 = 1.5. With position 1 turned by -30°
+// (θ = 30 / 57.295 = 0.52361, the sign dropped; c = 0.86601, s = 0.50001):
+// VbsX = |2c - 1s - 5| = |1.73203 - 0.50001 - 5| = 3.768, VbsY = 2s + 1c +
+// 0.5 = 2.366.
+TEST_F(FoundationLoadsTest, SoilPressureForcesTurnedAndSummed) {
+    model::Options.Value[22][3] = 6;
+    ASSERT_EQ(Count(PrintText(fd::PrintFoundationLoads), "VbsX=0.0,  VbsY=0.0 zemin"), 1);
+    const std::vector<std::int32_t> lowest = fd::LowestColumnRecords(model::Model.NodeCount);
+    const struct {
+        std::int32_t record;
+        float vx, vy;
+    } shears[] = {{lowest[1], 2, 1}, {lowest[2], -5, 0.5f}};
+    for (const auto& v : shears) {
+        model::VerticalMemberRecord r;
+        rt::Get(model::ColumnFileNo, v.record, r);
+        r.Set(model::VerticalMemberRecord::ShearX, 8, v.vx);
+        r.Set(model::VerticalMemberRecord::ShearY, 8, v.vy);
+        rt::Put(model::ColumnFileNo, v.record, r);
+    }
+    ASSERT_EQ(model::Model.NodeTable[1].Kind, 1);
+    const float angle = model::Model.NodeTable[1].Angle;
+    ASSERT_EQ(angle, 0.0f);
+    EXPECT_EQ(Count(PrintText(fd::PrintFoundationLoads), "VbsX=3.0,  VbsY=1.5 zemin"), 1);
+    model::Model.NodeTable[1].Angle = -30;
+    EXPECT_EQ(Count(PrintText(fd::PrintFoundationLoads), "VbsX=3.77,  VbsY=2.37 zemin"), 1);
+    model::Model.NodeTable[1].Angle = angle;
+    model::Options.Value[22][3] = 0;
+}
+
 // The sliding check prints in kN with a factor of exactly 10 but keeps the
 // factor to itself: a column chapter printed after it shows the same numbers
 // as without it.
