@@ -109,6 +109,12 @@ extern PreparedMemberState PreparedMembers;
 inline uint8_t PanelEndCountOf(int32_t c) {
     return decltype(PreparedMembers.Columns)::InRange(c) ? PreparedMembers.Columns[c].PanelBeamCount : 0;
 }
+// The column's wall direction (0 an ordinary column, 1 X, 2 Y, 3 both): its
+// record's code, which the start-up's pass over the polygon columns sets by
+// their plan extents.
+inline int16_t WallDirectionOf(int32_t c) {
+    return decltype(PreparedMembers.Columns)::InRange(c) ? PreparedMembers.Columns[c].WallDirection : 0;
+}
 inline uint8_t SlabSearchByteOf(int32_t c) {
     return decltype(PreparedMembers.Columns)::InRange(c) ? PreparedMembers.Columns[c].ShapeByte : 0;
 }

@@ -44,6 +44,8 @@ int ZurBeamWrapCode(const DemoBuilding& b, int beam) {
     return 1 * 100 + 1;  // one layer of the library's first product
 }
 
+double SlenderWallRatio(int storey) { return storey <= 1 ? 2.5 : storey == 2 ? 1.5 : 0.4; }
+
 int MemberPerformanceCode(int index) { return 10 + (index - 1) % 4 + 1; }
 
 FoundationUnder FoundationAt(const DemoBuilding& b, int node) {

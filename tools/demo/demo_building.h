@@ -344,6 +344,9 @@ struct BuildingSpec {
     // With polygonWall: the wall's web is a welded mesh
     // (tools/demo/demo_polygon_mesh_web.cpp).
     bool polygonMeshWeb = false;
+    // The wall panels' height-to-length ratio Hw/Lw (".SWL"): 2.5 in the
+    // first storey, 1.5 in the second, 0.4 above (SlenderWallRatio).
+    bool slenderWalls = false;
     // With polygonColumns: the circular and the polygon column and the top
     // storey's first column stand on plan nodes turned by 10 degrees
     // (tools/demo/demo_skewed_columns.cpp).
@@ -901,6 +904,8 @@ int ZurWrapCode(const DemoBuilding& b, int column);
 // The ZUR wrap of beam k in the beam table (one layer of product 1 on the
 // ground storey's beams, none on wall panels).
 int ZurBeamWrapCode(const DemoBuilding& b, int beam);
+// The Hw/Lw of the wall panels of a storey with BuildingSpec::slenderWalls.
+double SlenderWallRatio(int storey);
 int MemberPerformanceCode(int index);
 // Members of BuildingSpec::newMembers (material 0 in a retrofit project),
 // and the members of the existing building: every other member when the

@@ -209,6 +209,7 @@ void WriteWallPanels(const DemoBuilding& b, const std::string& base) {
         r.Set(VM::SecondDiaphragmRow, I16(w.storey - 1));  // the row at the panel's foot, 0 on the foundation
         // The analysis marks a panel that reaches the wall height limit of its group.
         r.Set(VM::ReachesWallHeight, I16(WallRisesToTheRoof(b, t) ? 1 : 0));
+        if (b.spec.slenderWalls) r.Set(VM::Slenderness, static_cast<float>(SlenderWallRatio(w.storey)));
         VR& x = bars[static_cast<std::size_t>(t)];
         const double web = std::max(0.0, w.length * 100 - 2 * 40);  // cm between the end zones
         x.Set(VR::TieDiameter, 8);

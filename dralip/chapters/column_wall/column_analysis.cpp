@@ -127,8 +127,8 @@ void DeriveColumnVerticalSeismic(VerticalMemberRecord& r, double sds) {
 }
 
 void PrintColumnAnalysis(int mode) {
-    const std::int32_t count = Model.ColumnCount;
-    if (count <= 0) return;
+    // Every column record counts, the polygon columns after the others.
+    if (Model.ColumnTotal <= 0) return;
     BuildMemberOrder(OrderColumns);
     PrintPageHeader(0);
     StartChapterEntry(ColumnAnalysisChapter, "KOLON STATİK HESAP SONUÇLARI", "COLUMN ANALYSIS RESULTS");

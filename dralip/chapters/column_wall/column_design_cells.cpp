@@ -11,10 +11,12 @@
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/column_wall/required_section.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
+#include "engineering/design/column_axial_demand.h"
 #include "dralip/engine/number_fields.h"
 #include "dralip/plan/member_bar_lines.h"
 #include "dralip/plan/outline_points.h"
 #include "model/libraries/libraries.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/buckling_records.h"
 #include "model/results/result_files.h"
@@ -95,16 +97,17 @@ void SplitCellText(const std::string& text, std::array<std::string, 4>& cells) {
 }
 
 double RequiredAxialCapacity(const VerticalMemberRecord& m, double r) {
-    const auto a = [&](int k) { return static_cast<double>(m.Get(VerticalMemberRecord::AxialForce, k)); };
-    const double nd = ColumnWallSettings.DeadLoadFactor * a(1) + ColumnWallSettings.LiveLoadFactor * r * a(2);
-    double ne = std::max({std::fabs(a(9)), std::fabs(a(10)), std::fabs(a(11)), std::fabs(a(12))}) + a(1) + r * a(2);
-    const int vertical = Model.Setting10_9;
-    if (vertical == 1) ne += 2.0 / 3.0 * Model.SpectralAccelerationS * a(1) * 0.3;
-    if (vertical == 2) ne += a(20) * 0.3;
-    const double k = ModernSeismicCode() ? 0.40 : 0.5;
-    double required = nd / 0.6;
-    if (ColumnWallSettings.SeismicZone > 0 && ne / k > required) required = ne / k;
-    return required;
+    // The printed chapters' rules: the code table's factors, the project's
+    // Sds, the limit 0.40 under the modern codes (0.5 else) for walls too,
+    // and the seismic force only in a seismic zone.
+    engineering::ColumnAxialDemandRules rules;
+    rules.DeadFactor = ColumnWallSettings.DeadLoadFactor;
+    rules.LiveFactor = ColumnWallSettings.LiveLoadFactor;
+    rules.VerticalSeismicOption = Model.Setting10_9;
+    rules.Sds = Model.SpectralAccelerationS;
+    rules.ReducedLimit = ModernSeismicCode();
+    rules.AxialCheck = ColumnWallSettings.SeismicZone > 0;
+    return engineering::ColumnAxialDemandOf(m, r, false, rules).Required;
 }
 
 ColumnDesignTexts ColumnDesignCells(std::int32_t c, std::int32_t shape, const VerticalMemberRecord& m, VerticalRebarRecord& x) {
@@ -112,7 +115,7 @@ ColumnDesignTexts ColumnDesignCells(std::int32_t c, std::int32_t shape, const Ve
     const model::ColumnEntry& e = Model.ColumnTable[c];
     const common::MaterialState& mat = common::Materials;
     const int steelClass = mat.CurrentSteelClass;
-    const int wallDirection = m.Get(VerticalMemberRecord::WallDirection);
+    const int wallDirection = model::WallDirectionOf(c);
     // 1. Section and provided steel.
     const int bars1 = x.Get(R::MainBarCount), dia1 = x.Get(R::MainBarDiameter);
     const int webCode = x.Get(R::WebBarCode);

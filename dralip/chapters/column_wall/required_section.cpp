@@ -21,40 +21,15 @@ int RequiredSectionOption() { return static_cast<int>(model::Options.Value[12][1
 
 SectionMaterial ColumnSectionMaterial(int material) {
     common::SetElementMaterial(material);
-    const common::MaterialState& s = common::Materials;
-    const double fck = common::ConcreteStrength(s.CurrentConcreteClass), fyk = common::SteelStrength(s.CurrentSteelClass);
-    const double steelFactor = s.SteelMaterialFactor, concreteFactor = common::MaterialFactor(3);
-    SectionMaterial m;
-    m.Fs = steelFactor != 0 ? fyk * 1.15 / steelFactor : 0;
-    m.Fc = concreteFactor != 0 ? fck * 1.5 / concreteFactor : 0;
-    return m;
+    return engineering::CurrentSectionStrengths(common::Materials.SteelMaterialFactor);
 }
 
 bool SectionAreaForForces(double& area, double b, double h, const SectionMaterial& m, double moment, double axial, double d, bool compute) {
-    if (!compute) {
-        area = b * h;
-        return true;
-    }
-    if (b <= 0 || h <= 0 || d <= 0 || m.Fc <= 0 || m.Fs <= 0) return false;
-    const double fc = m.Fc, k = 0.005 * m.Fs / fc;
-    const double mp = std::fabs(moment) * 100000, np = std::fabs(axial) * 1000;
-    const auto nu = static_cast<float>(np / (b * fc * h));
-    float x = 0;
-    if (nu < 0.2f) {
-        const auto p = static_cast<float>(0.74 * np / (k * d * fc));
-        const auto q = static_cast<float>((2.86 * mp / (d * fc) + 2.92 * std::pow(np / (d * fc), 2)) / k);
-        x = std::sqrt(p * p + q) - p;
-    } else if (nu <= 0.3f) {
-        x = static_cast<float>(std::sqrt(2.92 * mp / (d * fc * (k + 0.192))));
-    } else {
-        const auto p = static_cast<float>(0.127 * np / (d * fc * (k + 0.32)));
-        const auto q = static_cast<float>((2.92 * mp / (d * fc) + 0.62 * std::pow(np / (d * fc), 2)) / (k + 0.32));
-        x = std::sqrt(p * p + q) - p;
-    }
-    if (area < x * d) area = x * d;
-    if (area < b * h / 2) area = b * h / 2;
-    if (area > b * h) area = b * h;
-    return true;
+    engineering::EndSectionRules rules;
+    rules.Compute = compute;
+    rules.SinglePrecision = true;
+    rules.UnsizedGivesNoArea = true;
+    return engineering::EndSectionAreaFor(area, moment, axial, d, b, h, m, rules);
 }
 
 std::optional<double> RequiredColumnSectionArea(std::int32_t c, const VerticalRebarRecord& r, double bx, double by) {

@@ -8,15 +8,14 @@
 #include <cstdint>
 #include <optional>
 
+#include "engineering/design/end_section_area.h"
 #include "model/results/records.h"
 
 namespace dralip::column_wall {
 
-// The material values of the computation, kg/cm².
-struct SectionMaterial {
-    double Fc = 0;  // design concrete strength
-    double Fs = 0;  // design steel strength
-};
+// The material values of the computation, kg/cm²: the design concrete and
+// steel strengths.
+using SectionMaterial = engineering::SectionStrengths;
 
 // The material of index `material` (its concrete and steel classes made current).
 SectionMaterial ColumnSectionMaterial(int material);

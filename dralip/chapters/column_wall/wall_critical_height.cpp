@@ -6,6 +6,7 @@
 #include "dralip/engine/number_fields.h"
 #include "engineering/seismic/seismic_classes.h"
 #include "model/geometry/model_fields.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/convert.h"
@@ -60,7 +61,7 @@ std::array<std::string, 5> WallCriticalHeightMoments(std::int32_t column, const 
     rt::Get(model::WallCriticalHeightFileNo, position, hcr);
     // The base level of the wall's direction: X, Y, or the higher of the two.
     const double base =
-        engineering::MemberBasementLevel(record.Get(model::VerticalMemberRecord::WallDirection), Model.SeismicLoadLevel, Model.Setting7_6);
+        engineering::MemberBasementLevel(model::WallDirectionOf(column), Model.SeismicLoadLevel, Model.Setting7_6);
     const std::int32_t below = record.Get(model::VerticalMemberRecord::BottomStorey);
     const double bottomLevel = below > 0 && below <= 99 ? static_cast<double>(Model.StoreyTable[below].Level)
                                                         : static_cast<double>(model::sheetfields::NodeBaseLevel(position));

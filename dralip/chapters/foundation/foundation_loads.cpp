@@ -33,12 +33,6 @@ namespace dralip::foundation {
 using model::Model;
 using model::VerticalMemberRecord;
 
-namespace {
-
-const std::initializer_list<int> Widths = {10, 92};
-
-}  // namespace
-
 std::string ClosedLoadLine(const std::string& text, std::size_t width) {
     std::string s = text + std::string(50, ' ');
     s.resize(width);
@@ -119,11 +113,11 @@ void PrintFoundationLoads() {
     const auto head = [&] {
         double x = Engine.LineX;
         PrintLine(PrintableText(common::LangText("TEMELLERE GELEN KOLON YÜKLERİ", "COLUMN LOADS ON FOUNDATIONS")), x, Engine.LineY, 10, 1);
-        line(slab_beam::TopRule("", Widths));
+        line(slab_beam::TopRule("", LoadTableCells));
     };
     const auto breakTest = [&] {
         if (Engine.OutputMode == OutputTextFile || !(Engine.LineY > Engine.UsablePageHeight - 30)) return;
-        line(slab_beam::BottomRule("", Widths));
+        line(slab_beam::BottomRule("", LoadTableCells));
         PrintPageHeader(1);
         head();
     };
@@ -178,7 +172,7 @@ void PrintFoundationLoads() {
         add(r, angle, live);
         block("¡" + common::ElementLetter("S") + slab_beam::PadText(column_wall::MemberLabel(Model.ColumnTable[j].Number, Model.ColumnDivisor), 8),
               TurnedBottomLoads(r, angle, false), live);
-        if ((i < positions || walls > 0) && separatorDue()) line(slab_beam::SeparatorRule("", Widths));
+        if ((i < positions || walls > 0) && separatorDue()) line(slab_beam::SeparatorRule("", LoadTableCells));
     }
     for (std::int32_t j = 1; j <= walls; ++j) {
         VerticalMemberRecord r;
@@ -199,11 +193,11 @@ void PrintFoundationLoads() {
             breakTest();
             block("¡P" + slab_beam::PadText(label + "-" + (side == 0 ? common::LangText("Sol ", "Lft.") : common::LangText("Sag ", "Rgt.")), 8), l,
                   live);
-            if ((j < walls || side == 0) && separatorDue()) line(slab_beam::SeparatorRule("", Widths));
+            if ((j < walls || side == 0) && separatorDue()) line(slab_beam::SeparatorRule("", LoadTableCells));
         }
     }
     totals.VbsX = std::fabs(totals.VbsX), totals.VbsY = std::fabs(totals.VbsY);
-    line(slab_beam::BottomRule("", Widths));
+    line(slab_beam::BottomRule("", LoadTableCells));
     Engine.LineY += 3;
     double x = Engine.LineX;
     PrintLine(Converted(PrintableText(common::LangText("TOPLAM", "     TOTAL")) + "  äNg=" + FieldNum(totals.Ng * fu, 10, 2) + "     äNq= " +

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ MemberFoundationLoads TurnedBottomLoads(const model::VerticalMemberRecord& recor
 // position 1..positions, the first such record; 0 for a position without
 // one. One pass over the columns.
 std::vector<std::int32_t> LowestColumnRecords(std::int32_t positions);
+
+// The two cells of the frame lines of the member and pile load tables:
+// "Ú" + 10 + "Â" + 91 + "¿", 104 characters like their rows.
+inline const std::initializer_list<int> LoadTableCells = {10, 91};
 
 // A line of the load tables: blanks appended and the text cut to `width`,
 // then the closing rule.

@@ -31,17 +31,15 @@ using model::PileRecord;
 
 namespace {
 
-const std::initializer_list<int> Widths = {10, 92};
-
 constexpr double FigureWidthMm = 2100.0 / 1440 * 25.4, FigureHeightMm = 2715.0 / 1440 * 25.4;
 
 }  // namespace
 
 std::string PileCheckText(const std::string& lead, std::optional<double> load, bool pass, bool pulling, const std::string& capacityText,
-                          double capacity, double unit) {
-    if (!load) return lead + "         -   " + capacityText + FieldNum(capacity * unit, 10, 3);
+                          double capacity) {
+    if (!load) return lead + "         -   " + capacityText + FieldNum(capacity, 10, 3);
     const char* comparison = pulling == pass ? " > " : " < ";
-    return lead + FieldNum(*load * unit, 10, 3) + comparison + capacityText + FieldNum(capacity * unit, 10, 3) + (pass ? " ò" : " ñ");
+    return lead + FieldNum(*load, 10, 3) + comparison + capacityText + FieldNum(capacity, 10, 3) + (pass ? " ò" : " ñ");
 }
 
 QImage MakePileFigure() {
@@ -98,7 +96,7 @@ void PrintPileLoads(const FoundationCaseLayout& layout) {
     const auto head = [&] {
         double x = Engine.LineX;
         PrintLine(PrintableText(common::LangText("KAZIKLARA GELEN YÜKLER", "LOADS ON PILES")), x, Engine.LineY, 10, 1);
-        line(slab_beam::TopRule("", Widths));
+        line(slab_beam::TopRule("", LoadTableCells));
     };
     head();
     const std::string header2 = layout.HeaderLine2.substr(std::min<std::size_t>(10, layout.HeaderLine2.size()));
@@ -113,7 +111,7 @@ void PrintPileLoads(const FoundationCaseLayout& layout) {
     double ng = 0, nq = 0;
     for (std::int32_t j = 1; j <= piles; ++j) {
         if (Engine.OutputMode != OutputTextFile && Engine.LineY > Engine.UsablePageHeight - 25) {
-            line(slab_beam::BottomRule("", Widths));
+            line(slab_beam::BottomRule("", LoadTableCells));
             PrintPageHeader(1);
             head();
         }
@@ -134,20 +132,20 @@ void PrintPileLoads(const FoundationCaseLayout& layout) {
         line(slab_beam::PadText("¡Qp/Qu=" + (known ? common::FormatNum(PileTypeTipRatio(row), "0.0#") : std::string("-")), 11) + "Ã" +
              std::string(91, '\xC4') + "´");
         line(ClosedLoadLine(PileCheckText(common::LangText("¡          ¡ N(G+Q)   Uzun süreli yük        =", "¡          ¡ N(G+Q)   Long time load         ="),
-                                  longLoad, longLoad < longCapacity, false, " Nr (G+Q) =", longCapacity, fu),
+                                  longLoad, longLoad < longCapacity, false, " Nr (G+Q) =", longCapacity),
                     103));
         line(ClosedLoadLine(PileCheckText(common::LangText("¡          ¡ N(G+Q+E) Kısa süreli yük        =", "¡          ¡ N(G+Q+E) Short time load        ="),
-                                  shortLoad, shortLoad < shortCapacity, false, " Nr(G+Q+E)=", shortCapacity, fu),
+                                  shortLoad, shortLoad < shortCapacity, false, " Nr(G+Q+E)=", shortCapacity),
                     103));
         line(ClosedLoadLine(PileCheckText(common::LangText("¡          ¡ N(G+Q-E) Kazık çekme kontrolu   =", "¡          ¡ N(G+Q-E) Pile pulling control   ="),
-                                  pulling, pulling && *pulling > -longCapacity / 2, true, "-Nr(G+Q)/2=", -longCapacity / 2, fu),
+                                  pulling, pulling && *pulling > -longCapacity / 2, true, "-Nr(G+Q)/2=", -longCapacity / 2),
                     103));
         ng += r.Get(PileRecord::AxialForce(1));
         nq += r.Get(PileRecord::AxialForce(2));
         if (j < piles && (Engine.OutputMode == OutputTextFile || Engine.LineY < Engine.UsablePageHeight - 27))
-            line(slab_beam::SeparatorRule("", Widths));
+            line(slab_beam::SeparatorRule("", LoadTableCells));
     }
-    line(slab_beam::BottomRule("", Widths));
+    line(slab_beam::BottomRule("", LoadTableCells));
     Engine.LineY += 3;
     double x = Engine.LineX;
     PrintLine(Converted(PrintableText(common::LangText("TOPLAM", "     TOTAL")) + "  äNg=" + FieldNum(ng * fu, 10, 2) + "     äNq= " +

@@ -20,10 +20,11 @@ void PrintPileLoads(const FoundationCaseLayout& layout);
 // One check line of the pile table (without its closing rule): the lead
 // text, the load, the comparison, the capacity text, the capacity and the
 // mark. `pass` chooses " < " / " ò" or " > " / " ñ"; `pulling` turns the
-// comparison round. The printed values are times `unit`; a load that is not
-// known prints "-" without comparison and mark.
+// comparison round. Loads and capacities print as the pile record and the
+// pile table hold them (t), in every unit system: the lines carry no unit
+// text. A load that is not known prints "-" without comparison and mark.
 std::string PileCheckText(const std::string& lead, std::optional<double> load, bool pass, bool pulling, const std::string& capacityText,
-                          double capacity, double unit);
+                          double capacity);
 
 // The figure above the pile table (140 x 181 pixels, 37 x 48 mm).
 QImage MakePileFigure();

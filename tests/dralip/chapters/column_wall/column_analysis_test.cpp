@@ -10,6 +10,8 @@
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/column_wall/column_wall_chapters.h"
 #include "dralip/chapters/column_wall/column_wall_settings.h"
+#include "dralip/chapters/column_wall/wall_critical_height.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -120,6 +122,50 @@ TEST_F(ColumnAnalysisTest, BlocksOfEveryColumnWithHeightJointsAndWallMoments) {
     }
 }
 
+// The bottom of a column with a member below is that member's top level;
+// a below record that gives no top level (0 or less) leaves the level of the
+// storey the column starts at (its record's storey below), never 0. The
+// demo's column of storey 2 stands on its storey-1 column (top 3.00 m,
+// storey 1 at 3.00 m); the lowest column stands on its position's base
+// level, 0 m. Heights: 6.00 - 2.75 = 3.25 m, and 3.00 m where the top is
+// missing (the missing top read as a level would give 6.00 m).
+TEST_F(ColumnAnalysisTest, BottomLevelFromTheMemberBelow) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t upper = 0;
+    model::VerticalMemberRecord r;
+    for (std::int32_t c = 1; c <= m.ColumnCount && upper == 0; ++c) {
+        rt::Get(model::ColumnFileNo, c, r);
+        if (m.ColumnTable[c].Number / m.ColumnDivisor == 2 && r.Get(model::VerticalMemberRecord::MemberBelow) > 0) upper = c;
+    }
+    ASSERT_GT(upper, 0);
+    const std::int32_t position = m.ColumnTable[upper].Number % m.ColumnDivisor;
+    const std::int16_t below = r.Get(model::VerticalMemberRecord::MemberBelow);
+    ASSERT_EQ(r.Get(model::VerticalMemberRecord::BottomStorey), 1);
+    ASSERT_FLOAT_EQ(m.StoreyTable[1].Level, 3.0f);
+    ASSERT_FLOAT_EQ(m.StoreyTable[2].Level, 6.0f);
+    model::VerticalMemberRecord b;
+    rt::Get(model::ColumnFileNo, below, b);
+    const float stored = b.Get(model::VerticalMemberRecord::BaseValue);
+    EXPECT_FLOAT_EQ(stored, 3.0f);
+    const struct {
+        float belowTop;
+        double bottom, height;
+    } cases[] = {{3.0f, 3.0, 3.0}, {2.75f, 2.75, 3.25}, {0.0f, 3.0, 3.0}, {-1.0f, 3.0, 3.0}};
+    for (const auto& c : cases) {
+        b.Set(model::VerticalMemberRecord::BaseValue, c.belowTop);
+        rt::Put(model::ColumnFileNo, below, b);
+        const double bottom = column_wall::ColumnBottomLevel(r, position);
+        EXPECT_DOUBLE_EQ(bottom, c.bottom) << c.belowTop;
+        EXPECT_DOUBLE_EQ(column_wall::ColumnHeight(6.0, bottom), c.height) << c.belowTop;
+    }
+    b.Set(model::VerticalMemberRecord::BaseValue, stored);
+    rt::Put(model::ColumnFileNo, below, b);
+    model::VerticalMemberRecord lowest;
+    rt::Get(model::ColumnFileNo, below, lowest);
+    ASSERT_EQ(lowest.Get(model::VerticalMemberRecord::MemberBelow), 0);
+    EXPECT_DOUBLE_EQ(column_wall::ColumnBottomLevel(lowest, position), 0.0);
+}
+
 TEST_F(ColumnAnalysisTest, WallTextsBlankWithTheOptionOff) {
     column_wall::ColumnWallSettings.WallDesignMomentOption = 0;
     const std::string text = PrintText([] { column_wall::PrintColumnAnalysis(0); });
@@ -142,9 +188,23 @@ TEST_F(ColumnAnalysisTest, StoreyFilterLeavesColumnsOutKeepingTheSeparator) {
     EXPECT_EQ(separatorBeforeBottom, 1);
 }
 
+// The chapter is left out only when the project has no column record at
+// all: a project whose every column is a polygon column (no ordinary
+// column, column records behind the count of ordinary ones) prints it.
 TEST_F(ColumnAnalysisTest, NoColumnsPrintNothing) {
-    model::Model.ColumnCount = 0;
-    EXPECT_EQ(PrintText([] { column_wall::PrintColumnAnalysis(0); }), "");
+    model::ProjectModel& m = model::Model;
+    const std::int32_t count = m.ColumnCount, total = m.ColumnTotal;
+    struct Case {
+        std::int32_t ordinary, total;
+        bool printed;
+    } cases[] = {{0, 0, false}, {0, total, true}, {count, total, true}};
+    for (const Case& c : cases) {
+        m.ColumnCount = c.ordinary, m.ColumnTotal = c.total;
+        const std::string text = PrintText([] { column_wall::PrintColumnAnalysis(0); });
+        EXPECT_EQ(Count(text, "KOLON STATİK HESAP SONUÇLARI") > 0, c.printed) << c.ordinary << " " << c.total;
+        if (!c.printed) { EXPECT_EQ(text, ""); }
+    }
+    m.ColumnCount = count, m.ColumnTotal = total;
 }
 
 // Under TBDY2018 the vertical seismic column shows 2/3 Sds G whatever the
@@ -203,6 +263,58 @@ TEST_F(ColumnAnalysisSecondSet, EachColumnTakesItsRecordBehindEveryVerticalMembe
     // The first set prints the polygon column's own record.
     const std::string first = PrintText([] { column_wall::PrintColumnAnalysis(0); });
     EXPECT_EQ(Count(first, "4321."), 0);
+}
+
+// A polygon column that acts as a wall takes the wall direction the
+// start-up gives it by its plan extents, not its record's code: the demo's
+// L-shaped wall of 300 by 200 cm is recorded as a wall along X, and with
+// both extents at least 141 cm it is a wall in both directions, so its
+// design moments are measured from the higher of the two base levels.
+class PolygonWallDirectionTest : public ColumnAnalysisTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.polygonColumns = s.polygonWall = true;
+        return s;
+    }
+};
+
+TEST_F(PolygonWallDirectionTest, WallMomentsFromTheHigherBaseLevel) {
+    model::ProjectModel& m = model::Model;
+    std::int32_t wall = 0;
+    model::VerticalMemberRecord r;
+    for (std::int32_t c = m.ColumnCount + 1; c <= m.ColumnTotal && wall == 0; ++c) {
+        rt::Get(model::ColumnFileNo, c, r);
+        if (r.Get(model::VerticalMemberRecord::WallDirection) != 0) wall = c;
+    }
+    ASSERT_GT(wall, 0) << "the demo's polygon wall";
+    ASSERT_EQ(r.Get(model::VerticalMemberRecord::WallDirection), 1);
+    ASSERT_EQ(m.ColumnTable[wall].SizeX, 300);
+    ASSERT_EQ(m.ColumnTable[wall].SizeY, 200);
+    EXPECT_EQ(model::WallDirectionOf(wall), 3);
+    // Its position gets a critical-height record: H0 10.5 m, Hcr 4.5 m,
+    // base moments 200 and -80 tm. The wall stands on the top storey, from
+    // 6 m to 9 m.
+    const std::int32_t number = m.ColumnTable[wall].Number, storey = number / m.ColumnDivisor;
+    ASSERT_FLOAT_EQ(m.StoreyTable[storey].Level, 9.0f);
+    ASSERT_FLOAT_EQ(m.StoreyTable[r.Get(model::VerticalMemberRecord::BottomStorey)].Level, 6.0f);
+    model::WallCriticalHeightRecord hcr;
+    hcr.Set(model::WallCriticalHeightRecord::ZeroMomentHeight, 10.5f);
+    hcr.Set(model::WallCriticalHeightRecord::CriticalHeight, 4.5f);
+    hcr.Set(model::WallCriticalHeightRecord::BaseMomentX, 200.0f);
+    hcr.Set(model::WallCriticalHeightRecord::BaseMomentY, -80.0f);
+    rt::Put(model::WallCriticalHeightFileNo, number - storey * m.ColumnDivisor, hcr);
+    // Base levels 0 m in X and 3 m in Y: from the Y base the segment runs
+    // from 3 m to 6 m, the bottom within Hcr (share 1), the top at
+    // (10.5 - 6) / (10.5 - 4.5) = 0.75. (From the X base, 6 m to 9 m, it
+    // would be 0.75 and 0.25: 150.0 and 50.0.)
+    m.SeismicLoadLevel = 0;
+    m.Setting7_6 = 3;
+    const auto t = column_wall::WallCriticalHeightMoments(wall, r);
+    EXPECT_EQ(t[1], "Mxu:  150.0");
+    EXPECT_EQ(t[2], "Mxa:  200.0 ");
+    EXPECT_EQ(t[3], "Myu:  -60.0");
+    EXPECT_EQ(t[4], "Mya:  -80.0");
 }
 
 }  // namespace

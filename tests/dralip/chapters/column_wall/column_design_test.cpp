@@ -16,6 +16,9 @@
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "model/results/result_files.h"
+#include "common/helpers/number_text_state.h"
 
 namespace dralip::test {
 namespace {
@@ -157,6 +160,174 @@ TEST_F(ColumnDesignTest, RequiredAreaTakesTheLargestOfTheFourMagnifiedCases) {
     EXPECT_DOUBLE_EQ(cw::RequiredSectionArea(40, 40, 0, x, 2, 2).value_or(0), 1600);
 }
 
+// The axial-load limit of the demo's first column, 30 x 30 cm of its
+// concrete: the section carries 900 x 250 / 1000 = 225 t. With factors 1.4
+// and 1.6, the live load whole (r = 1):
+//  - G 60, Q 10, E 20: Nd = 100, Nreq = 100 / 0.6 = 166.67, Ne = 90,
+//    90 / 0.5 = 180: Nreq 180, the section holds;
+//  - G 100, Q 10, E 20: Nd = 156, 156 / 0.6 = 260: the check fails;
+//  - G 80, Q 5, E 60: Nd = 120, 200; Ne = 145, 145 / 0.5 = 290: fails in a
+//    seismic zone, holds outside one (200 < 225);
+//  - the same under TBDY2018 (k = 0.40): 145 / 0.4 = 362.5, fails.
+TEST_F(ColumnDesignTest, AxialLoadLimitMarksTheDuctilityArea) {
+    ASSERT_EQ(model::Model.ColumnTable[1].SizeX, 30);
+    ASSERT_EQ(model::Model.ColumnTable[1].SizeY, 30);
+    const struct {
+        float g, q, e;
+        int zone, code;
+        double required;
+        bool failed;
+    } cases[] = {{60, 10, 20, 1, 0, 180, false},
+                 {100, 10, 20, 1, 0, 260, true},
+                 {80, 5, 60, 1, 0, 290, true},
+                 {80, 5, 60, 0, 0, 200, false},
+                 {80, 5, 60, 1, 6, 362.5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.g);
+        cw::ColumnWallSettings.SeismicZone = c.zone;
+        model::Options.Value[22][3] = c.code;
+        VerticalMemberRecord m;
+        m.Set(VerticalMemberRecord::AxialForce, 1, c.g);
+        m.Set(VerticalMemberRecord::AxialForce, 2, c.q);
+        m.Set(VerticalMemberRecord::AxialForce, 11, -c.e);
+        EXPECT_NEAR(cw::RequiredAxialCapacity(m, 1), c.required, 0.005);
+        VerticalRebarRecord x;
+        common::SetElementMaterial(0);
+        ASSERT_FLOAT_EQ(common::Materials.ConcreteClassStrength[common::Materials.CurrentConcreteClass], 250.0f);
+        const cw::ColumnDesignTexts t = cw::ColumnDesignCells(1, 1, m, x);
+        std::string cells;
+        for (const std::string& s : t.Cells) cells += s;
+        EXPECT_EQ(cells.find("SUNEKLILIK ALANI KONTROLU YETERSIZ") != std::string::npos, c.failed) << cells;
+    }
+    model::Options.Value[22][3] = 0;
+}
+
+// Which ".SMX" field each numeric cell of a column's six rows shows. Column
+// S101 (30 x 30 cm, Ac = 900 cm²) is given X forces N 11, 12, 13 t, minor
+// moments 1.1, 1.2, 1.3 and major 2.1, 2.2, 2.3 t·m for G+Q, G+Q+E and the
+// third combination, Y forces N 88 (never printed: both G+Q rows show the X
+// one), 22, 23 t, minor 3.1, 3.2, 3.3 and major 4.1, 4.2, 4.3 t·m; stresses
+// -31.5 and -32.5 (X), 41.5 and -42.5 (Y) for G+Q and G+Q+E, with 99 in the
+// third slots; steel 4.5 and 9 cm² (X), 1.8 and 2.7 (Y), 77 in the third.
+// The G+Q stress prints by its size, the others signed; the third rows take
+// the G+Q+E stress and steel; ratios 4.5 / 900 = 0.0050, 0.0100, 0.0020 and
+// 0.0030. In kN (force and moment factors 10) N has two decimals and the
+// moments one.
+TEST_F(ColumnDesignTest, NumericCellsShowTheirRecordFields) {
+    using R = VerticalRebarRecord;
+    R x;
+    rt::Get(model::VerticalRebarFileNo, 1, x);
+    const float nx[3] = {11, 12, 13}, ny[3] = {88, 22, 23}, sx[3] = {-31.5f, -32.5f, 99}, sy[3] = {41.5f, -42.5f, 99}, ax[3] = {4.5f, 9, 77},
+                ay[3] = {1.8f, 2.7f, 77};
+    for (int k = 1; k <= 3; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        x.Set(R::CaseAxialForceX(k), nx[i]), x.Set(R::CaseAxialForceY(k), ny[i]);
+        x.Set(R::CaseMinorMomentX(k), 1.0f + 0.1f * k), x.Set(R::CaseMajorMomentX(k), 2.0f + 0.1f * k);
+        x.Set(R::CaseMinorMomentY(k), 3.0f + 0.1f * k), x.Set(R::CaseMajorMomentY(k), 4.0f + 0.1f * k);
+        x.Set(R::CaseConcreteValueX(k), sx[i]), x.Set(R::CaseConcreteValueY(k), sy[i]);
+        x.Set(R::CaseSteelAreaX(k), ax[i]), x.Set(R::CaseSteelAreaY(k), ay[i]);
+    }
+    rt::Put(model::VerticalRebarFileNo, 1, x);
+    const struct {
+        float factor;
+        const char* rows[6];
+    } cases[] = {{1,
+                  {"   11.000¡     1.10¡     2.10¡   31.5¡ 0.0050¡   4.50¡", "   12.000¡     1.20¡     2.20¡  -32.5¡ 0.0100¡   9.00¡",
+                   "   11.000¡     3.10¡     4.10¡   41.5¡ 0.0020¡   1.80¡", "   22.000¡     3.20¡     4.20¡  -42.5¡ 0.0030¡   2.70¡",
+                   "   13.000¡     1.30¡     2.30¡  -32.5¡ 0.0100¡   9.00¡", "   23.000¡     3.30¡     4.30¡  -42.5¡ 0.0030¡   2.70¡"}},
+                 {10,
+                  {"   110.00¡     11.0¡     21.0¡   31.5¡ 0.0050¡   4.50¡", "   120.00¡     12.0¡     22.0¡  -32.5¡ 0.0100¡   9.00¡",
+                   "   110.00¡     31.0¡     41.0¡   41.5¡ 0.0020¡   1.80¡", "   220.00¡     32.0¡     42.0¡  -42.5¡ 0.0030¡   2.70¡",
+                   "   130.00¡     13.0¡     23.0¡  -32.5¡ 0.0100¡   9.00¡", "   230.00¡     33.0¡     43.0¡  -42.5¡ 0.0030¡   2.70¡"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.factor);
+        model::Options.ForceUnitFactor = c.factor;
+        common::NumberText.MomentUnitFactor = c.factor;
+        const std::vector<std::string> lines = Lines(PrintText(cw::PrintColumnDesign));
+        model::Options.ForceUnitFactor = 1;
+        common::NumberText.MomentUnitFactor = 1;
+        std::size_t at = 0;
+        while (at < lines.size() && lines[at].rfind("¡S101 ", 0) != 0) ++at;
+        ASSERT_LT(at + 5, lines.size());
+        for (std::size_t row = 0; row < 6; ++row) EXPECT_EQ(lines[at + row].substr(29, 54), c.rows[row]) << lines[at + row];
+    }
+}
+
+// The check cells of demo column 1 from its ".SMX" flags (bit value 2 the
+// confined column, 8 shear safety, 1 punching, 4 strong column): the failed
+// checks in the order 2, 8, 1, 4 joined by "+", then " KONTROLU YETERSIZ",
+// cut into pieces of 23 characters (two pieces: cells 5 and 6; three: cells
+// 4, 5 and 6). By hand: 8 + 1 give "KESME GUVENLIGI+ZIMBALAMA KONTROLU
+// YETERSIZ" (43 characters); 2 + 4 "KUSATILMIS KOLON+GUCLU KOLON KONTROLU
+// YETERSIZ" (46); all four 72 characters. Cell 4 holds the required area
+// of the 30 x 30 section (no forces: 900 / 2 = 450 cm²) unless the text
+// takes it.
+TEST_F(ColumnDesignTest, FailedChecksInTheirOrderAcrossTheCells) {
+    const std::string ast = "Ast=  450.000 cm²";
+    const struct {
+        std::int16_t flags;
+        std::array<std::string, 3> cells;  // cells 4, 5 and 6
+    } cases[] = {{0, {ast, "", ""}},
+                 {9, {ast, "KESME GUVENLIGI+ZIMBALA", "MA KONTROLU YETERSIZ"}},
+                 {6, {ast, "KUSATILMIS KOLON+GUCLU ", "KOLON KONTROLU YETERSIZ"}},
+                 {15, {"KUSATILMIS KOLON+KESME ", "GUVENLIGI+ZIMBALAMA+GUC", "LU KOLON KONTROLU YETERSIZ"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flags);
+        VerticalMemberRecord m;
+        VerticalRebarRecord x;
+        x.Set(VerticalRebarRecord::CheckFlags, c.flags);
+        common::SetElementMaterial(0);
+        const cw::ColumnDesignTexts t = cw::ColumnDesignCells(1, 1, m, x);
+        EXPECT_EQ(t.Cells[1], c.cells[0]);
+        EXPECT_EQ(t.Cells[2], c.cells[1]);
+        EXPECT_EQ(t.Cells[3].rfind("äAs/Ac=", 0) == 0 ? std::string() : t.Cells[3], c.cells[2]);
+    }
+}
+
+// The strong-column factors go to cell 3 when the project's strong-column
+// check failed (Cx 1.25, Cy 0.5 as "Cx:1.25 Cy:0.5"), and the punching
+// stirrups (code 1008, zone 2045: 2 x (45 / 10 + 1) = 10 of 8 mm at 10 cm)
+// then take the first empty cell, cell 5 (cell 4 holds the required area). A member of masonry (steel class
+// 6) prints "donatısız", no tie text, and "fbt=" with its third X stress;
+// under ACI 318 the stresses of the record copy become the concrete's 250.
+TEST_F(ColumnDesignTest, StrongColumnPunchingMasonryAndAci) {
+    const std::string phi(1, static_cast<char>(248));
+    const std::int32_t failed = model::ResultFiles.StrongColumnFailed;
+    model::ResultFiles.StrongColumnFailed = 1;
+    VerticalMemberRecord m;
+    m.Set(VerticalMemberRecord::StrongColumnCheck1, 1.25f);
+    m.Set(VerticalMemberRecord::StrongColumnCheck2, 0.5f);
+    VerticalRebarRecord x;
+    x.Set(VerticalRebarRecord::ShearAllowOrPunching, 1.0f);
+    x.Set(VerticalRebarRecord::PunchTieCode, std::int16_t{1008});
+    x.Set(VerticalRebarRecord::PunchTieZone, std::int16_t{2045});
+    common::SetElementMaterial(0);
+    cw::ColumnDesignTexts t = cw::ColumnDesignCells(1, 1, m, x);
+    model::ResultFiles.StrongColumnFailed = failed;
+    EXPECT_EQ(t.Cells[0], "Cx:1.25 Cy:0.5");
+    EXPECT_EQ(t.Cells[1].rfind("Ast=", 0), 0u) << t.Cells[1];
+    EXPECT_EQ(t.Cells[2].rfind("10" + phi + "8/10", 0), 0u) << t.Cells[2];
+
+    VerticalRebarRecord masonry;
+    masonry.Set(VerticalRebarRecord::CaseConcreteValueX(3), 1.5f);
+    common::SetElementMaterial(0);
+    common::Materials.CurrentSteelClass = 6;
+    t = cw::ColumnDesignCells(1, 1, VerticalMemberRecord{}, masonry);
+    EXPECT_EQ(t.BarText, "donatısız");
+    EXPECT_EQ(t.TieText, "");
+    EXPECT_EQ(t.Cells[0], "fbt= 1.50" + model::Options.StressUnitText);
+
+    VerticalRebarRecord aci;
+    common::SetElementMaterial(0);
+    common::Materials.DesignCodeIndex = 3;
+    cw::ColumnDesignCells(1, 1, VerticalMemberRecord{}, aci);
+    common::Materials.DesignCodeIndex = 0;
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_FLOAT_EQ(aci.Get(VerticalRebarRecord::CaseConcreteValueX(k)), 250.0f) << k;
+        EXPECT_FLOAT_EQ(aci.Get(VerticalRebarRecord::CaseConcreteValueY(k)), 250.0f) << k;
+    }
+}
+
 // 4 bars of 16 per face and 2 web bars of 14: the web marker stays in a
 // short text; a long one loses it. Stresses at fc set the insufficient flag.
 TEST_F(ColumnDesignTest, BarTextWebMarkerAndSectionCheck) {
@@ -239,6 +410,47 @@ TEST_F(ColumnDesignTest, AllowableStressesRetrofitAndPDelta) {
     text = PrintText(cw::PrintColumnDesign);
     EXPECT_EQ(Count(text, "¡P-Delta   "), model::Model.ColumnCount);
     EXPECT_EQ(Count(text, "¡Analiz    "), model::Model.ColumnCount);
+}
+
+// The chapter is printed only when some column is of reinforced concrete
+// (steel class below 6, or 9). On the masonry demo every wall panel is of
+// masonry: with every column given the masonry material the chapter is
+// empty; column 1 back on the project material but standing at the end of a
+// masonry panel (its record linked to the first wall) still does not count;
+// unlinked it does.
+class ColumnCensusTest : public ColumnDesignTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.masonry = true;
+        return s;
+    }
+};
+
+TEST_F(ColumnCensusTest, MasonryColumnsAndMasonryPanelEndsDoNotCount) {
+    model::ProjectModel& m = model::Model;
+    int masonry = 0;
+    for (int k = 1; k <= m.MaterialCount && masonry == 0; ++k)
+        if (static_cast<int>(m.MaterialTable[k].SteelClass) == 6) masonry = k;
+    ASSERT_GT(masonry, 0);
+    ASSERT_TRUE(rt::Files.IsOpen(model::PanelFileNo));
+    EXPECT_TRUE(cw::HasReinforcedColumns());
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) m.ColumnTable[c].MaterialNumber = static_cast<std::uint8_t>(masonry);
+    EXPECT_FALSE(cw::HasReinforcedColumns());
+    EXPECT_EQ(PrintText(cw::PrintColumnDesign), "");
+    VerticalMemberRecord r;
+    rt::Get(model::ColumnFileNo, 1, r);
+    const std::int16_t link = r.Get(VerticalMemberRecord::PanelLink);
+    m.ColumnTable[1].MaterialNumber = 0;
+    r.Set(VerticalMemberRecord::PanelLink, std::int16_t{1});
+    rt::Put(model::ColumnFileNo, 1, r);
+    EXPECT_FALSE(cw::HasReinforcedColumns());
+    r.Set(VerticalMemberRecord::PanelLink, std::int16_t{0});
+    rt::Put(model::ColumnFileNo, 1, r);
+    EXPECT_TRUE(cw::HasReinforcedColumns());
+    EXPECT_GT(Count(PrintText(cw::PrintColumnDesign), "¡S1"), 0);
+    r.Set(VerticalMemberRecord::PanelLink, link);
+    rt::Put(model::ColumnFileNo, 1, r);
 }
 
 }  // namespace

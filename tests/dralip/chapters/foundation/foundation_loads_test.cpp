@@ -27,6 +27,8 @@
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "dralip/startup/project_values.h"
+#include "model/results/records.h"
 
 namespace dralip::test {
 namespace {
@@ -183,18 +185,105 @@ protected:
 TEST_F(FoundationLoadsTest, ColumnsAndWallsWithTheTotals) {
     const std::string text = PrintText(fd::PrintFoundationLoads);
     EXPECT_EQ(Count(text, "TEMELLERE GELEN KOLON YÜKLERİ"), 1);
-    int columns = 0;
+    int columns = 0, frames = 0;
     for (const std::string& l : Lines(text)) {
         if (l.rfind("TOPLAM", 0) == 0) break;
+        if (l.empty()) continue;
         if (l.rfind("¡S", 0) == 0 && l.find("GGGGGG") != std::string::npos) ++columns;
         if (l.rfind("¡S", 0) == 0 || l.rfind("¡P", 0) == 0 || l.rfind("¡      N", 0) == 0) { EXPECT_EQ(l.size(), 104u) << l; }
+        // The frame lines are as wide as the rows: a corner, 10 rules, a
+        // tee, 91 rules and a corner, 104 characters.
+        const auto frame = [](char left, char tee, char right) {
+            return std::string(1, left) + std::string(10, '\xC4') + tee + std::string(91, '\xC4') + right;
+        };
+        if (l[0] == '\xDA') { EXPECT_EQ(l, frame('\xDA', '\xC2', '\xBF')); }
+        if (l[0] == '\xC3') { EXPECT_EQ(l, frame('\xC3', '\xC5', '\xB4')); }
+        if (l[0] == '\xC0') { EXPECT_EQ(l, frame('\xC0', '\xC1', '\xD9')); }
+        if (l[0] == '\xDA' || l[0] == '\xC3' || l[0] == '\xC0') ++frames;
     }
     EXPECT_EQ(columns, model::Model.NodeCount);
+    EXPECT_GE(frames, 3);
     EXPECT_GT(Count(text, "-Sol  ¡"), 0);
     EXPECT_EQ(Count(text, "-Sol  ¡"), Count(text, "-Sag  ¡"));
     EXPECT_EQ(Count(text, "TOPLAM  äNg="), 1);
     EXPECT_EQ(Count(text, "ZEMİN GERİLMESİ"), 1);  // the soil pressure check follows
     EXPECT_EQ(Count(text, "Temellerin kayma"), 0);   // not under this code
+}
+
+// The live load of a member on the foundation is reduced by its own factor
+// when the reduction of foundations (bit value 2 of option 25.1) is on. The
+// demo's columns carry Q of 3, 6, 6, 3, 6, 12, 12, 6, 3, 6, 6 and 3 t (ΣNq =
+// 72.00; the walls none). Column S102 is given a factor of 500 per mille: its
+// N line shows Q 6.00 × 0.500 = 3.00 in its second field and in the note,
+// and ΣNqf = 72.00 − 6.00 + 3.00 = 69.00, while ΣNq keeps 72.00. With the
+// option off, or a factor above 1000 per mille, r is 1.
+TEST_F(FoundationLoadsTest, LiveLoadReductionInTheNLineAndTheTotals) {
+    const std::int32_t s102 = fd::LowestColumnRecords(model::Model.NodeCount)[2];
+    ASSERT_GT(s102, 0);
+    model::VerticalMemberRecord r;
+    rt::Get(model::ColumnFileNo, s102, r);
+    ASSERT_FLOAT_EQ(r.Get(model::VerticalMemberRecord::AxialForce, 2), 6.0f);
+    const struct {
+        double option;
+        std::int16_t permille;
+        const char* note;
+        const char* nqf;
+    } cases[] = {{2, 500, "      3.00 (azaltma   Nq=      6.00×0.500 =    3.00)", "äNqf=      69.00"},
+                 {0, 500, "      6.00 (azaltma   Nq=      6.00×1.000 =    6.00)", "äNqf=      72.00"},
+                 {2, 1500, "      6.00 (azaltma   Nq=      6.00×1.000 =    6.00)", "äNqf=      72.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.permille);
+        model::Options.Value[25][1] = c.option;
+        LoadDesignChapterValues();
+        r.Set(model::VerticalMemberRecord::LiveLoadPermille, c.permille);
+        rt::Put(model::ColumnFileNo, s102, r);
+        const std::vector<std::string> lines = Lines(PrintText(fd::PrintFoundationLoads));
+        std::size_t at = 0;
+        while (at < lines.size() && lines[at].rfind("¡S102", 0) != 0) ++at;
+        ASSERT_LT(at + 1, lines.size());
+        EXPECT_NE(lines[at + 1].find(c.note), std::string::npos) << lines[at + 1];
+        std::string totals;
+        for (const std::string& l : lines)
+            if (l.rfind("TOPLAM  äNg=", 0) == 0) totals = l;
+        EXPECT_NE(totals.find("äNq=      72.00"), std::string::npos) << totals;
+        EXPECT_NE(totals.find(c.nqf), std::string::npos) << totals;
+    }
+    model::Options.Value[25][1] = 0;
+    r.Set(model::VerticalMemberRecord::LiveLoadPermille, std::int16_t{0});
+    rt::Put(model::ColumnFileNo, s102, r);
+}
+
+// The soil-pressure forces handed to the sliding check: the slot-8 shears
+// of the listed members turned by their plan angle, summed, then taken by
+// their size. The demo's members carry none; the lowest columns of
+// positions 1 and 2 are given Vx 2, Vy 1 and Vx -5, Vy 0.5 t. Unturned:
+// VbsX = |2 - 5| = 3, VbsY = 1 + 0.5 = 1.5. With position 1 turned by -30°
+// (θ = 30 / 57.295 = 0.52361, the sign dropped; c = 0.86601, s = 0.50001):
+// VbsX = |2c - 1s - 5| = |1.73203 - 0.50001 - 5| = 3.768, VbsY = 2s + 1c +
+// 0.5 = 2.366.
+TEST_F(FoundationLoadsTest, SoilPressureForcesTurnedAndSummed) {
+    model::Options.Value[22][3] = 6;
+    ASSERT_EQ(Count(PrintText(fd::PrintFoundationLoads), "VbsX=0.0,  VbsY=0.0 zemin"), 1);
+    const std::vector<std::int32_t> lowest = fd::LowestColumnRecords(model::Model.NodeCount);
+    const struct {
+        std::int32_t record;
+        float vx, vy;
+    } shears[] = {{lowest[1], 2, 1}, {lowest[2], -5, 0.5f}};
+    for (const auto& v : shears) {
+        model::VerticalMemberRecord r;
+        rt::Get(model::ColumnFileNo, v.record, r);
+        r.Set(model::VerticalMemberRecord::ShearX, 8, v.vx);
+        r.Set(model::VerticalMemberRecord::ShearY, 8, v.vy);
+        rt::Put(model::ColumnFileNo, v.record, r);
+    }
+    ASSERT_EQ(model::Model.NodeTable[1].Kind, 1);
+    const float angle = model::Model.NodeTable[1].Angle;
+    ASSERT_EQ(angle, 0.0f);
+    EXPECT_EQ(Count(PrintText(fd::PrintFoundationLoads), "VbsX=3.0,  VbsY=1.5 zemin"), 1);
+    model::Model.NodeTable[1].Angle = -30;
+    EXPECT_EQ(Count(PrintText(fd::PrintFoundationLoads), "VbsX=3.77,  VbsY=2.37 zemin"), 1);
+    model::Model.NodeTable[1].Angle = angle;
+    model::Options.Value[22][3] = 0;
 }
 
 // The sliding check prints in kN with a factor of exactly 10 but keeps the

@@ -57,15 +57,13 @@ TEST(PilePullingLoadTest, StoredOrWorkedOutFromTheSeismicCases) {
 
 TEST(PileCheckTextTest, ComparisonAndMarkFollowTheCheck) {
     const std::string lead = "¡ L =";
-    EXPECT_EQ(fd::PileCheckText(lead, 42, true, false, " Nr=", 120, 1), lead + "    42.000 <  Nr=   120.000 ò");
-    EXPECT_EQ(fd::PileCheckText(lead, 120, false, false, " Nr=", 120, 1), lead + "   120.000 >  Nr=   120.000 ñ");
+    EXPECT_EQ(fd::PileCheckText(lead, 42, true, false, " Nr=", 120), lead + "    42.000 <  Nr=   120.000 ò");
+    EXPECT_EQ(fd::PileCheckText(lead, 120, false, false, " Nr=", 120), lead + "   120.000 >  Nr=   120.000 ñ");
     // The pulling check reads the other way round.
-    EXPECT_EQ(fd::PileCheckText(lead, -10, true, true, " Nr=", -60, 1), lead + "   -10.000 >  Nr=   -60.000 ò");
-    EXPECT_EQ(fd::PileCheckText(lead, -60, false, true, " Nr=", -60, 1), lead + "   -60.000 <  Nr=   -60.000 ñ");
+    EXPECT_EQ(fd::PileCheckText(lead, -10, true, true, " Nr=", -60), lead + "   -10.000 >  Nr=   -60.000 ò");
+    EXPECT_EQ(fd::PileCheckText(lead, -60, false, true, " Nr=", -60), lead + "   -60.000 <  Nr=   -60.000 ñ");
     // A load not known prints "-" without comparison and mark.
-    EXPECT_EQ(fd::PileCheckText(lead, std::nullopt, false, true, " Nr=", -60, 1), lead + "         -    Nr=   -60.000");
-    // kN: both values times the factor.
-    EXPECT_EQ(fd::PileCheckText(lead, 42, true, false, " Nr=", 120, 10), lead + "   420.000 <  Nr=  1200.000 ò");
+    EXPECT_EQ(fd::PileCheckText(lead, std::nullopt, false, true, " Nr=", -60), lead + "         -    Nr=   -60.000");
 }
 
 class PileLoadsTest : public SlabBeamFixture {
@@ -123,6 +121,10 @@ TEST_F(PileLoadsTest, TwoPilesWithTheirChecks) {
     EXPECT_EQ(at(2, 5).substr(0, 11), "¡Qp/Qu=0.55");
     for (int pile = 1; pile <= 2; ++pile)
         for (int row = 1; row <= 8; ++row) EXPECT_EQ(at(pile, row).size(), 104u) << pile << "," << row;
+    // The top rule, the separator and the bottom rule are as wide as the rows.
+    EXPECT_EQ(lines[1], "\xDA" + std::string(10, '\xC4') + "\xC2" + std::string(91, '\xC4') + "\xBF");
+    EXPECT_EQ(lines[2 + 8], "\xC3" + std::string(10, '\xC4') + "\xC5" + std::string(91, '\xC4') + "\xB4");
+    EXPECT_EQ(lines[2 + 17], "\xC0" + std::string(10, '\xC4') + "\xC1" + std::string(91, '\xC4') + "\xD9");
     // Pile 1: the axial force of case 1 in the first field; every check met.
     const PileRecord one = Read(1), two = Read(2);
     EXPECT_EQ(at(1, 2).substr(12, 10), FieldNum(one.Get(PileRecord::AxialForce(1)), 10, 2));
@@ -155,17 +157,27 @@ TEST_F(PileLoadsTest, TwoPilesWithTheirChecks) {
 
 // The capacities of the table are the piles' sixth and seventh values (Nr
 // of G+Q and of G+Q+E, t) and the diameter their first: the demo's first
-// pile of 65 cm with 120 and 160 t, its second of 55 cm with 160 t.
+// pile of 65 cm with 120 and 160 t, its second of 55 cm with 160 t. The
+// check lines carry no unit text and print loads and capacities as stored,
+// in t and in kN output alike (120.000, 160.000 and -120/2 = -60.000), while
+// the load case rows above them take the force factor.
 TEST_F(PileLoadsTest, CapacitiesAndDiametersFromTheirOwnValues) {
-    const std::vector<std::string> lines = PileLines(PrintText([] { fd::PrintFoundationLoads(); }));
-    ASSERT_GE(lines.size(), 2u + 9 * 2);
-    const auto at = [&](int pile, int row) { return lines[static_cast<std::size_t>(2 + 9 * (pile - 1) + row - 1)]; };
-    const double fu = model::Options.ForceUnitFactor;
-    EXPECT_NE(at(1, 2).find("¡d=65 cm"), std::string::npos) << at(1, 2);
-    EXPECT_NE(at(1, 6).find(" Nr (G+Q) =" + FieldNum(120 * fu, 10, 3)), std::string::npos) << at(1, 6);
-    EXPECT_NE(at(1, 7).find(" Nr(G+Q+E)=" + FieldNum(160 * fu, 10, 3)), std::string::npos) << at(1, 7);
-    EXPECT_NE(at(1, 8).find("-Nr(G+Q)/2=" + FieldNum(-60 * fu, 10, 3)), std::string::npos) << at(1, 8);
-    EXPECT_NE(at(2, 7).find(" Nr(G+Q+E)=" + FieldNum(160 * fu, 10, 3)), std::string::npos) << at(2, 7);
+    for (const float fu : {1.0f, 9.81f}) {
+        SCOPED_TRACE(fu);
+        model::Options.ForceUnitFactor = fu;
+        const std::vector<std::string> lines = PileLines(PrintText([] { fd::PrintFoundationLoads(); }));
+        model::Options.ForceUnitFactor = 1;
+        ASSERT_GE(lines.size(), 2u + 9 * 2);
+        const auto at = [&](int pile, int row) { return lines[static_cast<std::size_t>(2 + 9 * (pile - 1) + row - 1)]; };
+        const PileRecord one = Read(1);
+        EXPECT_NE(at(1, 2).find("¡d=65 cm"), std::string::npos) << at(1, 2);
+        EXPECT_EQ(at(1, 2).substr(12, 10), FieldNum(one.Get(PileRecord::AxialForce(1)) * fu, 10, 2));
+        EXPECT_EQ(at(1, 6).substr(46, 10), FieldNum(one.Get(PileRecord::LongTermLoad), 10, 3));
+        EXPECT_NE(at(1, 6).find(" Nr (G+Q) =   120.000"), std::string::npos) << at(1, 6);
+        EXPECT_NE(at(1, 7).find(" Nr(G+Q+E)=   160.000"), std::string::npos) << at(1, 7);
+        EXPECT_NE(at(1, 8).find("-Nr(G+Q)/2=   -60.000"), std::string::npos) << at(1, 8);
+        EXPECT_NE(at(2, 7).find(" Nr(G+Q+E)=   160.000"), std::string::npos) << at(2, 7);
+    }
 }
 
 // A damaged pile record (not-a-number, infinite and huge values) and a pile
