@@ -201,8 +201,9 @@ TEST_F(CompactGoldenTest, ReactionsWithoutPanelsAndWithAThermalCase) {
     const std::vector<std::string> lines = Lines(PrintText(combined::PrintPanelReactions));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].substr(0, 27), "PANEL+COLUMN TOTAL REACTION");
-    EXPECT_EQ(lines[1].substr(0, 2), "\xDA\xC4");
-    EXPECT_EQ(lines[2].substr(0, 2), "\xC0\xC4");
+    // Corner, 10 bars, junction, 80 bars, corner: 93 characters, as wide as a row.
+    EXPECT_EQ(lines[1], "\xDA" + std::string(10, '\xC4') + "\xC2" + std::string(80, '\xC4') + "\xBF");
+    EXPECT_EQ(lines[2], "\xC0" + std::string(10, '\xC4') + "\xC1" + std::string(80, '\xC4') + "\xD9");
 }
 
 // A wall head's axial force acts at the column's own plan position (its
