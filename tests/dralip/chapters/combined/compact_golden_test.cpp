@@ -138,6 +138,36 @@ TEST_F(CompactGoldenTest, SlabChapterGraphicPageFiles) {
     ExpectGolden(Write("SLABS.GPR", Slabs, true), "slabs_en.GPR");
 }
 
+// The combined tab's drawing-compatible box exchanges the Y supports of the
+// slab's combinations (the member tab's box does not): the demo's first slab
+// prints its stored ".FLO" Y left and right moments of combination 1 as they
+// are with the box unticked, and the other way round with it ticked.
+TEST_F(CompactGoldenTest, CombinedTabBoxExchangesTheSlabsYSupports) {
+    common::Language.EnglishFlag = 1;
+    model::SlabResultRecord f;
+    rt::Get(model::SlabResultFileNo, Engine.MemberOrderList[1] > 0 ? Engine.MemberOrderList[1] : 1, f);
+    const auto firstCombination = [&](int member, int combined) {
+        Choices.DrawingCompatibleRebar = member;
+        Choices.CombinedDrawingCompatibleRebar = combined;
+        for (const std::string& l : Lines(PrintText(Slabs)))
+            if (l.rfind("1. (Q+Q+Q)  :", 0) == 0) return l;
+        return std::string();
+    };
+    const std::string asStored = firstCombination(1, 0), exchanged = firstCombination(0, 1);
+    ASSERT_EQ(asStored.size(), 13u + 32u);
+    ASSERT_EQ(exchanged.size(), 13u + 32u);
+    const auto field = [](const std::string& l, int k) { return std::stod(l.substr(13 + 8 * static_cast<std::size_t>(k), 8)); };
+    const double left = f.Get(model::SlabResultRecord::LeftMomentY(1)), right = f.Get(model::SlabResultRecord::RightMomentY(1));
+    ASSERT_NE(left, right);
+    EXPECT_NEAR(field(asStored, 2), left, 0.006);
+    EXPECT_NEAR(field(asStored, 3), right, 0.006);
+    EXPECT_NEAR(field(exchanged, 2), right, 0.006);
+    EXPECT_NEAR(field(exchanged, 3), left, 0.006);
+    // X stays as stored either way.
+    EXPECT_EQ(asStored.substr(0, 29), exchanged.substr(0, 29));
+    Choices.DrawingCompatibleRebar = Choices.CombinedDrawingCompatibleRebar = 1;
+}
+
 // The first slab's sketch: the heading leaves LineY at 12 + 3 + 1 = 16, the
 // 15 lines at 16 + 45 = 61; the sketch's origin is (130, 61 - 35 = 26). The
 // demo's first slab is 5 m by 4 m: s = 30 / 5 = 6, so its outline runs
