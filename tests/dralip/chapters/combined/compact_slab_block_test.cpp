@@ -127,6 +127,24 @@ TEST_F(CompactSlabBlockTest, BlockLinesOfASolidSlab) {
     EXPECT_EQ(b.Lines[13].Text, "REBAR : <x dir.> ");
 }
 
+// A timber slab (its material of kind 5): the type text says so and lines 12
+// to 15 stay empty, the block keeping its 15 lines.
+TEST_F(CompactSlabBlockTest, TimberSlabEmptiesTheDesignLines) {
+    using D = model::SlabDesignRecord;
+    model::FloorEntry& s = model::Model.FloorTable[1];
+    s.Number = 101, s.V2 = 15, s.V5 = 0, s.V24 = 2;
+    model::Model.MaterialTable[2].V5 = 5;
+    model::SlabResultRecord f;
+    model::SlabDesignRecord d;
+    d.Set(D::XStraightCode, std::int16_t{8}), d.Set(D::XStraightSpacing, std::int16_t{20});
+    common::Language.EnglishFlag = 1;
+    const ColumnBlock b = SlabBlock(1, f, d);
+    ASSERT_EQ(b.Lines.size(), 15u);
+    EXPECT_NE(b.Lines[0].Text.find("SLAB TYPE   = TIMBER FLOOR"), std::string::npos) << b.Lines[0].Text;
+    for (int line = 12; line <= 15; ++line) EXPECT_EQ(b.Lines[static_cast<std::size_t>(line - 1)].Text, "") << line;
+    EXPECT_NE(b.Lines[10].Text, "");
+}
+
 // The rebar lines of a solid slab word the bent and additional bars in the
 // chapter's own way, in both languages.
 TEST_F(CompactSlabBlockTest, SolidSlabBarLabels) {
