@@ -219,6 +219,22 @@ TEST_F(CompactGoldenTest, StartNumberPicksTheFirstColumn) {
     EXPECT_EQ(start, 1);
 }
 
+// The slab chapter's start number: the slab of that member number, its place
+// in the print order handed back; a number no slab has starts at 1.
+TEST_F(CompactGoldenTest, StartNumberPicksTheFirstSlab) {
+    double start = 0;
+    PrintGraphic([&] { combined::PrintCombinedSlabs(start); });
+    EXPECT_EQ(start, 1);
+    const std::int32_t number = model::Model.FloorTable[Engine.MemberOrderList[3]].Number;
+    ASSERT_GT(number, 0);
+    start = number;
+    PrintGraphic([&] { combined::PrintCombinedSlabs(start); });
+    EXPECT_EQ(start, 3);
+    start = 987654;
+    PrintGraphic([&] { combined::PrintCombinedSlabs(start); });
+    EXPECT_EQ(start, 1);
+}
+
 // Without panels: the title, the top border and at once the bottom border.
 // With a thermal case the eighth heading of a block reads "THERM".
 TEST_F(CompactGoldenTest, ReactionsWithoutPanelsAndWithAThermalCase) {
