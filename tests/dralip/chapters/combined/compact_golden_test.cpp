@@ -299,6 +299,56 @@ TEST_F(CompactGoldenTest, ReactionsTakeTheColumnsRecordedPosition) {
     EXPECT_GT(std::fabs(after.first - before.first), 0.05);
 }
 
+// With the live-load reduction of the foundation loads on, the first panel's
+// live load is taken at its record's share (800 per mille) while its columns
+// (1000 per mille) give theirs in full: Q = N0 - 0.2 Np, where N0 is the
+// unreduced total and Np the panel's own live load, and the note prints the
+// ratio Q / N0. The demo's panels carry no live load of their own: the first
+// is given 10 t, so Q = N0 - 2.
+TEST_F(CompactGoldenTest, ReactionsReduceThePanelsLiveLoad) {
+    using VM = model::VerticalMemberRecord;
+    common::Language.EnglishFlag = 1;
+    VM panel;
+    std::int32_t first = 0;
+    for (std::int32_t i = 1; first == 0 && i <= model::ResultFiles.PanelRecordCount; ++i) {
+        rt::Get(model::PanelFileNo, i, panel);
+        if (panel.Get(VM::MemberBelow) == 0 && panel.Get(VM::BottomStorey) == 0) first = i;
+    }
+    ASSERT_GT(first, 0);
+    model::BeamRecord beam;
+    rt::Get(model::BeamFileNo, panel.Get(VM::PanelLink), beam);
+    for (const std::int32_t c : {std::int32_t(beam.Get(model::BeamRecord::StartColumn)), std::int32_t(beam.Get(model::BeamRecord::EndColumn))}) {
+        if (c <= 0) continue;
+        VM col;
+        rt::Get(model::ColumnFileNo, c, col);
+        col.Set(VM::LiveLoadPermille, std::int16_t{1000});
+        rt::Put(model::ColumnFileNo, c, col);
+    }
+    panel.Set(VM::LiveLoadPermille, std::int16_t{800});
+    panel.Set(VM::AxialForce, 2, 10.0f);
+    rt::Put(model::PanelFileNo, first, panel);
+    const double np = 10;
+    const auto nRow = [&] {
+        for (const std::string& l : Lines(PrintText(combined::PrintPanelReactions)))
+            if (l.rfind("\xA1      N   \xA1", 0) == 0) return l;
+        return std::string();
+    };
+    const std::int32_t options = column_wall::ColumnWallSettings.LiveLoadReductionOptions;
+    column_wall::ColumnWallSettings.LiveLoadReductionOptions = 0;
+    const std::string full = nRow();
+    column_wall::ColumnWallSettings.LiveLoadReductionOptions = 2;
+    const std::string reduced = nRow();
+    column_wall::ColumnWallSettings.LiveLoadReductionOptions = options;
+    ASSERT_GT(full.size(), 60u);
+    ASSERT_GT(reduced.size(), 60u);
+    const double n0 = std::stod(full.substr(22, 10)), q = std::stod(reduced.substr(22, 10));
+    EXPECT_NEAR(q, n0 - 0.2 * np, 0.011);
+    const std::size_t times = reduced.find('\xD7');
+    ASSERT_NE(times, std::string::npos);
+    EXPECT_NEAR(std::stod(reduced.substr(times + 1, 5)), (n0 - 0.2 * np) / n0, 0.0011);
+    EXPECT_EQ(full.substr(full.find('\xD7') + 1, 5), "1.000");
+}
+
 // The member tab prints the reactions to the text file under the box of the
 // foundation loads and its sub-box.
 TEST_F(CompactGoldenTest, MemberTabPrintsTheReactions) {
