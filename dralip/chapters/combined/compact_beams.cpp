@@ -106,7 +106,7 @@ ColumnBlock BeamBlock(std::int32_t g, BeamRecord& r, BeamRebarRecord& k, const C
     }
     const std::string a4 = rt::Trim(slab_beam::A4Mark(g));
     const std::string ck = BeamCkText(r.Get(BeamRecord::ColumnOnBeam), o);
-    if (Choices.DrawingCompatibleRebar != 0 && slab_beam::Services.DrawingCompatibleOption == 1 && e.LineAxis < 2000) ExchangeEnds(r, k);
+    if (Choices.CombinedDrawingCompatibleRebar != 0 && slab_beam::Services.DrawingCompatibleOption == 1 && e.LineAxis < 2000) ExchangeEnds(r, k);
     const double v = common::ConcreteStrength(mat.CurrentConcreteClass);
     const std::string warning = slab_beam::SectionWarnings(k, v);
     // Ductility ratios; a beam without section has none (no division by 0).

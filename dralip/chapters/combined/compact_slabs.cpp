@@ -31,6 +31,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
 
 namespace dralip::combined {
@@ -123,7 +124,7 @@ ColumnBlock SlabBlock(std::int32_t s, F& result, D& r) {
     if (timber) typeText = Lang(" AHSAP DOSEME ", " TIMBER FLOOR");
     const double kf = model::Options.PressureUnitFactor, km = common::NumberText.MomentUnitFactor, ks = model::Options.StressUnitFactor;
     const float g = SlabDeadLoad(s), q = SlabLiveLoad(s), alpha = result.Get(F::LoadShareX);
-    block.Add("D=" + S(static_cast<long>(SlabThickness(s))) + Lang(" cm  kot: ", " cm  lev: ") + S(SlabLevel(s)) +
+    block.Add("D=" + rt::Str(SlabThickness(s)) + Lang(" cm  kot: ", " cm  lev: ") + S(SlabLevel(s)) +
               Lang(" cm  DOSEME TIPI =", " cm  SLAB TYPE   =") + typeText);
     block.Add((solid ? minimum : "bo=" + S(bo) + " cm  bt=" + S(bt) + " cm " + topping) + "    E" + T(material + 1));
     block.Add(Lang("YUKLER : ", "LOADS  : ") + model::Options.PressureUnitText + "   g       q       gx      gy      qx      qy", true);
@@ -166,7 +167,8 @@ ColumnBlock SlabBlock(std::int32_t s, F& result, D& r) {
         if (r.Get(D::SectionCheck(c)) >= fck) warning = Lang("!!!!   KESIT YETERSIZ   !!!!", "!!!!   INCREASE SIZE    !!!!");
     if (model::Options.DesignCodeIndex() == 3)
         for (int c = 1; c <= 6; ++c) r.Set(D::SectionCheck(c), static_cast<float>(fck));
-    SlabBarTexts t = bt != 0 ? RibbedSlabRebarLines(s, r, joist) : OrdinarySlabTexts(r, meshRatio);
+    // The rebar lines take the rib design's joist test; line 9 above keeps the type text's flag.
+    SlabBarTexts t = bt != 0 ? RibbedSlabRebarLines(s, r, IsJoistSlab(s)) : OrdinarySlabTexts(r, meshRatio, CombinedSlabLabels);
     if (SlabKindCode(s) == 2 && catalogue == 3) t.X.clear(), t.Y.clear();
     // Area factors in the order left X, right X, span X, left Y, right Y, span Y.
     const double factor[6] = {t.AreaRatio[0], t.AreaRatio[2], t.AreaRatio[1], t.AreaRatio[3], t.AreaRatio[5], t.AreaRatio[4]};
@@ -207,7 +209,7 @@ void PrintCombinedSlabs(double& start) {
     start = first;
     int domes = 0, cones = 0, vaults = 0;
     PrecastGrouping precast;
-    const bool drawingCompatible = Choices.DrawingCompatibleRebar != 0;
+    const bool drawingCompatible = Choices.CombinedDrawingCompatibleRebar != 0;
     // The walls and openings of the sketches, gathered once.
     const SlabSketchIndex sketches = BuildSlabSketchIndex();
     for (std::int32_t p = first; p <= decltype(Engine.MemberOrderList)::Upper; ++p) {

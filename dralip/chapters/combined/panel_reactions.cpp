@@ -58,7 +58,7 @@ std::string Frame(const std::string& left, const std::string& middle, const std:
     std::string bar;
     for (int i = 0; i < 10; ++i) bar += "Ä";
     std::string wide;
-    for (int i = 0; i < 81; ++i) wide += "Ä";
+    for (int i = 0; i < 80; ++i) wide += "Ä";
     return left + bar + middle + wide + right;
 }
 

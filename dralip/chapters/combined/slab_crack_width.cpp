@@ -69,7 +69,9 @@ float SlabCrackWidth(std::int32_t slab, const SlabResultRecord& flo, const SlabD
     if (!Supported(x) && !Supported(y)) return 0;
     if (slab_beam::IsJoistSlab(slab) || StairSlabCode(slab, flo) > 0) return 0;
     const common::MaterialState& m = common::Materials;
-    const std::int32_t steel = m.BeamColumnSteelClass >= 0 && m.BeamColumnSteelClass <= 10 ? m.BeamColumnSteelClass : 0;
+    // The slab steel class, as the slab chapters' working classes take it.
+    const std::int32_t floor = model::Model.FloorSteelClass;
+    const std::int32_t steel = floor >= 0 && floor <= 10 ? floor : 0;
     const engineering::SlabCrackMaterial material{SlabCrackSettings.SlabClearCover, m.SteelClassStrength[steel],
                                                   m.SteelMaterialFactor};
     return engineering::SlabSpanCrackWidth(dmx, Supported(x), Supported(y), material, engineering::PrinterSlabCrackRules);

@@ -78,12 +78,12 @@ double MeshSteelRatio(std::int32_t slabSteelClass, double meshSteelClass) {
 
 double BaseSlabMesh() { return rt::Val(rt::GetSetting(model::SettingsApp, "ZOVKAL", "BaseSlabRebar", "24")); }
 
-SlabBarTexts OrdinarySlabTexts(const D& r, double meshRatio) {
+SlabBarTexts OrdinarySlabTexts(const D& r, double meshRatio, const SolidSlabLabels& labels) {
     SlabBarTexts t;
     const std::string straight = PrintableText(common::LangText("(düz)", "(str)"));
-    const std::string bent = PrintableText(common::LangText("(pil)", "(bend)"));
-    const std::string left = PrintableText(common::LangText("(sol ila)", "(lft add)"));
-    const std::string right = PrintableText(common::LangText("(sağ ila)", "(rgt add)"));
+    const std::string bent = PrintableText(common::LangText(labels.BentTr, labels.BentEn));
+    const std::string left = PrintableText(common::LangText(labels.LeftTr, labels.LeftEn));
+    const std::string right = PrintableText(common::LangText(labels.RightTr, labels.RightEn));
     std::string straightMesh;
     // One direction: straight, bent, left and right additional, mounting.
     const auto direction = [&](bool x, std::string& text) {

@@ -28,9 +28,19 @@ struct SlabBarTexts {
 // 1 when that class has no strength.
 double MeshSteelRatio(std::int32_t slabSteelClass, double meshSteelClass);
 
+// The role labels of the bent and additional bars of an ordinary slab
+// (Turkish, English): the detailed slab chapter and the combined chapter's
+// rebar lines word them differently.
+struct SolidSlabLabels {
+    const char *BentTr, *BentEn, *LeftTr, *LeftEn, *RightTr, *RightEn;
+};
+inline constexpr SolidSlabLabels DetailedSlabLabels{"(pil)", "(bend)", "(sol ila)", "(lft add)", "(sağ ila)", "(rgt add)"};
+inline constexpr SolidSlabLabels CombinedSlabLabels{"(pil.)", "(bent)", "(sol ila.)", "(lft add) ", "(sağ ila.)", "(rgt add.)"};
+
 // An ordinary slab: bar groups in a fixed order, double bars, welded meshes
 // of the mesh library by name (their areas times `meshSteelRatio`).
-SlabBarTexts OrdinarySlabTexts(const model::SlabDesignRecord& r, double meshSteelRatio);
+SlabBarTexts OrdinarySlabTexts(const model::SlabDesignRecord& r, double meshSteelRatio,
+                               const SolidSlabLabels& labels = DetailedSlabLabels);
 
 // A joist slab: bars per rib in the rib direction, top distribution bars,
 // and the rib shear line; `record` may receive default web bars.

@@ -109,6 +109,25 @@ TEST_F(SelectionDialogTest, TheDrawingCompatibleBoxesFollowTheProjectsOption) {
     slab_beam::Services.DrawingCompatibleOption = 1;
 }
 
+TEST_F(SelectionDialogTest, EachTabsDrawingCompatibleBoxDrivesItsOwnChapters) {
+    slab_beam::Services.DrawingCompatibleOption = 1;
+    struct Case {
+        int member, combined;
+    };
+    for (const Case c : {Case{1, 0}, Case{0, 1}, Case{0, 0}, Case{1, 1}}) {
+        ShowPrintSelection();
+        PRNSEC& d = SelectionDialog();
+        d.Check7[0].SetValue(c.member ? gui::vbChecked : gui::vbUnchecked);
+        d.Check7[1].SetValue(c.combined ? gui::vbChecked : gui::vbUnchecked);
+        d.StoreChoices();
+        EXPECT_EQ(Choices.DrawingCompatibleRebar, c.member) << c.member << c.combined;
+        EXPECT_EQ(Choices.CombinedDrawingCompatibleRebar, c.combined) << c.member << c.combined;
+        d.Unload();
+    }
+    SetDefaultChoices();
+    EXPECT_EQ(Choices.CombinedDrawingCompatibleRebar, 1);
+}
+
 TEST_F(SelectionDialogTest, ThePrinterOnThePerformanceTabOffersTheCapacityCurveOnlyWithoutMasonry) {
     struct Case {
         int masonryClass;

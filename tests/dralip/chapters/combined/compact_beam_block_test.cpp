@@ -74,19 +74,36 @@ TEST_F(CompactBeamBlockTest, BlockLinesAndTheMaterialLine) {
     }
 }
 
-TEST_F(CompactBeamBlockTest, DrawingDirectionExchangesTheEnds) {
-    Choices.DrawingCompatibleRebar = 1;
+TEST_F(CompactBeamBlockTest, DrawingDirectionExchangesTheEndsByTheCombinedTabsBox) {
+    // Only the combined tab's box counts here; the member tab's box is for the
+    // detailed chapters. Stored -3 left and -5 right, As 2 left and 4 right.
+    struct Case {
+        int member, combined;
+        const char* moments;
+        const char* bars;
+    };
+    const Case cases[] = {
+        {0, 1, "1.(G+G+G+G)    5.00      3.00        0.00      0.00", "   4.00     0.00     0.00     2.00"},
+        {1, 0, "1.(G+G+G+G)   -3.00     -5.00        0.00      0.00", "   2.00     0.00     0.00     4.00"},
+    };
     model::Model.BeamTable[1].LineAxis = 1002;  // first family
-    model::BeamRecord r;
-    model::BeamRebarRecord k;
-    r.Set(model::BeamRecord::LeftMoment, 1, -3.0f);
-    r.Set(model::BeamRecord::RightMoment, 1, -5.0f);
-    k.Set(model::BeamRebarRecord::AsTopLeft, 2.0f);
-    k.Set(model::BeamRebarRecord::AsTopRight, 4.0f);
-    const ColumnBlock b = BeamBlock(1, r, k, ColumnBlockOptions{});
-    // Read from the far end, the end moments change sign as they change ends.
-    EXPECT_EQ(b.Lines[2].Text, "1.(G+G+G+G)    5.00      3.00        0.00      0.00");
-    EXPECT_NE(b.Lines[22].Text.find("   4.00     0.00     0.00     2.00"), std::string::npos) << b.Lines[22].Text;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.combined);
+        Choices.DrawingCompatibleRebar = c.member;
+        Choices.CombinedDrawingCompatibleRebar = c.combined;
+        model::BeamRecord r;
+        model::BeamRebarRecord k;
+        r.Set(model::BeamRecord::LeftMoment, 1, -3.0f);
+        r.Set(model::BeamRecord::RightMoment, 1, -5.0f);
+        k.Set(model::BeamRebarRecord::AsTopLeft, 2.0f);
+        k.Set(model::BeamRebarRecord::AsTopRight, 4.0f);
+        const ColumnBlock b = BeamBlock(1, r, k, ColumnBlockOptions{});
+        // Read from the far end, the end moments change sign as they change ends.
+        EXPECT_EQ(b.Lines[2].Text, c.moments);
+        EXPECT_NE(b.Lines[22].Text.find(c.bars), std::string::npos) << b.Lines[22].Text;
+    }
+    Choices.DrawingCompatibleRebar = 1;
+    Choices.CombinedDrawingCompatibleRebar = 1;
 }
 
 TEST_F(CompactBeamBlockTest, LoadGroupsAndLayers) {

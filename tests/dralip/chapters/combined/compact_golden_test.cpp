@@ -138,6 +138,36 @@ TEST_F(CompactGoldenTest, SlabChapterGraphicPageFiles) {
     ExpectGolden(Write("SLABS.GPR", Slabs, true), "slabs_en.GPR");
 }
 
+// The combined tab's drawing-compatible box exchanges the Y supports of the
+// slab's combinations (the member tab's box does not): the demo's first slab
+// prints its stored ".FLO" Y left and right moments of combination 1 as they
+// are with the box unticked, and the other way round with it ticked.
+TEST_F(CompactGoldenTest, CombinedTabBoxExchangesTheSlabsYSupports) {
+    common::Language.EnglishFlag = 1;
+    model::SlabResultRecord f;
+    rt::Get(model::SlabResultFileNo, Engine.MemberOrderList[1] > 0 ? Engine.MemberOrderList[1] : 1, f);
+    const auto firstCombination = [&](int member, int combined) {
+        Choices.DrawingCompatibleRebar = member;
+        Choices.CombinedDrawingCompatibleRebar = combined;
+        for (const std::string& l : Lines(PrintText(Slabs)))
+            if (l.rfind("1. (Q+Q+Q)  :", 0) == 0) return l;
+        return std::string();
+    };
+    const std::string asStored = firstCombination(1, 0), exchanged = firstCombination(0, 1);
+    ASSERT_EQ(asStored.size(), 13u + 32u);
+    ASSERT_EQ(exchanged.size(), 13u + 32u);
+    const auto field = [](const std::string& l, int k) { return std::stod(l.substr(13 + 8 * static_cast<std::size_t>(k), 8)); };
+    const double left = f.Get(model::SlabResultRecord::LeftMomentY(1)), right = f.Get(model::SlabResultRecord::RightMomentY(1));
+    ASSERT_NE(left, right);
+    EXPECT_NEAR(field(asStored, 2), left, 0.006);
+    EXPECT_NEAR(field(asStored, 3), right, 0.006);
+    EXPECT_NEAR(field(exchanged, 2), right, 0.006);
+    EXPECT_NEAR(field(exchanged, 3), left, 0.006);
+    // X stays as stored either way.
+    EXPECT_EQ(asStored.substr(0, 29), exchanged.substr(0, 29));
+    Choices.DrawingCompatibleRebar = Choices.CombinedDrawingCompatibleRebar = 1;
+}
+
 // The first slab's sketch: the heading leaves LineY at 12 + 3 + 1 = 16, the
 // 15 lines at 16 + 45 = 61; the sketch's origin is (130, 61 - 35 = 26). The
 // demo's first slab is 5 m by 4 m: s = 30 / 5 = 6, so its outline runs
@@ -189,6 +219,22 @@ TEST_F(CompactGoldenTest, StartNumberPicksTheFirstColumn) {
     EXPECT_EQ(start, 1);
 }
 
+// The slab chapter's start number: the slab of that member number, its place
+// in the print order handed back; a number no slab has starts at 1.
+TEST_F(CompactGoldenTest, StartNumberPicksTheFirstSlab) {
+    double start = 0;
+    PrintGraphic([&] { combined::PrintCombinedSlabs(start); });
+    EXPECT_EQ(start, 1);
+    const std::int32_t number = model::Model.FloorTable[Engine.MemberOrderList[3]].Number;
+    ASSERT_GT(number, 0);
+    start = number;
+    PrintGraphic([&] { combined::PrintCombinedSlabs(start); });
+    EXPECT_EQ(start, 3);
+    start = 987654;
+    PrintGraphic([&] { combined::PrintCombinedSlabs(start); });
+    EXPECT_EQ(start, 1);
+}
+
 // Without panels: the title, the top border and at once the bottom border.
 // With a thermal case the eighth heading of a block reads "THERM".
 TEST_F(CompactGoldenTest, ReactionsWithoutPanelsAndWithAThermalCase) {
@@ -201,8 +247,9 @@ TEST_F(CompactGoldenTest, ReactionsWithoutPanelsAndWithAThermalCase) {
     const std::vector<std::string> lines = Lines(PrintText(combined::PrintPanelReactions));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].substr(0, 27), "PANEL+COLUMN TOTAL REACTION");
-    EXPECT_EQ(lines[1].substr(0, 2), "\xDA\xC4");
-    EXPECT_EQ(lines[2].substr(0, 2), "\xC0\xC4");
+    // Corner, 10 bars, junction, 80 bars, corner: 93 characters, as wide as a row.
+    EXPECT_EQ(lines[1], "\xDA" + std::string(10, '\xC4') + "\xC2" + std::string(80, '\xC4') + "\xBF");
+    EXPECT_EQ(lines[2], "\xC0" + std::string(10, '\xC4') + "\xC1" + std::string(80, '\xC4') + "\xD9");
 }
 
 // A wall head's axial force acts at the column's own plan position (its
@@ -250,6 +297,56 @@ TEST_F(CompactGoldenTest, ReactionsTakeTheColumnsRecordedPosition) {
     EXPECT_NEAR(after.first - before.first, col.Get(VM::AxialForce, 1) * 0.5 / shares, 0.011);
     EXPECT_NEAR(after.second - before.second, col.Get(VM::AxialForce, 2) * 0.5 / shares, 0.011);
     EXPECT_GT(std::fabs(after.first - before.first), 0.05);
+}
+
+// With the live-load reduction of the foundation loads on, the first panel's
+// live load is taken at its record's share (800 per mille) while its columns
+// (1000 per mille) give theirs in full: Q = N0 - 0.2 Np, where N0 is the
+// unreduced total and Np the panel's own live load, and the note prints the
+// ratio Q / N0. The demo's panels carry no live load of their own: the first
+// is given 10 t, so Q = N0 - 2.
+TEST_F(CompactGoldenTest, ReactionsReduceThePanelsLiveLoad) {
+    using VM = model::VerticalMemberRecord;
+    common::Language.EnglishFlag = 1;
+    VM panel;
+    std::int32_t first = 0;
+    for (std::int32_t i = 1; first == 0 && i <= model::ResultFiles.PanelRecordCount; ++i) {
+        rt::Get(model::PanelFileNo, i, panel);
+        if (panel.Get(VM::MemberBelow) == 0 && panel.Get(VM::BottomStorey) == 0) first = i;
+    }
+    ASSERT_GT(first, 0);
+    model::BeamRecord beam;
+    rt::Get(model::BeamFileNo, panel.Get(VM::PanelLink), beam);
+    for (const std::int32_t c : {std::int32_t(beam.Get(model::BeamRecord::StartColumn)), std::int32_t(beam.Get(model::BeamRecord::EndColumn))}) {
+        if (c <= 0) continue;
+        VM col;
+        rt::Get(model::ColumnFileNo, c, col);
+        col.Set(VM::LiveLoadPermille, std::int16_t{1000});
+        rt::Put(model::ColumnFileNo, c, col);
+    }
+    panel.Set(VM::LiveLoadPermille, std::int16_t{800});
+    panel.Set(VM::AxialForce, 2, 10.0f);
+    rt::Put(model::PanelFileNo, first, panel);
+    const double np = 10;
+    const auto nRow = [&] {
+        for (const std::string& l : Lines(PrintText(combined::PrintPanelReactions)))
+            if (l.rfind("\xA1      N   \xA1", 0) == 0) return l;
+        return std::string();
+    };
+    const std::int32_t options = column_wall::ColumnWallSettings.LiveLoadReductionOptions;
+    column_wall::ColumnWallSettings.LiveLoadReductionOptions = 0;
+    const std::string full = nRow();
+    column_wall::ColumnWallSettings.LiveLoadReductionOptions = 2;
+    const std::string reduced = nRow();
+    column_wall::ColumnWallSettings.LiveLoadReductionOptions = options;
+    ASSERT_GT(full.size(), 60u);
+    ASSERT_GT(reduced.size(), 60u);
+    const double n0 = std::stod(full.substr(22, 10)), q = std::stod(reduced.substr(22, 10));
+    EXPECT_NEAR(q, n0 - 0.2 * np, 0.011);
+    const std::size_t times = reduced.find('\xD7');
+    ASSERT_NE(times, std::string::npos);
+    EXPECT_NEAR(std::stod(reduced.substr(times + 1, 5)), (n0 - 0.2 * np) / n0, 0.0011);
+    EXPECT_EQ(full.substr(full.find('\xD7') + 1, 5), "1.000");
 }
 
 // The member tab prints the reactions to the text file under the box of the

@@ -114,6 +114,10 @@ TEST_F(CompactSlabBlockTest, BlockLinesOfASolidSlab) {
     const ColumnBlock b = SlabBlock(1, f, d);
     ASSERT_EQ(b.Lines.size(), 15u);
     EXPECT_EQ(b.Lines[0].Text, "D= 15 cm  lev:  0 cm  SLAB TYPE   =  X-1wSLAB ");
+    // The thickness is printed as stored, a half centimetre too.
+    s.V2 = 12.5f;
+    EXPECT_EQ(SlabBlock(1, f, d).Lines[0].Text.substr(0, 11), "D= 12.5 cm ");
+    s.V2 = 15;
     // TS500 for a slab outside the slab table (no slabs here): 5.
     EXPECT_EQ(b.Lines[1].Text, "Dmin=5.0cm  (TS500)    E1");
     EXPECT_EQ(b.Lines[3].Text, std::string(13, ' ') + "   0.500   0.200   0.375   0.125   0.150   0.050");
@@ -121,6 +125,63 @@ TEST_F(CompactSlabBlockTest, BlockLinesOfASolidSlab) {
     EXPECT_EQ(b.Lines[8].Text.substr(43), "f=4.0mm<fmax=4.0mm");
     for (int bold : {2, 4, 9, 13, 14}) EXPECT_TRUE(b.Lines[static_cast<std::size_t>(bold)].Bold) << bold;
     EXPECT_EQ(b.Lines[13].Text, "REBAR : <x dir.> ");
+}
+
+// A timber slab (its material of kind 5): the type text says so and lines 12
+// to 15 stay empty, the block keeping its 15 lines.
+TEST_F(CompactSlabBlockTest, TimberSlabEmptiesTheDesignLines) {
+    using D = model::SlabDesignRecord;
+    model::FloorEntry& s = model::Model.FloorTable[1];
+    s.Number = 101, s.V2 = 15, s.V5 = 0, s.V24 = 2;
+    model::Model.MaterialTable[2].V5 = 5;
+    model::SlabResultRecord f;
+    model::SlabDesignRecord d;
+    d.Set(D::XStraightCode, std::int16_t{8}), d.Set(D::XStraightSpacing, std::int16_t{20});
+    common::Language.EnglishFlag = 1;
+    const ColumnBlock b = SlabBlock(1, f, d);
+    ASSERT_EQ(b.Lines.size(), 15u);
+    EXPECT_NE(b.Lines[0].Text.find("SLAB TYPE   = TIMBER FLOOR"), std::string::npos) << b.Lines[0].Text;
+    for (int line = 12; line <= 15; ++line) EXPECT_EQ(b.Lines[static_cast<std::size_t>(line - 1)].Text, "") << line;
+    EXPECT_NE(b.Lines[10].Text, "");
+}
+
+// The rebar lines of a solid slab word the bent and additional bars in the
+// chapter's own way, in both languages.
+TEST_F(CompactSlabBlockTest, SolidSlabBarLabels) {
+    using D = model::SlabDesignRecord;
+    model::FloorEntry& s = model::Model.FloorTable[1];
+    s.Number = 101, s.V2 = 15, s.V5 = 0;
+    model::SlabResultRecord f;
+    model::SlabDesignRecord d;
+    d.Set(D::XBentDiameter, std::int16_t{8}), d.Set(D::XBentSpacing, std::int16_t{30});
+    d.Set(D::XLeftAddCode, std::int16_t{10}), d.Set(D::XLeftAddSpacing, std::int16_t{20});
+    d.Set(D::XRightAddCode, std::int16_t{12}), d.Set(D::XRightAddSpacing, std::int16_t{25});
+    const std::string phi = "\xF8";
+    common::Language.EnglishFlag = 1;
+    EXPECT_EQ(SlabBlock(1, f, d).Lines[13].Text,
+              "REBAR : <x dir.> " + phi + "8/30(bent)+" + phi + "10/20(lft add) +" + phi + "12/25(rgt add.)");
+    common::Language.EnglishFlag = 0;
+    EXPECT_EQ(SlabBlock(1, f, d).Lines[13].Text.substr(17),
+              phi + "8/30(pil.)+" + phi + "10/20(sol ila.)+" + phi + "12/25(sa\xF0 ila.)");
+    common::Language.EnglishFlag = 1;
+}
+
+// The stirrup, web and top distribution texts follow the rib design's joist
+// test: a lightweight panel slab of kind 0 (rib kind 6, no catalogue) has them.
+TEST_F(CompactSlabBlockTest, RebarLinesOfALightweightPanelSlab) {
+    using D = model::SlabDesignRecord;
+    model::FloorEntry& s = model::Model.FloorTable[1];
+    s.Number = 101, s.V2 = 30, s.V5 = 1, s.V7 = 10, s.V8 = 50, s.V13 = 605, s.V25 = 0;
+    model::SlabResultRecord f;
+    model::SlabDesignRecord d;
+    d.Set(D::XStraightCode, std::int16_t{12}), d.Set(D::XStraightSpacing, std::int16_t{2});
+    d.Set(D::StirrupDiameterX, std::int16_t{8}), d.Set(D::StirrupSpacingX, std::int16_t{20});
+    d.Set(D::TopBarCode, std::int16_t{8}), d.Set(D::TopBarSpacing, std::int16_t{25});
+    common::Language.EnglishFlag = 1;
+    const ColumnBlock b = SlabBlock(1, f, d);
+    const std::string both = b.Lines[13].Text + "|" + b.Lines[14].Text;
+    EXPECT_NE(both.find("(Stir.)"), std::string::npos) << both;
+    EXPECT_NE(both.find("(ust dag.)"), std::string::npos) << both;
 }
 
 // The working classes of a slab: the project's slab classes, the panel pair

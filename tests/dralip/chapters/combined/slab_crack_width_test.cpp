@@ -24,6 +24,7 @@ protected:
         model::Model.FloorTable[2].Number = 101;
         common::Materials = common::MaterialState{};
         common::Materials.BeamColumnSteelClass = 3;
+        model::Model.FloorSteelClass = 3;
         common::Materials.SteelClassStrength[3] = 4200;
         common::Materials.SteelMaterialFactor = 1.15f;
         SlabCrackSettings = SlabCrackSettingValues{};
@@ -78,6 +79,12 @@ TEST_F(SlabCrackWidthTest, HandWorkedWidths) {
         c.change(d);
         EXPECT_NEAR(SlabCrackWidth(1, flo, d, NoNeighbour), c.wk, 1e-6);
     }
+    // fy is the slab steel's, not the beams' and columns': class 2 of 5000
+    // gives fs = 0.7 x 5000 / 1.15 = 3043.5 and wk = 0.187326 x 5000 / 4200.
+    common::Materials.SteelClassStrength[2] = 5000;
+    model::Model.FloorSteelClass = 2;
+    EXPECT_NEAR(SlabCrackWidth(1, flo, dmx, NoNeighbour), 0.223007, 1e-6);
+    model::Model.FloorSteelClass = 3;
     // Steel below 3500 kg/cm²: times 1.7.
     common::Materials.SteelClassStrength[3] = 3000;
     EXPECT_NEAR(SlabCrackWidth(1, flo, dmx, NoNeighbour), 0.227468, 1e-6);
