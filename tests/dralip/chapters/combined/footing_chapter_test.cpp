@@ -143,10 +143,13 @@ TEST_F(FootingChapterTest, ShearResistanceFactorFollowsTheSeismicZone) {
 namespace dralip::test {
 namespace {
 
-// The kind of the seismic row's load comes from every soil-type load of the
-// wall's top beam, whatever their order in the table: a water load listed
-// after the panel's soil load still names the row "Water load".
-TEST_F(FootingChapterTest, WaterLoadNamesTheRowWhateverTheOrder) {
+// The kind of the seismic row's load comes from the top beam's soil-type
+// loads read up to the panel's own first load. The demo's first basement
+// panel is its own top beam and carries a soil load followed by a water load:
+// the scan ends at the soil load (1 load, 0 water), so the row reads "Soil
+// load"; with the two swapped it ends at the water load (1 load, 1 water):
+// "Water load", and the seismic values are zeroed.
+TEST_F(FootingChapterTest, LoadsAfterThePanelsOwnLoadDoNotNameTheRow) {
     common::Language.EnglishFlag = 1;
     long soil = 0, water = 0;
     for (long i = 1; i <= decltype(model::Model.ExternalLoadTable)::Upper && model::Model.ExternalLoadTable[i].Number != 0; ++i) {
@@ -165,9 +168,7 @@ TEST_F(FootingChapterTest, WaterLoadNamesTheRowWhateverTheOrder) {
     const std::string before = firstLabel();
     std::swap(model::Model.ExternalLoadTable[soil], model::Model.ExternalLoadTable[water]);
     const std::string after = firstLabel();
-    // The panel's own load is its first entry (the water load after the
-    // swap, so its depths change), but the row keeps its name.
-    EXPECT_NE(before.find("Water load"), std::string::npos) << before;
+    EXPECT_NE(before.find("Soil load"), std::string::npos) << before;
     EXPECT_NE(after.find("Water load"), std::string::npos) << after;
 }
 

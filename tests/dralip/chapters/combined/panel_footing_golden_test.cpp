@@ -26,6 +26,9 @@
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/selection_dialog.h"
 #include "model/project/project_model.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
 #include "support/environment.h"
 
 namespace dralip::test {
@@ -154,6 +157,33 @@ TEST_F(PanelFootingGoldenTest, CombinedTabSkipsTheTextFile) {
 
 namespace dralip::test {
 namespace {
+
+// The edge height of a sloped footing slab comes from the named setting
+// "DefaultFootingHeight" in the settings store. Footing S1's section: xa =
+// 150, xb = 198 - 10 = 188, B = Bo = 100, D = 40, no beam: s2 = 38 / 100 =
+// 0.38, yt = 27 + 45 = 72, ds = 15.2, the base at 87.2, web and slab edges
+// at x = 150 and 188, slab depth 0. With Ha = 25 the slab top falls to the
+// edge height De = 25 x 0.38 = 9.5 at both edges: the sloped tops and the
+// edge lines run between y = 87.2 - 9.5 = 77.7 and 87.2 (tenths of a mm in
+// the page file); with no stored value (0) they shrink to points on the base.
+TEST_F(PanelFootingGoldenTest, AStoredEdgeHeightSlopesTheStripSectionTop) {
+    common::Language.EnglishFlag = 1;
+    const auto sectionLines = [&](const char* stored) {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        if (stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "DefaultFootingHeight", stored);
+        model::LoadNamedSettingsFromStore();
+        const std::string text = testing_support::ReadFile(Output(std::string("EDGE") + (stored ? stored : "") + ".GPR", OutputGraphicFile, combined::PrintFoundationDesign));
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        model::LoadNamedSettingsFromStore();
+        return text;
+    };
+    const std::string sloped = sectionLines("25");
+    for (const char* l : {"1500,777,1500,872,1,-1,10,0,0", "1880,872,1880,777,1,-1,10,0,0", "1500,872,1500,777,1,-1,10,0,0", "1880,872,1880,777,1,-1,10,0,0"})
+        EXPECT_NE(sloped.find(l), std::string::npos) << l;
+    const std::string flat = sectionLines(nullptr);
+    EXPECT_EQ(flat.find("777,1,-1"), std::string::npos);
+    EXPECT_NE(flat.find("1500,872,1500,872,1,-1,10,0,0"), std::string::npos);
+}
 
 // The combined tab printed to a PDF; the darkest grey near each probe point.
 //   Panel P101 (the chapter's first block): the title at 15 + 3 = 18, the
