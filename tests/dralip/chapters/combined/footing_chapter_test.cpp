@@ -253,3 +253,91 @@ TEST_F(FootingChapterTest, ShearAreaTakesTheFoundationsCover) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+class BasementWallSoilLoads : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.basementWalls = s.panelWalls = true;
+        return s;
+    }
+};
+
+// The basement-wall demo's loads (table order): P102's own soil load
+// (f1 0, f2 3, q 0.5 / 3.2) comes before a concentrated soil load (f1 1.5)
+// and a storage stack (f1 -1) on the same beam; P107's soil load starts
+// f1 = 0.8 below its top (f2 2.2). Each panel is its wall's top beam, at
+// level 3.0.
+//   P102: the scan ends at its own load: 1 load, no stack, top offset 0:
+//   Hb = 3.0, "Soil load"; K0 = 1 - sin 30 = 0.5, za = 0.5 / 1.8 / 0.5 =
+//   0.556, zb = (3.2 - 3 x 1.8 x 0.5) / 0.9 = 0.556: Z1 0.56, Z2 3.56.
+//   With the stack (f1 -1, f2 1, q 2 / 2) swapped with the soil load, it is
+//   P102's first load and so its own: 1 load, 1 stack, top offset max(0, -1)
+//   = 0: "Storage stack load", Hb = 3.0; equal pressures give za = zb = 0:
+//   Z1 = 0, Z2 = f2 = 1.00, q1 = q2 = 2.00.
+//   P107: f1 > 0: Z1 = 0, Z2 = f2 = 2.20; top offset 0.8: Hb = 3.0 - 0.8 =
+//   2.2; the soil height 3.0 - 0.8 = 2.2 keeps the panel.
+TEST_F(BasementWallSoilLoads, DepthsAndLabelsByHand) {
+    combined::LoadProjectInputs();
+    common::Language.EnglishFlag = 1;
+    const auto rows = [&](const std::string& panel) {
+        const std::vector<std::string> lines = Lines(PrintText([] { combined::PrintPanelSoilLoads(); }));
+        std::vector<std::vector<std::string>> cells;
+        for (std::size_t k = 0; k + 1 < lines.size() && cells.empty(); ++k) {
+            if (lines[k].rfind("\xA1" + panel + " ", 0) != 0) continue;
+            for (std::size_t r : {k, k + 1}) {
+                std::vector<std::string> c;
+                std::size_t at = 0, next;
+                while ((next = lines[r].find('\xA1', at + 1)) != std::string::npos) c.push_back(lines[r].substr(at + 1, next - at - 1)), at = next;
+                cells.push_back(c);
+            }
+        }
+        return cells;
+    };
+    const struct {
+        const char* panel;
+        const char *z1, *z2, *q1, *q2, *hb, *label;
+    } cases[] = {
+        {"P102", "  0.56", "  3.56", "  0.50", "  3.20", "Hb=3.0  ", " Soil load                "},
+        {"P107", "  0.00", "  2.20", "  0.50", "  3.20", "Hb=2.2  ", " Soil load                "},
+    };
+    for (const auto& c : cases) {
+        const auto r = rows(c.panel);
+        ASSERT_EQ(r.size(), 2u) << c.panel;
+        ASSERT_EQ(r[0].size(), 12u) << c.panel;
+        ASSERT_EQ(r[1].size(), 12u) << c.panel;
+        EXPECT_EQ(r[0][2], c.z1) << c.panel;
+        EXPECT_EQ(r[0][3], c.q1) << c.panel;
+        EXPECT_EQ(r[0][4], c.q2) << c.panel;
+        EXPECT_EQ(r[1][0], c.hb) << c.panel;
+        EXPECT_EQ(r[1][2], c.z2) << c.panel;
+        EXPECT_EQ(r[1][11], c.label) << c.panel;
+    }
+    // The storage stack swapped with P102's soil load.
+    long own = 0, stack = 0;
+    for (long i = 1; i <= decltype(model::Model.ExternalLoadTable)::Upper && model::Model.ExternalLoadTable[i].Number != 0; ++i) {
+        const model::ExternalLoadEntry& e = model::Model.ExternalLoadTable[i];
+        if (e.Number != 102 || e.V8 != 1) continue;
+        if (own == 0) own = i;
+        if (e.V6 == 2) stack = i;
+    }
+    ASSERT_GT(own, 0);
+    ASSERT_GT(stack, own);
+    std::swap(model::Model.ExternalLoadTable[own], model::Model.ExternalLoadTable[stack]);
+    const auto r = rows("P102");
+    ASSERT_EQ(r.size(), 2u);
+    ASSERT_EQ(r[0].size(), 12u);
+    ASSERT_EQ(r[1].size(), 12u);
+    EXPECT_EQ(r[0][2], "  0.00");
+    EXPECT_EQ(r[0][3], "  2.00");
+    EXPECT_EQ(r[0][4], "  2.00");
+    EXPECT_EQ(r[1][0], "Hb=3.0  ");
+    EXPECT_EQ(r[1][2], "  1.00");
+    EXPECT_EQ(r[1][11], " Storage stack load       ");
+}
+
+}  // namespace
+}  // namespace dralip::test
