@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -265,6 +266,65 @@ TEST_F(PanelFootingGoldenTest, SingleFootingBranchesFromItsDesignRecord) {
         EXPECT_TRUE(endsWith(stress, c.stressEnd)) << c.what << ": " << stress;
         EXPECT_EQ(lines[wind + 8], c.reinfEnd) << c.what;
     }
+}
+
+// The reinforcement lines of the demo's first tie beam TB1 and its footing
+// S1 with their design records changed in ".TMX".
+//   TB1 with 4 horizontal bars of 12 and verticals of 8 at 20: the tie-beam
+//   form, "REINF  :ø8/20 (vert.)" and "        4ø12 (horiz.) Tie beam rebar".
+//   S1 given a peripheral beam of 30 x 60 in its section row and verticals
+//   of 10 at 15 with 4 horizontal bars of 14: the line "PER.BEAM:4ø14(horiz.)
+//   +ø10/15 (vert.)"; without the beam no such line.
+TEST_F(PanelFootingGoldenTest, TieBeamAndPeripheralBeamBarLines) {
+    common::Language.EnglishFlag = 1;
+    using TD = model::FoundationDesignRecord;
+    using FR = model::FoundationRecord;
+    std::int32_t tie = 0, strip = 0, section = 0;
+    for (std::int32_t k = 1; k <= combined::FoundationRecordCount(); ++k) {
+        FR r;
+        rt::Get(model::FoundationFileNo, k, r);
+        if (r.Get(FR::FoundationKind) == 3 && tie == 0) tie = k;
+        if (r.Get(FR::FoundationKind) == 1 && strip == 0) strip = k, section = r.Get(FR::FoundationNumber);
+    }
+    ASSERT_GT(tie, 0);
+    ASSERT_GT(strip, 0);
+    ASSERT_GE(section, 1);
+    const std::string phi(1, '\xF8');
+    const auto lines = [&] {
+        const std::string text = testing_support::ReadFile(Output("BARS.GPR", OutputGraphicFile, combined::PrintFoundationDesign));
+        std::vector<std::string> out;
+        for (std::size_t at = 0, next; at < text.size(); at = next + 1) {
+            next = text.find('\n', at);
+            if (next == std::string::npos) next = text.size();
+            std::string l = text.substr(at, next - at);
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            out.push_back(l);
+        }
+        return out;
+    };
+    const auto has = [](const std::vector<std::string>& ls, const std::string& l) { return std::find(ls.begin(), ls.end(), l) != ls.end(); };
+    TD tieStored, stripStored;
+    rt::Get(model::FoundationDesignFileNo, tie, tieStored);
+    rt::Get(model::FoundationDesignFileNo, strip, stripStored);
+    const std::string perimeter = "PER.BEAM:4" + phi + "14(horiz.) +" + phi + "10/15 (vert.)";
+    EXPECT_FALSE(has(lines(), perimeter));
+    TD t = tieStored, s = stripStored;
+    t.Set(TD::HorizontalBarCount, std::int16_t{4}), t.Set(TD::HorizontalBarDiameter, std::int16_t{12});
+    t.Set(TD::VerticalBarDiameter, std::int16_t{8}), t.Set(TD::VerticalBarSpacing, std::int16_t{20});
+    s.Set(TD::HorizontalBarCount, std::int16_t{4}), s.Set(TD::HorizontalBarDiameter, std::int16_t{14});
+    s.Set(TD::VerticalBarDiameter, std::int16_t{10}), s.Set(TD::VerticalBarSpacing, std::int16_t{15});
+    rt::Put(model::FoundationDesignFileNo, tie, t);
+    rt::Put(model::FoundationDesignFileNo, strip, s);
+    model::ContinuousFootingEntry& row = model::Model.ContinuousFootingTable[section];
+    const model::ContinuousFootingEntry kept = row;
+    row.V12 = 30, row.V13 = 60;
+    const std::vector<std::string> changed = lines();
+    row = kept;
+    rt::Put(model::FoundationDesignFileNo, tie, tieStored);
+    rt::Put(model::FoundationDesignFileNo, strip, stripStored);
+    EXPECT_TRUE(has(changed, "REINF  :" + phi + "8/20 (vert.)"));
+    EXPECT_TRUE(has(changed, "        4" + phi + "12 (horiz.) Tie beam rebar"));
+    EXPECT_TRUE(has(changed, perimeter));
 }
 
 // The combined tab printed to a PDF; the darkest grey near each probe point.
