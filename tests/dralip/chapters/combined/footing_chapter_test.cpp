@@ -339,5 +339,48 @@ TEST_F(BasementWallSoilLoads, DepthsAndLabelsByHand) {
     EXPECT_EQ(r[1][11], " Storage stack load       ");
 }
 
+class BasementWallMeshWeb : public BasementWallSoilLoads {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = BasementWallSoilLoads::Spec();
+        s.rebarLibraries = true;
+        return s;
+    }
+};
+
+// A welded-mesh web: P101's web bar code set to 10008, the demo library's
+// "Q377/377d" (2 wires of 6 mm at 150 mm). P101 spans 5 m between axes with
+// end zones of 0.15 m: Lc = 470 cm (its bar row reads ø10/21, 22 bars:
+// 78.5 x 22 / 470 = 3.67). With the mesh: d = 6, s = 15 cm, n = 1 +
+// Int(470 / 15) x 2 = 63, s' = 470 / 63 = 7.46 -> 7, As = 36 x 63 x 0.785
+// / 470 = 3.788: "ø6/7 (As=3.79 cm²/m)".
+TEST_F(BasementWallMeshWeb, MeshWebBarsByHand) {
+    combined::LoadProjectInputs();
+    common::Language.EnglishFlag = 1;
+    std::int32_t panel = 0;
+    for (std::int32_t k = 1; k <= model::ResultFiles.PanelRecordCount && panel == 0; ++k) {
+        model::VerticalMemberRecord m;
+        rt::Get(model::PanelFileNo, k, m);
+        const std::int32_t beam = m.Get(model::VerticalMemberRecord::PanelLink);
+        if (beam >= 1 && beam <= decltype(model::Model.BeamTable)::Upper && model::Model.BeamTable[beam].Number == 101) panel = k;
+    }
+    ASSERT_GT(panel, 0);
+    const auto barsOf101 = [&] {
+        for (const std::string& l : Lines(PrintText([] { combined::PrintPanelSoilLoads(); })))
+            if (l.rfind("\xA1P101 ", 0) == 0) return l.substr(l.rfind('\xA1', l.size() - 2) + 1);
+        return std::string();
+    };
+    const std::string phi(1, '\xF8');
+    EXPECT_EQ(barsOf101(), " " + phi + "10/21 (As=3.67 cm\xB2/m)   \xA1");
+    model::VerticalRebarRecord rebar;
+    rt::Get(model::PanelRebarFileNo, panel, rebar);
+    const model::VerticalRebarRecord kept = rebar;
+    rebar.Set(model::VerticalRebarRecord::WebBarCode, std::int16_t{10008});
+    rt::Put(model::PanelRebarFileNo, panel, rebar);
+    const std::string mesh = barsOf101();
+    rt::Put(model::PanelRebarFileNo, panel, kept);
+    EXPECT_EQ(mesh, " " + phi + "6/7 (As=3.79 cm\xB2/m)     \xA1");
+}
+
 }  // namespace
 }  // namespace dralip::test
