@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "common/helpers/axis_geometry.h"
@@ -61,32 +60,36 @@ void Foot() { Line(Converted(Bottom)); }
 
 bool BeamInTable(std::int32_t b) { return b >= 1 && b <= decltype(Model.BeamTable)::Upper; }
 
-// The soil-type external loads of the members, from one pass over the table.
-struct SoilLoadIndex {
-    struct Counts {
-        int All = 0, Water = 0, Stack = 0;
-        float TopOffset = 0;
-        const model::ExternalLoadEntry* Own = nullptr;
-    };
-    std::unordered_map<std::int32_t, Counts> ByMember;
-    SoilLoadIndex() {
-        for (long i = 1; i <= decltype(Model.ExternalLoadTable)::Upper; ++i) {
-            const model::ExternalLoadEntry& e = Model.ExternalLoadTable[i];
-            if (e.Number == 0) break;
-            if (e.V8 != 1) continue;
-            Counts& c = ByMember[e.Number];
+// The soil-type external loads seen from one panel: the table is read from
+// its start up to the panel's own first soil-type load (or to its end when
+// the panel has none); on the way the loads of the wall's top beam are
+// counted by kind and their largest top offset kept. Loads listed after the
+// panel's own load do not count.
+struct SoilLoadScan {
+    int All = 0, Water = 0, Stack = 0;
+    float TopOffset = 0;
+    const model::ExternalLoadEntry* Own = nullptr;
+};
+
+SoilLoadScan ScanSoilLoads(std::int32_t topNumber, std::int32_t ownNumber) {
+    SoilLoadScan c;
+    for (long i = 1; i <= decltype(Model.ExternalLoadTable)::Upper; ++i) {
+        const model::ExternalLoadEntry& e = Model.ExternalLoadTable[i];
+        if (e.Number == 0) break;
+        if (e.V8 != 1) continue;
+        if (e.Number == topNumber) {
             c.TopOffset = std::max(c.TopOffset, e.V2);
             ++c.All;
             if (e.V6 == 1) ++c.Water;
             else if (e.V6 == 2) ++c.Stack;
-            if (!c.Own) c.Own = &e;
+        }
+        if (e.Number == ownNumber) {
+            c.Own = &e;
+            break;
         }
     }
-    const Counts* Of(std::int32_t number) const {
-        const auto it = ByMember.find(number);
-        return it == ByMember.end() ? nullptr : &it->second;
-    }
-};
+    return c;
+}
 
 }  // namespace
 
@@ -151,7 +154,6 @@ void PrintPanelSoilLoads() {
                                              : "Kas=" + n(k.Ka);
     Line(coefficients + "       " + common::LangText("Birimler:(t,m)", "Units:kN,m"));
     Head();
-    const SoilLoadIndex loads;
     const double gamma = in.SoilUnitWeight;
     for (std::int32_t i = 1; i <= panels; ++i) {
         const std::int32_t p = Engine.MemberOrderList[i];
@@ -177,12 +179,10 @@ void PrintPanelSoilLoads() {
             topBeam = bb;
             hb = BeamTopLevel(bb);
         }
-        const SoilLoadIndex::Counts* top = loads.Of(Model.BeamTable[topBeam].Number);
-        const SoilLoadIndex::Counts* own = loads.Of(Model.BeamTable[b].Number);
-        if (!own || !own->Own) continue;
-        const double f1 = own->Own->V2, f2 = own->Own->V3, f3 = std::fabs(own->Own->V4), f4 = std::fabs(own->Own->V5);
-        const float topOffset = top ? top->TopOffset : 0;
-        if (topOffset > 0) hb -= topOffset;
+        const SoilLoadScan loads = ScanSoilLoads(Model.BeamTable[topBeam].Number, Model.BeamTable[b].Number);
+        if (!loads.Own) continue;
+        const double f1 = loads.Own->V2, f2 = loads.Own->V3, f3 = std::fabs(loads.Own->V4), f4 = std::fabs(loads.Own->V5);
+        if (loads.TopOffset > 0) hb -= loads.TopOffset;
         if (Engine.LineY > Engine.UsablePageHeight - 15 && Engine.OutputMode != OutputTextFile) {
             Foot();
             PrintPageHeader(1);
@@ -228,7 +228,7 @@ void PrintPanelSoilLoads() {
         } else {
             bars = Phi() + Whole(d) + "/- (As=- cm²/m)";
         }
-        const bool onlyWaterOrStack = !top || top->Water + top->Stack == top->All;
+        const bool onlyWaterOrStack = loads.Water + loads.Stack == loads.All;
         if (onlyWaterOrStack) {
             for (rt::LoadCaseField f : {BeamRecord::LeftMoment, BeamRecord::RightMoment, BeamRecord::LeftShear, BeamRecord::RightShear}) beam.Set(f, 21, 0.0f);
             for (rt::LoadCaseField f : {BeamRecord::LeftMoment, BeamRecord::RightMoment, BeamRecord::LeftShear, BeamRecord::LeftTorsion, BeamRecord::RightTorsion})
@@ -244,8 +244,8 @@ void PrintPanelSoilLoads() {
                            F(at(BeamRecord::RightShear, 8)) + V + F(at(BeamRecord::LeftMoment, 8)) + V + F(at(BeamRecord::RightMoment, 8)) + V +
                            F(at(BeamRecord::LeftMoment, 22)) + V + F(maxM, 7) + V + " " + (bars + common::Blanks(24)).substr(0, 24) + " " + V;
         Line(Converted(row1));
-        const std::string kind = top && top->Water > 0 ? common::LangText("Su yuku", "Water load")
-                                 : top && top->Stack > 0 ? common::LangText("Depo yığın yuku", "Storage stack load")
+        const std::string kind = loads.Water > 0   ? common::LangText("Su yuku", "Water load")
+                                 : loads.Stack > 0 ? common::LangText("Depo yığın yuku", "Storage stack load")
                                                          : common::LangText("Zemin yuku", "Soil load");
         const auto pad = [](const std::string& t, int w) {
             int r = 0;

@@ -266,3 +266,32 @@ TEST(RecordsTest, SettledFieldsReadTheirOwnBytes) {
 
 }  // namespace
 }  // namespace model
+
+namespace model {
+namespace {
+
+// The bar sets of a single footing's design record are stored as the design
+// run writes them: diameter, then count, with the spacing further on. The
+// bytes of a record holding x bottom bars 9 ø12 at 20 cm (116, 118, 120), y
+// bottom bars 7 ø14 at 25 (124, 126, 128) and x top bars 5 ø10 at 30 (100,
+// 102, 112) read back through the one layout every reader and the writer use.
+TEST(FoundationDesignRecordTest, SingleFootingBarsAreDiameterThenCount) {
+    FoundationDesignRecord r;
+    const auto put = [&](std::size_t at, std::int16_t v) { std::memcpy(r.data() + at, &v, sizeof v); };
+    const struct {
+        std::size_t at;
+        std::int16_t value;
+        I16 field;
+    } cases[] = {
+        {116, 12, FoundationDesignRecord::BottomXDiameter}, {118, 9, FoundationDesignRecord::BottomXCount},
+        {120, 20, FoundationDesignRecord::BottomXSpacing},  {124, 14, FoundationDesignRecord::BottomYDiameter},
+        {126, 7, FoundationDesignRecord::BottomYCount},     {128, 25, FoundationDesignRecord::BottomYSpacing},
+        {100, 10, FoundationDesignRecord::TopXDiameter},    {102, 5, FoundationDesignRecord::TopXCount},
+        {112, 30, FoundationDesignRecord::TopXSpacing},
+    };
+    for (const auto& c : cases) put(c.at, c.value);
+    for (const auto& c : cases) EXPECT_EQ(r.Get(c.field), c.value) << c.at;
+}
+
+}  // namespace
+}  // namespace model

@@ -143,10 +143,13 @@ TEST_F(FootingChapterTest, ShearResistanceFactorFollowsTheSeismicZone) {
 namespace dralip::test {
 namespace {
 
-// The kind of the seismic row's load comes from every soil-type load of the
-// wall's top beam, whatever their order in the table: a water load listed
-// after the panel's soil load still names the row "Water load".
-TEST_F(FootingChapterTest, WaterLoadNamesTheRowWhateverTheOrder) {
+// The kind of the seismic row's load comes from the top beam's soil-type
+// loads read up to the panel's own first load. The demo's first basement
+// panel is its own top beam and carries a soil load followed by a water load:
+// the scan ends at the soil load (1 load, 0 water), so the row reads "Soil
+// load"; with the two swapped it ends at the water load (1 load, 1 water):
+// "Water load", and the seismic values are zeroed.
+TEST_F(FootingChapterTest, LoadsAfterThePanelsOwnLoadDoNotNameTheRow) {
     common::Language.EnglishFlag = 1;
     long soil = 0, water = 0;
     for (long i = 1; i <= decltype(model::Model.ExternalLoadTable)::Upper && model::Model.ExternalLoadTable[i].Number != 0; ++i) {
@@ -165,9 +168,7 @@ TEST_F(FootingChapterTest, WaterLoadNamesTheRowWhateverTheOrder) {
     const std::string before = firstLabel();
     std::swap(model::Model.ExternalLoadTable[soil], model::Model.ExternalLoadTable[water]);
     const std::string after = firstLabel();
-    // The panel's own load is its first entry (the water load after the
-    // swap, so its depths change), but the row keeps its name.
-    EXPECT_NE(before.find("Water load"), std::string::npos) << before;
+    EXPECT_NE(before.find("Soil load"), std::string::npos) << before;
     EXPECT_NE(after.find("Water load"), std::string::npos) << after;
 }
 
@@ -248,6 +249,137 @@ TEST_F(FootingChapterTest, ShearAreaTakesTheFoundationsCover) {
     const std::string text = PrintText([] { combined::PrintFoundationDesign(); });
     EXPECT_NE(text.find("   Vr=35.0"), std::string::npos);
     EXPECT_NE(text.find("   Vd=12.5"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+class BasementWallSoilLoads : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.basementWalls = s.panelWalls = true;
+        return s;
+    }
+};
+
+// The basement-wall demo's loads (table order): P102's own soil load
+// (f1 0, f2 3, q 0.5 / 3.2) comes before a concentrated soil load (f1 1.5)
+// and a storage stack (f1 -1) on the same beam; P107's soil load starts
+// f1 = 0.8 below its top (f2 2.2). Each panel is its wall's top beam, at
+// level 3.0.
+//   P102: the scan ends at its own load: 1 load, no stack, top offset 0:
+//   Hb = 3.0, "Soil load"; K0 = 1 - sin 30 = 0.5, za = 0.5 / 1.8 / 0.5 =
+//   0.556, zb = (3.2 - 3 x 1.8 x 0.5) / 0.9 = 0.556: Z1 0.56, Z2 3.56.
+//   With the stack (f1 -1, f2 1, q 2 / 2) swapped with the soil load, it is
+//   P102's first load and so its own: 1 load, 1 stack, top offset max(0, -1)
+//   = 0: "Storage stack load", Hb = 3.0; equal pressures give za = zb = 0:
+//   Z1 = 0, Z2 = f2 = 1.00, q1 = q2 = 2.00.
+//   P107: f1 > 0: Z1 = 0, Z2 = f2 = 2.20; top offset 0.8: Hb = 3.0 - 0.8 =
+//   2.2; the soil height 3.0 - 0.8 = 2.2 keeps the panel.
+TEST_F(BasementWallSoilLoads, DepthsAndLabelsByHand) {
+    combined::LoadProjectInputs();
+    common::Language.EnglishFlag = 1;
+    const auto rows = [&](const std::string& panel) {
+        const std::vector<std::string> lines = Lines(PrintText([] { combined::PrintPanelSoilLoads(); }));
+        std::vector<std::vector<std::string>> cells;
+        for (std::size_t k = 0; k + 1 < lines.size() && cells.empty(); ++k) {
+            if (lines[k].rfind("\xA1" + panel + " ", 0) != 0) continue;
+            for (std::size_t r : {k, k + 1}) {
+                std::vector<std::string> c;
+                std::size_t at = 0, next;
+                while ((next = lines[r].find('\xA1', at + 1)) != std::string::npos) c.push_back(lines[r].substr(at + 1, next - at - 1)), at = next;
+                cells.push_back(c);
+            }
+        }
+        return cells;
+    };
+    const struct {
+        const char* panel;
+        const char *z1, *z2, *q1, *q2, *hb, *label;
+    } cases[] = {
+        {"P102", "  0.56", "  3.56", "  0.50", "  3.20", "Hb=3.0  ", " Soil load                "},
+        {"P107", "  0.00", "  2.20", "  0.50", "  3.20", "Hb=2.2  ", " Soil load                "},
+    };
+    for (const auto& c : cases) {
+        const auto r = rows(c.panel);
+        ASSERT_EQ(r.size(), 2u) << c.panel;
+        ASSERT_EQ(r[0].size(), 12u) << c.panel;
+        ASSERT_EQ(r[1].size(), 12u) << c.panel;
+        EXPECT_EQ(r[0][2], c.z1) << c.panel;
+        EXPECT_EQ(r[0][3], c.q1) << c.panel;
+        EXPECT_EQ(r[0][4], c.q2) << c.panel;
+        EXPECT_EQ(r[1][0], c.hb) << c.panel;
+        EXPECT_EQ(r[1][2], c.z2) << c.panel;
+        EXPECT_EQ(r[1][11], c.label) << c.panel;
+    }
+    // The storage stack swapped with P102's soil load.
+    long own = 0, stack = 0;
+    for (long i = 1; i <= decltype(model::Model.ExternalLoadTable)::Upper && model::Model.ExternalLoadTable[i].Number != 0; ++i) {
+        const model::ExternalLoadEntry& e = model::Model.ExternalLoadTable[i];
+        if (e.Number != 102 || e.V8 != 1) continue;
+        if (own == 0) own = i;
+        if (e.V6 == 2) stack = i;
+    }
+    ASSERT_GT(own, 0);
+    ASSERT_GT(stack, own);
+    std::swap(model::Model.ExternalLoadTable[own], model::Model.ExternalLoadTable[stack]);
+    const auto r = rows("P102");
+    ASSERT_EQ(r.size(), 2u);
+    ASSERT_EQ(r[0].size(), 12u);
+    ASSERT_EQ(r[1].size(), 12u);
+    EXPECT_EQ(r[0][2], "  0.00");
+    EXPECT_EQ(r[0][3], "  2.00");
+    EXPECT_EQ(r[0][4], "  2.00");
+    EXPECT_EQ(r[1][0], "Hb=3.0  ");
+    EXPECT_EQ(r[1][2], "  1.00");
+    EXPECT_EQ(r[1][11], " Storage stack load       ");
+}
+
+class BasementWallMeshWeb : public BasementWallSoilLoads {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = BasementWallSoilLoads::Spec();
+        s.rebarLibraries = true;
+        return s;
+    }
+};
+
+// A welded-mesh web: P101's web bar code set to 10008, the demo library's
+// "Q377/377d" (2 wires of 6 mm at 150 mm). P101 spans 5 m between axes with
+// end zones of 0.15 m: Lc = 470 cm (its bar row reads ø10/21, 22 bars:
+// 78.5 x 22 / 470 = 3.67). With the mesh: d = 6, s = 15 cm, n = 1 +
+// Int(470 / 15) x 2 = 63, s' = 470 / 63 = 7.46 -> 7, As = 36 x 63 x 0.785
+// / 470 = 3.788: "ø6/7 (As=3.79 cm²/m)".
+TEST_F(BasementWallMeshWeb, MeshWebBarsByHand) {
+    combined::LoadProjectInputs();
+    common::Language.EnglishFlag = 1;
+    std::int32_t panel = 0;
+    for (std::int32_t k = 1; k <= model::ResultFiles.PanelRecordCount && panel == 0; ++k) {
+        model::VerticalMemberRecord m;
+        rt::Get(model::PanelFileNo, k, m);
+        const std::int32_t beam = m.Get(model::VerticalMemberRecord::PanelLink);
+        if (beam >= 1 && beam <= decltype(model::Model.BeamTable)::Upper && model::Model.BeamTable[beam].Number == 101) panel = k;
+    }
+    ASSERT_GT(panel, 0);
+    const auto barsOf101 = [&] {
+        for (const std::string& l : Lines(PrintText([] { combined::PrintPanelSoilLoads(); })))
+            if (l.rfind("\xA1P101 ", 0) == 0) return l.substr(l.rfind('\xA1', l.size() - 2) + 1);
+        return std::string();
+    };
+    const std::string phi(1, '\xF8');
+    EXPECT_EQ(barsOf101(), " " + phi + "10/21 (As=3.67 cm\xB2/m)   \xA1");
+    model::VerticalRebarRecord rebar;
+    rt::Get(model::PanelRebarFileNo, panel, rebar);
+    const model::VerticalRebarRecord kept = rebar;
+    rebar.Set(model::VerticalRebarRecord::WebBarCode, std::int16_t{10008});
+    rt::Put(model::PanelRebarFileNo, panel, rebar);
+    const std::string mesh = barsOf101();
+    rt::Put(model::PanelRebarFileNo, panel, kept);
+    EXPECT_EQ(mesh, " " + phi + "6/7 (As=3.79 cm\xB2/m)     \xA1");
 }
 
 }  // namespace

@@ -98,6 +98,44 @@ TEST_F(FootingSoilTest, EndWithoutRecordsIsCleared) {
     EXPECT_EQ(s.MaxSoilPressure, max);
 }
 
+// A node whose settlement record has no rotation record before it gets no
+// edge parts: not the rotations of the node read before it. Joint 7 carries
+// a rotation G 0.001 about direction 1 (lever 0.5: wG = 0.0005); joint 9 only
+// its settlement G 0.002, so wG = 0 and vG = 0.002, and p1 = 2000 x 0.002 = 4.
+TEST_F(FootingSoilTest, NodeWithoutRotationRecordHasNoEdgeParts) {
+    const auto index = Index({Record(7, 1, {{1, 0.001f}}), Record(7, 3, {{1, 0.004f}}), Record(9, 3, {{1, 0.002f}})});
+    EndSoilValues s;
+    combined::EvaluateEndSoil(index, 7, 1, 0.5, s);
+    EXPECT_NEAR(s.wG, 0.0005, 1e-7);
+    EndSoilValues t;
+    combined::EvaluateEndSoil(index, 9, 1, 0.5, t);
+    EXPECT_EQ(t.wG, 0);
+    EXPECT_NEAR(t.vG, 0.002, 1e-7);
+    EXPECT_NEAR(t.MaxSoilPressure, 4.0, 1e-4);
+}
+
+// The time-history cases 21 and 22 join the earthquake search only under
+// analysis method 2. Joint 5: settlements G 0.001, case 10 0.002, case 21
+// -0.003, case 22 0.001; rotation about direction 1 in case 21 0.002 (lever
+// 0.5: 0.001). Method 0: case 10 governs, vD = 0.002, wD = 0, p1 = 2, p2 =
+// (2 + 4) / 1.5 = 4. Method 2: case 21 (0.003 + 0.001 = 0.004) governs,
+// p2 = (2 + 8) / 1.5 = 6.667.
+TEST_F(FootingSoilTest, TimeHistoryCasesUnderMethodTwo) {
+    const auto index = Index({Record(5, 1, {{21, 0.002f}}), Record(5, 3, {{1, 0.001f}, {10, 0.002f}, {21, -0.003f}, {22, 0.001f}})});
+    const struct {
+        int method;
+        double vD, wD, max;
+    } cases[] = {{0, 0.002, 0, 4.0}, {1, 0.002, 0, 4.0}, {2, 0.003, 0.001, 10.0 / 1.5}};
+    for (const auto& c : cases) {
+        combined::Inputs.SeismicAnalysisMethod = c.method;
+        EndSoilValues s;
+        combined::EvaluateEndSoil(index, 5, 1, 0.5, s);
+        EXPECT_NEAR(s.vD, c.vD, 1e-7) << c.method;
+        EXPECT_NEAR(s.wD, c.wD, 1e-7) << c.method;
+        EXPECT_NEAR(s.MaxSoilPressure, c.max, 1e-4) << c.method;
+    }
+}
+
 }  // namespace
 }  // namespace dralip::test
 

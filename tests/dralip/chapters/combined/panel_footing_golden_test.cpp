@@ -5,7 +5,9 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "../../print_fixture.h"
 #include "../golden_files.h"
@@ -26,6 +28,12 @@
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/selection_dialog.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
 #include "support/environment.h"
 
 namespace dralip::test {
@@ -154,6 +162,170 @@ TEST_F(PanelFootingGoldenTest, CombinedTabSkipsTheTextFile) {
 
 namespace dralip::test {
 namespace {
+
+// The edge height of a sloped footing slab comes from the named setting
+// "DefaultFootingHeight" in the settings store. Footing S1's section: xa =
+// 150, xb = 198 - 10 = 188, B = Bo = 100, D = 40, no beam: s2 = 38 / 100 =
+// 0.38, yt = 27 + 45 = 72, ds = 15.2, the base at 87.2, web and slab edges
+// at x = 150 and 188, slab depth 0. With Ha = 25 the slab top falls to the
+// edge height De = 25 x 0.38 = 9.5 at both edges: the sloped tops and the
+// edge lines run between y = 87.2 - 9.5 = 77.7 and 87.2 (tenths of a mm in
+// the page file); with no stored value (0) they shrink to points on the base.
+TEST_F(PanelFootingGoldenTest, AStoredEdgeHeightSlopesTheStripSectionTop) {
+    common::Language.EnglishFlag = 1;
+    const auto sectionLines = [&](const char* stored) {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        if (stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "DefaultFootingHeight", stored);
+        model::LoadNamedSettingsFromStore();
+        const std::string text = testing_support::ReadFile(Output(std::string("EDGE") + (stored ? stored : "") + ".GPR", OutputGraphicFile, combined::PrintFoundationDesign));
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        model::LoadNamedSettingsFromStore();
+        return text;
+    };
+    const std::string sloped = sectionLines("25");
+    for (const char* l : {"1500,777,1500,872,1,-1,10,0,0", "1880,872,1880,777,1,-1,10,0,0", "1500,872,1500,777,1,-1,10,0,0", "1880,872,1880,777,1,-1,10,0,0"})
+        EXPECT_NE(sloped.find(l), std::string::npos) << l;
+    const std::string flat = sectionLines(nullptr);
+    EXPECT_EQ(flat.find("777,1,-1"), std::string::npos);
+    EXPECT_NE(flat.find("1500,872,1500,872,1,-1,10,0,0"), std::string::npos);
+}
+
+// The single footing F1 of the demo with its design record changed in
+// ".TMX" and read back by the block. The demo stores Vpr 48, Vpd 36.5,
+// stresses 12.5 / 11.8 (kg/cm2, fcd: fc of the foundations' C25 is 250) and
+// bottom bars 9 ø12/20 both ways, no top bars.
+//   Vpr 30 < Vpd 36.5: "Vpr  < Vpd" and, with no tie-beam flag, the
+//   insufficient-punching message after 15 blanks; with the flag 1 the
+//   tie-beam message; Vpr = Vpd = 36.5: "Vpr  > Vpd" and no message.
+//   Stress x = 250 = fc: the size warning; 249.9: none.
+//   Top bars x 5 ø10/30: " (top rebar) 5ø10/30(X dir.) "; top y 4 ø8/25
+//   alone: "4ø8/25(Y dir. ) (top rebar) " without "+"; a top y count with
+//   diameter 0 prints nothing.
+TEST_F(PanelFootingGoldenTest, SingleFootingBranchesFromItsDesignRecord) {
+    common::Language.EnglishFlag = 1;
+    using TD = model::FoundationDesignRecord;
+    using FR = model::FoundationRecord;
+    std::int32_t n = 0;
+    for (std::int32_t k = 1; k <= combined::FoundationRecordCount() && n == 0; ++k) {
+        FR r;
+        rt::Get(model::FoundationFileNo, k, r);
+        if (r.Get(FR::FoundationKind) == 2) n = k;
+    }
+    ASSERT_GT(n, 0);
+    TD stored;
+    rt::Get(model::FoundationDesignFileNo, n, stored);
+    const std::string phi(1, '\xF8');
+    struct Case {
+        const char* what;
+        std::function<void(TD&)> change;
+        std::string wind, message, stressEnd, reinfEnd;
+    };
+    const std::string bottom = "REINF  :9" + phi + "12/20(X dir.) +9" + phi + "12/20(Y dir.) ";
+    const std::string blanks(15, ' ');
+    const Case cases[] = {
+        {"punching", [](TD& d) { d.Set(TD::HangerStart, 30.0f); }, "Vpr  < Vpd", blanks + "  INSUFFICIENT PUNCHING SHEAR STRENGTH,INCRE. SIZE", "    11.80", bottom},
+        {"tie beam", [](TD& d) { d.Set(TD::HangerStart, 30.0f), d.Set(TD::TieBeamPunching, std::int16_t{1}); }, "Vpr  < Vpd",
+         blanks + "PUNCHING REBAR PROVIDE BY TIE BEAM                ", "    11.80", bottom},
+        {"equal", [](TD& d) { d.Set(TD::HangerStart, 36.5f); }, "Vpr  > Vpd", blanks, "    11.80", bottom},
+        {"size", [](TD& d) { d.Set(TD::Concrete(1), 250.0f); }, "Vpr  > Vpd", blanks, "    11.80   !!!! INCREASE SIZE  !!!!", bottom},
+        {"below fc", [](TD& d) { d.Set(TD::Concrete(1), 249.9f); }, "Vpr  > Vpd", blanks, "    11.80", bottom},
+        {"top x",
+         [](TD& d) {
+             d.Set(TD::TopXCount, std::int16_t{5}), d.Set(TD::TopXDiameter, std::int16_t{10}), d.Set(TD::TopXSpacing, std::int16_t{30});
+             d.Set(TD::TopYCount, std::int16_t{4});
+         },
+         "Vpr  > Vpd", blanks, "    11.80", bottom + " (top rebar) 5" + phi + "10/30(X dir.) "},
+        {"top y",
+         [](TD& d) { d.Set(TD::TopYCount, std::int16_t{4}), d.Set(TD::TopYDiameter, std::int16_t{8}), d.Set(TD::TopYSpacing, std::int16_t{25}); },
+         "Vpr  > Vpd", blanks, "    11.80", bottom + "4" + phi + "8/25(Y dir. ) (top rebar) "},
+    };
+    const auto endsWith = [](const std::string& l, const std::string& e) { return l.size() >= e.size() && l.compare(l.size() - e.size(), e.size(), e) == 0; };
+    for (const Case& c : cases) {
+        TD d = stored;
+        c.change(d);
+        rt::Put(model::FoundationDesignFileNo, n, d);
+        const std::string text = testing_support::ReadFile(Output("F1.PRN", OutputTextFile, [n] { combined::PrintSingleFootingDesign(n); }));
+        rt::Put(model::FoundationDesignFileNo, n, stored);
+        std::vector<std::string> lines;
+        for (std::size_t at = 0, next; at < text.size(); at = next + 1) {
+            next = text.find('\n', at);
+            if (next == std::string::npos) next = text.size();
+            std::string l = text.substr(at, next - at);
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            lines.push_back(l);
+        }
+        std::size_t wind = 0;
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            if (lines[k].rfind("Y-Wind", 0) == 0) wind = k;
+        ASSERT_GT(wind, 0u) << c.what;
+        ASSERT_LT(wind + 8, lines.size()) << c.what;
+        EXPECT_TRUE(endsWith(lines[wind], c.wind)) << c.what << ": " << lines[wind];
+        EXPECT_EQ(lines[wind + 1], c.message) << c.what;
+        const std::string& stress = lines[wind + 5];
+        EXPECT_EQ(stress.rfind("fcd", 0), 0u) << c.what << ": " << stress;
+        EXPECT_TRUE(endsWith(stress, c.stressEnd)) << c.what << ": " << stress;
+        EXPECT_EQ(lines[wind + 8], c.reinfEnd) << c.what;
+    }
+}
+
+// The reinforcement lines of the demo's first tie beam TB1 and its footing
+// S1 with their design records changed in ".TMX".
+//   TB1 with 4 horizontal bars of 12 and verticals of 8 at 20: the tie-beam
+//   form, "REINF  :ø8/20 (vert.)" and "        4ø12 (horiz.) Tie beam rebar".
+//   S1 given a peripheral beam of 30 x 60 in its section row and verticals
+//   of 10 at 15 with 4 horizontal bars of 14: the line "PER.BEAM:4ø14(horiz.)
+//   +ø10/15 (vert.)"; without the beam no such line.
+TEST_F(PanelFootingGoldenTest, TieBeamAndPeripheralBeamBarLines) {
+    common::Language.EnglishFlag = 1;
+    using TD = model::FoundationDesignRecord;
+    using FR = model::FoundationRecord;
+    std::int32_t tie = 0, strip = 0, section = 0;
+    for (std::int32_t k = 1; k <= combined::FoundationRecordCount(); ++k) {
+        FR r;
+        rt::Get(model::FoundationFileNo, k, r);
+        if (r.Get(FR::FoundationKind) == 3 && tie == 0) tie = k;
+        if (r.Get(FR::FoundationKind) == 1 && strip == 0) strip = k, section = r.Get(FR::FoundationNumber);
+    }
+    ASSERT_GT(tie, 0);
+    ASSERT_GT(strip, 0);
+    ASSERT_GE(section, 1);
+    const std::string phi(1, '\xF8');
+    const auto lines = [&] {
+        const std::string text = testing_support::ReadFile(Output("BARS.GPR", OutputGraphicFile, combined::PrintFoundationDesign));
+        std::vector<std::string> out;
+        for (std::size_t at = 0, next; at < text.size(); at = next + 1) {
+            next = text.find('\n', at);
+            if (next == std::string::npos) next = text.size();
+            std::string l = text.substr(at, next - at);
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            out.push_back(l);
+        }
+        return out;
+    };
+    const auto has = [](const std::vector<std::string>& ls, const std::string& l) { return std::find(ls.begin(), ls.end(), l) != ls.end(); };
+    TD tieStored, stripStored;
+    rt::Get(model::FoundationDesignFileNo, tie, tieStored);
+    rt::Get(model::FoundationDesignFileNo, strip, stripStored);
+    const std::string perimeter = "PER.BEAM:4" + phi + "14(horiz.) +" + phi + "10/15 (vert.)";
+    EXPECT_FALSE(has(lines(), perimeter));
+    TD t = tieStored, s = stripStored;
+    t.Set(TD::HorizontalBarCount, std::int16_t{4}), t.Set(TD::HorizontalBarDiameter, std::int16_t{12});
+    t.Set(TD::VerticalBarDiameter, std::int16_t{8}), t.Set(TD::VerticalBarSpacing, std::int16_t{20});
+    s.Set(TD::HorizontalBarCount, std::int16_t{4}), s.Set(TD::HorizontalBarDiameter, std::int16_t{14});
+    s.Set(TD::VerticalBarDiameter, std::int16_t{10}), s.Set(TD::VerticalBarSpacing, std::int16_t{15});
+    rt::Put(model::FoundationDesignFileNo, tie, t);
+    rt::Put(model::FoundationDesignFileNo, strip, s);
+    model::ContinuousFootingEntry& row = model::Model.ContinuousFootingTable[section];
+    const model::ContinuousFootingEntry kept = row;
+    row.V12 = 30, row.V13 = 60;
+    const std::vector<std::string> changed = lines();
+    row = kept;
+    rt::Put(model::FoundationDesignFileNo, tie, tieStored);
+    rt::Put(model::FoundationDesignFileNo, strip, stripStored);
+    EXPECT_TRUE(has(changed, "REINF  :" + phi + "8/20 (vert.)"));
+    EXPECT_TRUE(has(changed, "        4" + phi + "12 (horiz.) Tie beam rebar"));
+    EXPECT_TRUE(has(changed, perimeter));
+}
 
 // The combined tab printed to a PDF; the darkest grey near each probe point.
 //   Panel P101 (the chapter's first block): the title at 15 + 3 = 18, the

@@ -4,6 +4,7 @@
 // settings store (section "NamedSettings"), nothing for another value.
 
 #include <string>
+#include <vector>
 
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
@@ -57,6 +58,51 @@ TEST_F(SoilPressureSetting, TheStoredModeNamesTheFormula) {
     for (const auto& c : cases) {
         const std::string what = c.stored ? c.stored : "default";
         EXPECT_EQ(SoilLoadLine(c.stored), label + c.formula) << what;
+    }
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The surcharge line of the panels' soil load analysis is printed only when
+// the named setting "SoilSurcharge" holds a value above 0: "SOIL SURCHARGE
+// LOAD     " padded to 30 characters, "Qs = " and the value with "###0.0#"
+// (2.25 stays 2.25, 1.5 prints 1.5); without it the coefficient line follows
+// the friction-angle line directly.
+TEST_F(SoilPressureSetting, AStoredSurchargeAddsItsLine) {
+    const struct {
+        const char* stored;
+        std::string line;
+    } cases[] = {
+        {nullptr, ""},
+        {"0", ""},
+        {"-1", ""},
+        {"2.25", "SOIL SURCHARGE LOAD" + std::string(11, ' ') + "Qs = 2.25"},
+        {"1.5", "SOIL SURCHARGE LOAD" + std::string(11, ' ') + "Qs = 1.5"},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.stored ? c.stored : "default";
+        if (c.stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "SoilSurcharge", c.stored);
+        else rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection, "SoilSurcharge");
+        model::LoadNamedSettingsFromStore();
+        LoadDesignChapterValues();
+        combined::LoadProjectInputs();
+        common::Language.EnglishFlag = 1;
+        const std::vector<std::string> lines = Lines(PrintText([] { combined::PrintPanelSoilLoads(); }));
+        std::size_t friction = lines.size();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].rfind("INTERNAL FRICTION ANGEL OF SOIL", 0) == 0) friction = i;
+        ASSERT_LT(friction + 2, lines.size()) << what;
+        const auto coefficients = [](const std::string& l) { return l.rfind("Ch=", 0) == 0 || l.rfind("Kas=", 0) == 0; };
+        if (c.line.empty()) {
+            EXPECT_TRUE(coefficients(lines[friction + 1])) << what << ": " << lines[friction + 1];
+        } else {
+            EXPECT_EQ(lines[friction + 1], c.line) << what;
+            EXPECT_TRUE(coefficients(lines[friction + 2])) << what << ": " << lines[friction + 2];
+        }
     }
 }
 
