@@ -289,5 +289,28 @@ TEST_F(CompactColumnBlockTest, MeshWebOfAPolygonTakesNoPrefixOfTheColumnBefore) 
     EXPECT_EQ(polygon.SectionArea, 0);
 }
 
+// A mesh web counts in As by its own bar count value and first diameter,
+// whatever the web count: with nw 0 no web text, but As still takes the mesh.
+TEST_F(CompactColumnBlockTest, MeshWebWithoutWebCountStillCountsInTheSteelArea) {
+    model::BarLibraries.MeshLibrary[2].MeshName = "Q131      ";
+    model::BarLibraries.MeshLibrary[2].MeshDiameter1 = 5;
+    model::BarLibraries.MeshLibrary[2].MeshSpacing1 = 150;
+    model::BarLibraries.MeshLibrary[2].BarsPerPlace1 = 1;
+    VR bars;
+    bars.Set(VR::MainBarCount, std::int16_t{4});
+    bars.Set(VR::MainBarDiameter, std::int16_t{16});
+    bars.Set(VR::WebBarCount, std::int16_t{0});
+    bars.Set(VR::WebBarCode, std::int16_t{10002});
+    const ColumnBars areas = ColumnBarTexts(1, 1, bars);
+    EXPECT_EQ(areas.Text, "2×4ø16");
+    // 2 x 4 x 16²/127.3 + 2 x 1 x 5²/127.3 = 16.0880 + 0.3928 = 16.4808 cm²
+    // on 40 x 60 = 2400 cm².
+    EXPECT_NEAR(areas.SteelArea, 16.4808, 1e-4);
+    EXPECT_DOUBLE_EQ(areas.SectionArea, 2400);
+    // A plain web with nw 0 adds nothing: 16.0880 cm².
+    bars.Set(VR::WebBarCode, std::int16_t{12});
+    EXPECT_NEAR(ColumnBarTexts(1, 1, bars).SteelArea, 16.0880, 1e-4);
+}
+
 }  // namespace
 }  // namespace dralip::combined
