@@ -1,7 +1,8 @@
 // The wall rules of the column section layout that an engineer switches on
 // through the settings store (section "NamedSettings"): "ColumnSectionSwitchA"
 // with bit 0 of the project's option word (the existing building) gives the
-// short wall of an own-material section 20 cm end zones; "EndZoneTransitionFlags"
+// short wall of an own-material section 20 cm end zones and the bars of a
+// column-like one a clear gap of one bar diameter; "EndZoneTransitionFlags"
 // bit 0 tapers the end zones over the storeys above the critical height; "ForcedWallDirection" 1 or 2 makes a column-like
 // section a wall along its first or second side.
 
@@ -29,6 +30,8 @@ struct SwitchCase {
     std::int32_t wallKind;
     double endZone;           // L, cm
     bool aboveCriticalHeight; // a wall of storey 2 (level 6.0) above Hcr 3.0
+    std::int32_t barCount = 4;  // N, 16 mm bars a face
+    bool layered = false;     // the main bars laid out in layers
 };
 
 class ColumnSectionSwitches : public SlabBeamFixture, public ::testing::WithParamInterface<SwitchCase> {
@@ -73,9 +76,10 @@ TEST_P(ColumnSectionSwitches, StoredSwitchesMakeTheWall) {
     ASSERT_FLOAT_EQ(o.EndZoneFactorL, 0.1f);
     ASSERT_EQ(model::Model.StoreyCount, 3);
     ASSERT_FLOAT_EQ(model::Model.StoreyTable[1].Level, 3);
+    ASSERT_DOUBLE_EQ(o.MinBarGap, 4);
     combined::SectionLayoutInput in;
     in.b = c.b, in.h = c.h, in.MaterialIndex = c.material;
-    in.BarCount = 4, in.BarDiameter = 16, in.WebCode = 12, in.DirectionCode = 2;
+    in.BarCount = c.barCount, in.BarDiameter = 16, in.WebCode = 12, in.DirectionCode = 2;
     if (c.aboveCriticalHeight) {
         in.CriticalHeightKnown = true;
         in.CriticalHeight = 3, in.Level = 6, in.BaseLevel = 0, in.MemberStorey = 2;
@@ -83,6 +87,10 @@ TEST_P(ColumnSectionSwitches, StoredSwitchesMakeTheWall) {
     combined::LayOutColumnSection(in);
     EXPECT_EQ(combined::ColumnSectionWork.WallKind, c.wallKind);
     EXPECT_DOUBLE_EQ(combined::ColumnSectionWork.EndZoneLength, c.endZone);
+    EXPECT_EQ(combined::ColumnSectionWork.Layered, c.layered);
+    // The layer cases hold for any cover from 2 to 7 cm.
+    EXPECT_GE(combined::ColumnSectionWork.Cover, 2);
+    EXPECT_LE(combined::ColumnSectionWork.Cover, 7);
 }
 
 // 40 x 190 is column-like (190 / 40 = 4.75 below 5): L = 0 unless forced.
@@ -99,6 +107,12 @@ TEST_P(ColumnSectionSwitches, StoredSwitchesMakeTheWall) {
 // dL = max(40 x (2 - 1), 300 x (0.2 - 0.1)) = 40, n = min(1 + 3, 3) = 3,
 // m = 2 (dL / m = 20 is not below 8), Lc = max(2 x 40, 0.2 x 300) = 80,
 // L = max(40, 80 - 1 / 2 x 40) = 60.
+// 40 x 30 with 6 bars of 16 mm a face is column-like, l = 30, dd = 1.6:
+// 1.5 dd = 2.4 is not above the least gap 4, so gap 4 and pitch 4.1; the face
+// needs 5 x 5.6 + 2c = 28 + 2c > 30: layers, perRow = (30 - 2c + 1.6) div
+// 5.6 + 1 = 5 or 4 for c from 2 to 7, rest = 6 - perRow (1 raised to 2),
+// I = 4, nl = 2, L = 4.1 x 1 = 4.1. With the switch gap = dd = 1.6: the face
+// needs 5 x 3.2 + 2c = 16 + 2c <= 30, one row, L = 0.
 INSTANTIATE_TEST_SUITE_P(
     Cases, ColumnSectionSwitches,
     ::testing::Values(SwitchCase{"ForcedNotStored", nullptr, nullptr, nullptr, 40, 190, 1, 0, 0, false},
@@ -107,7 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"SwitchWithTheProjectMaterial", "1", "2", nullptr, 40, 190, 0, 2, 38, false},
                       SwitchCase{"ForcedAlongB", nullptr, "1", nullptr, 40, 190, 0, 1, 10, false},
                       SwitchCase{"NoTaperAboveTheCriticalHeight", nullptr, nullptr, nullptr, 40, 300, 0, 2, 40, true},
-                      SwitchCase{"TaperAboveTheCriticalHeight", nullptr, nullptr, "1", 40, 300, 0, 2, 60, true}),
+                      SwitchCase{"TaperAboveTheCriticalHeight", nullptr, nullptr, "1", 40, 300, 0, 2, 60, true},
+                      SwitchCase{"LayersWithTheOptionsGap", nullptr, nullptr, nullptr, 40, 30, 1, 0, 4.1, false, 6, true},
+                      SwitchCase{"OneRowWithTheSwitchsGap", "1", nullptr, nullptr, 40, 30, 1, 0, 0, false, 6, false}),
     [](const ::testing::TestParamInfo<SwitchCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
