@@ -204,6 +204,24 @@ TEST_F(CompactGoldenTest, ColumnHeightRunsFromTheRecordBelowToTheColumnTop) {
     EXPECT_EQ(columns, 36);
 }
 
+// Printing by symmetry about the second X axis of the demo's four (3 bays):
+// the columns on the third and fourth axes lie beyond it and are skipped, so
+// 2 x (2 + 1) positions on 3 storeys are left; and a storey left out of the
+// print drops its 6 more.
+TEST_F(CompactGoldenTest, SymmetryAndStoreySelectionSkipColumns) {
+    const auto count = [this] {
+        const std::string page = PrintGraphic(Columns);
+        int n = 0;
+        for (std::size_t at = page.find("I/J :"); at != std::string::npos; at = page.find("I/J :", at + 1)) ++n;
+        return n;
+    };
+    Engine.SymmetryOption = 1;
+    model::Model.Symmetry1 = 2;
+    EXPECT_EQ(count(), 18);
+    Engine.StoreyPrintFlags[2] = 0;
+    EXPECT_EQ(count(), 12);
+}
+
 // Without panels: the title, the top border and at once the bottom border.
 // With a thermal case the eighth heading of a block reads "THERM".
 TEST_F(CompactGoldenTest, ReactionsWithoutPanelsAndWithAThermalCase) {
