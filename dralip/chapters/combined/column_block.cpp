@@ -233,7 +233,7 @@ ColumnBars ColumnBarTexts(std::int32_t column, int kind, const VerticalRebarReco
         const std::string twice = kind == 1 ? "2×" : "";
         r.Text = twice + Whole(n) + Phi + Whole(d);
         // The web's bars in As: nw of dw, or a mesh's bar count value of its
-        // first diameter, a mesh counting whatever the web count says.
+        // first diameter; a mesh counts even with a web count of 0.
         const model::MeshEntry* mesh = web > 10000 ? model::MeshOfWebCode(web) : nullptr;
         const double w = web > 10000 ? (mesh ? mesh->BarsPerPlace1 : 0) : std::max(nw, 0);
         const double v = web > 10000 ? (mesh ? mesh->MeshDiameter1 : 0) : web;
