@@ -232,20 +232,20 @@ ColumnBars ColumnBarTexts(std::int32_t column, int kind, const VerticalRebarReco
     } else {
         const std::string twice = kind == 1 ? "2×" : "";
         r.Text = twice + Whole(n) + Phi + Whole(d);
-        double w = nw, v = web;
+        // The web's bars in As: nw of dw, or a mesh's bar count value of its
+        // first diameter; a mesh counts even with a web count of 0.
+        const model::MeshEntry* mesh = web > 10000 ? model::MeshOfWebCode(web) : nullptr;
+        const double w = web > 10000 ? (mesh ? mesh->BarsPerPlace1 : 0) : std::max(nw, 0);
+        const double v = web > 10000 ? (mesh ? mesh->MeshDiameter1 : 0) : web;
         if (kind == 1 && nw > 0) {
             if (web <= 10000) {
                 r.Text += "+2×" + Whole(nw) + Phi + Whole(web) + Lang(" (govde)", " (web)  ");
-            } else if (const model::MeshEntry* m = model::MeshOfWebCode(web)) {
+            } else if (const model::MeshEntry* m = mesh) {
                 r.Text += "+2×" + Phi + Whole(m->MeshDiameter1) + (m->BarsPerPlace1 == 2 ? "d" : "") + "/" +
                           Whole(std::floor(m->MeshSpacing1 / 10)) + Lang(" (govde) ", " (web)   ") + "<" + MeshName(*m) + ">";
-                w = m->BarsPerPlace1;
-                v = m->MeshDiameter1;
-            } else {
-                w = v = 0;
             }
         }
-        r.SteelArea = kind == 1 ? 2 * BarArea(n, d) + (nw > 0 ? 2 * BarArea(w, v) : 0) : BarArea(n, d);
+        r.SteelArea = kind == 1 ? 2 * BarArea(n, d) + 2 * BarArea(w, v) : BarArea(n, d);
         r.SectionArea = kind == 1 ? static_cast<double>(e.SizeX) * e.SizeY : e.SizeX * 3.14 * e.SizeX / 4;
     }
     if (bars.Get(VR::ShearAllowOrPunching) > 0 && bars.Get(VR::PunchTieCode) > 0) {

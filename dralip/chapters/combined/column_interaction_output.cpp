@@ -39,10 +39,9 @@ using VR = model::VerticalRebarRecord;
 constexpr int n = DiagramPoints;
 constexpr double X0 = 130;
 
-std::string Label(const char* turkish, const char* english) {
-    int offset = 0;
-    return ConvertTurkishChars(PrintableText(common::LangText(turkish, english)), offset);
-}
+// A curve's label as the language gives it; the drawing converts it for the
+// printer font.
+std::string Label(const char* turkish, const char* english) { return PrintableText(common::LangText(turkish, english)); }
 
 }  // namespace
 

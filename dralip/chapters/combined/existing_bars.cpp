@@ -6,7 +6,7 @@
 
 namespace dralip::combined {
 
-bool ExistingBarsInForce() { return CombinedSettings.ExistingBuildingMode == 1 || model::ResultFiles.ExistingRebarMode == 1; }
+bool ExistingBarsInForce() { return CombinedSettings.ExistingBuildingMode == 1 && model::ResultFiles.ExistingRebarMode == 1; }
 
 void ApplyMedRecord(int kind, int index, model::BeamRebarRecord* beamBars, model::VerticalRebarRecord* bars) {
     model::RecordWorkBuffers& w = model::WorkBuffers;

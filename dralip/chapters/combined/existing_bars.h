@@ -7,7 +7,8 @@
 namespace dralip::combined {
 
 // True when the chapters print the existing bars of members with a material
-// of their own: the project's ".MED" is in force, or the setting asks so.
+// of their own: the project is an existing building and its ".MED" is linked.
+// Either alone leaves the designed bars and their label.
 bool ExistingBarsInForce();
 
 // Puts member `index`'s existing bars (kind 0 a beam or the beam line of a

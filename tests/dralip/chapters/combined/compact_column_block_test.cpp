@@ -44,6 +44,20 @@ protected:
         model::Model.ColumnTable[1].SizeX = 40;
         model::Model.ColumnTable[1].SizeY = 60;
     }
+    // 4 bars of 16 mm a face and mesh entry 2 (Q131: 5 mm, 1 a place, at
+    // 150 mm) in the web field, with `webCount` in the web count.
+    static VR FourBarsOfSixteenWithMeshQ131(std::int16_t webCount) {
+        model::BarLibraries.MeshLibrary[2].MeshName = "Q131      ";
+        model::BarLibraries.MeshLibrary[2].MeshDiameter1 = 5;
+        model::BarLibraries.MeshLibrary[2].MeshSpacing1 = 150;
+        model::BarLibraries.MeshLibrary[2].BarsPerPlace1 = 1;
+        VR bars;
+        bars.Set(VR::MainBarCount, std::int16_t{4});
+        bars.Set(VR::MainBarDiameter, std::int16_t{16});
+        bars.Set(VR::WebBarCount, webCount);
+        bars.Set(VR::WebBarCode, std::int16_t{10002});
+        return bars;
+    }
     static std::string Line2(std::int16_t ckMode, const ColumnBlockOptions& o) {
         VM col;
         col.Set(VM::OverBeamSupport, ckMode);
@@ -269,15 +283,7 @@ TEST_F(CompactColumnBlockTest, SideNotesAndSteelSectionRows) {
 }
 
 TEST_F(CompactColumnBlockTest, MeshWebOfAPolygonTakesNoPrefixOfTheColumnBefore) {
-    model::BarLibraries.MeshLibrary[2].MeshName = "Q131      ";
-    model::BarLibraries.MeshLibrary[2].MeshDiameter1 = 5;
-    model::BarLibraries.MeshLibrary[2].MeshSpacing1 = 150;
-    model::BarLibraries.MeshLibrary[2].BarsPerPlace1 = 1;
-    VR bars;
-    bars.Set(VR::MainBarCount, std::int16_t{4});
-    bars.Set(VR::MainBarDiameter, std::int16_t{16});
-    bars.Set(VR::WebBarCount, std::int16_t{2});
-    bars.Set(VR::WebBarCode, std::int16_t{10002});
+    VR bars = FourBarsOfSixteenWithMeshQ131(2);
     // A rectangle first: its mesh web with "2×".
     EXPECT_EQ(ColumnBarTexts(1, 1, bars).Text, "2×4ø16+2×ø5/15 (web)   <Q131>");
     // Then a polygon column: its mesh has no "2×"; without the bar file no
@@ -287,6 +293,21 @@ TEST_F(CompactColumnBlockTest, MeshWebOfAPolygonTakesNoPrefixOfTheColumnBefore) 
     const ColumnBars polygon = ColumnBarTexts(2, 3, bars);
     EXPECT_EQ(polygon.Text, "+<Q131>");
     EXPECT_EQ(polygon.SectionArea, 0);
+}
+
+// A mesh web counts in As by its own bar count value and first diameter,
+// whatever the web count: with nw 0 no web text, but As still takes the mesh.
+TEST_F(CompactColumnBlockTest, MeshWebWithoutWebCountStillCountsInTheSteelArea) {
+    VR bars = FourBarsOfSixteenWithMeshQ131(0);
+    const ColumnBars areas = ColumnBarTexts(1, 1, bars);
+    EXPECT_EQ(areas.Text, "2×4ø16");
+    // 2 x 4 x 16²/127.3 + 2 x 1 x 5²/127.3 = 16.0880 + 0.3928 = 16.4808 cm²
+    // on 40 x 60 = 2400 cm².
+    EXPECT_NEAR(areas.SteelArea, 16.4808, 1e-4);
+    EXPECT_DOUBLE_EQ(areas.SectionArea, 2400);
+    // A plain web with nw 0 adds nothing: 16.0880 cm².
+    bars.Set(VR::WebBarCode, std::int16_t{12});
+    EXPECT_NEAR(ColumnBarTexts(1, 1, bars).SteelArea, 16.0880, 1e-4);
 }
 
 }  // namespace

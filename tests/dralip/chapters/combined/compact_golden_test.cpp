@@ -235,6 +235,39 @@ TEST_F(CompactGoldenTest, StartNumberPicksTheFirstSlab) {
     EXPECT_EQ(start, 1);
 }
 
+// Hk of each column: from its own record's top level down to the top level of
+// the record below it (the node's base level at the ground). The demo's
+// storeys are 3.0 m high, so every column is 3.0 m, never the 0.5 m floor.
+TEST_F(CompactGoldenTest, ColumnHeightRunsFromTheRecordBelowToTheColumnTop) {
+    const std::string page = PrintGraphic(Columns);
+    int columns = 0;
+    for (std::size_t at = page.find("I/J :"); at != std::string::npos; at = page.find("I/J :", at + 1)) {
+        const std::string line = page.substr(at, page.find('\r', at) - at);
+        EXPECT_EQ(line.substr(line.size() - 11), "  Hk :3.0 m") << line;
+        ++columns;
+    }
+    // (3 + 1) x (2 + 1) column positions on 3 storeys.
+    EXPECT_EQ(columns, 36);
+}
+
+// Printing by symmetry about the second X axis of the demo's four (3 bays):
+// the columns on the third and fourth axes lie beyond it and are skipped, so
+// 2 x (2 + 1) positions on 3 storeys are left; and a storey left out of the
+// print drops its 6 more.
+TEST_F(CompactGoldenTest, SymmetryAndStoreySelectionSkipColumns) {
+    const auto count = [this] {
+        const std::string page = PrintGraphic(Columns);
+        int n = 0;
+        for (std::size_t at = page.find("I/J :"); at != std::string::npos; at = page.find("I/J :", at + 1)) ++n;
+        return n;
+    };
+    Engine.SymmetryOption = 1;
+    model::Model.Symmetry1 = 2;
+    EXPECT_EQ(count(), 18);
+    Engine.StoreyPrintFlags[2] = 0;
+    EXPECT_EQ(count(), 12);
+}
+
 // Without panels: the title, the top border and at once the bottom border.
 // With a thermal case the eighth heading of a block reads "THERM".
 TEST_F(CompactGoldenTest, ReactionsWithoutPanelsAndWithAThermalCase) {

@@ -13,6 +13,8 @@
 #include "dralip/chapters/combined/panel_foundation_inputs.h"
 #include "model/results/result_files.h"
 
+#include <filesystem>
+
 namespace dralip::test {
 namespace {
 
@@ -26,7 +28,6 @@ protected:
     void SetUp() override {
         SlabBeamFixture::SetUp();
         if (HasFatalFailure()) return;
-        combined::CombinedSettings = combined::CombinedSettingValues{};
         column_wall::ColumnWallSettings = column_wall::ColumnWallSettingValues{};
     }
     std::string Columns() {
@@ -83,6 +84,61 @@ TEST_F(ExistingBarsTest, WithoutTheFileTheDesignedBarsStand) {
     Columns();
     EXPECT_EQ(model::WorkBuffers.Rebar[0].Get(model::VerticalRebarRecord::MainBarCount), 7);
 }
+
+// The existing bars and their label need both the project's existing-building
+// switch and its ".MED"; either alone leaves the designed bars under
+// "DONATI :". The switch comes from the project's option word, the file from
+// the project folder, both read by the printer's start-up.
+struct ModeCase {
+    const char* name;
+    bool switchOn;
+    bool medFile;
+    bool existingBars;
+};
+
+class ExistingBuildingModeTest : public ExistingBarsTest, public ::testing::WithParamInterface<ModeCase> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = ExistingBarsTest::Spec();
+        spec.surveyOnly = !GetParam().switchOn;
+        return spec;
+    }
+    void SetUp() override {
+        ExistingBarsTest::SetUp();
+        if (HasFatalFailure() || GetParam().medFile) return;
+        rt::CloseAll();
+        ASSERT_TRUE(std::filesystem::remove(base + ".MED"));
+        ClearChapterRegistry();
+        const StartResult s = StartPrinter(program);
+        ASSERT_EQ(s.Outcome, StartOutcome::Started) << s.ErrorNumber << " " << s.ErrorDescription;
+        SetDefaultChoices();
+        Engine.UsablePageHeight = 285;
+    }
+};
+
+TEST_P(ExistingBuildingModeTest, BothTheSwitchAndTheFileBringTheExistingBars) {
+    const ModeCase& c = GetParam();
+    EXPECT_EQ(combined::CombinedSettings.ExistingBuildingMode, c.switchOn ? 1 : 0);
+    EXPECT_EQ(model::ResultFiles.ExistingRebarMode, c.medFile ? 1 : 0);
+    EXPECT_EQ(combined::ExistingBarsInForce(), c.existingBars);
+    const std::string text = Columns();
+    const std::string surveyed = "2\xD7" "2\xF8" "12 + \xF8" "8/20/20(etriye)";
+    if (c.existingBars) {
+        EXPECT_EQ(After(text, "MEVCUT DONATI :"), surveyed);
+        EXPECT_EQ(text.find("\nDONATI :"), std::string::npos);
+    } else {
+        EXPECT_EQ(text.find("MEVCUT DONATI"), std::string::npos);
+        EXPECT_NE(text.find("\nDONATI :"), std::string::npos);
+        EXPECT_EQ(text.find(surveyed), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FourCases, ExistingBuildingModeTest,
+                         ::testing::Values(ModeCase{"SwitchAndFile", true, true, true},
+                                           ModeCase{"SwitchWithoutFile", true, false, false},
+                                           ModeCase{"FileWithoutSwitch", false, true, false},
+                                           ModeCase{"Neither", false, false, false}),
+                         [](const ::testing::TestParamInfo<ModeCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace dralip::test
