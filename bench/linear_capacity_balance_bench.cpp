@@ -31,6 +31,7 @@ BalanceInputs LargestInputs() {
             col.Above = s < Storeys ? c + PerStorey : 0;
             col.MemberNumber = s * 10000 + i;
             col.OwnTopJoint = c;
+            col.OwnBottomJoint = col.BottomJoint;
             col.Storey = s;
             col.Position = i;
             col.Height = 3;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "model/project/project_model.h"
@@ -11,7 +12,9 @@
 #include "model/passes/seismic_pass.h"
 #include "model/results/member_record_holds.h"
 #include "model/settings/design_option_flags.h"
+#include "engineering/capacity/column_end_signs.h"
 #include "engineering/capacity/column_line_capacity.h"
+#include "engineering/capacity/storey_moments.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
 #include "virmon/capacity/capacity_files.h"
@@ -368,24 +371,9 @@ void ZeroPassTables() {
 
 // Step 4.
 void StoreyMoments() {
-    const model::SeismicResultsState& s = model::SeismicResults;
-    const std::int32_t rows = s.DiaphragmCount;
-    W.storeyMomentX.assign(static_cast<std::size_t>(std::max(rows, 0)) + 1, 0.0);
-    W.storeyMomentY.assign(W.storeyMomentX.size(), 0.0);
-    for (std::int32_t i = 1; i <= rows; ++i) {
-        const std::int32_t below = s.DiaphragmLinkA[i];
-        const double h = below >= 1 && below <= rows ? s.DiaphragmLevel[i] - s.DiaphragmLevel[below] : s.DiaphragmLevel[i];
-        double fx = s.DesignForceX[i], fy = s.DesignForceY[i];
-        std::int32_t j = s.DiaphragmLinkB[i];
-        for (std::int32_t steps = 0; j >= 1 && j <= rows && j != i && steps < rows; ++steps) {
-            fx += s.DesignForceX[j];
-            fy += s.DesignForceY[j];
-            if (s.DiaphragmLinkB[j] == j) break;
-            j = s.DiaphragmLinkB[j];
-        }
-        W.storeyMomentX[static_cast<std::size_t>(i)] = h * fx;
-        W.storeyMomentY[static_cast<std::size_t>(i)] = h * fy;
-    }
+    engineering::StoreyRowMoments m = engineering::StoreyRowMomentsOf(engineering::StoreyRowsOf(model::SeismicResults));
+    W.storeyMomentX = std::move(m.X);
+    W.storeyMomentY = std::move(m.Y);
 }
 
 // Step 5: the column lines' capacities spread over their storeys.
@@ -552,19 +540,10 @@ void SignsAndShears() {
         if (length == 0) length = 1;
         for (int cs = 1; cs <= 4; ++cs) {
             const std::size_t k = static_cast<std::size_t>(cs);
-            double e1 = FirstEndMoment(rec, cs) < 0 ? -1 : 1;
-            double e2 = SecondEndMoment(rec, cs) < 0 ? -1 : 1;
-            if (W.Govern(j1)[k] == -1) {
-                e1 = -1;
-                e2 = 1;
-            }
-            if (j2 >= 1 && W.Govern(j2)[k] == -1) e2 = 1;
-            if (cs == 1 || cs == 3) {
-                e1 = -e1;
-                e2 = -e2;
-            }
-            Put(c, CR::CapacityMomentTop, cs, End1(c, cs) * e1);
-            Put(c, CR::CapacityMomentBottom, cs, End2(c, cs) * e2);
+            const engineering::ColumnEndSigns e = engineering::ColumnEndSignsOf(
+                FirstEndMoment(rec, cs), SecondEndMoment(rec, cs), W.Govern(j1)[k] == -1, j2 >= 1 && W.Govern(j2)[k] == -1, cs);
+            Put(c, CR::CapacityMomentTop, cs, End1(c, cs) * e.First);
+            Put(c, CR::CapacityMomentBottom, cs, End2(c, cs) * e.Second);
             const double t = cs == 1 || cs == 3 ? -1.0 : 1.0;
             if (in.AxialForceOption != 0) {
                 Put(c, CR::CapacityAxial, cs, t * rec.Get(V::AxialForce, cs + 8));

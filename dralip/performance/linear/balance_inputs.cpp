@@ -57,7 +57,7 @@ BalanceInputs ReadBalanceInputs(bool analysisForces) {
         const std::int32_t kind = c > m.ColumnCount ? 3 : (m.NodeTable.InRange(col.Position) ? m.NodeTable[col.Position].Kind : 0);
         col.Polygon = kind == 3;
         col.OwnTopJoint = col.TopJoint = r.Get(V::TopJoint);
-        col.BottomJoint = r.Get(V::BottomJoint);
+        col.OwnBottomJoint = col.BottomJoint = r.Get(V::BottomJoint);
         col.StoreyRow = r.Get(V::DiaphragmRow);
         col.Above = r.Get(V::MemberAbove);
         col.Companion = r.Get(V::LinkedMember);
@@ -71,6 +71,7 @@ BalanceInputs ReadBalanceInputs(bool analysisForces) {
         Raise(in, col.TopJoint);
         Raise(in, col.BottomJoint);
         Raise(in, col.OwnTopJoint);
+        Raise(in, col.OwnBottomJoint);
         const double angle = kind == 1 && m.NodeTable.InRange(col.Position) ? m.NodeTable[col.Position].Angle / 57.29578 : 0.0;
         col.CosAngle = std::fabs(std::cos(angle));
         col.SinAngle = std::fabs(std::sin(angle));
@@ -149,17 +150,7 @@ BalanceInputs ReadBalanceInputs(bool analysisForces) {
         for (std::int32_t j : {wall.JointI, wall.JointJ, wall.WallTop, wall.WallBottom, wall.Further1, wall.Further2}) Raise(in, j);
     }
 
-    const model::SeismicResultsState& s = model::SeismicResults;
-    const std::int32_t storeyRows = s.DiaphragmCount;
-    in.StoreyRows.assign(static_cast<std::size_t>(std::max(storeyRows, 0)) + 1, {});
-    for (std::int32_t i = 1; i <= storeyRows; ++i) {
-        BalanceStoreyRow& row = in.StoreyRows[static_cast<std::size_t>(i)];
-        row.Level = s.DiaphragmLevel[i];
-        row.Below = s.DiaphragmLinkA[i];
-        row.Above = s.DiaphragmLinkB[i];
-        row.ForceX = s.DesignForceX[i];
-        row.ForceY = s.DesignForceY[i];
-    }
+    in.StoreyRows = engineering::StoreyRowsOf(model::SeismicResults);
     GroupColumns(in);
     return in;
 }

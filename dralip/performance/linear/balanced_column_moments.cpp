@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "dralip/performance/linear/capacity_tables.h"
+#include "engineering/capacity/column_end_signs.h"
 #include "engineering/capacity/column_line_capacity.h"
+#include "engineering/capacity/storey_moments.h"
 #include "dralip/performance/linear/member_capacity_balance.h"
 
 namespace dralip::linear {
@@ -48,26 +51,9 @@ struct StackTables {
 };
 
 void StoreyMoments(const BalanceInputs& in, StackTables& t) {
-    const std::int32_t rows = static_cast<std::int32_t>(in.StoreyRows.size()) - 1;
-    t.momentX.assign(static_cast<std::size_t>(std::max(rows, t.storeys)) + 1, 0.0);
-    t.momentY = t.momentX;
-    for (std::int32_t s = 1; s <= rows; ++s) {
-        const BalanceStoreyRow& row = in.StoreyRows[static_cast<std::size_t>(s)];
-        const bool below = row.Below > 0 && row.Below <= rows;
-        const double h = below ? row.Level - in.StoreyRows[static_cast<std::size_t>(row.Below)].Level : row.Level;
-        double fx = row.ForceX, fy = row.ForceY;
-        // The rows above, each once at most.
-        std::int32_t r = row.Above;
-        for (std::int32_t guard = 0; r > 0 && r <= rows && guard < rows; ++guard) {
-            const BalanceStoreyRow& a = in.StoreyRows[static_cast<std::size_t>(r)];
-            fx += a.ForceX;
-            fy += a.ForceY;
-            if (a.Above == r) break;
-            r = a.Above;
-        }
-        t.momentX[static_cast<std::size_t>(s)] = h * fx;
-        t.momentY[static_cast<std::size_t>(s)] = h * fy;
-    }
+    engineering::StoreyRowMoments m = engineering::StoreyRowMomentsOf(in.StoreyRows);
+    t.momentX = std::move(m.X);
+    t.momentY = std::move(m.Y);
 }
 
 void ColumnStacks(const BalanceInputs& in, StackTables& t) {
@@ -211,16 +197,16 @@ void SignsShearsOverflow(const BalanceInputs& in) {
     for (std::size_t c = 1; c < in.Columns.size(); ++c) {
         const BalanceColumn& col = in.Columns[c];
         ColumnCapacityRow& row = LinearCapacity.ColumnCapacityTable.at(c);
-        const std::int32_t jt = col.TopJoint, jb = col.BottomJoint;
+        // The overrides are read at the column's own joints, a polygon
+        // column's too (its signs come from its companion's moments).
+        const std::int32_t jt = col.OwnTopJoint, jb = col.OwnBottomJoint;
         for (int k = 1; k <= 4; ++k) {
             const std::size_t ku = static_cast<std::size_t>(k);
             const double top = XCase(k) ? col.SignTopX : col.SignTopY, bottom = XCase(k) ? col.SignBottomX : col.SignBottomY;
-            double sT = top >= 0 ? 1 : -1, sB = bottom >= 0 ? 1 : -1;
-            if (j.Reversal[jt][ku] == -1) sT = -1, sB = 1;
-            if (j.Reversal[jb][ku] == -1) sB = 1;
-            if (k == 1 || k == 3) sT = -sT, sB = -sB;
-            row.TopMoment[ku] = static_cast<float>(row.TopMoment[ku] * sT);
-            row.BottomMoment[ku] = static_cast<float>(row.BottomMoment[ku] * sB);
+            const engineering::ColumnEndSigns e =
+                engineering::ColumnEndSignsOf(top, bottom, j.Reversal[jt][ku] == -1, j.Reversal[jb][ku] == -1, k);
+            row.TopMoment[ku] = static_cast<float>(row.TopMoment[ku] * e.First);
+            row.BottomMoment[ku] = static_cast<float>(row.BottomMoment[ku] * e.Second);
             const double s = k == 1 || k == 3 ? -1 : 1;
             if (in.AnalysisForces) {
                 row.AxialIncrement[ku] = static_cast<float>(s * col.EqAxial[ku]);

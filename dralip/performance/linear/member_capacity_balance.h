@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engineering/capacity/storey_moments.h"
 #include "model/results/records.h"
 
 namespace dralip::linear {
@@ -25,12 +26,13 @@ struct BalanceColumn {
     double TopX = 0, BottomX = 0, TopY = 0, BottomY = 0;  // projected gravity moments (t·m)
     // The ten points of both curves: [direction 0, 1][point 0..9].
     std::array<std::array<float, 10>, 2> CurveAxial{}, CurveMoment{};
-    // For the balanced end moments: the record's own top joint, its storey
+    // For the balanced end moments: the record's own top and bottom joints
+    // (where a polygon column's sign overrides are read), its storey
     // and plan position, a polygon section (kind 3), its height (m), the
     // earthquake end moments (X of load case 9, Y of 11), axial forces of
     // load cases 9..12 and shears (X 9, 10; Y 11, 12); Sign* the moments
     // the signs come from (a polygon column's companion's).
-    std::int32_t OwnTopJoint = 0, Storey = 0, Position = 0;
+    std::int32_t OwnTopJoint = 0, OwnBottomJoint = 0, Storey = 0, Position = 0;
     std::int32_t StoreyRow = 0;                  // the record's own storey row (0 none)
     bool Polygon = false;
     double Height = 0;
@@ -39,13 +41,7 @@ struct BalanceColumn {
     std::array<double, 5> EqAxial{}, EqShear{};  // cases 1..4 = load cases 9..12
 };
 
-// A storey row: level (m), the rows below and above (0 none) and its
-// storey forces (t).
-struct BalanceStoreyRow {
-    double Level = 0;
-    std::int32_t Below = 0, Above = 0;
-    double ForceX = 0, ForceY = 0;
-};
+using BalanceStoreyRow = engineering::StoreyRowForces;
 
 struct BalanceBeam {
     std::int32_t WallLink = 0;       // the panel link of the beam record

@@ -12,13 +12,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "dralip/performance/linear/balance_inputs.h"
 #include "dralip/performance/linear/capacity_tables.h"
+#include "dralip/performance/linear/member_capacities.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
 #include "model/results/result_files.h"
@@ -300,6 +303,46 @@ TEST_F(TwoBlockLineBesidePrint, EachColumnTakesItsOwnStoreyRow) {
                 EXPECT_NEAR(printer.share[s][k], expected, 1e-4) << "printer storey " << s << " case " << k;
             }
     }
+}
+
+// Both programs' whole run on the jacket demo: J's signs read at its own
+// record's joints in both, which the printer's reader keeps beside the
+// joints J sums at (I's). The two runs' capacities differ by the load factors
+// each takes, so the signs of J's end moments and shears are compared, case
+// by case. Worked by hand for case 2 on the demo's analysis: no joint of I or
+// J is governed, so J's ends take the signs of I's earthquake moments.
+TEST_F(JacketLineBesidePrint, ThePolygonColumnIsSignedAtItsOwnJoints) {
+    const std::int32_t J = Model.ColumnTotal;
+    ASSERT_EQ(ColumnKindOf(J), 3);
+    const std::int32_t I = Record(J).Get(V::LinkedMember);
+    ASSERT_GE(I, 1);
+    const auto get = [](std::int32_t c, std::size_t field, int k) {
+        return Capacity.ColumnEndCapacities[static_cast<std::size_t>(c)].Get(CapacityValue(field, k));
+    };
+    lin::ComputeMemberCapacities(1);
+    const lin::BalanceInputs in = lin::ReadBalanceInputs(false);
+    const lin::BalanceColumn& pj = in.Columns.at(static_cast<std::size_t>(J));
+    EXPECT_EQ(pj.OwnTopJoint, Record(J).Get(V::TopJoint));
+    EXPECT_EQ(pj.OwnBottomJoint, Record(J).Get(V::BottomJoint));
+    EXPECT_EQ(pj.TopJoint, Record(I).Get(V::TopJoint));
+    EXPECT_EQ(pj.BottomJoint, Record(I).Get(V::BottomJoint));
+    const lin::ColumnCapacityRow& row = lin::LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(J));
+    const auto sign = [](double v) { return v < 0 ? -1 : v > 0 ? 1 : 0; };
+    for (int k = 1; k <= 4; ++k) {
+        const std::size_t ku = static_cast<std::size_t>(k);
+        const float top = get(J, CR::CapacityMomentTop, k), bottom = get(J, CR::CapacityMomentBottom, k);
+        ASSERT_NE(top, 0.0f) << k;
+        ASSERT_NE(bottom, 0.0f) << k;
+        EXPECT_EQ(sign(row.TopMoment[ku]), sign(top)) << k;
+        EXPECT_EQ(sign(row.BottomMoment[ku]), sign(bottom)) << k;
+        EXPECT_EQ(sign(row.EndShear[ku]), sign(get(J, CR::CapacityShear, k))) << k;
+    }
+    const V& ri = Record(I);
+    const double top2 = ri.Get(V::TopMomentX, 9) < 0 ? -1 : 1, bottom2 = ri.Get(V::BottomMomentX, 9) < 0 ? -1 : 1;
+    EXPECT_EQ(CapacityJointGovern(2, Record(J).Get(V::TopJoint)), 0);
+    EXPECT_EQ(CapacityJointGovern(2, Record(J).Get(V::BottomJoint)), 0);
+    EXPECT_EQ(sign(get(J, CR::CapacityMomentTop, 2)), top2);
+    EXPECT_EQ(sign(row.BottomMoment[2]), bottom2);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ protected:
         in.Columns[1].TopJoint = 2;
         in.Columns[2].TopJoint = 1;
         in.Columns[2].BottomJoint = 2;
+        in.Columns[2].OwnBottomJoint = 2;
         in.Columns[1].Above = 2;
         for (int c = 1; c <= 2; ++c)
             for (int d = 0; d < 2; ++d)
@@ -150,6 +151,38 @@ TEST_F(Balance, BalancedMomentsSignsAndShears) {
     BalanceMemberCapacities(in);
     BalancedColumnMoments(in);
     EXPECT_FLOAT_EQ(LinearCapacity.ColumnCapacityTable[2].TopMoment[2], 0);
+}
+
+// A column whose sums are taken at other joints than its own (a polygon
+// column at its companion's) reads its sign overrides at its own joints.
+// Column 2 as above, its own bottom joint 3 (ungoverned) while its sums stay
+// at joints 1 / 2, its bottom earthquake moment -1. Worked by hand, case 2:
+// top +5 as above; the bottom keeps the moment's sign, -10 (read at joint 2,
+// flagged, it would be +10); shear |5 - 10| / 3 = 5/3 (not 15/3 = 5).
+TEST_F(Balance, SignsAreReadAtTheColumnsOwnJoints) {
+    in.Columns[1].Storey = 1;
+    in.Columns[2].Storey = 2;
+    in.Columns[1].Position = in.Columns[2].Position = 1;
+    in.Columns[1].OwnTopJoint = 2;
+    in.Columns[2].OwnTopJoint = 1;
+    in.Columns[2].OwnBottomJoint = 3;
+    in.JointCount = 3;
+    in.PositionCount = 1;
+    GroupColumns(in);
+    BalanceColumn& top = in.Columns[2];
+    top.Polygon = true;
+    top.EqTopX = top.SignTopX = 3;
+    top.SignBottomX = -1;
+    top.Height = 3;
+    SetBeamMoment(5);
+    BalanceMemberCapacities(in);
+    BalancedColumnMoments(in);
+    ASSERT_EQ(LinearCapacity.Joints->Reversal[2][2], -1);
+    ASSERT_EQ(LinearCapacity.Joints->Reversal[3][2], 0);
+    const ColumnCapacityRow& r = LinearCapacity.ColumnCapacityTable[2];
+    EXPECT_FLOAT_EQ(r.TopMoment[2], 5);
+    EXPECT_FLOAT_EQ(r.BottomMoment[2], -10);
+    EXPECT_FLOAT_EQ(r.EndShear[2], 5.0f / 3);
 }
 
 TEST_F(Balance, AnalysisForcesAndAxialOverflow) {
