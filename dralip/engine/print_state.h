@@ -107,6 +107,7 @@ struct ChapterChoices {
     int QuantityWorkbook = 0;       // the quantity chapter also writes its spreadsheet
     int PlasticRotationWorkbook = 0;  // the nonlinear report is followed by the plastic rotation workbook
     int DrawingCompatibleRebar = 1; // member tab: rebar reported as the drawings show it
+    int CombinedDrawingCompatibleRebar = 1;  // combined tab: its own box of the same caption
     std::vector<int> LayoutList;    // ticks of the lay-out list (item 0 the foundation)
     int LayoutTurning = -1;         // lay-out plans: -1 no turning chosen, 0 not turned, 1 turned
     int SliderValue = 0;            // left margin of the text file, in blanks

@@ -778,6 +778,8 @@ void PRNSEC::StoreChoices() {
     // Without the project's option the boxes are not offered and not honoured.
     Choices.DrawingCompatibleRebar =
         slab_beam::Services.DrawingCompatibleOption != 0 && (Check7.Exists(0) ? Check7[0].Value() != 0 : true) ? 1 : 0;
+    Choices.CombinedDrawingCompatibleRebar =
+        slab_beam::Services.DrawingCompatibleOption != 0 && (Check7.Exists(1) ? Check7[1].Value() != 0 : true) ? 1 : 0;
     Choices.LayoutList.clear();
     for (int k = 0; k < List2.ListCount(); ++k) Choices.LayoutList.push_back(List2.Selected(k) ? 1 : 0);
     Choices.LayoutTurning = Prn90[0].Value() ? 0 : Prn90[1].Value() ? 1 : -1;
@@ -817,6 +819,7 @@ void SetDefaultChoices() {
     for (int i = 0; i <= 13; ++i) Choices.Check4[i] = 0;
     retrofit::PrepareRetrofitChoices();
     Choices.DrawingCompatibleRebar = slab_beam::Services.DrawingCompatibleOption != 0 ? 1 : 0;
+    Choices.CombinedDrawingCompatibleRebar = Choices.DrawingCompatibleRebar;
     Choices.StudyStoreyText = retrofit::SurveyStoreyText();
     Choices.LayoutList.assign(static_cast<std::size_t>(StoreyCount()) + 1, 1);
     // Every storey of the storey list ticked, as the dialog shows it first.

@@ -11,7 +11,10 @@
 #include "dralip/chapters/combined/combined_panels.h"
 #include "dralip/chapters/combined/panel_foundation_inputs.h"
 #include "dralip/chapters/combined/panel_soil_loads.h"
+#include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/engine/chapter_index.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/engine/selection_dialog.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -248,6 +251,57 @@ TEST_F(FootingChapterTest, ShearAreaTakesTheFoundationsCover) {
     const std::string text = PrintText([] { combined::PrintFoundationDesign(); });
     EXPECT_NE(text.find("   Vr=35.0"), std::string::npos);
     EXPECT_NE(text.find("   Vd=12.5"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The end values of a continuous footing are exchanged when the combined
+// tab's drawing-compatible box is ticked, whatever the member tab's box of
+// the same caption says. The demo's first footing gets, for case 1, end
+// moments 1.25 (I) and -3.50 (J) tm and end shears 2.00 (I) and 4.00 (J) t
+// (a tonne project: factors 1). Exchanged, the row reads lftM -3.50, RgtM
+// 1.25, LftT 4.00, RgtT 2.00; as stored, 1.25, -3.50, 2.00, 4.00; each
+// value in seven places with two decimals.
+TEST_F(FootingChapterTest, EndSwapFollowsTheCombinedTabsOwnBox) {
+    using FR = model::FoundationRecord;
+    common::Language.EnglishFlag = 1;
+    slab_beam::Services.DrawingCompatibleOption = 1;
+    combined::LoadProjectInputs();
+    ASSERT_EQ(combined::Inputs.MomentFactor, 1);
+    ASSERT_EQ(combined::Inputs.ForceFactor, 1);
+    std::int32_t record = 0;
+    FR r;
+    for (std::int32_t i = 1; i <= combined::FoundationRecordCount() && record == 0; ++i) {
+        rt::Get(model::FoundationFileNo, i, r);
+        if (r.Get(FR::FoundationKind) == model::ContinuousFootingKind) record = i;
+    }
+    ASSERT_GT(record, 0);
+    r.Set(FR::FoundationValue1, 1, 1.25f);
+    r.Set(FR::FoundationValue2, 1, -3.5f);
+    r.Set(FR::FoundationValue3, 1, 2.0f);
+    r.Set(FR::FoundationValue4, 1, 4.0f);
+    rt::Put(model::FoundationFileNo, record, r);
+    const std::string swapped = "1.(G+G+G+G)   -3.50      1.25        4.00      2.00\r\n";
+    const std::string stored = "1.(G+G+G+G)    1.25     -3.50        2.00      4.00\r\n";
+    const struct {
+        bool memberBox, combinedBox;
+        const std::string& row;
+    } cases[] = {{false, true, swapped}, {true, false, stored}, {true, true, swapped}, {false, false, stored}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.memberBox) + "/" + std::to_string(c.combinedBox));
+        ShowPrintSelection();
+        PRNSEC& d = SelectionDialog();
+        d.Check7[0].SetValue(c.memberBox ? gui::vbChecked : gui::vbUnchecked);
+        d.Check7[1].SetValue(c.combinedBox ? gui::vbChecked : gui::vbUnchecked);
+        d.StoreChoices();
+        d.Unload();
+        const std::string text = PrintText([] { combined::PrintFoundationDesign(); });
+        EXPECT_NE(text.find(c.row), std::string::npos) << text.substr(0, 3000);
+    }
 }
 
 }  // namespace
