@@ -306,3 +306,52 @@ TEST_F(FootingChapterTest, EndSwapFollowsTheCombinedTabsOwnBox) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The foundation chapters' demo, read through the printer's start-up: its
+// continuous footing section 1 has a 100/40 web on a 160 cm base slab (the
+// design record's slab depth 25), a 30/40 peripheral beam and a fill load
+// of 150 (1.50 t/m); the first span carries wall 1 (180: 1.80 t/m) and a
+// fifth concrete stress of 999, beyond any concrete strength.
+class FootingBranchesTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.foundationChapters = true;
+        return s;
+    }
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        combined::LoadProjectInputs();
+    }
+};
+
+TEST_F(FootingBranchesTest, BaseSlabPeripheralBeamWallLoadAndSizeWarning) {
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { combined::PrintFoundationDesign(); });
+    // The parameter line of each span: the beam and base-slab texts after
+    // the web, the fill load in "###0.0##" and, on the first span, the wall.
+    const std::string sizes = "B/D=100/40   PERIPHERAL BEAM Bh/Dh=30/40 BASE SLAB B/Da=160/25";
+    EXPECT_NE(text.find(sizes), std::string::npos) << text.substr(0, 4000);
+    EXPECT_NE(text.find("  Qg=1.5, Qw=1.8 t/m"), std::string::npos);
+    EXPECT_EQ(Count(text, "Qw="), 1);
+    // The span's section check fails (999 against the C25 of the
+    // foundations' class): its reinforcement line carries the warning.
+    int spans = 0, warned = 0;
+    for (std::size_t at = 0, end = 0; at < text.size(); at = end + 1) {
+        end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(at, end - at);
+        if (line.rfind("REINF  :", 0) != 0 || line.find(" ftg.") == std::string::npos) continue;
+        ++spans;
+        if (line.find("  !!!! INCREASE SIZE  !!!!") != std::string::npos) ++warned;
+    }
+    EXPECT_EQ(spans, 1);
+    EXPECT_EQ(warned, 1);
+}
+
+}  // namespace
+}  // namespace dralip::test
