@@ -353,5 +353,19 @@ TEST_F(FootingBranchesTest, BaseSlabPeripheralBeamWallLoadAndSizeWarning) {
     EXPECT_EQ(warned, 1);
 }
 
+// Under ACI 318 the five concrete stresses of each span are replaced by the
+// concrete strength of the foundations' class before they are printed: C25
+// in the ultimate method gives 250 kg/cm2 (stress factor 1), printed as
+// " 250.00" five times; the section check still reads the stored stresses,
+// so the span's 999 keeps its warning.
+TEST_F(FootingBranchesTest, AciReplacesTheSpanStressesByTheStrength) {
+    common::Language.EnglishFlag = 1;
+    ASSERT_EQ(combined::Inputs.StressFactor, 1);
+    combined::Inputs.RcCode = 3;
+    const std::string text = PrintText([] { combined::PrintFoundationDesign(); });
+    EXPECT_NE(text.find("        : 250.00   250.00   250.00   250.00   250.00"), std::string::npos) << text.substr(0, 3000);
+    EXPECT_NE(text.find("  !!!! INCREASE SIZE  !!!!"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace dralip::test
