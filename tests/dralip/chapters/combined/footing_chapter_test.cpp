@@ -361,8 +361,13 @@ TEST_F(FootingBranchesTest, BaseSlabPeripheralBeamWallLoadAndSizeWarning) {
 TEST_F(FootingBranchesTest, AciReplacesTheSpanStressesByTheStrength) {
     common::Language.EnglishFlag = 1;
     ASSERT_EQ(combined::Inputs.StressFactor, 1);
-    combined::Inputs.RcCode = 3;
+    const int code = common::Materials.DesignCodeIndex;
+    common::Materials.DesignCodeIndex = 3;  // the project's code: ACI 318
+    combined::LoadProjectInputs();
     const std::string text = PrintText([] { combined::PrintFoundationDesign(); });
+    common::Materials.DesignCodeIndex = code;
+    ASSERT_EQ(combined::Inputs.RcCode, 3);
+    EXPECT_NE(text.find("fc' "), std::string::npos);
     EXPECT_NE(text.find("        : 250.00   250.00   250.00   250.00   250.00"), std::string::npos) << text.substr(0, 3000);
     EXPECT_NE(text.find("  !!!! INCREASE SIZE  !!!!"), std::string::npos);
 }
