@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
@@ -370,6 +372,28 @@ TEST_F(FootingBranchesTest, AciReplacesTheSpanStressesByTheStrength) {
     EXPECT_NE(text.find("fc' "), std::string::npos);
     EXPECT_NE(text.find("        : 250.00   250.00   250.00   250.00   250.00"), std::string::npos) << text.substr(0, 3000);
     EXPECT_NE(text.find("  !!!! INCREASE SIZE  !!!!"), std::string::npos);
+}
+
+// The soil limit's label follows the project's soil stress kind: the
+// demo's 25 t/m2 limit (area factor 1, the general number text " 25") is
+// "  qt= 25 t/m" in design-stress mode and "  Gzem= 25 t/m" in
+// allowable-stress mode.
+TEST_F(FootingBranchesTest, SoilLimitLabelFollowsTheStressKind) {
+    common::Language.EnglishFlag = 1;
+    model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.SoilStress, 25);
+    const int kind = m.SoilStressKind;
+    for (const auto& [k, label, other] : {std::tuple{1, "  qt= 25 t/m", "Gzem="}, std::tuple{0, "  Gzem= 25 t/m", "qt="}}) {
+        m.SoilStressKind = k;
+        combined::LoadProjectInputs();
+        const std::string text = PrintText([] { combined::PrintFoundationDesign(); });
+        const std::size_t line = text.find("I=1  J=2  B/D=100/40");
+        ASSERT_NE(line, std::string::npos);
+        const std::string p = text.substr(line, text.find('\n', line) - line);
+        EXPECT_NE(p.find(label), std::string::npos) << p;
+        EXPECT_EQ(p.find(other), std::string::npos) << p;
+    }
+    m.SoilStressKind = kind;
 }
 
 }  // namespace
