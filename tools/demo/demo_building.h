@@ -73,6 +73,10 @@ struct BuildingSpec {
     // columns, eccentric, and passing and failing their punching check
     // (tools/demo/demo_foundation_chapters.cpp).
     bool foundationChapters = false;
+    // With foundationChapters and polygonColumns: the first continuous
+    // footing stands on the polygon column and on a wall panel's support
+    // entry (tools/demo/demo_footing_end_marks.cpp).
+    bool footingEndMarks = false;
     // On top of those chapters' data, the continuous footing's checks that
     // fail: the base slab on one side of the axis, a height below a tenth of
     // the span, a second span with its peripheral beam and no wall, a shear

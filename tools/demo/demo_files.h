@@ -188,6 +188,7 @@ void WriteFoundationRebar(const DemoBuilding& b, const std::string& basePath);
 // of ".THE" and ".TMX" after the bars.
 void AddFoundationChapterData(const DemoBuilding& b);
 void WriteFoundationChapterResults(const DemoBuilding& b, const std::string& basePath);
+void WriteFootingEndMarks(const DemoBuilding& b, const std::string& basePath);
 void AddFoundationCheckData(const DemoBuilding& b);
 void WriteFoundationCheckResults(const DemoBuilding& b, const std::string& basePath);
 // Two more mats beside the raft (BuildingSpec::matSheets).

@@ -365,6 +365,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.builtUpBracing && !optionsFile.empty())
             WriteBuiltUpProfileGroups(fs::path(optionsFile).parent_path().string());
         if (spec.polygonColumns) WritePolygonColumnResults(b, r.basePath);
+        if (spec.footingEndMarks && spec.foundationChapters && spec.polygonColumns) WriteFootingEndMarks(b, r.basePath);
         if (spec.skewedColumns) WriteSkewedColumnResults(b, r.basePath);
         if (spec.polygonShapes && !spec.polygonColumns && !spec.columnVariety) WritePolygonShapeResults(b, r.basePath);
         if (spec.slabBeams) WriteSlabBeamResults(b, r.basePath);

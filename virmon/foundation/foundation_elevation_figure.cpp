@@ -5,6 +5,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "engineering/foundation/footing_end_label.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -25,17 +26,6 @@ namespace ff = model::foundationfields;
 constexpr double FigureLeft = 650, MemberStart = 680, MemberEnd = 900, FigureRight = 950;
 // The text columns of the soil stress values of end I and end J.
 constexpr double StartValueColumn = 89, EndValueColumn = 105;
-
-// "S" and the column's number, or for a wall panel (an entry beyond the
-// columns) "P" and the number of its panel in the beam table, which the
-// entry keeps.
-std::string SupportLabel(std::int32_t c) {
-    const model::ProjectModel& m = model::Model;
-    if (!m.ColumnTable.InRange(c)) return "";
-    if (c <= m.ColumnTotal) return common::ElementLetter("S") + common::StrDot(m.ColumnTable[c].Number);
-    const std::int32_t panel = m.ColumnTable[c].V18;
-    return common::ElementLetter("P") + (m.BeamTable.InRange(panel) ? common::StrDot(m.BeamTable[panel].Number) : "");
-}
 
 // The joint's axis at x: dash-dotted from the member; and an arrow pointing
 // up at it, at `arrow`.
@@ -93,7 +83,7 @@ void DrawFoundationElevationFigure() {
                            double labelX, double left, double right, double widthX1, double widthX2, double before,
                            double after) {
         if (column > 0 && joint > 0) {
-            DrawSmallText(SupportLabel(column), labelX, 70, 15);
+            DrawSmallText(engineering::FootingEndLabel(model::Model, column), labelX, 70, 15);
             if (continuous) PrintJointSoilStresses(joint, valueColumn, w.Direction, w.PlateDistance);
             if (p) p->Line(left, 75, right, 110, gui::RGB(250, 95, 20), gui::BoxMode::Filled);
             DrawSmallText(common::FormatNum(before, "###0.###"), widthX1, 140, 15);

@@ -23,6 +23,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/footing_outline.h"
 #include "engineering/design/foundation_section.h"
+#include "engineering/foundation/footing_end_label.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -87,12 +88,6 @@ std::string Text(std::string_view tr, std::string_view en) { return PrintableTex
 
 // The general number text with a leading blank for a value not negative.
 std::string GeneralNumber(double v) { return rt::Str(static_cast<float>(v)); }
-
-std::string EndLabel(std::int32_t c) {
-    if (c < 1 || c > decltype(Model.ColumnTable)::Upper) return "";
-    const bool panel = c > Model.ColumnCount;
-    return common::ElementLetter(panel ? "P" : "S") + Whole(Model.ColumnTable[c].Number);
-}
 
 std::string ConcreteText() {
     const common::MaterialState& m = common::Materials;
@@ -348,7 +343,7 @@ void DrawMemberPicture(Member& m, RunState& run) {
     const auto end = [&](std::int32_t column, std::int32_t node, std::int32_t other, double axis, double left, double right, double inset,
                          float before, float after) {
         if (column >= 1 && node >= 1) {
-            PrintSmallTextAt(EndLabel(column), axis, Y0 + 4);
+            PrintSmallTextAt(engineering::FootingEndLabel(Model, column), axis, Y0 + 4);
             EvaluateEndSoil(run.SoilIndex, node, dir, m.Lever, run.Soil);
             PrintLineSegment(left, Y0 + 5, right, Y0 + 10, 4, -2, 1, 0);
             PrintLineSegment(left + inset, Y0 + 4.8, right - 0.3, Y0 + 9.8, 14, 14, 1, 0);
@@ -429,7 +424,7 @@ void PrintContinuousFootingRun(std::int32_t first, std::int32_t last, const mode
         if (m.Kind == model::ContinuousFootingKind) {
             const StripSection& s = m.Section;
             m.Material = s.Material;
-            if (in.DrawingCompatibleRebar == 1 && Choices.DrawingCompatibleRebar != 0) {
+            if (in.DrawingCompatibleRebar == 1 && Choices.CombinedDrawingCompatibleRebar != 0) {
                 for (int n = 1; n <= 22; ++n) {
                     const float a = m.Record.Get(FR::FoundationValue1, n), b = m.Record.Get(FR::FoundationValue2, n);
                     m.Record.Set(FR::FoundationValue1, n, b), m.Record.Set(FR::FoundationValue2, n, a);
@@ -457,7 +452,7 @@ void PrintContinuousFootingRun(std::int32_t first, std::int32_t last, const mode
             else if (Model.SlabFoundationTable[1].V2 > 0) m.Material = Model.SlabFoundationTable[1].V16;
         }
         const std::int32_t colI = m.Record.Get(FR::ColumnA), colJ = m.Record.Get(FR::ColumnB);
-        m.Heading += "  (" + (colI > 0 ? EndLabel(colI) : "") + "-" + (colJ > 0 ? EndLabel(colJ) : "") + ")" + "   Material=E" + Whole(m.Material + 1);
+        m.Heading += "  (" + (colI > 0 ? engineering::FootingEndLabel(Model, colI) : "") + "-" + (colJ > 0 ? engineering::FootingEndLabel(Model, colJ) : "") + ")" + "   Material=E" + Whole(m.Material + 1);
         const double f = common::ConcreteStrength(common::Materials.FoundationConcreteClass);
         bool weak = false;
         for (int k = 1; k <= 5; ++k) weak = weak || m.Design.Get(TD::Concrete(k)) >= f;

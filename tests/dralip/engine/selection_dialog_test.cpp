@@ -102,9 +102,11 @@ TEST_F(SelectionDialogTest, TheDrawingCompatibleBoxesFollowTheProjectsOption) {
         ASSERT_NE(d.Check7[0].Value(), 0);
         d.StoreChoices();
         EXPECT_EQ(Choices.DrawingCompatibleRebar, option) << option;
+        EXPECT_EQ(Choices.CombinedDrawingCompatibleRebar, option) << option;
         d.Unload();
         SetDefaultChoices();
         EXPECT_EQ(Choices.DrawingCompatibleRebar, option) << option;
+        EXPECT_EQ(Choices.CombinedDrawingCompatibleRebar, option) << option;
     }
     slab_beam::Services.DrawingCompatibleOption = 1;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
@@ -11,7 +13,10 @@
 #include "dralip/chapters/combined/combined_panels.h"
 #include "dralip/chapters/combined/panel_foundation_inputs.h"
 #include "dralip/chapters/combined/panel_soil_loads.h"
+#include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/engine/chapter_index.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/engine/selection_dialog.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -380,6 +385,141 @@ TEST_F(BasementWallMeshWeb, MeshWebBarsByHand) {
     const std::string mesh = barsOf101();
     rt::Put(model::PanelRebarFileNo, panel, kept);
     EXPECT_EQ(mesh, " " + phi + "6/7 (As=3.79 cm\xB2/m)     \xA1");
+}
+
+// The end values of a continuous footing are exchanged when the combined
+// tab's drawing-compatible box is ticked, whatever the member tab's box of
+// the same caption says. The demo's first footing gets, for case 1, end
+// moments 1.25 (I) and -3.50 (J) tm and end shears 2.00 (I) and 4.00 (J) t
+// (a tonne project: factors 1). Exchanged, the row reads lftM -3.50, RgtM
+// 1.25, LftT 4.00, RgtT 2.00; as stored, 1.25, -3.50, 2.00, 4.00; each
+// value in seven places with two decimals.
+TEST_F(FootingChapterTest, EndSwapFollowsTheCombinedTabsOwnBox) {
+    using FR = model::FoundationRecord;
+    common::Language.EnglishFlag = 1;
+    slab_beam::Services.DrawingCompatibleOption = 1;
+    combined::LoadProjectInputs();
+    ASSERT_EQ(combined::Inputs.MomentFactor, 1);
+    ASSERT_EQ(combined::Inputs.ForceFactor, 1);
+    std::int32_t record = 0;
+    FR r;
+    for (std::int32_t i = 1; i <= combined::FoundationRecordCount() && record == 0; ++i) {
+        rt::Get(model::FoundationFileNo, i, r);
+        if (r.Get(FR::FoundationKind) == model::ContinuousFootingKind) record = i;
+    }
+    ASSERT_GT(record, 0);
+    r.Set(FR::FoundationValue1, 1, 1.25f);
+    r.Set(FR::FoundationValue2, 1, -3.5f);
+    r.Set(FR::FoundationValue3, 1, 2.0f);
+    r.Set(FR::FoundationValue4, 1, 4.0f);
+    rt::Put(model::FoundationFileNo, record, r);
+    const std::string swapped = "1.(G+G+G+G)   -3.50      1.25        4.00      2.00\r\n";
+    const std::string stored = "1.(G+G+G+G)    1.25     -3.50        2.00      4.00\r\n";
+    const struct {
+        bool memberBox, combinedBox;
+        const std::string& row;
+    } cases[] = {{false, true, swapped}, {true, false, stored}, {true, true, swapped}, {false, false, stored}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.memberBox) + "/" + std::to_string(c.combinedBox));
+        ShowPrintSelection();
+        PRNSEC& d = SelectionDialog();
+        d.Check7[0].SetValue(c.memberBox ? gui::vbChecked : gui::vbUnchecked);
+        d.Check7[1].SetValue(c.combinedBox ? gui::vbChecked : gui::vbUnchecked);
+        d.StoreChoices();
+        d.Unload();
+        const std::string text = PrintText([] { combined::PrintFoundationDesign(); });
+        EXPECT_NE(text.find(c.row), std::string::npos) << text.substr(0, 3000);
+    }
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The foundation chapters' demo, read through the printer's start-up: its
+// continuous footing section 1 has a 100/40 web on a 160 cm base slab (the
+// design record's slab depth 25), a 30/40 peripheral beam and a fill load
+// of 150 (1.50 t/m); the first span carries wall 1 (180: 1.80 t/m) and a
+// fifth concrete stress of 999, beyond any concrete strength.
+class FootingBranchesTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.foundationChapters = true;
+        return s;
+    }
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        combined::LoadProjectInputs();
+    }
+};
+
+TEST_F(FootingBranchesTest, BaseSlabPeripheralBeamWallLoadAndSizeWarning) {
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { combined::PrintFoundationDesign(); });
+    // The parameter line of each span: the beam and base-slab texts after
+    // the web, the fill load in "###0.0##" and, on the first span, the wall.
+    const std::string sizes = "B/D=100/40   PERIPHERAL BEAM Bh/Dh=30/40 BASE SLAB B/Da=160/25";
+    EXPECT_NE(text.find(sizes), std::string::npos) << text.substr(0, 4000);
+    EXPECT_NE(text.find("  Qg=1.5, Qw=1.8 t/m"), std::string::npos);
+    EXPECT_EQ(Count(text, "Qw="), 1);
+    // The span's section check fails (999 against the C25 of the
+    // foundations' class): its reinforcement line carries the warning.
+    int spans = 0, warned = 0;
+    for (std::size_t at = 0, end = 0; at < text.size(); at = end + 1) {
+        end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(at, end - at);
+        if (line.rfind("REINF  :", 0) != 0 || line.find(" ftg.") == std::string::npos) continue;
+        ++spans;
+        if (line.find("  !!!! INCREASE SIZE  !!!!") != std::string::npos) ++warned;
+    }
+    EXPECT_EQ(spans, 1);
+    EXPECT_EQ(warned, 1);
+}
+
+// Under ACI 318 the five concrete stresses of each span are replaced by the
+// concrete strength of the foundations' class before they are printed: C25
+// in the ultimate method gives 250 kg/cm2 (stress factor 1), printed as
+// " 250.00" five times; the section check still reads the stored stresses,
+// so the span's 999 keeps its warning.
+TEST_F(FootingBranchesTest, AciReplacesTheSpanStressesByTheStrength) {
+    common::Language.EnglishFlag = 1;
+    ASSERT_EQ(combined::Inputs.StressFactor, 1);
+    const int code = common::Materials.DesignCodeIndex;
+    common::Materials.DesignCodeIndex = 3;  // the project's code: ACI 318
+    combined::LoadProjectInputs();
+    const std::string text = PrintText([] { combined::PrintFoundationDesign(); });
+    common::Materials.DesignCodeIndex = code;
+    ASSERT_EQ(combined::Inputs.RcCode, 3);
+    EXPECT_NE(text.find("fc' "), std::string::npos);
+    EXPECT_NE(text.find("        : 250.00   250.00   250.00   250.00   250.00"), std::string::npos) << text.substr(0, 3000);
+    EXPECT_NE(text.find("  !!!! INCREASE SIZE  !!!!"), std::string::npos);
+}
+
+// The soil limit's label follows the project's soil stress kind: the
+// demo's 25 t/m2 limit (area factor 1, the general number text " 25") is
+// "  qt= 25 t/m" in design-stress mode and "  Gzem= 25 t/m" in
+// allowable-stress mode.
+TEST_F(FootingBranchesTest, SoilLimitLabelFollowsTheStressKind) {
+    common::Language.EnglishFlag = 1;
+    model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.SoilStress, 25);
+    const int kind = m.SoilStressKind;
+    for (const auto& [k, label, other] : {std::tuple{1, "  qt= 25 t/m", "Gzem="}, std::tuple{0, "  Gzem= 25 t/m", "qt="}}) {
+        m.SoilStressKind = k;
+        combined::LoadProjectInputs();
+        const std::string text = PrintText([] { combined::PrintFoundationDesign(); });
+        const std::size_t line = text.find("I=1  J=2  B/D=100/40");
+        ASSERT_NE(line, std::string::npos);
+        const std::string p = text.substr(line, text.find('\n', line) - line);
+        EXPECT_NE(p.find(label), std::string::npos) << p;
+        EXPECT_EQ(p.find(other), std::string::npos) << p;
+    }
+    m.SoilStressKind = kind;
 }
 
 }  // namespace
