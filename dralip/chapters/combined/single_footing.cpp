@@ -18,6 +18,7 @@
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/footing_outline.h"
+#include "engineering/foundation/footing_end_label.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -74,7 +75,7 @@ void DrawFooting(const FR& r, const model::SingleFootingEntry& e, int section) {
         const double m = k == 1 ? r.Get(FR::ColumnA) : k == 2 ? r.Get(FR::ColumnB) : k == 3 ? r.Get(FR::MaxSpanMoment) : r.Get(FR::MaxSpanMomentAt);
         const auto c = static_cast<std::int32_t>(m);
         if (c < 1 || c > decltype(Model.ColumnTable)::Upper) continue;
-        PrintSmallTextAt(common::ElementLetter(c > Model.ColumnCount ? "P" : "S") + Whole(Model.ColumnTable[c].Number), xb + 2, ya + 2 * k);
+        PrintSmallTextAt(engineering::FootingEndLabel(Model, c), xb + 2, ya + 2 * k);
     }
     const auto line = [](double x1, double y1, double x2, double y2, double w = 1) { PrintLineSegment(x1, y1, x2, y2, 1, -1, w, 0); };
     PrintSmallTextAt(common::FormatNum(by, "####"), xR + 3, (yT + yB) / 2);

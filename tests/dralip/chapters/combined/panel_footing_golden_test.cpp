@@ -268,6 +268,56 @@ TEST_F(PanelFootingGoldenTest, SingleFootingBranchesFromItsDesignRecord) {
     }
 }
 
+// The marks beside a single footing's picture name its members as the
+// footing chapters do: a column of the column table's plain or polygon part
+// "S" and its number, a wall panel's support entry "P" and the number of the
+// panel beam it names (its own number is a node's, never a mark). The demo's
+// first single footing is given two members: column entry 1, read as a
+// polygon column by leaving no plain columns before it, and a panel entry.
+TEST_F(PanelFootingGoldenTest, SingleFootingMarksNamePolygonColumnsAndPanelBeams) {
+    using FR = model::FoundationRecord;
+    std::int32_t n = 0;
+    for (std::int32_t k = 1; k <= combined::FoundationRecordCount() && n == 0; ++k) {
+        FR r;
+        rt::Get(model::FoundationFileNo, k, r);
+        if (r.Get(FR::FoundationKind) == 2) n = k;
+    }
+    ASSERT_GT(n, 0);
+    model::ProjectModel& m = model::Model;
+    // A wall panel's support entry just past the columns, naming a beam whose
+    // number is not column 1's.
+    const std::int32_t panel = m.ColumnTotal + 1;
+    ASSERT_TRUE(m.ColumnTable.InRange(panel));
+    std::int32_t b = 1;
+    while (b < m.BeamCount && (m.BeamTable[b].Number <= 0 || m.BeamTable[b].Number == m.ColumnTable[1].Number)) ++b;
+    ASSERT_GT(m.BeamTable[b].Number, 0);
+    ASSERT_NE(m.BeamTable[b].Number, m.ColumnTable[1].Number);
+    const model::ColumnEntry keptEntry = m.ColumnTable[panel];
+    m.ColumnTable[panel].Number = 9876;
+    m.ColumnTable[panel].V18 = b;
+    const std::int32_t column = m.ColumnTable[1].Number, node = m.ColumnTable[panel].Number;
+    const std::int32_t beam = m.BeamTable[m.ColumnTable[panel].V18].Number;
+    ASSERT_NE(node, beam);
+    FR stored, r;
+    rt::Get(model::FoundationFileNo, n, stored);
+    r = stored;
+    r.Set(FR::SpanType, std::int16_t{2});
+    r.Set(FR::ColumnA, std::int16_t{1});
+    r.Set(FR::ColumnB, static_cast<std::int16_t>(panel));
+    rt::Put(model::FoundationFileNo, n, r);
+    const std::int32_t plain = m.ColumnCount;
+    m.ColumnCount = 0;
+    const std::string page = testing_support::ReadFile(Output("F1.GPR", OutputGraphicFile, [n] { combined::PrintSingleFootingDesign(n); }));
+    m.ColumnCount = plain;
+    m.ColumnTable[panel] = keptEntry;
+    rt::Put(model::FoundationFileNo, n, stored);
+    const std::string s = "S" + std::to_string(column), p = "P" + std::to_string(beam);
+    EXPECT_NE(page.find(s), std::string::npos) << s;
+    EXPECT_NE(page.find(p), std::string::npos) << p;
+    EXPECT_EQ(page.find("P" + std::to_string(column)), std::string::npos);
+    EXPECT_EQ(page.find("P" + std::to_string(node)), std::string::npos);
+}
+
 // The reinforcement lines of the demo's first tie beam TB1 and its footing
 // S1 with their design records changed in ".TMX".
 //   TB1 with 4 horizontal bars of 12 and verticals of 8 at 20: the tie-beam
