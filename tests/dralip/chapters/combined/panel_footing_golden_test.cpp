@@ -79,6 +79,16 @@ protected:
         rt::Close(OutputFileNumber);
         return path;
     }
+    // The foundation record of the demo's first single footing; 0 when there is none.
+    static std::int32_t FirstSingleFooting() {
+        using FR = model::FoundationRecord;
+        for (std::int32_t k = 1; k <= combined::FoundationRecordCount(); ++k) {
+            FR r;
+            rt::Get(model::FoundationFileNo, k, r);
+            if (r.Get(FR::FoundationKind) == model::SingleFootingKind) return k;
+        }
+        return 0;
+    }
     // The shells of the print order of every slab, as the slab chapters hand them.
     static void Shells() {
         BuildMemberOrder(OrderSlabs);
@@ -204,13 +214,7 @@ TEST_F(PanelFootingGoldenTest, AStoredEdgeHeightSlopesTheStripSectionTop) {
 TEST_F(PanelFootingGoldenTest, SingleFootingBranchesFromItsDesignRecord) {
     common::Language.EnglishFlag = 1;
     using TD = model::FoundationDesignRecord;
-    using FR = model::FoundationRecord;
-    std::int32_t n = 0;
-    for (std::int32_t k = 1; k <= combined::FoundationRecordCount() && n == 0; ++k) {
-        FR r;
-        rt::Get(model::FoundationFileNo, k, r);
-        if (r.Get(FR::FoundationKind) == 2) n = k;
-    }
+    const std::int32_t n = FirstSingleFooting();
     ASSERT_GT(n, 0);
     TD stored;
     rt::Get(model::FoundationDesignFileNo, n, stored);
@@ -276,12 +280,7 @@ TEST_F(PanelFootingGoldenTest, SingleFootingBranchesFromItsDesignRecord) {
 // polygon column by leaving no plain columns before it, and a panel entry.
 TEST_F(PanelFootingGoldenTest, SingleFootingMarksNamePolygonColumnsAndPanelBeams) {
     using FR = model::FoundationRecord;
-    std::int32_t n = 0;
-    for (std::int32_t k = 1; k <= combined::FoundationRecordCount() && n == 0; ++k) {
-        FR r;
-        rt::Get(model::FoundationFileNo, k, r);
-        if (r.Get(FR::FoundationKind) == 2) n = k;
-    }
+    const std::int32_t n = FirstSingleFooting();
     ASSERT_GT(n, 0);
     model::ProjectModel& m = model::Model;
     // A wall panel's support entry just past the columns, naming a beam whose
