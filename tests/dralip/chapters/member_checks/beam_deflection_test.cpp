@@ -22,7 +22,11 @@
 #include "dralip/engine/chapter_registry.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
+#include "support/environment.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::test {
@@ -205,6 +209,44 @@ TEST_F(BeamDeflectionTest, TheTwoCrackWidthMethods) {
         EXPECT_GT(gergely, 0) << beam;
         EXPECT_NE(ts500, gergely) << beam;
     }
+}
+
+// The crack width method and the flange bit are named settings of the
+// store (the options file holds no place for them): stored as 1, the
+// chapter's options take them, the crack widths become the bar-spacing ones
+// (their rules worked by hand in the engineering crack width test) and the
+// beams lose their slab flanges, so they deflect more; the store emptied,
+// both are 0 again.
+TEST_F(BeamDeflectionTest, CrackMethodAndFlangeBitComeFromTheStore) {
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("store").c_str());
+    const auto store = [](const char* value) {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        if (value != nullptr) {
+            rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "BeamCrackWidthMethod", value);
+            rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "BeamRectangularBeamOption", value);
+        }
+        model::LoadNamedSettingsFromStore();
+    };
+    ListMemberLoads();
+    const std::int32_t beam = RowOf(104);
+    store(nullptr);
+    member_checks::DeflectionOptions o = member_checks::LoadDeflectionOptions();
+    EXPECT_EQ(o.CrackWidthMethod, 0);
+    EXPECT_EQ(o.RectangularSectionOption, 0);
+    const member_checks::DeflectionCrackResult plain = member_checks::BeamDeflectionCrack(beam, o);
+    o.CrackWidthMethod = 1;
+    const double barSpacing = member_checks::BeamDeflectionCrack(beam, o).CrackWidth;
+    store("1");
+    o = member_checks::LoadDeflectionOptions();
+    EXPECT_EQ(o.CrackWidthMethod, 1);
+    EXPECT_EQ(o.RectangularSectionOption, 1);
+    const member_checks::DeflectionCrackResult stored = member_checks::BeamDeflectionCrack(beam, o);
+    EXPECT_NE(barSpacing, plain.CrackWidth);
+    EXPECT_DOUBLE_EQ(stored.CrackWidth, barSpacing);
+    EXPECT_GT(stored.Deflection[1], plain.Deflection[1]);
+    store(nullptr);
+    EXPECT_EQ(member_checks::LoadDeflectionOptions().CrackWidthMethod, 0);
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
 }
 
 // Storey 3's first middle X beam alone under one concentrated load of 10 t
