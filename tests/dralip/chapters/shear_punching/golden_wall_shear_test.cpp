@@ -134,7 +134,10 @@ TEST(WallDynamicMagnificationTest, TheRatioIsKeptBetweenTheBounds) {
         {{5, 3, 2, 4}, 1, 2.0},    // H2 = 3.5, 2.29 -> 2
         {{5, 3, 2, 4}, 4, 1.3},    // H2 = (9 + 7) / 2 = 8, 1 -> 1.3
         {{5, 3, 2, 4}, 3, 1.3},    // H2 = (6 + 7) / 2 = 6.5, 1.23 -> 1.3
-        {{5, 3, 2, 4}, 2, 1.6},    // H2 = (3 + 7) / 2 = 5; the shears themselves would give z = 7.8
+        // H2 = (3 + 7) / 2 = 5, 8 / 5 = 1.6. The values themselves below
+        // storey 3 (5, 3, -2, 4) would turn above storey 2 at
+        // z = 6 + 3 x 3 / 5 = 7.8: H2 = 5.4 and 1.48.
+        {{5, 3, 2, 4}, 2, 1.6},
     };
     for (const Case& c : cases) {
         std::vector<double> v(102, 0.0);
@@ -868,18 +871,29 @@ protected:
     }
 };
 
+// The slender X wall of the demo stands in all five storeys, floors 3 m
+// apart. Its storey values of case 21, bottom to top, are set to 40, 30, 20,
+// 5, 10: the storey forces (a storey's value less the one above, the top's
+// alone) are 10, 10, 15, -5, 10, which turn negative only above storey 3:
+// z = 9 + 3 x 15 / (15 + 5) = 11.25. The largest value stands in storey 1,
+// so H2 = (level 0 + z) / 2 = 5.625; H1 = 2 x 15 / 3 = 10 and
+// Bv = 10 / 5.625 = 16 / 9 = 1.7778, within 1.3 and 2. (Taking the values
+// themselves below storey 4, 40, 30, 20, -5, 10, would give z = 11.4 and
+// Bv = 1.7544.)
 TEST_F(GoldenWallShearSecondModeTest, TheSeismicOptionCodeTakesBvFromTheStack) {
     const shear_punching::ShearPunchingSettingValues& o = shear_punching::ShearPunchingSettings;
     ASSERT_EQ(o.DynamicOptionCode, 3);
     const int system = o.StructuralSystemCode;
     ASSERT_TRUE(system != 2 && system != 3 && system != 11);
+    ASSERT_EQ(o.ExistingMode, 0);
+    ASSERT_EQ(o.PerformanceRun, 0);
+    ASSERT_LE(o.MinDynamicFactor, 1.3);
     const std::int32_t m = SlenderWallOfX();
     ASSERT_GT(m, 0);
     const model::ProjectModel& pm = model::Model;
+    ASSERT_EQ(pm.StoreyCount, 5);
+    for (int j = 0; j <= 5; ++j) ASSERT_FLOAT_EQ(pm.StoreyTable[j].Level, 3.0f * static_cast<float>(j)) << j;
     const std::int32_t divisor = std::max(pm.ColumnDivisor, 1);
-    // The storey values of case 21 along the stack, bottom to top: 30, 10,
-    // -10, ... (a sign change between the second and the third storey from
-    // the top).
     std::vector<std::int32_t> stack;
     {
         std::int32_t r = m;
@@ -896,28 +910,17 @@ TEST_F(GoldenWallShearSecondModeTest, TheSeismicOptionCodeTakesBvFromTheStack) {
             r = v.Get(VM::MemberAbove);
         }
     }
-    ASSERT_GE(stack.size(), 3u);
-    std::vector<double> Sx(102, 0.0);
-    std::vector<bool> inStack(102, false);
-    std::int32_t top = 0;
+    ASSERT_EQ(stack.size(), 5u);
+    const float values[] = {40, 30, 20, 5, 10};
     for (std::size_t i = 0; i < stack.size(); ++i) {
+        ASSERT_EQ(pm.ColumnTable[stack[i]].Number / divisor, static_cast<std::int32_t>(i) + 1);
         VM v;
         rt::Get(model::ColumnFileNo, stack[i], v);
-        v.Set(VM::ShearX, 21, 30.0f - 20.0f * static_cast<float>(i));
+        v.Set(VM::ShearX, 21, values[i]);
         rt::Put(model::ColumnFileNo, stack[i], v);
-        const std::int32_t s = pm.ColumnTable[stack[i]].Number / divisor;
-        Sx[std::size_t(s)] = 30.0 - 20.0 * static_cast<double>(i);
-        inStack[std::size_t(s)] = true;
-        top = std::max(top, s);
     }
-    std::int32_t k = 1;
-    double best = -10000;
-    for (std::int32_t s = 0; s <= top; ++s)
-        if (inStack[std::size_t(s)] && Sx[std::size_t(s)] > best) best = Sx[std::size_t(s)], k = s;
-    const double expected = std::max(shear_punching::DynamicMagnification(Sx.data(), nullptr, top, k, false), o.MinDynamicFactor);
     const shear_punching::ColumnWallRows rows = shear_punching::ColumnWallShearRows(m);
-    EXPECT_NEAR(rows.X.Bv, expected, 1e-9);
-    EXPECT_NE(rows.X.Bv, 1.5);
+    EXPECT_NEAR(rows.X.Bv, 16.0 / 9.0, 1e-9);
     EXPECT_EQ(rows.Y.Bv, 1);
     EXPECT_NE(testing_support::ReadFile(Print("MODE.PRN")).find(" Bv=H1/H2 "), std::string::npos);
 }
