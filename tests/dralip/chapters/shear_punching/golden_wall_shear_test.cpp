@@ -219,8 +219,9 @@ TEST_F(GoldenWallShearNewCodeTest, TurkishTextFileWithTheBound) {
 namespace dralip::test {
 namespace {
 
-// The printed row: widths of the cells, the verdict marks, and a row
-// without a shear area or a clear height ("-", no verdict).
+// The printed row: widths of the cells and the verdict marks; a wall
+// without a shear area (no concrete bound, Vrh = 0) prints its zero
+// strengths as numbers and fails when its shear exceeds them.
 TEST(WallShearRowTextTest, CellsAndMarks) {
     model::Options.ForceUnitFactor = 1;
     shear_punching::WallShearRow r;
@@ -232,11 +233,10 @@ TEST(WallShearRowTextTest, CellsAndMarks) {
               "    15.000\xA1    50.000\xA1  \xF2 \xA1");
     r.Failed = true;
     EXPECT_NE(shear_punching::WallShearRowText(r).find("\xA1  \xF1 \xA1"), std::string::npos);
-    r.AreaKnown = false;
-    r.LnKnown = false;
+    r.Ln = 0.6, r.Vr = 0, r.Vrh = 0;
     EXPECT_EQ(shear_punching::WallShearRowText(r),
-              "\xA1P101   \xA1 X  \xA1    -\xA1 1.50\xA1 1.25\xA1    10.000\xA1    20.000\xA1         -\xA1         -\xA1"
-              "    15.000\xA1    50.000\xA1    \xA1");
+              "\xA1P101   \xA1 X  \xA1 0.60\xA1 1.50\xA1 1.25\xA1    10.000\xA1    20.000\xA1     0.000\xA1     0.000\xA1"
+              "    15.000\xA1    50.000\xA1  \xF1 \xA1");
 }
 
 }  // namespace
@@ -631,6 +631,65 @@ TEST_F(GoldenWallShearTest, APanelRowWorkedByHand) {
     }
     o = saved;
     EXPECT_TRUE(checked) << "no slender panel above the basement storeys";
+}
+
+// A panel whose opening runs its whole length has no shear area: no
+// concrete share (0.65 fctd x 0 = 0) and no concrete bound (0.22 fcd x 0 =
+// 0), so its strength is the web bars' alone, fyd x 0.00785 x 10² x
+// (2 x the length in cm) / 20 / 1000 with bars of 10 mm every 20 cm. The row
+// prints those strengths as numbers and its verdict like any other.
+TEST_F(GoldenWallShearTest, APanelWithoutShearAreaPrintsItsStrengthsAndVerdict) {
+    using B = model::BeamRecord;
+    model::ProjectModel& pm = model::Model;
+    std::int32_t p = 1;
+    for (; p <= model::ResultFiles.PanelRecordCount; ++p) {
+        shear_punching::WallShearRow row;
+        std::int32_t next = p;
+        if (shear_punching::PanelShearRow(p, next, row)) break;
+    }
+    ASSERT_LE(p, model::ResultFiles.PanelRecordCount) << "no panel with a row";
+    VM pan;
+    rt::Get(model::PanelFileNo, p, pan);
+    const std::int32_t line = pan.Get(VM::PanelLink);
+    const model::BeamEntry& e = pm.BeamTable[line];
+    VR bars;
+    rt::Get(model::PanelRebarFileNo, p, bars);
+    bars.Set(VR::TieDiameter, std::int16_t{10});
+    bars.Set(VR::TieSpacing, std::int16_t{20});
+    bars.Set(VR::WebBarCode, std::int16_t{10});
+    rt::Put(model::PanelRebarFileNo, p, bars);
+    // Without outer support sizes the panel is its span between the axes,
+    // a whole number of metres in the demo, so the opening takes all of it.
+    B br;
+    rt::Get(model::BeamFileNo, line, br);
+    br.Set(B::StartSupportOuter, 0.0f);
+    br.Set(B::EndSupportOuter, 0.0f);
+    rt::Put(model::BeamFileNo, line, br);
+    const double whole = std::hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
+                                    common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis));
+    ASSERT_EQ(whole, std::nearbyint(whole));
+    long k = 1;
+    while (pm.OpeningTable[k].V1 != 0) ++k;
+    model::OpeningEntry& opening = pm.OpeningTable[k];
+    opening.V1 = static_cast<std::int16_t>(line);
+    opening.V2 = 2;
+    opening.V4 = static_cast<std::int16_t>(std::nearbyint(whole * 100));
+    shear_punching::WallShearRow row;
+    std::int32_t next = p;
+    ASSERT_TRUE(shear_punching::PanelShearRow(p, next, row));
+    opening = model::OpeningEntry{};
+    common::SetElementMaterial(e.MaterialNumber);
+    const auto& mat = common::Materials;
+    const double fyd = common::SteelStrength(mat.CurrentStirrupClass) / mat.CurrentSteelFactor;
+    const double Vr = fyd * 0.00785 * 100 * std::nearbyint(whole * 200) / 20 / 1000;
+    EXPECT_NEAR(row.Vr, Vr, 1e-3);
+    EXPECT_EQ(row.Vrh, 0);
+    EXPECT_EQ(row.Failed, row.Ve > row.Vr || row.Vd > row.Vfr);
+    model::Options.ForceUnitFactor = 1;
+    const std::string text = shear_punching::WallShearRowText(row);
+    EXPECT_EQ(text.find('-'), std::string::npos) << text;
+    EXPECT_NE(text.find("\xA1     0.000\xA1"), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - 6), row.Failed ? "\xA1  \xF1 \xA1" : "\xA1  \xF2 \xA1") << text;
 }
 
 // The collapse-load ratio caps a slender panel's overstrength ratio only when
