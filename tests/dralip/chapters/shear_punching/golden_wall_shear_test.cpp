@@ -21,13 +21,17 @@
 #include "dralip/chapters/shear_punching/wall_shear_check.h"
 #include "dralip/chapters/shear_punching/wall_shear_factors.h"
 #include "dralip/chapters/shear_punching/wall_shear_rows.h"
+#include "dralip/engine/graphic_pages.h"
+#include "dralip/engine/print_job.h"
 #include "dralip/engine/print_paths.h"
+#include "dralip/engine/print_state.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "support/page_file_texts.h"
 
 namespace dralip::test {
 namespace {
@@ -104,6 +108,72 @@ TEST_F(GoldenWallShearTest, AciGraphicPageFile) {
     common::Language.EnglishFlag = 1;
     common::Materials.DesignCodeIndex = 3;
     ExpectWallGolden(Print("ACI.GPR"), "wall_shear_aci_en.GPR");
+}
+
+// Where the table breaks its page: before a wall's rows the chapter breaks
+// when the line position lies less than 14 mm above the page bottom; a
+// separator needs more than 16 mm.
+using testing_support::PageFileText;
+
+// The demo's chapter in the page file.
+class WallShearPageBreakTest : public GoldenWallShearTest {
+protected:
+    // The chapter's texts in the page file on a page `height` mm high.
+    std::vector<PageFileText> PrintPages(const std::string& name, double height) {
+        const std::string path = dir.File(name);
+        Engine.OutputMode = OutputGraphicFile;
+        BeginNewOutputFile(path);
+        Engine.UsablePageHeight = height;
+        shear_punching::PrintWallShearCheck();
+        FlushGraphicPage();
+        rt::Close(OutputFileNumber);
+        return testing_support::PageFileTexts(testing_support::ReadFile(path));
+    }
+    static bool Starts(const PageFileText& l, const std::string& head) { return l.Text.rfind(head, 0) == 0; }
+};
+
+// The Y row of the second wall ends at y; with the page bottom 13 mm below
+// it no separator fits (13 < 16) and the next wall's page check finds
+// y = bottom - 13, beyond bottom - 14: the bottom line, the page header, the
+// table head (top line, header row, separator), then that wall's rows. With
+// the bottom 14 mm below it the check finds y = bottom - 14, not beyond: no
+// break, and still no room for the separator.
+TEST_F(WallShearPageBreakTest, ThePageBreaksWithinFourteenMillimetresOfTheBottom) {
+    const std::string yRow = "\xA1Hw/Lw";
+    const std::vector<PageFileText> free = PrintPages("free.GPR", 10000);
+    std::size_t second = 0, seen = 0;
+    for (std::size_t i = 0; i < free.size() && seen < 2; ++i)
+        if (Starts(free[i], yRow) && ++seen == 2) second = i;
+    ASSERT_EQ(seen, 2u) << "the demo has fewer than three walls held as vertical members";
+    ASSERT_LT(second + 2, free.size());
+    ASSERT_TRUE(Starts(free[second + 1], "\xC3")) << "a separator between walls on a free page";
+    const std::string nextRow = free[second + 2].Text;
+    ASSERT_EQ(free[second + 2].Y, free[second].Y + 60);
+    const double y = free[second].Y / 10.0;
+
+    const std::vector<PageFileText> broken = PrintPages("broken.GPR", y + 13);
+    std::size_t at = 0;
+    while (at < broken.size() && broken[at].Text != free[second].Text) ++at;
+    ASSERT_LT(at + 1, broken.size());
+    EXPECT_EQ(broken[at].Y, free[second].Y);
+    EXPECT_TRUE(Starts(broken[at + 1], "\xC0")) << broken[at + 1].Text;  // the bottom line
+    std::size_t top = at + 2;
+    while (top < broken.size() && !Starts(broken[top], "\xDA")) ++top;
+    ASSERT_LT(top + 3, broken.size());
+    EXPECT_NE(broken[top + 1].Text.find("Perde"), std::string::npos) << broken[top + 1].Text;
+    EXPECT_TRUE(Starts(broken[top + 2], "\xC3"));
+    EXPECT_EQ(broken[top + 3].Text, nextRow);
+    bool header = false;
+    for (std::size_t i = at + 2; i < top; ++i) header = header || Starts(broken[i], "SAYFA:");
+    EXPECT_TRUE(header) << "the next page's header";
+    EXPECT_LT(broken[top + 3].Y, broken[at].Y);
+
+    const std::vector<PageFileText> kept = PrintPages("kept.GPR", y + 14);
+    at = 0;
+    while (at < kept.size() && kept[at].Text != free[second].Text) ++at;
+    ASSERT_LT(at + 1, kept.size());
+    EXPECT_EQ(kept[at + 1].Text, nextRow);
+    EXPECT_EQ(kept[at + 1].Y, kept[at].Y + 30);
 }
 
 // The dispatchers reach the chapter itself.
