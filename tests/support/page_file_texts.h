@@ -14,6 +14,8 @@ namespace testing_support {
 struct PageFileText {
     int Page = 0;
     int X = 0, Y = 0;  // tenths of a millimetre
+    int Size = 0;      // points, negative for bold
+    int Font = 0;      // 1 report line, 0 small text
     std::string Text;
 };
 
@@ -38,7 +40,7 @@ inline std::vector<PageFileText> PageFileTexts(const std::string& file) {
         for (int t = 0; t < textCount && i + 1 < lines.size(); ++t, i += 2) {
             PageFileText text;
             text.Page = page;
-            std::sscanf(lines[i].c_str(), "%d,%d", &text.X, &text.Y);
+            std::sscanf(lines[i].c_str(), "%d,%d,%*d,%*d,%d,%d", &text.X, &text.Y, &text.Size, &text.Font);
             text.Text = lines[i + 1];
             texts.push_back(text);
         }
