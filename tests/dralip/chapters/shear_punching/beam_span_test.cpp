@@ -13,14 +13,16 @@
 #include "common/helpers/materials_state.h"
 #include "dralip/chapters/capacity/capacity_settings.h"
 #include "dralip/chapters/capacity/member_strengths.h"
-#include "dralip/chapters/capacity/neighbour_bar_share.h"
 #include "dralip/chapters/shear_punching/beam_span.h"
+#include "engineering/capacity/span_support_steel.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 
 namespace dralip::test {
 namespace {
@@ -290,12 +292,123 @@ TEST_F(SpanSteelTest, AWideNeighbourGivesTheWidthRatioOfItsBars) {
     auto& table = model::Model.BeamTable;
     table[4].Width = static_cast<std::int16_t>(table[5].Width * 5 / 2);
     double top = 0, bottom = 0;
-    capacity::NeighbourBarShare(5, 4, 1, top, bottom);
+    engineering::NeighbourBarShares(5, 4, 1, capacity::CapacitySettings.NeighbourBarOption, top, bottom);
     EXPECT_NEAR(top, 0.4, 1e-9);
     EXPECT_NEAR(bottom, 0.4, 1e-9);
     capacity::CapacitySettings.NeighbourBarOption = 0;
-    capacity::NeighbourBarShare(5, 4, 1, top, bottom);
+    engineering::NeighbourBarShares(5, 4, 1, capacity::CapacitySettings.NeighbourBarOption, top, bottom);
     EXPECT_EQ(top, 1);
+}
+
+// The shares of neighbour 4 at beam 5's start, the option stored by the
+// engineer in the settings store (nothing stored: the default 0). Beam 5
+// has 2ø12 at 108 and 1ø16 at 116; neighbour 4 (its end at beam 5's start)
+// 1ø14 at 116 and 2ø14 at 112, carried on (byte 178 value 2), and here 4ø20
+// on top and 4ø12 below at its end. With beam 4 twice as wide, w = 0.5:
+//   At = (2·144 + 256 + 196) / 127.3 = 740 / 127.3 = 5.81304 cm²,
+//   Ab = (3·196 + RoundEven(2·0.5)·196) / 127.3 = 784 / 127.3 = 6.15868 cm²;
+// one ø20 is 400 / 127.3 = 3.14218 cm², one ø12 144 / 127.3 = 1.13119 cm².
+//  - Rt = At + 8: J = RoundUp(8 / 3.14218 = 2.55) = 3 of 4, top 0.75; Rb =
+//    Ab + 1: J = RoundUp(0.88) = 1, 1/4 below w, bottom 0.5;
+//  - Rt = At + 10: J = RoundUp(3.18) = 4, not below the 4 bars: both stay 1;
+//  - Rt = At - 1: J = 0, 0/4 below w: top 0.5;
+//  - the first case with beam 4's top 6 cm higher (and 6 cm deeper, its
+//    bottom level with beam 5's): top 0, bottom 0.5;
+//  - beam 4 as wide as beam 5, its bottom 10 cm lower: top 1, bottom 0;
+//  - option 0: top 1 and the depth test only, the levels taken as equal:
+//    the tops 6 cm apart still give 1; a 6 cm deeper neighbour bottom 0.
+TEST_F(SpanSteelTest, TheNeighbourBarOptionFromTheStoreGatesTheLevelAndWidthRules) {
+    namespace G = model::BeamBars;
+    auto& table = model::Model.BeamTable;
+    const model::BeamEntry beam = table[5], neighbour = table[4];
+    const double at = 740 / 127.3, ab = 784 / 127.3;
+    struct Case {
+        const char* what;
+        const char* stored;  // nullptr: nothing stored
+        double rt, rb;       // beam 5's required steel at its start
+        int widthTimes;      // beam 4's width in beam 5's widths
+        int higher, deeper;  // beam 4's top above beam 5's, its depth over beam 5's (cm)
+        double top, bottom;
+    };
+    const Case cases[] = {
+        {"3 of 4 top bars", "1", at + 8, ab + 1, 2, 0, 0, 0.75, 0.5},
+        {"needs all 4", "1", at + 10, ab + 1, 2, 0, 0, 1, 1},
+        {"own bars cover", "1", at - 1, ab + 1, 2, 0, 0, 0.5, 0.5},
+        {"top 6 cm higher", "1", at + 8, ab + 1, 2, 6, 6, 0, 0.5},
+        {"not wide, bottom 10 cm lower", "1", at + 8, ab + 1, 1, 0, 10, 1, 0},
+        {"option 0, tops apart", nullptr, at + 8, ab + 1, 2, 6, 0, 1, 1},
+        {"option 0, 6 cm deeper", nullptr, at + 8, ab + 1, 2, 0, 6, 1, 0},
+    };
+    for (const Case& c : cases) {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        if (c.stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "NeighbourBarOption", c.stored);
+        model::LoadNamedSettingsFromStore();
+        capacity::LoadCapacitySettings();
+        ASSERT_EQ(capacity::CapacitySettings.NeighbourBarOption, c.stored ? 1 : 0) << c.what;
+        table[5] = beam;
+        table[4] = neighbour;
+        table[5].StartLevel = 0;
+        table[4].EndLevel = static_cast<float>(c.higher);
+        table[4].Width = static_cast<std::int16_t>(beam.Width * c.widthTimes);
+        table[4].Depth = static_cast<std::int16_t>(beam.Depth + c.deeper);
+        K own;
+        rt::Get(model::BeamRebarFileNo, 5, own);
+        own.Set(K::AsTopLeft, static_cast<float>(c.rt));
+        own.Set(K::AsBottomLeft, static_cast<float>(c.rb));
+        rt::Put(model::BeamRebarFileNo, 5, own);
+        K other;
+        rt::Get(model::BeamRebarFileNo, 4, other);
+        Group(other, G::RightTop, 4, 20);
+        Group(other, G::RightBottom, 4, 12);
+        rt::Put(model::BeamRebarFileNo, 4, other);
+        double top = -1, bottom = -1;
+        engineering::NeighbourBarShares(5, 4, 1, capacity::CapacitySettings.NeighbourBarOption, top, bottom);
+        EXPECT_NEAR(top, c.top, 1e-6) << c.what;
+        EXPECT_NEAR(bottom, c.bottom, 1e-6) << c.what;
+    }
+    table[5] = beam;
+    table[4] = neighbour;
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    capacity::LoadCapacitySettings();
+}
+
+// The chapter's span steel takes the shares as whole bars of the
+// neighbour's support groups: with the option stored and the first case
+// above, 0.75 of 4ø20 is 3 bars on top and 0.5 of 4ø12 2 bars below, one ø20
+// (3.14218 cm²) less on top, and below two ø12 (2.26238 cm²) and, of the
+// 2ø14 carried on, RoundEven(2 · 0.5) = 1 bar: one ø14 (1.53967 cm²) less
+// than the whole groups the default counts.
+TEST_F(SpanSteelTest, TheSpanSteelTakesTheSharedBarsOfAWideNeighbour) {
+    namespace G = model::BeamBars;
+    auto& table = model::Model.BeamTable;
+    const model::BeamEntry beam = table[5], neighbour = table[4];
+    table[5].StartLevel = 0;
+    table[4].EndLevel = 0;
+    table[4].Depth = beam.Depth;
+    table[4].Width = static_cast<std::int16_t>(2 * beam.Width);
+    K own;
+    rt::Get(model::BeamRebarFileNo, 5, own);
+    own.Set(K::AsTopLeft, static_cast<float>(740 / 127.3 + 8));
+    own.Set(K::AsBottomLeft, static_cast<float>(784 / 127.3 + 1));
+    rt::Put(model::BeamRebarFileNo, 5, own);
+    K other;
+    rt::Get(model::BeamRebarFileNo, 4, other);
+    Group(other, G::RightTop, 4, 20);
+    Group(other, G::RightBottom, 4, 12);
+    rt::Put(model::BeamRebarFileNo, 4, other);
+    const Areas whole = Of(5, 0);
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "NeighbourBarOption", "1");
+    model::LoadNamedSettingsFromStore();
+    capacity::LoadCapacitySettings();
+    const Areas shared = Of(5, 0);
+    EXPECT_NEAR(whole.topStart - shared.topStart, Bars(1, 20), 1e-6);
+    EXPECT_NEAR(whole.bottomStart - shared.bottomStart, Bars(2, 12) + Bars(1, 14), 1e-6);
+    table[5] = beam;
+    table[4] = neighbour;
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    capacity::LoadCapacitySettings();
 }
 
 TEST_F(SpanSteelTest, ZeroBeamGivesNothing) {
