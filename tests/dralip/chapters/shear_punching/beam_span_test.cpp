@@ -317,11 +317,54 @@ TEST_F(SpanSteelTest, AWideNeighbourGivesTheWidthRatioOfItsBars) {
 //  - beam 4 as wide as beam 5, its bottom 10 cm lower: top 1, bottom 0;
 //  - option 0: top 1 and the depth test only, the levels taken as equal:
 //    the tops 6 cm apart still give 1; a 6 cm deeper neighbour bottom 0.
-TEST_F(SpanSteelTest, TheNeighbourBarOptionFromTheStoreGatesTheLevelAndWidthRules) {
-    namespace G = model::BeamBars;
-    auto& table = model::Model.BeamTable;
-    const model::BeamEntry beam = table[5], neighbour = table[4];
-    const double at = 740 / 127.3, ab = 784 / 127.3;
+class PrintedNeighbourShareTest : public SpanSteelTest {
+protected:
+    void SetUp() override {
+        SpanSteelTest::SetUp();
+        beam_ = model::Model.BeamTable[5];
+        neighbour_ = model::Model.BeamTable[4];
+    }
+    void TearDown() override {
+        model::Model.BeamTable[5] = beam_;
+        model::Model.BeamTable[4] = neighbour_;
+        Store(nullptr);
+        SpanSteelTest::TearDown();
+    }
+    // The engineer's stored option (nullptr: none stored) as the start-up loads it.
+    static void Store(const char* stored) {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        if (stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "NeighbourBarOption", stored);
+        model::LoadNamedSettingsFromStore();
+        capacity::LoadCapacitySettings();
+    }
+    // Beam 4 `widthTimes` as wide as beam 5, its top `higher` cm above beam
+    // 5's and `deeper` cm deeper, with 4ø20 on top and 4ø12 below at its
+    // end; beam 5 asking for rt and rb at its start.
+    void Neighbour(double rt, double rb, int widthTimes, int higher, int deeper) const {
+        namespace G = model::BeamBars;
+        auto& table = model::Model.BeamTable;
+        table[5] = beam_;
+        table[4] = neighbour_;
+        table[5].StartLevel = 0;
+        table[4].EndLevel = static_cast<float>(higher);
+        table[4].Width = static_cast<std::int16_t>(beam_.Width * widthTimes);
+        table[4].Depth = static_cast<std::int16_t>(beam_.Depth + deeper);
+        K own;
+        rt::Get(model::BeamRebarFileNo, 5, own);
+        own.Set(K::AsTopLeft, static_cast<float>(rt));
+        own.Set(K::AsBottomLeft, static_cast<float>(rb));
+        rt::Put(model::BeamRebarFileNo, 5, own);
+        K other;
+        rt::Get(model::BeamRebarFileNo, 4, other);
+        Group(other, G::RightTop, 4, 20);
+        Group(other, G::RightBottom, 4, 12);
+        rt::Put(model::BeamRebarFileNo, 4, other);
+    }
+    static constexpr double At = 740 / 127.3, Ab = 784 / 127.3;
+    model::BeamEntry beam_, neighbour_;
+};
+
+TEST_F(PrintedNeighbourShareTest, TheNeighbourBarOptionFromTheStoreGatesTheLevelAndWidthRules) {
     struct Case {
         const char* what;
         const char* stored;  // nullptr: nothing stored
@@ -331,46 +374,23 @@ TEST_F(SpanSteelTest, TheNeighbourBarOptionFromTheStoreGatesTheLevelAndWidthRule
         double top, bottom;
     };
     const Case cases[] = {
-        {"3 of 4 top bars", "1", at + 8, ab + 1, 2, 0, 0, 0.75, 0.5},
-        {"needs all 4", "1", at + 10, ab + 1, 2, 0, 0, 1, 1},
-        {"own bars cover", "1", at - 1, ab + 1, 2, 0, 0, 0.5, 0.5},
-        {"top 6 cm higher", "1", at + 8, ab + 1, 2, 6, 6, 0, 0.5},
-        {"not wide, bottom 10 cm lower", "1", at + 8, ab + 1, 1, 0, 10, 1, 0},
-        {"option 0, tops apart", nullptr, at + 8, ab + 1, 2, 6, 0, 1, 1},
-        {"option 0, 6 cm deeper", nullptr, at + 8, ab + 1, 2, 0, 6, 1, 0},
+        {"3 of 4 top bars", "1", At + 8, Ab + 1, 2, 0, 0, 0.75, 0.5},
+        {"needs all 4", "1", At + 10, Ab + 1, 2, 0, 0, 1, 1},
+        {"own bars cover", "1", At - 1, Ab + 1, 2, 0, 0, 0.5, 0.5},
+        {"top 6 cm higher", "1", At + 8, Ab + 1, 2, 6, 6, 0, 0.5},
+        {"not wide, bottom 10 cm lower", "1", At + 8, Ab + 1, 1, 0, 10, 1, 0},
+        {"option 0, tops apart", nullptr, At + 8, Ab + 1, 2, 6, 0, 1, 1},
+        {"option 0, 6 cm deeper", nullptr, At + 8, Ab + 1, 2, 0, 6, 1, 0},
     };
     for (const Case& c : cases) {
-        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
-        if (c.stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "NeighbourBarOption", c.stored);
-        model::LoadNamedSettingsFromStore();
-        capacity::LoadCapacitySettings();
+        Store(c.stored);
         ASSERT_EQ(capacity::CapacitySettings.NeighbourBarOption, c.stored ? 1 : 0) << c.what;
-        table[5] = beam;
-        table[4] = neighbour;
-        table[5].StartLevel = 0;
-        table[4].EndLevel = static_cast<float>(c.higher);
-        table[4].Width = static_cast<std::int16_t>(beam.Width * c.widthTimes);
-        table[4].Depth = static_cast<std::int16_t>(beam.Depth + c.deeper);
-        K own;
-        rt::Get(model::BeamRebarFileNo, 5, own);
-        own.Set(K::AsTopLeft, static_cast<float>(c.rt));
-        own.Set(K::AsBottomLeft, static_cast<float>(c.rb));
-        rt::Put(model::BeamRebarFileNo, 5, own);
-        K other;
-        rt::Get(model::BeamRebarFileNo, 4, other);
-        Group(other, G::RightTop, 4, 20);
-        Group(other, G::RightBottom, 4, 12);
-        rt::Put(model::BeamRebarFileNo, 4, other);
+        Neighbour(c.rt, c.rb, c.widthTimes, c.higher, c.deeper);
         double top = -1, bottom = -1;
         engineering::NeighbourBarShares(5, 4, 1, capacity::CapacitySettings.NeighbourBarOption, top, bottom);
         EXPECT_NEAR(top, c.top, 1e-6) << c.what;
         EXPECT_NEAR(bottom, c.bottom, 1e-6) << c.what;
     }
-    table[5] = beam;
-    table[4] = neighbour;
-    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
-    model::LoadNamedSettingsFromStore();
-    capacity::LoadCapacitySettings();
 }
 
 // The chapter's span steel takes the shares as whole bars of the
@@ -379,36 +399,13 @@ TEST_F(SpanSteelTest, TheNeighbourBarOptionFromTheStoreGatesTheLevelAndWidthRule
 // (3.14218 cm²) less on top, and below two ø12 (2.26238 cm²) and, of the
 // 2ø14 carried on, RoundEven(2 · 0.5) = 1 bar: one ø14 (1.53967 cm²) less
 // than the whole groups the default counts.
-TEST_F(SpanSteelTest, TheSpanSteelTakesTheSharedBarsOfAWideNeighbour) {
-    namespace G = model::BeamBars;
-    auto& table = model::Model.BeamTable;
-    const model::BeamEntry beam = table[5], neighbour = table[4];
-    table[5].StartLevel = 0;
-    table[4].EndLevel = 0;
-    table[4].Depth = beam.Depth;
-    table[4].Width = static_cast<std::int16_t>(2 * beam.Width);
-    K own;
-    rt::Get(model::BeamRebarFileNo, 5, own);
-    own.Set(K::AsTopLeft, static_cast<float>(740 / 127.3 + 8));
-    own.Set(K::AsBottomLeft, static_cast<float>(784 / 127.3 + 1));
-    rt::Put(model::BeamRebarFileNo, 5, own);
-    K other;
-    rt::Get(model::BeamRebarFileNo, 4, other);
-    Group(other, G::RightTop, 4, 20);
-    Group(other, G::RightBottom, 4, 12);
-    rt::Put(model::BeamRebarFileNo, 4, other);
+TEST_F(PrintedNeighbourShareTest, TheSpanSteelTakesTheSharedBarsOfAWideNeighbour) {
+    Neighbour(At + 8, Ab + 1, 2, 0, 0);
     const Areas whole = Of(5, 0);
-    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "NeighbourBarOption", "1");
-    model::LoadNamedSettingsFromStore();
-    capacity::LoadCapacitySettings();
+    Store("1");
     const Areas shared = Of(5, 0);
     EXPECT_NEAR(whole.topStart - shared.topStart, Bars(1, 20), 1e-6);
     EXPECT_NEAR(whole.bottomStart - shared.bottomStart, Bars(2, 12) + Bars(1, 14), 1e-6);
-    table[5] = beam;
-    table[4] = neighbour;
-    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
-    model::LoadNamedSettingsFromStore();
-    capacity::LoadCapacitySettings();
 }
 
 TEST_F(SpanSteelTest, ZeroBeamGivesNothing) {
