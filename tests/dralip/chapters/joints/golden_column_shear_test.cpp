@@ -15,11 +15,13 @@
 #include "common/helpers/materials_state.h"
 #include "dralip/chapters/joints/column_capacity_shear.h"
 #include "dralip/chapters/joints/column_shear_check.h"
+#include "dralip/chapters/joints/confinement_check.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/chapters/joints/strong_column_joint.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/dispatchers.h"
 #include "dralip/engine/print_paths.h"
+#include "dralip/engine/print_state.h"
 #include "engineering/joints/joint_index.h"
 #include "joints_fixture.h"
 #include "model/passes/member_preparation.h"
@@ -270,7 +272,7 @@ TEST_F(GoldenColumnShearTest, PrinterOutputIsAReadablePdf) {
 }
 
 // The member chapters tab reaches the chapter itself; the
-// combined chapters tab too, keeping its start page in its own index entry.
+// combined chapters tab too, keeping its start page in entry 25 as well.
 TEST_F(GoldenColumnShearTest, TheDispatchersReachTheChapter) {
     const std::string text = Text("DISPATCH.PRN");
     EXPECT_NE(text.find("KOLONLARIN KESME GUVEN"), std::string::npos);
@@ -280,7 +282,36 @@ TEST_F(GoldenColumnShearTest, TheDispatchersReachTheChapter) {
     ASSERT_TRUE(RunHeadlessJob(dir.File("out/COMBINED.GPR"), 2, message)) << message;
     ChapterCallObserver = nullptr;
     EXPECT_NE(std::find(calls.begin(), calls.end(), "PrintColumnShearCheck"), calls.end());
-    EXPECT_GT(ChapterIndexList[43].StartPage, 0);
+    EXPECT_GT(ChapterIndexList[25].StartPage, 0);
+}
+
+// Box 15 of the member tab and box 8 of the combined tab print the
+// confinement chapter and then this one. This chapter's start page goes to
+// entry 25 on both tabs; on the combined tab entry 43 keeps the page where
+// the confinement chapter (and so the box) starts. Each chapter's first page
+// is the page after the last one started when the dispatcher calls it.
+TEST_F(GoldenColumnShearTest, IndexEntriesOfTheBoxOnEachTab) {
+    RegisterChapter("PrintColumnConfinementCheck", [](double) { joints::PrintColumnConfinementCheck(); });
+    std::filesystem::create_directories(dir.File("out"));
+    struct Case {
+        int tab;
+        bool confinementInEntry43;
+    };
+    for (const Case c : {Case{1, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.tab);
+        int confinementStart = 0, shearStart = 0;
+        ChapterCallObserver = [&](std::string_view name, double) {
+            if (name == "PrintColumnConfinementCheck") confinementStart = Engine.PageCounter + 1;
+            if (name == "PrintColumnShearCheck") shearStart = Engine.PageCounter + 1;
+        };
+        std::string message;
+        ASSERT_TRUE(RunHeadlessJob(dir.File("out/TAB" + std::to_string(c.tab) + ".GPR"), c.tab, message)) << message;
+        ChapterCallObserver = nullptr;
+        ASSERT_GT(confinementStart, 0);
+        ASSERT_GT(shearStart, confinementStart);
+        EXPECT_EQ(ChapterIndexList[25].StartPage, shearStart);
+        EXPECT_EQ(ChapterIndexList[43].StartPage, c.confinementInEntry43 ? confinementStart : 0);
+    }
 }
 
 TEST_F(SlabBeamFixture, StartUpRegistersTheColumnShearChapter) { EXPECT_TRUE(ChapterRegistered("PrintColumnShearCheck")); }
