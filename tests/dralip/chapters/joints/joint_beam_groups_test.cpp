@@ -156,6 +156,79 @@ TEST_F(JointBeamGroupsTest, TheJointWidthOptionOfAGroup) {
     }
 }
 
+// The beam stress records of two opposite X beams (option 2 or 3), every
+// bar continuing. Beam 1 at 0 degrees (side B): top 0, bottom 3, through 2,
+// montage 1 cm²; its record: depth 0.5 m, moments 10 (top) and 8 t·m
+// (bottom), end condition 1. Beam 2 at 180 degrees (side A): top 6, bottom 4,
+// through 2, montage 1 cm²; its record: moments 12 and 6 t·m, end condition
+// 0. Steel 4200 kgf/cm²; each record links the other's list entry.
+// Beam 1, the sums so far: SecondB 2, BottomB 3 (BottomA 3 carried), FirstB 1,
+//   TopA 0: its record's top area FirstB + TopA = 1, bottom SecondB + BottomB = 5.
+// Beam 2: SecondA 2, BottomA 3 + 4 = 7, TopA 6 (TopB 6 carried), FirstA 1:
+//   top FirstA + TopB = 7, bottom SecondA + BottomA = 9; its top bars (6 > 0)
+//   reach beam 1, whose top area is 0, so record 1's top grows by TopB 6 to 7.
+// Bar forces moment/(0.8 x 0.5): 25 and 20 t (record 1), 30 and 15 t (2);
+// stresses 1000 x force/area: 25000/7 = 3571.4 and 20000/5 = 4000, 30000/7 =
+// 4285.7 and 15000/9 = 1666.7. Used stresses, capped at 4200: record 2's top
+// 4200; under option 2 its end condition 0 takes 4200 for both.
+// SB1 = 3571.4 x 7 = 25000, SB2 = 4000 x 5 = 20000 kg; SA1 = 4200 x 7 = 29400,
+// SA2 = 1666.7 x 9 = 15000 (option 3) or 4200 x 9 = 37800 (option 2).
+// stressForce1 = SA1 + SB2 = 49400 both; stressForce2 = SB1 + SA2 = 40000
+// (option 3) or 62800 (option 2), the larger for X.
+TEST_F(JointBeamGroupsTest, TheStressRecordsForcesOfAnOppositePair) {
+    struct Case {
+        int option;
+        double force2, forceX;
+    };
+    for (const Case k : {Case{3, 40000, 49400}, Case{2, 62800, 62800}}) {
+        joints::JointShearRun.cantilever = k.option;
+        JointListBeam a = Beam(1, 0, 30, 0, 0, 50, 0), b = Beam(2, 180, 30, 0, 0, 50, 0);
+        a.topArea = 0, a.bottomArea = 3, a.secondBarArea = 2, a.firstBarArea = 1;
+        b.topArea = 6, b.bottomArea = 4, b.secondBarArea = 2, b.firstBarArea = 1;
+        JointColumn c;
+        c.column = 1;
+        c.kind = 1;
+        c.beams = {JointListBeam{}, a, b};
+        c.countX = 2;
+        c.stress.assign(3, joints::BeamStressRecord{});
+        const auto record = [&](std::size_t j, double top, double bottom, int end, int opposite) {
+            joints::BeamStressRecord& r = c.stress[j];
+            r.beam = static_cast<std::int32_t>(j);
+            r.depth = 0.5;
+            r.steelStrength = 4200;
+            r.endCondition = end;
+            r.opposite = opposite;
+            r.topMoment = top;
+            r.bottomMoment = bottom;
+        };
+        record(1, 10, 8, 1, 2);
+        record(2, 12, 6, 0, 1);
+        joints::GroupJointBeams(c);
+        ASSERT_EQ(c.groups.size(), 2u) << k.option;
+        const joints::BeamStressRecord &r1 = c.stress[1], &r2 = c.stress[2];
+        EXPECT_EQ(r1.side, 2);
+        EXPECT_EQ(r2.side, 1);
+        EXPECT_EQ(r1.group, 1);
+        EXPECT_NEAR(r1.topArea, 7, 1e-9);
+        EXPECT_NEAR(r1.bottomArea, 5, 1e-9);
+        EXPECT_NEAR(r2.topArea, 7, 1e-9);
+        EXPECT_NEAR(r2.bottomArea, 9, 1e-9);
+        EXPECT_NEAR(r1.topForce, 25, 1e-9);
+        EXPECT_NEAR(r1.bottomForce, 20, 1e-9);
+        EXPECT_NEAR(r2.topForce, 30, 1e-9);
+        EXPECT_NEAR(r2.bottomForce, 15, 1e-9);
+        EXPECT_NEAR(r1.topStress, 25000.0 / 7, 1e-6);
+        EXPECT_NEAR(r1.bottomStress, 4000, 1e-9);
+        EXPECT_NEAR(r2.topStress, 30000.0 / 7, 1e-6);
+        EXPECT_NEAR(r2.bottomStress, 15000.0 / 9, 1e-6);
+        EXPECT_NEAR(c.groups[1].steelSum1, 16, 1e-9);
+        EXPECT_NEAR(c.groups[1].steelSum2, 16, 1e-9);
+        EXPECT_NEAR(c.groups[1].stressForce1, 49400, 1e-6) << k.option;
+        EXPECT_NEAR(c.groups[1].stressForce2, k.force2, 1e-6) << k.option;
+        EXPECT_NEAR(c.stressForceX, k.forceX, 1e-6) << k.option;
+    }
+}
+
 // Four beams on a 40 x 40 cm column: beams 30 cm wide confine it (30 + 0.1
 // is not below 0.75 x 40 = 30), a pair 29 cm wide does not; three sides
 // never do, nor two X beams that do not overlap in depth.
