@@ -669,6 +669,75 @@ TEST_F(GoldenJointShearRetrofitTest, TheExistingBarsOfTheNoteFollowThePerformanc
     std::filesystem::remove(gko);
 }
 
+// The retrofit project with the demo's member capacity files: each column's
+// ".GKO" record holds the shears 6, 7 (-X, +X) and 8, 9 t (-Y, +Y).
+class GoldenJointShearCapacityTest : public GoldenJointShearRetrofitTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = GoldenJointShearRetrofitTest::Spec();
+        s.frameCapacities = true;
+        return s;
+    }
+};
+
+// A column with one above, its record's shears set to X 3 and -4 (cases 9,
+// 10), Y -2.5 and 6 (11, 12); the record above X -1.5 and 2, Y 5 and -7;
+// the capacity record above X -3 and 2.5, Y 4 and -10.
+// Another performance method than 1 takes the smaller magnitudes of the
+// records: below X 3, Y 2.5; above X 1.5, Y 5; the joint's column shears
+// min(3, 1.5) = 1.5 and min(2.5, 5) = 2.5.
+// Method 1 with the capacity files open takes the larger magnitudes of the
+// capacity records: below max(6, 7) = 7, max(8, 9) = 9; above max(3, 2.5) = 3,
+// max(4, 10) = 10; the column shears min(7, 3) = 3 and min(9, 10) = 9.
+TEST_F(GoldenJointShearCapacityTest, ColumnShearsFromTheRecordsOrTheCapacityRecords) {
+    using VM = model::VerticalMemberRecord;
+    using CR = model::MemberCapacityRecord;
+    ASSERT_TRUE(rt::Files.IsOpen(model::CapacityColumnFileNo));
+    const model::ProjectModel& m = model::Model;
+    VM own, upper;
+    std::int32_t column = 0, above = 0;
+    for (std::int32_t c = 1; c <= m.ColumnCount && column == 0; ++c) {
+        rt::Get(model::ColumnFileNo, c, own);
+        if (own.Get(VM::MemberAbove) >= 1 && own.Get(VM::WallDirection) == 0) column = c, above = own.Get(VM::MemberAbove);
+    }
+    ASSERT_GT(column, 0);
+    rt::Get(model::ColumnFileNo, above, upper);
+    CR capacity, upperCapacity;
+    rt::Get(model::CapacityColumnFileNo, column, capacity);
+    rt::Get(model::CapacityColumnFileNo, above, upperCapacity);
+    ASSERT_FLOAT_EQ(capacity.Get(model::CapacityValue(CR::CapacityShear, 2)), 7.0f);
+    VM a = own, b = upper;
+    a.Set(VM::ShearX, 9, 3.0f), a.Set(VM::ShearX, 10, -4.0f), a.Set(VM::ShearY, 11, -2.5f), a.Set(VM::ShearY, 12, 6.0f);
+    b.Set(VM::ShearX, 9, -1.5f), b.Set(VM::ShearX, 10, 2.0f), b.Set(VM::ShearY, 11, 5.0f), b.Set(VM::ShearY, 12, -7.0f);
+    rt::Put(model::ColumnFileNo, column, a);
+    rt::Put(model::ColumnFileNo, above, b);
+    CR u = upperCapacity;
+    const float values[] = {-3, 2.5f, 4, -10};
+    for (int d = 1; d <= 4; ++d) u.Set(model::CapacityValue(CR::CapacityShear, d), values[d - 1]);
+    rt::Put(model::CapacityColumnFileNo, above, u);
+    struct Case {
+        std::int32_t word;
+        double xBelow, yBelow, xAbove, yAbove, shearX, shearY;
+    };
+    for (const Case k : {Case{203, 3, 2.5, 1.5, 5, 1.5, 2.5}, Case{103, 7, 9, 3, 10, 3, 9}}) {
+        model::ResultFiles.DesignFlagsWord = k.word;
+        LoadSeismicChapterValues();
+        joints::LoadJointShearRun();
+        ASSERT_TRUE(joints::JointShearRun.retrofit);
+        ASSERT_EQ(joints::JointShearRun.performanceMethod, k.word / 100);
+        const JointColumn j = joints::CheckJointColumn(column);
+        EXPECT_NEAR(j.VxB, k.xBelow, 1e-6) << k.word;
+        EXPECT_NEAR(j.VyB, k.yBelow, 1e-6) << k.word;
+        EXPECT_NEAR(j.VxA, k.xAbove, 1e-6) << k.word;
+        EXPECT_NEAR(j.VyA, k.yAbove, 1e-6) << k.word;
+        EXPECT_NEAR(j.columnShearX, k.shearX, 1e-6) << k.word;
+        EXPECT_NEAR(j.columnShearY, k.shearY, 1e-6) << k.word;
+    }
+    rt::Put(model::ColumnFileNo, column, own);
+    rt::Put(model::ColumnFileNo, above, upper);
+    rt::Put(model::CapacityColumnFileNo, above, upperCapacity);
+}
+
 // The printer output is a PDF that poppler reads; a copy stays in the
 // build folder to be looked at.
 TEST_F(GoldenJointShearTest, PrinterOutputIsAReadablePdf) {
