@@ -14,6 +14,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/chapters/joints/joint_shear_chapter.h"
@@ -30,6 +31,7 @@
 #include "joints_fixture.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/working_folder.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -667,6 +669,65 @@ TEST_F(GoldenJointShearRetrofitTest, TheExistingBarsOfTheNoteFollowThePerformanc
         EXPECT_NE(text.find(std::string(" Retrofitting project, due to ") + k.note + " existing rebar."), std::string::npos) << k.word;
     }
     std::filesystem::remove(gko);
+}
+
+// The materials of a joint column of the retrofit demo: its columns take
+// material set 1, the existing concrete of class value 160 kgf/cm² (fck 160,
+// the material factor 1.5); the project's concrete (set 0) is 250.
+// - No jacket: fcd = 160/1.5 = 106.67, or 160 without the factor in a
+//   retrofit project.
+// - A jacket whose entry takes set 0: fck = max(160, 0.9 x 250 = 225) = 225
+//   and fcd = 225/1.5 = 150, or 160 in a retrofit project; with the project's
+//   concrete at 150, 0.9 x 150 = 135 keeps fck 160 and fcd = 160/1.5.
+// - A jacket whose entry takes set 1: nothing raised.
+// The retrofit project under TDY2007 with a confined joint (factor 0.60),
+// bj = 40, hc = 50: Vmax = 0.6 x 40 x 50 x 160/1000 = 192 t, explained as
+// "V=0.6·bj·hc·fck"; without the retrofit 0.6 x 40 x 50 x 106.67/1000 =
+// 128 t, "V=0.6·bj·hc·fcd".
+TEST_F(GoldenJointShearRetrofitTest, MaterialsOfAJacketedAndOfARetrofitColumn) {
+    model::ProjectModel& m = model::Model;
+    auto& materials = common::Materials.MaterialTable;
+    joints::LoadJointShearRun();
+    ASSERT_TRUE(joints::JointShearRun.retrofit);
+    ASSERT_EQ(model::StrengtheningDesign(m), 1);
+    ASSERT_EQ(m.ColumnTable[1].MaterialNumber, 1);
+    ASSERT_FLOAT_EQ(materials[0].MaterialConcreteStrength, 250);
+    const auto savedJacket = m.ColumnTable[2];
+    const float savedProject = materials[0].MaterialConcreteStrength;
+    struct Case {
+        bool retrofit;
+        std::int32_t jacket;
+        int jacketMaterial;
+        float projectConcrete;
+        double fck, fcd;
+    };
+    const Case cases[] = {
+        {false, 0, 0, 250, 160, 160 / 1.5}, {true, 0, 0, 250, 160, 160},      {false, 2, 0, 250, 225, 150},
+        {true, 2, 0, 250, 225, 160},        {false, 2, 0, 150, 160, 160 / 1.5}, {false, 2, 1, 250, 160, 160 / 1.5},
+    };
+    for (const Case& k : cases) {
+        joints::JointShearRun.retrofit = k.retrofit;
+        m.ColumnTable[2].MaterialNumber = static_cast<decltype(m.ColumnTable[2].MaterialNumber)>(k.jacketMaterial);
+        materials[0].MaterialConcreteStrength = k.projectConcrete;
+        JointColumn c;
+        c.column = 1;
+        c.jacket = k.jacket;
+        joints::JointColumnMaterials(c);
+        EXPECT_NEAR(c.fck, k.fck, 1e-4) << k.retrofit << k.jacket << k.jacketMaterial << k.projectConcrete;
+        EXPECT_NEAR(c.fcd, k.fcd, 1e-4) << k.retrofit << k.jacket << k.jacketMaterial << k.projectConcrete;
+    }
+    m.ColumnTable[2] = savedJacket;
+    materials[0].MaterialConcreteStrength = savedProject;
+    for (const bool retrofit : {true, false}) {
+        joints::JointShearRun.retrofit = retrofit;
+        joints::JointShearRun.code = 5;
+        joints::JointShearRun.confinedFactor = 0.6;
+        JointColumn c = Joint(2, 2, true);
+        joints::JointColumnMaterials(c);
+        joints::JointShearVerdict(c, 0, 0, 10);
+        EXPECT_NEAR(c.VmaxX, retrofit ? 192 : 128, 1e-4) << retrofit;
+        EXPECT_EQ(c.explanation, retrofit ? "V=0.6·bj·hc·fck" : "V=0.6·bj·hc·fcd") << retrofit;
+    }
 }
 
 // The retrofit project with the demo's member capacity files: each column's
