@@ -229,6 +229,22 @@ TEST_F(JointBeamGroupsTest, TheStressRecordsForcesOfAnOppositePair) {
     }
 }
 
+// A polygon column's sizes are its outline's extents in whole centimetres,
+// halves to the even number: 0.125 m is 12.5 cm, so 12; 0.375 m is 37.5 cm,
+// so 38.
+TEST_F(JointBeamGroupsTest, APolygonsExtentsRoundHalvesToEven) {
+    JointColumn c;
+    c.column = 1;
+    c.kind = 3;
+    c.beams.assign(1, JointListBeam{});
+    c.stress.assign(1, joints::BeamStressRecord{});
+    c.outlineX = {10.0, 10.125, 10.125, 10.0};
+    c.outlineY = {20.0, 20.0, 20.375, 20.375};
+    joints::GroupJointBeams(c);
+    EXPECT_EQ(c.bx, 12);
+    EXPECT_EQ(c.by, 38);
+}
+
 // Four beams on a 40 x 40 cm column: beams 30 cm wide confine it (30 + 0.1
 // is not below 0.75 x 40 = 30), a pair 29 cm wide does not; three sides
 // never do, nor two X beams that do not overlap in depth.
