@@ -4,6 +4,7 @@
 // joints.
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -776,23 +777,20 @@ TEST_F(GoldenJointShearCapacityTest, ColumnShearsFromTheRecordsOrTheCapacityReco
     const float values[] = {-3, 2.5f, 4, -10};
     for (int d = 1; d <= 4; ++d) u.Set(model::CapacityValue(CR::CapacityShear, d), values[d - 1]);
     rt::Put(model::CapacityColumnFileNo, above, u);
+    // Below X, Y; above X, Y; the joint's X, Y.
     struct Case {
         std::int32_t word;
-        double xBelow, yBelow, xAbove, yAbove, shearX, shearY;
+        std::array<double, 6> shears;
     };
-    for (const Case k : {Case{203, 3, 2.5, 1.5, 5, 1.5, 2.5}, Case{103, 7, 9, 3, 10, 3, 9}}) {
+    for (const Case k : {Case{203, {3, 2.5, 1.5, 5, 1.5, 2.5}}, Case{103, {7, 9, 3, 10, 3, 9}}}) {
         model::ResultFiles.DesignFlagsWord = k.word;
         LoadSeismicChapterValues();
         joints::LoadJointShearRun();
         ASSERT_TRUE(joints::JointShearRun.retrofit);
         ASSERT_EQ(joints::JointShearRun.performanceMethod, k.word / 100);
         const JointColumn j = joints::CheckJointColumn(column);
-        EXPECT_NEAR(j.VxB, k.xBelow, 1e-6) << k.word;
-        EXPECT_NEAR(j.VyB, k.yBelow, 1e-6) << k.word;
-        EXPECT_NEAR(j.VxA, k.xAbove, 1e-6) << k.word;
-        EXPECT_NEAR(j.VyA, k.yAbove, 1e-6) << k.word;
-        EXPECT_NEAR(j.columnShearX, k.shearX, 1e-6) << k.word;
-        EXPECT_NEAR(j.columnShearY, k.shearY, 1e-6) << k.word;
+        const std::array<double, 6> got = {j.VxB, j.VyB, j.VxA, j.VyA, j.columnShearX, j.columnShearY};
+        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], k.shears[i], 1e-6) << k.word << " value " << i;
     }
     rt::Put(model::ColumnFileNo, column, own);
     rt::Put(model::ColumnFileNo, above, upper);

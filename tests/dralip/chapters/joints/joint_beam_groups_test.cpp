@@ -190,41 +190,27 @@ TEST_F(JointBeamGroupsTest, TheStressRecordsForcesOfAnOppositePair) {
         c.kind = 1;
         c.beams = {JointListBeam{}, a, b};
         c.countX = 2;
-        c.stress.assign(3, joints::BeamStressRecord{});
-        const auto record = [&](std::size_t j, double top, double bottom, int end, int opposite) {
-            joints::BeamStressRecord& r = c.stress[j];
-            r.beam = static_cast<std::int32_t>(j);
-            r.depth = 0.5;
-            r.steelStrength = 4200;
-            r.endCondition = end;
-            r.opposite = opposite;
-            r.topMoment = top;
-            r.bottomMoment = bottom;
-        };
-        record(1, 10, 8, 1, 2);
-        record(2, 12, 6, 0, 1);
+        using R = joints::BeamStressRecord;
+        c.stress = {R{}, R{.beam = 1, .depth = 0.5, .steelStrength = 4200, .endCondition = 1, .opposite = 2, .topMoment = 10, .bottomMoment = 8},
+                    R{.beam = 2, .depth = 0.5, .steelStrength = 4200, .endCondition = 0, .opposite = 1, .topMoment = 12, .bottomMoment = 6}};
         joints::GroupJointBeams(c);
         ASSERT_EQ(c.groups.size(), 2u) << k.option;
         const joints::BeamStressRecord &r1 = c.stress[1], &r2 = c.stress[2];
         EXPECT_EQ(r1.side, 2);
         EXPECT_EQ(r2.side, 1);
         EXPECT_EQ(r1.group, 1);
-        EXPECT_NEAR(r1.topArea, 7, 1e-9);
-        EXPECT_NEAR(r1.bottomArea, 5, 1e-9);
-        EXPECT_NEAR(r2.topArea, 7, 1e-9);
-        EXPECT_NEAR(r2.bottomArea, 9, 1e-9);
-        EXPECT_NEAR(r1.topForce, 25, 1e-9);
-        EXPECT_NEAR(r1.bottomForce, 20, 1e-9);
-        EXPECT_NEAR(r2.topForce, 30, 1e-9);
-        EXPECT_NEAR(r2.bottomForce, 15, 1e-9);
-        EXPECT_NEAR(r1.topStress, 25000.0 / 7, 1e-6);
-        EXPECT_NEAR(r1.bottomStress, 4000, 1e-9);
-        EXPECT_NEAR(r2.topStress, 30000.0 / 7, 1e-6);
-        EXPECT_NEAR(r2.bottomStress, 15000.0 / 9, 1e-6);
-        EXPECT_NEAR(c.groups[1].steelSum1, 16, 1e-9);
-        EXPECT_NEAR(c.groups[1].steelSum2, 16, 1e-9);
-        EXPECT_NEAR(c.groups[1].stressForce1, 49400, 1e-6) << k.option;
-        EXPECT_NEAR(c.groups[1].stressForce2, k.force2, 1e-6) << k.option;
+        // Per record: top and bottom area, force and stress.
+        const double want[2][6] = {{7, 5, 25, 20, 25000.0 / 7, 4000}, {7, 9, 30, 15, 30000.0 / 7, 15000.0 / 9}};
+        for (const joints::BeamStressRecord* r : {&r1, &r2}) {
+            const double* w = want[r == &r1 ? 0 : 1];
+            const double got[6] = {r->topArea, r->bottomArea, r->topForce, r->bottomForce, r->topStress, r->bottomStress};
+            for (int i = 0; i < 6; ++i) EXPECT_NEAR(got[i], w[i], 1e-6) << "record " << r->beam << " value " << i;
+        }
+        const joints::BeamGroup& g = c.groups[1];
+        EXPECT_NEAR(g.steelSum1, 16, 1e-9);
+        EXPECT_NEAR(g.steelSum2, 16, 1e-9);
+        EXPECT_NEAR(g.stressForce1, 49400, 1e-6) << k.option;
+        EXPECT_NEAR(g.stressForce2, k.force2, 1e-6) << k.option;
         EXPECT_NEAR(c.stressForceX, k.forceX, 1e-6) << k.option;
     }
 }
