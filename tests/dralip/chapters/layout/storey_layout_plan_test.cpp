@@ -84,24 +84,58 @@ protected:
     }
 };
 
-// Storey 0 draws nothing; a name of three characters or fewer gives the
-// label and ". KAT KALIP APLIKASYON PLANI", a longer name itself and
-// " KAT KALIP APLIKASYON PLANI" (English " STORY LAY-OUT").
-TEST_F(StoreyPlanTest, TheTitleByTheStoreysName) {
+// Storey 0 draws nothing. The storey's heading (the first line of its
+// project entry) names the plan when it is longer than three characters,
+// followed by " KAT KALIP APLIKASYON PLANI" (English " STORY LAY-OUT");
+// a shorter heading gives way to the storey's label, the prefix of its
+// member labels (the second line), and ". KAT KALIP APLIKASYON PLANI",
+// converted for the printer font. Each case has a heading and a label that
+// differ, so that the two fields cannot stand for each other.
+TEST_F(StoreyPlanTest, TheTitleByTheStoreysHeadingOrLabel) {
     const Drawn none = Draw(0);
     EXPECT_TRUE(none.lines.empty());
     EXPECT_TRUE(none.texts.empty());
+    struct Case {
+        const char* heading;
+        const char* label;
+        int english;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"ZEMIN ", "Z", 0, "ZEMIN KAT KALIP APLIKASYON PLANI"},
+        {"ZEMIN ", "Z", 1, "ZEMIN STORY LAY-OUT"},
+        {"B1  ", "2", 0, "2. KAT KALIP APLIKASYON PLANI"},
+        {"B1  ", "2", 1, "2. STORY LAY-OUT"},
+        {"KAT", "3", 0, "3. KAT KALIP APLIKASYON PLANI"},
+        {"KAT 1", "1", 0, "KAT 1 KAT KALIP APLIKASYON PLANI"},
+    };
     model::StoreyEntry& e = model::Model.StoreyTable[1];
-    e.Label = "3";
-    e.Name = "3  ";
-    ASSERT_FALSE(Draw(1).texts.empty());
-    EXPECT_EQ(Draw(1).texts[0].Text, "3. KAT KALIP APLIKASYON PLANI");
-    e.Name = "ZEMIN ";
-    EXPECT_EQ(Draw(1).texts[0].Text, "ZEMIN KAT KALIP APLIKASYON PLANI");
-    common::Language.EnglishFlag = 1;
-    EXPECT_EQ(Draw(1).texts[0].Text, "ZEMIN STORY LAY-OUT");
-    e.Name = "3";
-    EXPECT_EQ(Draw(1).texts[0].Text, "3. STORY LAY-OUT");
+    for (const Case& c : cases) {
+        e.Label = c.heading;
+        e.Name = c.label;
+        common::Language.EnglishFlag = c.english;
+        const Drawn d = Draw(1);
+        ASSERT_FALSE(d.texts.empty()) << c.heading;
+        EXPECT_EQ(d.texts[0].Text, c.title) << c.heading << " / " << c.label;
+    }
+    common::Language.EnglishFlag = 0;
+}
+
+// The demo's storeys are headed "KAT n" and labelled "n": the title of
+// storey 1 is its heading, and its label is both the prefix of the plan's
+// member labels and not part of the title.
+TEST_F(StoreyPlanTest, TheDemoStoreysTitleAndMemberLabels) {
+    const model::StoreyEntry& e = model::Model.StoreyTable[1];
+    ASSERT_EQ(e.Label, "KAT 1");
+    ASSERT_EQ(e.Name, "1");
+    const Drawn d = Draw(1);
+    ASSERT_FALSE(d.texts.empty());
+    EXPECT_EQ(d.texts[0].Text, "KAT 1 KAT KALIP APLIKASYON PLANI");
+    const std::int32_t k = ColumnOfKind(1);
+    ASSERT_GT(k, 0);
+    const std::int32_t number = model::Model.ColumnTable[k].Number;
+    const std::string digits = std::to_string(number).substr(std::to_string(number).size() - 2);
+    EXPECT_EQ(d.Count("S1" + digits), 1) << number;
 }
 
 // An opening 100 cm wide and 200 cm long, 50 cm and 30 cm from the slab's
