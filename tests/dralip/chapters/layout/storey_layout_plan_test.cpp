@@ -475,6 +475,57 @@ TEST_F(StoreyPlanTest, ABeamRebuiltFromItsAxesWithAnOpenEndAndItsLetters) {
     m.BeamCount = ordinary;
 }
 
+// The demo's closed projection on the top storey: its cantilevers' records
+// hold no plan outline, so the plan builds them from the axes. The first,
+// 20 cm wide on its axis x = X (the second first-family axis), runs from
+// the projection's axis y = -1.5 to the front line y = 0: its sides at
+// x = X -/+ 0.10 from y = -1.5 to 0, neither end drawn (the edge beam frames
+// into its start, the column carries its end), the dash-dot axis along
+// x = X, and its label m + 0.3 = 1.3 mm right of and 1 mm above the axis's
+// middle (-0.75 m).
+class ClosedProjectionPlanTest : public StoreyPlanTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = StoreyPlanTest::Spec();
+        s.closedProjections = true;
+        return s;
+    }
+};
+
+TEST_F(ClosedProjectionPlanTest, ACantileverWithoutAStoredOutlineFromItsAxes) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t beam = 0;
+    for (std::int32_t j = 1; j <= m.BeamCount && beam == 0; ++j)
+        if (m.BeamTable[j].LineAxis == 1002 && m.BeamTable[j].EndAxis == 2001 && m.BeamTable[j].Width == 20) beam = j;
+    ASSERT_GT(beam, 0);
+    const model::BeamEntry& e = m.BeamTable[beam];
+    model::BeamRecord r;
+    rt::Get(model::BeamFileNo, beam, r);
+    ASSERT_EQ(r.Get(model::BeamRecord::OutlineStoredX1), 0.0f);
+    ASSERT_EQ(e.FaceOffset, 0);
+    const double X = common::AxisCrossX(1002, 2001);
+    ASSERT_DOUBLE_EQ(common::AxisCrossY(e.LineAxis, e.StartAxis), -1.5);
+    const std::int32_t s = e.Number / m.BeamDivisor;
+    const Drawn d = Draw(s);
+    const auto has = [&](int colour, int x1, int y1, int x2, int y2) {
+        return std::any_of(d.lines.begin(), d.lines.end(), [&](const LineRecord& l) {
+            return l.Colour == colour && l.Code == CodeLine && l.X1 == x1 && l.Y1 == y1 && l.X2 == x2 && l.Y2 == y2;
+        });
+    };
+    EXPECT_TRUE(has(1, T(X) - 10, -150, T(X) - 10, 0));
+    EXPECT_TRUE(has(1, T(X) + 10, -150, T(X) + 10, 0));
+    EXPECT_FALSE(has(1, T(X) - 10, -150, T(X) + 10, -150));
+    EXPECT_FALSE(has(1, T(X) - 10, 0, T(X) + 10, 0));
+    EXPECT_TRUE(has(4, T(X), -150, T(X), 0));
+    const std::string text = "K" + std::to_string(s) + std::to_string(e.Number % 100).insert(0, e.Number % 100 < 10 ? "0" : "");
+    const TextRecord* t = nullptr;
+    for (const TextRecord& k : d.texts)
+        if (k.Text == text) t = &k;
+    ASSERT_NE(t, nullptr) << text;
+    EXPECT_EQ(t->X, T(X) + 13);
+    EXPECT_EQ(t->Y, -75 - 10 - 20);
+}
+
 // A beam 4 cm wide at 5 mm per metre: l = m = 4 x 5 / 200 = 0.1 mm, raised
 // to 0.3; its label 0.3 + 1 mm above its axis.
 TEST_F(StoreyPlanTest, ANarrowBeamsSidesAtLeastATenth) {
