@@ -6,6 +6,7 @@
 
 #include "common/geometry/work_polygon.h"
 #include "dralip/plan/outline_points.h"
+#include "engineering/design/section_tie_legs.h"
 #include "model/geometry/model_fields.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_flags.h"
@@ -78,7 +79,7 @@ SectionBars ClearHeightGeometry(std::int32_t column, std::int32_t node, const Se
         Rectangle(column, rules, w, out);
     } else if (kind == 2) {
         const double b = Width(column), h = Depth(column);
-        const double inner = h + 5 < b && h > 0 ? h : 0;
+        const double inner = engineering::RingInnerDiameter(b, h);
         out.Area = (b * b - inner * inner) * kPi / 4;
         out.FirstCount = out.SecondCount = 2;
         out.B = out.H = b;

@@ -56,7 +56,7 @@ void SectionTieLegs(const SectionTieInputs& in, SectionTieValues& out) {
         out.LegsB = bShort ? ll : ls;  // the count over side h
         out.LegsH = bShort ? ls : ll;  // the count over side b
     } else if (in.Kind == 2) {
-        const double inner = h + 5 < b && h > 0 ? h : 0;
+        const double inner = RingInnerDiameter(b, h);
         out.Area = (b * b - inner * inner) * Pi / 4;
         out.LegsB = out.LegsH = 2;
         out.SideB = out.SideH = b;

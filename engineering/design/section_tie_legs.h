@@ -33,4 +33,9 @@ struct SectionTieValues {
 
 void SectionTieLegs(const SectionTieInputs& in, SectionTieValues& out);
 
+// The hole of a circular column: its second size h is the inner diameter of
+// a ring only when it is positive and smaller than the diameter b less 5 cm;
+// else the circle is solid (0).
+inline double RingInnerDiameter(double b, double h) { return h + 5 < b && h > 0 ? h : 0; }
+
 }  // namespace engineering

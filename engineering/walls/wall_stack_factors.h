@@ -96,7 +96,8 @@ WallGoverning WallGoverningStoreys(std::int32_t first, std::int32_t last, const 
                                    const std::function<double(std::int32_t)>& MdY);
 
 // The collapse-load cap of an overstrength ratio: the cap when it is on,
-// above 0 and below the ratio.
+// above 0 and below the ratio. A ratio of 0 is one the project does not
+// give: as a cap it would take the wall's capacity-design shear to 0.
 double CollapseCapped(double ratio, bool on, double cap);
 
 // The overstrength ratio Mp / Md of a vertical-member wall's direction (the

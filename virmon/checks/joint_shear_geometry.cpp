@@ -16,6 +16,7 @@
 #include "common/helpers/work_polygon.h"
 #include "engineering/joints/joint_beam_bars.h"
 #include "engineering/joints/joint_beam_sight.h"
+#include "engineering/joints/joint_beam_widths.h"
 #include "engineering/joints/joint_index.h"
 #include "engineering/joints/polygon_joint_band.h"
 #include "model/geometry/beam_faces.h"
@@ -477,23 +478,21 @@ bool JointBeamsOf(JointShearWork& w, const std::vector<std::int32_t>& found, std
         if (s > 0) b.Support = s * 100;
         else if (b.Support <= 0) b.Support = 20;
         // The joint widths of the beam by the two rules.
-        const double cc = k == 1 ? b.Cos : b.Sin;
-        const double sideB = k == 1 ? w.B : w.H, sideH = k == 1 ? w.H : w.B;
-        double bb = sideB, hh = sideH;
-        if (w.Kind == 3) {
-            if (b.Support > 0 && b.Support <= sideB) bb = b.Support;
-            if (b.Width > 0 && b.Width <= sideH) hh = b.Width;
-        }
-        const double wp = cc > 0 ? b.Width / cc : b.Width;
-        const double twoB = cc > 0 ? 200 * std::min(b.B1, b.B2) / cc : 200 * std::min(b.B1, b.B2);
-        b.Projected = wp;
-        double bjT = std::min(twoB, wp + bb);
-        if (w.Kind == 3 && wp > twoB) bjT = wp;
-        if (common::Materials.SeismicCodeIndex == 1) bjT = std::max(bjT, wp);
-        else if (hh < wp || hh < bjT) bjT = hh;
-        b.BjT = bjT;
-        const double m = wp >= hh ? hh : b.Width;
-        b.BjE = std::min(std::max(wp, hh), m + bb / 2);
+        engineering::JointWidthInput wi;
+        wi.Cosine = k == 1 ? b.Cos : b.Sin;
+        wi.Width = b.Width;
+        wi.Face1 = b.B1;
+        wi.Face2 = b.B2;
+        wi.Along = k == 1 ? w.B : w.H;
+        wi.Across = k == 1 ? w.H : w.B;
+        wi.Polygon = w.Kind == 3;
+        wi.SeenAlong = b.Support;
+        wi.SeenAcross = b.Width;
+        wi.CodeOf1997 = common::Materials.SeismicCodeIndex == 1;
+        const engineering::JointWidthPair widths = engineering::JointBeamWidthsOf(wi, engineering::ViewerJointWidthRules);
+        b.Projected = widths.Projected;
+        b.BjT = widths.First;
+        b.BjE = widths.Second;
         w.Beams.push_back(b);
     }
     return true;

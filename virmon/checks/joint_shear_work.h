@@ -156,7 +156,6 @@ void JointDemandAndCapacity(JointShearWork& w, const model::VerticalRebarRecord&
 void JointYieldMoments(JointShearWork& w);
 void JointYieldGroupAreas(JointShearWork& w);
 void JointYieldStresses(JointShearWork& w);
-double JointBeamFyk(std::int32_t beam);
 
 void JointSheetStart(JointShearWork& w, std::int32_t checkFlags);
 void JointSheetDirections(const JointShearWork& w);

@@ -6,12 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/helpers/materials_state.h"
+#include "engineering/joints/joint_beam_stress.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/results/second_result_set.h"
 #include "model/settings/named_settings.h"
-#include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/checks/joint_shear_check.h"
 #include "virmon/checks/joint_shear_work.h"
@@ -19,15 +18,6 @@
 namespace virmon {
 
 using BR = model::BeamRecord;
-
-double JointBeamFyk(std::int32_t beam) {
-    const auto& m = common::Materials;
-    const std::int32_t k = model::Model.BeamTable[beam].MaterialNumber;
-    double cls = k >= 0 && k <= 10 ? m.MaterialTable[k].SteelClass : 0;
-    if (cls == 0) cls = m.BeamColumnSteelClass;
-    const std::int32_t c = static_cast<std::int32_t>(rt::Int(cls));
-    return c >= 0 && c <= 10 ? m.SteelClassStrength[c] : 0;
-}
 
 void JointYieldMoments(JointShearWork& w) {
     const double R = model::Model.BehaviourFactorX;
@@ -43,30 +33,32 @@ void JointYieldMoments(JointShearWork& w) {
             rt::Get(model::BeamFileNo, model::SecondSetBeamRecord(model::Model, b.Beam), block);
             seismic = &block;
         }
-        const double e0 = own.Get(field, 1), e1 = own.Get(field, 2);
-        double meq = 0;
-        for (int c = 9; c <= 12; ++c) meq = std::max(meq, std::fabs(static_cast<double>(seismic->Get(field, c))));
-        b.RMeq = R * meq;
-        const double Me = b.RMeq + 2.0 / 3.0 * S * std::fabs(e0);
-        b.TopMd = std::fabs(e0 + e1) + Me;
-        b.BotMd = std::max(Me - std::fabs(e0), 0.0);
-        const double d = b.Depth / 100;
-        b.TopT = d > 0 ? b.TopMd / (0.8 * d) : 0;
-        b.BotT = d > 0 ? b.BotMd / (0.8 * d) : 0;
-        b.Fyk = JointBeamFyk(b.Beam);
+        engineering::JointBeamStressInput in;
+        in.Dead = own.Get(field, 1);
+        in.Live = own.Get(field, 2);
+        for (int c = 9; c <= 12; ++c) in.Seismic = std::max(in.Seismic, std::fabs(static_cast<double>(seismic->Get(field, c))));
+        in.R = R;
+        in.SDS = S;
+        in.Depth = b.Depth;
         // The bars at the joint with those of the beam's other end.
-        b.TopAs = b.Ap + b.T + b.OtherTop;
-        b.BotAs = b.Bp + b.U + b.OtherBottom;
-        if (b.TopAs == 0) b.TopAs = 1;
-        if (b.BotAs == 0) b.BotAs = 1;
-        b.TopFy = b.TopT * 1000 / b.TopAs;
-        b.BotFy = b.BotT * 1000 / b.BotAs;
+        in.TopBars = b.Ap + b.T + b.OtherTop;
+        in.BottomBars = b.Bp + b.U + b.OtherBottom;
+        const engineering::JointBeamStress st = engineering::JointBeamStressOf(in);
+        b.RMeq = st.Seismic;
+        b.TopMd = st.TopMoment;
+        b.BotMd = st.BottomMoment;
+        b.TopT = st.TopForce;
+        b.BotT = st.BottomForce;
+        b.Fyk = engineering::JointBeamSteelStrength(model::Model.BeamTable[b.Beam].MaterialNumber,
+                                                    engineering::ViewerJointBeamStressRules);
+        b.TopAs = st.TopArea;
+        b.BotAs = st.BottomArea;
+        b.TopFy = st.TopStress;
+        b.BotFy = st.BottomStress;
         // The beam across the joint, when it is in the list before this one.
-        for (std::size_t j = 1; j < i; ++j)
-            if (w.Beams[j].Beam == b.Across) {
-                b.Partner = static_cast<int>(j);
-                w.Beams[j].Partner = static_cast<int>(i);
-            }
+        engineering::LinkAcrossTheJoint(
+            static_cast<int>(i), b.Across, [&](int j) { return w.Beams[static_cast<std::size_t>(j)].Beam; },
+            [&](int j, int k) { w.Beams[static_cast<std::size_t>(j)].Partner = k; });
     }
 }
 

@@ -31,7 +31,6 @@
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/checks/column_capacities.h"
 #include "virmon/column_results/column_bars.h"
-#include "virmon/columns/tie_requirement.h"
 #include "virmon/design/side_by_side_ahead.h"
 #include "virmon/rebar_edit/bar_area.h"
 #include "virmon/seismic/section_capacity.h"
@@ -438,7 +437,9 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
     int w = 0;
     if (kind < 2) {
         joint.Angle = StrongJointMemberAngle(kind, j);
-        w = WallDirectionCode(col);
+        // The record's wall mark as stored: 1 a wall in X, 2 in Y, 3 in
+        // both; only a wall of one direction has a weak direction to exempt.
+        w = col.Get(VM::WallDirection);
     }
     const std::int32_t J = col.Get(VM::TopJoint);
     const std::int32_t above = col.Get(VM::MemberAbove);

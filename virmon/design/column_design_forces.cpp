@@ -8,6 +8,7 @@
 
 #include "common/helpers/materials_state.h"
 #include "engineering/design/column_seismic_pair.h"
+#include "engineering/design/section_tie_legs.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -211,8 +212,7 @@ ColumnSectionValues ColumnSectionValuesOf(std::int32_t column) {
         const double D = e.SizeX / 100.0;
         v.Moduli = engineering::CircleModuli(D);
         v.B = v.H = D;
-        double hole = e.SizeY;
-        if (!(hole + 5 < e.SizeX && hole > 0)) hole = 0;
+        const double hole = engineering::RingInnerDiameter(e.SizeX, e.SizeY);
         v.GrossArea = pi * (static_cast<double>(e.SizeX) * e.SizeX - hole * hole) / 4;
         return v;
     }

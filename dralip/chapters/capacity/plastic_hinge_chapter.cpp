@@ -5,6 +5,7 @@
 #include <QPen>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "common/helpers/lang_text.h"
 #include "dralip/chapters/column_wall/chapter_entry.h"
@@ -175,7 +176,9 @@ std::int32_t HingeOrderKey(std::initializer_list<std::int16_t> parameters) {
 }
 
 void OrderByFirstHinge(std::vector<HingeListEntry>& list) {
-    std::stable_sort(list.begin(), list.end(), [](const HingeListEntry& a, const HingeListEntry& b) { return a.Key < b.Key; });
+    for (std::size_t a = 0; a + 1 < list.size(); ++a)
+        for (std::size_t b = a + 1; b < list.size(); ++b)
+            if (list[b].Key < list[a].Key) std::swap(list[a], list[b]);
 }
 
 void PrintPlasticHingeResults() {

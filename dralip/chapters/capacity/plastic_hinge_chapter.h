@@ -25,8 +25,11 @@ struct HingeListEntry {
 // number (halves to even).
 std::int32_t HingeOrderKey(std::initializer_list<std::int16_t> parameters);
 
-// The rows in the order their first hinge formed; members of equal keys
-// keep the order they came in, members without a hinge come last.
+// The rows in the order their first hinge formed, members without a hinge
+// last. The order is that of the report's exchange sort: each position in
+// turn takes any later entry of a smaller key, so members of equal keys do
+// not always keep the order they came in (keys 10000, 10000, 3 in rows 1, 2,
+// 3 come out as rows 3, 2, 1).
 void OrderByFirstHinge(std::vector<HingeListEntry>& list);
 
 // Prints the chapter (general chapters, box 7).

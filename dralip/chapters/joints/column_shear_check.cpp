@@ -43,8 +43,9 @@ using VM = model::VerticalMemberRecord;
 using VR = model::VerticalRebarRecord;
 using common::LangText;
 
-// Tab 1 and the other tabs keep the chapter in these index entries.
-constexpr int MemberTabEntry = 25, OtherTabEntry = 43;
+// The chapter keeps its start page in this index entry on every tab; on the
+// combined tab the confinement chapter before it keeps its own in entry 43.
+constexpr int ChapterEntry = 25;
 
 const char* const TableTop =
     "ÚÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ¿";
@@ -291,7 +292,7 @@ void PrintColumnShearCheck() {
     // 2: the opening.
     BuildMemberOrder(OrderColumns);
     PrintPageHeader(0);
-    slab_beam::ChapterFrame::StoreStartPage(Engine.CurrentTab == 1 ? MemberTabEntry : OtherTabEntry);
+    slab_beam::ChapterFrame::StoreStartPage(ChapterEntry);
     HeadingPicture();
     // 3, 4: the notes and the table head.
     Notes();

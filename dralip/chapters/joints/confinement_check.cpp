@@ -24,6 +24,7 @@
 #include "dralip/engine/printer_fonts.h"
 #include "dralip/plan/column_shear_section.h"
 #include "engineering/design/confinement_requirement.h"
+#include "engineering/design/section_tie_legs.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/design_option_flags.h"
@@ -156,9 +157,9 @@ ConfinementRows ColumnConfinementRows(int column) {
     row1 += ", " + LangText("Etriye:í", "Stirrup:í") + Plain(phi) + "/" + Plain(s);
     const auto finish = [](const std::string& row, int n) { return rt::Left(row + rt::Space(n), 108) + "¡"; };
     if (kind == 2) {
-        // The second size is a hole only when it is positive and at least
-        // 5 cm less than the diameter (a solid circle repeats its diameter).
-        const double D = e.SizeX, D2 = e.SizeY > 0 && e.SizeY + 5 <= e.SizeX ? e.SizeY : 0;
+        // The second size D2 as the column table keeps it: the inner
+        // diameter of a ring, else 0.
+        const double D = e.SizeX, D2 = engineering::RingInnerDiameter(D, e.SizeY);
         const double Ac = (D - D2) * (D - D2) * Pi / 4, Ack = (D - D2 - 2 * c) * (D - D2 - 2 * c) * Pi / 4;
         // A section whose gross or core area vanishes gives no ratios.
         const bool sized = Ac > 0 && Ack > 0 && fck > 0 && fywk > 0;

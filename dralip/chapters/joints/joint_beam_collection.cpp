@@ -10,13 +10,14 @@
 #include "common/geometry/arc_points.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
-#include "common/helpers/materials_state.h"
 #include "dralip/chapters/combined/existing_bars.h"
 #include "dralip/chapters/joints/joint_beam_index.h"
 #include "dralip/chapters/joints/joint_shear_state.h"
 #include "engineering/joints/joint_across_beam.h"
 #include "engineering/joints/joint_beam_bars.h"
 #include "engineering/joints/joint_beam_sight.h"
+#include "engineering/joints/joint_beam_stress.h"
+#include "engineering/joints/joint_beam_widths.h"
 #include "model/geometry/beam_faces.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -32,38 +33,7 @@ namespace {
 using BR = model::BeamRecord;
 using KR = model::BeamRebarRecord;
 
-double SteelOf(int material) {
-    const common::MaterialState& mat = common::Materials;
-    const int entry = material >= 0 && material <= 10 ? material : 0;
-    const int cls = std::clamp(static_cast<int>(rt::RoundEven(mat.MaterialTable[entry].SteelClass)), 0, 10);
-    return mat.SteelClassStrength[cls];
-}
-
 }  // namespace
-
-JointWidths BeamJointWidths(bool polygon, int code, double k, double width, double hc, double bc, double face1, double face2) {
-    const double wp = k != 0 ? width / k : width;
-    double W1 = k != 0 ? 200 * std::min(face1, face2) / k : 0;
-    if (polygon && wp > W1) W1 = wp;
-    if (wp + hc < W1) W1 = wp + hc;
-    if (code != 1) {
-        if (bc < wp || bc < W1) W1 = bc;
-    } else if (W1 < wp) {
-        W1 = wp;
-    }
-    const double wide = wp >= bc ? wp : bc, narrow = wp >= bc ? bc : width;
-    return {W1, std::min(wide, narrow + hc / 2)};
-}
-
-BeamBarMoments BeamBarMomentsOf(double V1, double V2, double seismicMoment, double R, double SDS, double depth) {
-    BeamBarMoments b;
-    b.Me = seismicMoment * R;
-    const double Mv = 2.0 / 3.0 * SDS * std::fabs(V1) + b.Me;
-    b.top = std::fabs(V1 + V2) + Mv;
-    b.bottom = std::max(Mv - std::fabs(V1), 0.0);
-    b.leverArm = 0.8 * depth / 100;
-    return b;
-}
 
 void JointBeamGeometry(const JointColumn& c, std::int32_t beam, std::int32_t firstJoint, std::int32_t secondJoint, BeamLine& line) {
     line = BeamLine{};
@@ -184,10 +154,20 @@ void CollectJointBeams(JointColumn& c) {
             c.bw2Y = kk != 0 ? face.faceDistance2 / kk : 0;
         }
         // 9: the joint widths.
-        const JointWidths widths = BeamJointWidths(c.kind == 3, o.code, kk, b.width, xClass ? c.bx : c.by, xClass ? c.by : c.bx,
-                                                   face.faceDistance1, face.faceDistance2);
-        b.jointWidth1 = widths.first;
-        b.jointWidth2 = widths.second;
+        engineering::JointWidthInput wi;
+        wi.Cosine = kk;
+        wi.Width = b.width;
+        wi.Face1 = face.faceDistance1;
+        wi.Face2 = face.faceDistance2;
+        wi.Along = xClass ? c.bx : c.by;
+        wi.Across = xClass ? c.by : c.bx;
+        wi.Polygon = c.kind == 3;
+        wi.SeenAlong = D;
+        wi.SeenAcross = across;
+        wi.CodeOf1997 = o.code == 1;
+        const engineering::JointWidthPair widths = engineering::JointBeamWidthsOf(wi, engineering::PrinterJointWidthRules);
+        b.jointWidth1 = widths.First;
+        b.jointWidth2 = widths.Second;
         // 10: the remaining fields.
         b.oppositeBeam = neighbour;
         b.sideX = cs > 0 ? 2.0 : 1.0;
@@ -217,34 +197,39 @@ void CollectJointBeams(JointColumn& c) {
                 rt::Get(model::BeamFileNo, model::SecondSetBeamRecord(m, i), second);
                 seismic = &second;
             }
-            double seismicMoment = 0;
-            for (int j = 9; j <= 12; ++j) seismicMoment = std::max(seismicMoment, std::fabs(endValue(*seismic, j)));
-            const BeamBarMoments bm = BeamBarMomentsOf(endValue(rec, 1), endValue(rec, 2), seismicMoment, o.R, o.SDS, e.Depth);
-            const double Me = bm.Me, Mt = bm.top, Mb = bm.bottom, z = bm.leverArm;
+            engineering::JointBeamStressInput si;
+            si.Dead = endValue(rec, 1);
+            si.Live = endValue(rec, 2);
+            for (int j = 9; j <= 12; ++j) si.Seismic = std::max(si.Seismic, std::fabs(endValue(*seismic, j)));
+            si.R = o.R;
+            si.SDS = o.SDS;
+            si.Depth = e.Depth;
+            si.TopBars = b.firstBarArea + b.topArea + b.farTopArea;
+            si.BottomBars = b.secondBarArea + b.bottomArea + b.farBottomArea;
+            const engineering::JointBeamStress st = engineering::JointBeamStressOf(si);
             s.beam = i;
             s.depth = e.Depth / 100.0;
-            s.steelStrength = SteelOf(e.MaterialNumber);
+            s.steelStrength = engineering::JointBeamSteelStrength(e.MaterialNumber, engineering::PrinterJointBeamStressRules);
             s.endCondition = rec.Get(BR::EndCondition);
             s.direction = b.direction;
-            s.Me = Me;
-            s.topMoment = Mt;
-            s.bottomMoment = Mb;
-            s.topArea = b.firstBarArea + b.topArea + b.farTopArea;
-            if (s.topArea == 0) s.topArea = 1;
-            s.bottomArea = b.secondBarArea + b.bottomArea + b.farBottomArea;
-            if (s.bottomArea == 0) s.bottomArea = 1;
-            s.topForce = Mt / z;
-            s.bottomForce = Mb / z;
-            s.topStress = 1000 * s.topForce / s.topArea;
-            s.bottomStress = 1000 * s.bottomForce / s.bottomArea;
+            s.Me = st.Seismic;
+            s.topMoment = st.TopMoment;
+            s.bottomMoment = st.BottomMoment;
+            s.topArea = st.TopArea;
+            s.bottomArea = st.BottomArea;
+            s.topForce = st.TopForce;
+            s.bottomForce = st.BottomForce;
+            s.topStress = st.TopStress;
+            s.bottomStress = st.BottomStress;
             s.topLevel = b.topLevel;
             s.bottomLevel = b.bottomLevel;
             const int n = static_cast<int>(c.beams.size()) - 1;
-            for (int j = 1; j < n; ++j)
-                if (c.stress[static_cast<std::size_t>(j)].beam == neighbour && neighbour != 0) {
-                    c.stress[static_cast<std::size_t>(j)].opposite = n;
-                    s.opposite = j;
-                }
+            engineering::LinkAcrossTheJoint(
+                n, neighbour, [&](int j) { return c.stress[static_cast<std::size_t>(j)].beam; },
+                [&](int j, int k) {
+                    if (j == n) s.opposite = k;
+                    else c.stress[static_cast<std::size_t>(j)].opposite = k;
+                });
         }
         c.stress.push_back(s);
     }

@@ -13,6 +13,7 @@
 #include "dralip/chapters/joints/joint_shear_state.h"
 #include "engineering/joints/joint_group_steel.h"
 #include "model/project/project_model.h"
+#include "platform/rt/convert.h"
 
 namespace dralip::joints {
 
@@ -235,8 +236,9 @@ void GroupJointBeams(JointColumn& c) {
     } else if (c.kind == 3 && c.outlineX.size() > 1) {
         const auto [minX, maxX] = std::minmax_element(c.outlineX.begin(), c.outlineX.end());
         const auto [minY, maxY] = std::minmax_element(c.outlineY.begin(), c.outlineY.end());
-        c.bx = std::round((*maxX - *minX) * 100);
-        c.by = std::round((*maxY - *minY) * 100);
+        // Whole centimetres, halves to the even number.
+        c.bx = rt::RoundEven((*maxX - *minX) * 100);
+        c.by = rt::RoundEven((*maxY - *minY) * 100);
     }
     // 8: confinement.
     c.confined = !(c.minBeamWidthY + 0.1 < 0.75 * c.bx || c.minBeamWidthX + 0.1 < 0.75 * c.by || c.countX < 2 || c.countY < 2 ||

@@ -127,21 +127,6 @@ void BuildJointColumnOutline(JointColumn& c, bool diagonal);
 // Sets line.nearEnd and, when not 0, the beam's line, direction and faces.
 void JointBeamGeometry(const JointColumn& c, std::int32_t beam, std::int32_t firstJoint, std::int32_t secondJoint, BeamLine& line);
 void CollectJointBeams(JointColumn& c);
-// The two joint widths (cm) a beam allows: k its |cos| (X class) or |sin|
-// (Y class) at the column, width its counted width (cm), hc and bc the
-// column's sizes along and across it (cm), face1 and face2 its face
-// distances (m); code the seismic code index.
-struct JointWidths {
-    double first = 0, second = 0;
-};
-JointWidths BeamJointWidths(bool polygon, int code, double k, double width, double hc, double bc, double face1, double face2);
-// The moments of a beam's bars at the joint (t·m): V1, V2 the end's values
-// 1 and 2, seismicMoment the largest of its earthquake values 9 to 12, R
-// and SDS the project's; depth the beam's (cm); the lever arm 0.8 of it (m).
-struct BeamBarMoments {
-    double Me = 0, top = 0, bottom = 0, leverArm = 0;
-};
-BeamBarMoments BeamBarMomentsOf(double V1, double V2, double seismicMoment, double R, double SDS, double depth);
 struct FaceResult {
     double faceDistance1 = 0, faceDistance2 = 0, width = 0, D = 0;
 };

@@ -85,7 +85,9 @@ void StrongColumnJointCheck(std::int32_t column, std::int32_t characteristic, St
     const model::ProjectModel& m = model::Model;
     const VM& col = model::WorkBuffers.Vertical[0];
     const std::int32_t topJoint = col.Get(VM::TopJoint), above = col.Get(VM::MemberAbove);
-    const int wallBits = col.Get(VM::WallDirection);
+    // The record's wall mark as stored: 1 a wall in X, 2 in Y, 3 in both;
+    // only a wall of one direction has a weak direction to exempt.
+    const int wallMark = col.Get(VM::WallDirection);
     const bool panelFilter = joint.BeamCount > 0, existing = joint.ExistingBars;
     joint = StrongColumnJointResult{};
     joint.ExistingBars = existing;
@@ -95,7 +97,7 @@ void StrongColumnJointCheck(std::int32_t column, std::int32_t characteristic, St
     int w = 0;
     if (kind == 1) {
         joint.ColumnAngle = n >= 1 && n <= 10001 ? m.NodeTable[n].Angle : 0;
-        w = (wallBits & 1) != 0 ? 1 : (wallBits & 2) != 0 ? 2 : 0;
+        w = wallMark;
     }
 
     // The beams at the joint with their bars and their neighbours' bars.

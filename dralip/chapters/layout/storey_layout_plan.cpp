@@ -51,13 +51,17 @@ double StoreyLevel(std::int32_t s) {
     return Storeys::InRange(s) ? model::Model.StoreyTable[s].Level : 0.0;
 }
 
+// The storey's heading (the first line of its entry in the project text)
+// names the plan when it is longer than three characters; a short one gives
+// way to the storey's label, the prefix of its member labels (the second
+// line), followed by ". KAT". The plan's member labels use the same prefix.
 void Title(std::int32_t s) {
     const model::StoreyEntry& e = model::Model.StoreyTable[s];
-    const std::string name = rt::RTrim(e.Name);
+    const std::string name = rt::RTrim(e.Label);
     std::string title;
     if (name.size() <= 3) {
         int offset = 0;
-        title = ConvertTurkishChars(e.Label + common::LangText(". KAT KALIP APLIKASYON PLANI", ". STORY LAY-OUT"), offset);
+        title = ConvertTurkishChars(e.Name + common::LangText(". KAT KALIP APLIKASYON PLANI", ". STORY LAY-OUT"), offset);
     } else {
         title = name + common::LangText(" KAT KALIP APLIKASYON PLANI", " STORY LAY-OUT");
     }

@@ -95,16 +95,12 @@ void ConcreteStrengths(const WallMaterial& w, double A, double Na, double& Vc, d
 }
 
 // The clear heights (m) of the member by the shared clear-height routine,
-// each lowered to its direction's short length (the printed rule gives them
-// for every member, so this is always true).
-bool ClearHeights(std::int32_t m, double& LnX, double& LnY) {
+// each lowered to its direction's short length. Where a joint's beams are
+// not all known the routine gives the member's own height.
+void ClearHeights(std::int32_t m, double& LnX, double& LnY) {
     float shortX = 0, shortY = 0;
-    if (!engineering::PrintedColumnClearHeights(m, joints::PrintedInfillWallOption(), LnX, LnY, shortX, shortY)) {
-        LnX = LnY = 0;
-        return false;
-    }
+    engineering::PrintedColumnClearHeights(m, joints::PrintedInfillWallOption(), LnX, LnY, shortX, shortY);
     engineering::LowerToShortLengths(LnX, LnY, shortX, shortY);
-    return true;
 }
 
 std::string Cut(const std::string& s, std::size_t n) { return rt::Left(s + common::Blanks(static_cast<double>(n)), n); }
@@ -161,7 +157,7 @@ ColumnWallRows ColumnWallShearRows(std::int32_t m) {
     const double nX = kind == 1 ? sec.FirstCount : 2;
     const double nY = kind == 1 ? sec.SecondCount : 2;
     double LnX = 0, LnY = 0;
-    const bool heights = ClearHeights(m, LnX, LnY);
+    ClearHeights(m, LnX, LnY);
     // 5. The shear areas.
     double AcX = Ac, AcY = Ac;
     if (o.WallShearAreaOption == 1) {
@@ -292,17 +288,15 @@ ColumnWallRows ColumnWallShearRows(std::int32_t m) {
     WallShearRow& X = rows.X;
     X.Label = label;
     X.Direction = "\xA1  X \xA1";
-    X.Ln = LnX, X.LnKnown = heights;
+    X.Ln = LnX;
     X.Bv = inX ? Bv : 1, X.Alpha = aX, X.N = NX, X.Ve = VeX, X.Vr = VrX, X.Vrh = VrhX, X.Vd = VdX, X.Vfr = VfrX;
     X.Failed = VeX > VrX || VeX > VrhX || VdX > VfrX;
-    X.AreaKnown = AcX > 0;
     WallShearRow& Y = rows.Y;
     Y.Label = H2 == 1 ? "\xA1Hw/Lw>2" : "\xA1Hw/Lw<2";
     Y.Direction = "\xA1  Y \xA1";
-    Y.Ln = LnY, Y.LnKnown = heights;
+    Y.Ln = LnY;
     Y.Bv = inY ? Bv : 1, Y.Alpha = aY, Y.N = NY, Y.Ve = VeY, Y.Vr = VrY, Y.Vrh = VrhY, Y.Vd = VdY, Y.Vfr = VfrY;
     Y.Failed = VeY > VrY || VeY > VrhY || VdY > VfrY;
-    Y.AreaKnown = AcY > 0;
     return rows;
 }
 
@@ -432,7 +426,6 @@ bool PanelShearRow(std::int32_t p, std::int32_t& next, WallShearRow& row) {
     row.Ln = pan.Get(VM::Height);
     row.Bv = Bv, row.Alpha = alpha, row.N = N, row.Ve = Ve, row.Vr = Vr, row.Vrh = Vrh, row.Vd = Vd, row.Vfr = Vfr;
     row.Failed = Ve > Vr || Vd > Vfr;
-    row.AreaKnown = Ac > 0;
     return true;
 }
 
@@ -440,12 +433,10 @@ std::string WallShearRowText(const WallShearRow& r) {
     const double f = model::Options.ForceUnitFactor;
     const std::string bar = "\xA1";
     std::string t = r.Label + r.Direction;
-    t += (r.LnKnown ? FieldNum(r.Ln, 5, 2) : std::string("    -")) + bar + FieldNum(r.Bv, 5, 2) + bar + FieldNum(r.Alpha, 5, 2) + bar;
-    // Without a shear area there are no strengths to compare.
-    const auto strength = [&](double v) { return r.AreaKnown ? FieldNum(v * f, 10, 3) : std::string("         -"); };
-    t += FieldNum(r.N * f, 10, 3) + bar + FieldNum(r.Ve * f, 10, 3) + bar + strength(r.Vr) + bar + strength(r.Vrh) + bar +
-         FieldNum(r.Vd * f, 10, 3) + bar;
-    t += FieldNum(r.Vfr * f, 10, 3) + "\xA1 " + (!r.AreaKnown ? "  " : r.Failed ? " \xF1" : " \xF2") + " \xA1";
+    t += FieldNum(r.Ln, 5, 2) + bar + FieldNum(r.Bv, 5, 2) + bar + FieldNum(r.Alpha, 5, 2) + bar;
+    t += FieldNum(r.N * f, 10, 3) + bar + FieldNum(r.Ve * f, 10, 3) + bar + FieldNum(r.Vr * f, 10, 3) + bar +
+         FieldNum(r.Vrh * f, 10, 3) + bar + FieldNum(r.Vd * f, 10, 3) + bar;
+    t += FieldNum(r.Vfr * f, 10, 3) + "\xA1 " + (r.Failed ? " \xF1" : " \xF2") + " \xA1";
     return t;
 }
 

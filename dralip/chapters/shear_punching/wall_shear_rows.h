@@ -13,8 +13,6 @@ struct WallShearRow {
     std::string Label;      // 8 characters
     std::string Direction;  // 6 characters
     double Ln = 0, Bv = 1, Alpha = 1;
-    bool LnKnown = true;    // false: no clear height, "-" under Ln
-    bool AreaKnown = true;  // false: no shear area, "-" under Vr and Vrh and no verdict
     double N = 0, Ve = 0, Vr = 0, Vrh = 0, Vd = 0, Vfr = 0;
     bool Failed = false;
 };

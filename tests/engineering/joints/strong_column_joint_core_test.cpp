@@ -268,6 +268,10 @@ TEST(StrongJointFinish, ExemptionsInTheirOrderUnderBothRules) {
         m.WallMarker = 2;
         m.RatioX = m.RatioAboveX = 0.05;  // the wall rule comes after
         cases.push_back({"wall weak X", m, 1, 0, 1, 0});
+        m.WallMarker = 1;
+        cases.push_back({"wall weak Y", m, 4, 1, 4, 1});
+        m.WallMarker = 3;  // a wall both ways has no weak direction
+        cases.push_back({"wall both ways", m, 4, 0, 4, 0});
     }
     {
         StrongJointMember m = base;

@@ -16,6 +16,7 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
+#include "engineering/joints/joint_beam_stress.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -648,7 +649,10 @@ TEST_F(JointShearOnDemo, TheSecondYieldOptionTakesFykForTheBeamsOfTypeZero) {
     LoadJointShearOptions();
     JointShear.Options.BeamYieldOption = 2;
     const std::string two = Sheet(interior);
-    const std::string fyk = "                fy=" + common::FieldNum(JointBeamFyk(BeamsAtTop(interior, false).front()), 6, 0);
+    const std::string fyk = "                fy=" + common::FieldNum(
+        engineering::JointBeamSteelStrength(model::Model.BeamTable[BeamsAtTop(interior, false).front()].MaterialNumber,
+                                            engineering::ViewerJointBeamStressRules),
+        6, 0);
     EXPECT_NE(two.find(fyk), std::string::npos) << two;
     if (plain == static_cast<int>(beams.size())) {
         EXPECT_EQ(two.find(" >> fy="), std::string::npos) << two;

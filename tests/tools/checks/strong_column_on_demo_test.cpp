@@ -17,6 +17,7 @@
 #include "platform/rt/filetable.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/checks/check_values.h"
+#include "virmon/checks/column_capacities.h"
 #include "virmon/checks/strong_column_joint.h"
 #include "virmon/checks/strong_column_run.h"
 #include "common/helpers/materials_state.h"
@@ -203,6 +204,46 @@ TEST_F(StrongColumnOnDemo, AColumnAtAWallPanelsEndIsExemptAsAPanelEndZone) {
     }
     EXPECT_GT(ends, 0);
     EXPECT_GT(plain, 0);
+}
+
+// The record's wall mark of a rectangular column: a wall in X (mark 1) is
+// exempt in its weak direction y, a wall in Y (mark 2) in x, and a wall both
+// ways (mark 3) in neither, as in print.
+TEST_F(StrongColumnOnDemo, WallMarkExemptsTheWeakDirectionOfAOneWayWallOnly) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const auto open = [](std::int32_t code) { return code == 0 || code == ExemptLowAxialForce; };
+    std::int32_t c = 0;
+    VM kept;
+    StrongColumnJoint plain;
+    for (std::int32_t i = 1; i <= Model.ColumnCount && c == 0; ++i) {
+        rt::Get(model::ColumnFileNo, i, kept);
+        if (kept.Get(VM::WallDirection) != 0 || kept.Get(VM::MemberAbove) < 1 || ColumnSectionKindOf(i) != 1) continue;
+        plain = StrongColumnJoint{};
+        StrongColumnJointCheck(i, 0, plain);
+        // A column no later rule (basement, panel end, top level) exempts.
+        if (plain.BeamCount >= 2 && open(plain.CodeX) && open(plain.CodeY)) c = i;
+    }
+    ASSERT_GT(c, 0);
+    struct Case {
+        std::int16_t mark;
+        std::int32_t codeX, codeY;
+    };
+    const Case cases[] = {
+        {0, plain.CodeX, plain.CodeY},
+        {1, plain.CodeX, ExemptWallWeakDirection},
+        {2, ExemptWallWeakDirection, plain.CodeY},
+        {3, plain.CodeX, plain.CodeY},
+    };
+    for (const Case& k : cases) {
+        VM marked = kept;
+        marked.Set(VM::WallDirection, k.mark);
+        rt::Put(model::ColumnFileNo, c, marked);
+        StrongColumnJoint j;
+        StrongColumnJointCheck(c, 0, j);
+        EXPECT_EQ(j.CodeX, k.codeX) << "mark " << k.mark;
+        EXPECT_EQ(j.CodeY, k.codeY) << "mark " << k.mark;
+    }
+    rt::Put(model::ColumnFileNo, c, kept);
 }
 
 TEST_F(StrongColumnOnDemo, StoreyFactorsOfThePassingColumns) {

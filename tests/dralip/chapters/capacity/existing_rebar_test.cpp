@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "../golden_files.h"
@@ -29,6 +30,7 @@
 #include "model/results/seismic_results.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/column_shear_section.h"
+#include "common/helpers/axis_geometry.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::test {
@@ -279,6 +281,94 @@ TEST_F(ExistingRebarTest, StoreyMemberShearsOfTheDemo) {
     for (int k = 0; k <= 1111; ++k) sum += capacity::StoreyMemberShear.X[k];
     ASSERT_GT(columns, 0);
     EXPECT_NEAR(sum, columns + panels, 1e-3 * (columns + panels));
+}
+
+// The storey sums of turned members: the demo's top-storey rectangle on a
+// node turned by 10 degrees and its retaining wall on the second-family axis
+// y = x - 6 (slope 1). Each member's share is the sum with its shears less
+// the sum with them zeroed.
+//  - The rectangle, given the shears X 4, 2 and Y 1, 3 of cases 9, 10 and X
+//    1, 3 and Y 5, 7 of cases 11, 12: a = 10 / 57.295 = 0.174535, c =
+//    0.984807, s = 0.173651; X = (4c + 1s + 2c + 3s) / 2 = 3c + 2s =
+//    3.301723, Y = (-1s + 5c - 3s + 7c) / 2 = 6c - 2s = 5.561543.
+//  - The same at 90 degrees: a = 90 / 57.295 = 1.570818, c = -0.0000214, s =
+//    1.000000: its second-axis shears go to X, X = (1 + 3) / 2 = 1.999936,
+//    Y = -2.000128.
+//  - The wall (X -6, Y 2 in case 9; X -2, Y -5 in case 11; cases 10 and 12
+//    0): a = -atan(1), c = 0.707107, s = -0.707107; X = (-6c + 2s) / 2 =
+//    -2.828427, Y = (-s·(-2) + c·(-5)) / 2 = -2.474874.
+class StoreyMemberShearsTurnedTest : public ExistingRebarTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = ExistingRebarTest::Spec();
+        s.skewedColumns = s.turnedWall = true;
+        return s;
+    }
+    using V = model::VerticalMemberRecord;
+    // The storey sums in X and Y of `storey` after a fresh run.
+    static std::pair<double, double> Sums(std::int32_t storey) {
+        capacity::StoreyMemberShear = capacity::StoreyMemberShearState{};
+        capacity::StoreyMemberShears();
+        for (std::int32_t k = 1; k <= model::SeismicResults.DiaphragmCount && k <= 1111; ++k) {
+            EXPECT_GE(capacity::StoreyMemberShear.X[k], 0) << k;  // no storey turns to the storey forces
+            EXPECT_GE(capacity::StoreyMemberShear.Y[k], 0) << k;
+        }
+        return {capacity::StoreyMemberShear.X[storey], capacity::StoreyMemberShear.Y[storey]};
+    }
+    static void SetShears(int file, std::int32_t record, const float (&x)[4], const float (&y)[4]) {
+        V r;
+        rt::Get(file, record, r);
+        for (int k = 0; k < 4; ++k) {
+            r.Set(V::ShearX, 9 + k, x[k]);
+            r.Set(V::ShearY, 9 + k, y[k]);
+        }
+        rt::Put(file, record, r);
+    }
+};
+
+TEST_F(StoreyMemberShearsTurnedTest, TurnedColumnsAndASlopedWallAddTheirShearsTurnedOntoThePlanAxes) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t column = 0, position = 0;
+    for (std::int32_t v = 1; v <= m.ColumnCount && column == 0; ++v) {
+        const std::int32_t p = m.ColumnTable[v].Number % m.ColumnDivisor;
+        if (ColumnSectionKind(v) == 1 && m.NodeTable[p].Angle == 10) column = v, position = p;
+    }
+    ASSERT_GT(column, 0);
+    V rec;
+    rt::Get(model::ColumnFileNo, column, rec);
+    const std::int32_t storey = rec.Get(V::DiaphragmRow);
+    const float none[4] = {0, 0, 0, 0};
+    SetShears(model::ColumnFileNo, column, none, none);
+    const auto base = Sums(storey);
+    SetShears(model::ColumnFileNo, column, {4, 2, 1, 3}, {1, 3, 5, 7});
+    struct Case {
+        float angle;
+        double x, y;
+    };
+    for (const Case& c : {Case{10, 3.301723, 5.561543}, Case{90, 1.999936, -2.000128}}) {
+        model::Model.NodeTable[position].Angle = c.angle;
+        const auto with = Sums(storey);
+        EXPECT_NEAR(with.first - base.first, c.x, 2e-4) << c.angle;
+        EXPECT_NEAR(with.second - base.second, c.y, 2e-4) << c.angle;
+    }
+    model::Model.NodeTable[position].Angle = 10;
+
+    std::int32_t wall = 0;
+    for (std::int32_t w = 1; w <= model::ResultFiles.PanelRecordCount && wall == 0; ++w) {
+        V r;
+        rt::Get(model::PanelFileNo, w, r);
+        const std::int32_t b = r.Get(V::PanelLink);
+        if (b > 0 && m.BeamTable[b].LineAxis > 2000 && common::AxisLine(m.BeamTable[b].LineAxis).Slope == 1) wall = w;
+    }
+    ASSERT_GT(wall, 0);
+    V w;
+    rt::Get(model::PanelFileNo, wall, w);
+    const std::int32_t wallStorey = w.Get(V::DiaphragmRow);
+    const auto turned = Sums(wallStorey);
+    SetShears(model::PanelFileNo, wall, none, none);
+    const auto without = Sums(wallStorey);
+    EXPECT_NEAR(turned.first - without.first, -2.828427, 2e-4);
+    EXPECT_NEAR(turned.second - without.second, -2.474874, 2e-4);
 }
 
 // The survey of a few beams changed on the open ".MED" (then linked again):

@@ -53,13 +53,34 @@ TEST(HingeOrder, KeyIsTheLowestParameterThatFormed) {
     }
 }
 
-// Members of equal keys keep their order; those without a hinge go last.
-TEST(HingeOrder, EqualKeysKeepTheirOrder) {
-    std::vector<HingeListEntry> list = {{1, 2}, {2, 2}, {3, 1}, {4, 10000}, {5, 1}, {6, 2}};
-    capacity::OrderByFirstHinge(list);
-    std::vector<std::int32_t> rows;
-    for (const HingeListEntry& e : list) rows.push_back(e.Row);
-    EXPECT_EQ(rows, (std::vector<std::int32_t>{3, 5, 1, 2, 6, 4}));
+// The order of the exchange sort: each position in turn swaps with every
+// later entry whose key is smaller. Rows worked by hand from the pass:
+//  - 10000, 10000, 3: position 1 takes row 3 and hands row 1 to position 3;
+//    the two 10000 entries are then equal, so rows 3, 2, 1;
+//  - 5, 5, 5, 1: position 1 swaps with row 4, nothing else moves: 4, 2, 3, 1;
+//  - 1.4 and 1.2 both have key 1: neither moves: 1, 2;
+//  - 2, 2, 1, 10000, 1, 2: 3 with 1, then 5 with 2, then 2 with 4 and 6
+//    with 4: 3, 5, 1, 2, 6, 4.
+TEST(HingeOrder, ExchangeSortOrder) {
+    struct OrderCase {
+        std::vector<std::int32_t> keys;  // rows 1, 2, ... in the order listed
+        std::vector<std::int32_t> rows;
+    };
+    const std::vector<OrderCase> cases = {
+        {{10000, 10000, 3}, {3, 2, 1}},
+        {{5, 5, 5, 1}, {4, 2, 3, 1}},
+        {{1, 1}, {1, 2}},
+        {{2, 2, 1, 10000, 1, 2}, {3, 5, 1, 2, 6, 4}},
+        {{}, {}},
+    };
+    for (const OrderCase& c : cases) {
+        std::vector<HingeListEntry> list;
+        for (std::size_t i = 0; i < c.keys.size(); ++i) list.push_back({static_cast<std::int32_t>(i + 1), c.keys[i]});
+        capacity::OrderByFirstHinge(list);
+        std::vector<std::int32_t> rows;
+        for (const HingeListEntry& e : list) rows.push_back(e.Row);
+        EXPECT_EQ(rows, c.rows) << c.keys.size() << " entries";
+    }
 }
 
 class PlasticHingeTest : public SlabBeamFixture {

@@ -327,6 +327,34 @@ TEST_F(PolygonTieLayoutTest, UTieFindsItsPartnerTwoEdgesOn) {
     }
 }
 
+// Where the narrow slot drops the opening, the hoop has the outer square's
+// five points (F = 5, the work outline 13): a U-tie line on hoop edge 4 wraps
+// to its partner 200 + 4 + 3 - 5 = 202 (the hoop's own count, the count its
+// vertex and edge numbers belong to), not to 206, which the work outline's
+// count would give. The legs run to hoop vertices 4, (58.5, 1.5), and 5,
+// the first again, (1.5, 1.5).
+TEST_F(PolygonTieLayoutTest, UTieWrapsOverTheHoopLeftAfterASlot) {
+    const std::vector<P2> withOpening = {{0, 0},  {0, 60},  {60, 60}, {60, 0}, {30, 0},  {30, 8},
+                                         {45, 8}, {45, 45}, {15, 45}, {15, 8}, {29, 8}, {29, 0}};
+    for (const std::int32_t partner : {202, 206}) {
+        Outline(withOpening);
+        MemberBars = MemberBarState{};
+        Line(0, 104, {50, 10}, {50, 20});
+        Line(0, partner, {10, 20}, {10, 10});
+        capacity::LayOutPolygonTies({3, 60, 1}, 0);
+        ASSERT_EQ(PolygonTies.TieOutlineCount, 5);
+        const auto s = Segments();
+        ASSERT_EQ(s.size(), partner == 202 ? 7u : 4u) << partner;
+        if (partner != 202) continue;
+        const double pi = 4 * std::atan(1.0);
+        const P2 hookA{50 + 1.5 * std::cos(pi + 3.93), 10 + 1.5 * std::sin(pi + 3.93)};
+        const P2 hookB{10 + 1.5 * std::cos(pi + 5.5), 10 + 1.5 * std::sin(pi + 5.5)};
+        ExpectSegment(s[4], hookA, {58.5, 1.5}, true, "first leg");
+        ExpectSegment(s[5], hookB, {1.5, 1.5}, true, "second leg");
+        ExpectSegment(s[6], {58.5, 1.5}, {1.5, 1.5}, true, "along the hoop");
+    }
+}
+
 // Bar-line codes that name hoop vertices or edges the outline does not have,
 // an outline without area and the largest outline with 99 lines stay
 // within the tables: no point or segment past 100, every segment between

@@ -125,5 +125,43 @@ TEST_F(JointsFixture, ConfinementRowsFollowTheRulesInForce) {
     EXPECT_TRUE(joints::ColumnConfinementRows(polygon).Eligible);
 }
 
+// A demo circle of D = 40 cm (C25, S420 ties, cover 3 cm so c = 1.5 cm) under
+// the rho1 rule, its second size set by case. The column table keeps a hole
+// only below D - 5 = 35 cm:
+//   solid (D2 = 0, 35, 37): Ac = 40² x pi/4 = 1256.6 ("1257"),
+//     Ack = (40 - 3)² x pi/4 = 1075.2 ("1075"),
+//     rho1 = 0.45 x (1256.6/1075.2 - 1) x 250/4200 = 0.00452 ("0.0045");
+//   ring (D2 = 30): Ac = (40 - 30)² x pi/4 = 78.54 ("79"),
+//     Ack = (10 - 3)² x pi/4 = 38.48 ("38"),
+//     rho1 = 0.45 x (78.54/38.48 - 1) x 250/4200 = 0.02788 ("0.0279").
+TEST_F(JointsFixture, ACircleHasAHoleOnlyBelowItsDiameterLessFive) {
+    int circle = 0;
+    for (int c = 1; c <= model::Model.ColumnTotal && circle == 0; ++c) {
+        model::VerticalMemberRecord m;
+        rt::Get(model::ColumnFileNo, c, m);
+        if (ColumnSectionKind(c) == 2 && m.Get(model::VerticalMemberRecord::WallDirection) == 0 &&
+            m.Get(model::VerticalMemberRecord::PanelLink) == 0)
+            circle = c;
+    }
+    ASSERT_GT(circle, 0);
+    model::ColumnEntry& e = model::Model.ColumnTable[circle];
+    const model::ColumnEntry saved = e;
+    joints::JointSettings.ConfinementOptions = 2;
+    struct Case {
+        int D2;
+        const char* row2;
+    };
+    for (const Case k : {Case{0, "ï1=0.45×[1257/1075-1]×(250/4200)=0.0045, "}, Case{37, "ï1=0.45×[1257/1075-1]×(250/4200)=0.0045, "},
+                         Case{35, "ï1=0.45×[1257/1075-1]×(250/4200)=0.0045, "}, Case{30, "ï1=0.45×[79/38-1]×(250/4200)=0.0279, "}}) {
+        e.SizeX = 40;
+        e.SizeY = static_cast<decltype(e.SizeY)>(k.D2);
+        const joints::ConfinementRows rows = joints::ColumnConfinementRows(circle);
+        ASSERT_TRUE(rows.Eligible);
+        EXPECT_NE(rows.Rows[0].find(", D=40,"), std::string::npos) << rows.Rows[0];
+        EXPECT_EQ(rows.Rows[1].rfind(std::string("¡        ¡") + k.row2, 0), 0u) << k.D2 << rows.Rows[1];
+    }
+    e = saved;
+}
+
 }  // namespace
 }  // namespace dralip::test

@@ -12,20 +12,26 @@
 #include <vector>
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "dralip/chapters/joints/column_capacity_shear.h"
 #include "dralip/chapters/joints/column_shear_check.h"
+#include "dralip/chapters/joints/confinement_check.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/chapters/joints/strong_column_joint.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/dispatchers.h"
 #include "dralip/engine/print_paths.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/plan/column_shear_section.h"
+#include "engineering/design/column_shear_strength.h"
 #include "engineering/joints/joint_index.h"
 #include "joints_fixture.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -269,8 +275,59 @@ TEST_F(GoldenColumnShearTest, PrinterOutputIsAReadablePdf) {
     EXPECT_NE(text.find("Lnx="), std::string::npos);
 }
 
+// Under ACI 318 the axial term of the concrete share is the axial stress in
+// kgf/cm² (1000 Nd / Ac, Nd in t) over 140 (14 MPa). A demo column of 30 x 30
+// cm, C25 (class value 250, r = 15.8114), S420 ties of 8 mm at 10 cm with 3
+// legs each way, its record's axial forces set to 20 t (dead) and 10 t
+// (live), with the factors 1.4 and 1.6: Nd = 28 + 16 = 44 t, Ac = 900 cm²;
+// Vc = 0.5376 x 15.8114 x 900 x (1 + 44000/900/140)/1000
+//    = 7.6502 x 1.349206 = 10.3216 t;
+// Vw = 3 x 0.00785 x 8² x 30 x 4200/10/1000 = 18.9905 t, each way;
+// Vr = 18.9905 + 10.3216 = 29.3121 t, below Vmax = 2.2 x 900 x 15.8114/1000
+// = 31.3066 t.
+TEST_F(GoldenColumnShearTest, AciConcreteShareTakesTheAxialStress) {
+    using VM = model::VerticalMemberRecord;
+    using VR = model::VerticalRebarRecord;
+    const model::ProjectModel& m = model::Model;
+    common::Materials.DesignCodeIndex = 3;
+    auto& codes = model::CodeTables;
+    const float dead = codes.DesignDeadFactor, live = codes.DesignLiveFactor;
+    codes.DesignDeadFactor = 1.4f;
+    codes.DesignLiveFactor = 1.6f;
+    std::int32_t column = 0;
+    VM record;
+    for (std::int32_t c = 1; c <= m.ColumnTotal && column == 0; ++c) {
+        const model::ColumnEntry& e = m.ColumnTable[c];
+        VR bars;
+        rt::Get(model::VerticalRebarFileNo, c, bars);
+        int legsX = 0, legsY = 0;
+        engineering::RecordTieLegs(bars, e.SizeX, e.SizeY, legsX, legsY);
+        if (ColumnSectionKind(c) != 1 || e.SizeX != 30 || e.SizeY != 30 || bars.Get(VR::TieDiameter) != 8 || legsX != 3 || legsY != 3 ||
+            engineering::GoverningTieSpacing(bars.Get(VR::TieSpacing), bars.Get(VR::TieSpacingConfined)) != 10)
+            continue;
+        rt::Get(model::ColumnFileNo, c, record);
+        if (record.Get(VM::WallDirection) == 0 && joints::ColumnShearCheckRow(c).Printed) column = c;
+    }
+    ASSERT_GT(column, 0);
+    common::SetElementMaterial(m.ColumnTable[column].MaterialNumber);
+    const common::MaterialState& mat = common::Materials;
+    ASSERT_FLOAT_EQ(mat.ConcreteClassStrength[mat.CurrentConcreteClass], 250);
+    ASSERT_DOUBLE_EQ(common::SteelStrength(mat.CurrentStirrupClass), 4200);
+    VM changed = record;
+    changed.Set(VM::AxialForce, 1, 20.0f);
+    changed.Set(VM::AxialForce, 2, 10.0f);
+    rt::Put(model::ColumnFileNo, column, changed);
+    const joints::ColumnShearRow row = joints::ColumnShearCheckRow(column);
+    rt::Put(model::ColumnFileNo, column, record);
+    codes.DesignDeadFactor = dead;
+    codes.DesignLiveFactor = live;
+    ASSERT_TRUE(row.Printed);
+    EXPECT_NEAR(row.VrX, 29.3121, 1e-3);
+    EXPECT_NEAR(row.VrY, 29.3121, 1e-3);
+}
+
 // The member chapters tab reaches the chapter itself; the
-// combined chapters tab too, keeping its start page in its own index entry.
+// combined chapters tab too, keeping its start page in entry 25 as well.
 TEST_F(GoldenColumnShearTest, TheDispatchersReachTheChapter) {
     const std::string text = Text("DISPATCH.PRN");
     EXPECT_NE(text.find("KOLONLARIN KESME GUVEN"), std::string::npos);
@@ -280,7 +337,36 @@ TEST_F(GoldenColumnShearTest, TheDispatchersReachTheChapter) {
     ASSERT_TRUE(RunHeadlessJob(dir.File("out/COMBINED.GPR"), 2, message)) << message;
     ChapterCallObserver = nullptr;
     EXPECT_NE(std::find(calls.begin(), calls.end(), "PrintColumnShearCheck"), calls.end());
-    EXPECT_GT(ChapterIndexList[43].StartPage, 0);
+    EXPECT_GT(ChapterIndexList[25].StartPage, 0);
+}
+
+// Box 15 of the member tab and box 8 of the combined tab print the
+// confinement chapter and then this one. This chapter's start page goes to
+// entry 25 on both tabs; on the combined tab entry 43 keeps the page where
+// the confinement chapter (and so the box) starts. Each chapter's first page
+// is the page after the last one started when the dispatcher calls it.
+TEST_F(GoldenColumnShearTest, IndexEntriesOfTheBoxOnEachTab) {
+    RegisterChapter("PrintColumnConfinementCheck", [](double) { joints::PrintColumnConfinementCheck(); });
+    std::filesystem::create_directories(dir.File("out"));
+    struct Case {
+        int tab;
+        bool confinementInEntry43;
+    };
+    for (const Case c : {Case{1, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.tab);
+        int confinementStart = 0, shearStart = 0;
+        ChapterCallObserver = [&](std::string_view name, double) {
+            if (name == "PrintColumnConfinementCheck") confinementStart = Engine.PageCounter + 1;
+            if (name == "PrintColumnShearCheck") shearStart = Engine.PageCounter + 1;
+        };
+        std::string message;
+        ASSERT_TRUE(RunHeadlessJob(dir.File("out/TAB" + std::to_string(c.tab) + ".GPR"), c.tab, message)) << message;
+        ChapterCallObserver = nullptr;
+        ASSERT_GT(confinementStart, 0);
+        ASSERT_GT(shearStart, confinementStart);
+        EXPECT_EQ(ChapterIndexList[25].StartPage, shearStart);
+        EXPECT_EQ(ChapterIndexList[43].StartPage, c.confinementInEntry43 ? confinementStart : 0);
+    }
 }
 
 TEST_F(SlabBeamFixture, StartUpRegistersTheColumnShearChapter) { EXPECT_TRUE(ChapterRegistered("PrintColumnShearCheck")); }

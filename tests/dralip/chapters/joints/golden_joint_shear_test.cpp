@@ -4,6 +4,7 @@
 // joints.
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +15,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/chapters/joints/joint_shear_chapter.h"
@@ -30,6 +32,7 @@
 #include "joints_fixture.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/working_folder.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -667,6 +670,131 @@ TEST_F(GoldenJointShearRetrofitTest, TheExistingBarsOfTheNoteFollowThePerformanc
         EXPECT_NE(text.find(std::string(" Retrofitting project, due to ") + k.note + " existing rebar."), std::string::npos) << k.word;
     }
     std::filesystem::remove(gko);
+}
+
+// The materials of a joint column of the retrofit demo: its columns take
+// material set 1, the existing concrete of class value 160 kgf/cm² (fck 160,
+// the material factor 1.5); the project's concrete (set 0) is 250.
+// - No jacket: fcd = 160/1.5 = 106.67, or 160 without the factor in a
+//   retrofit project.
+// - A jacket whose entry takes set 0: fck = max(160, 0.9 x 250 = 225) = 225
+//   and fcd = 225/1.5 = 150, or 160 in a retrofit project; with the project's
+//   concrete at 150, 0.9 x 150 = 135 keeps fck 160 and fcd = 160/1.5.
+// - A jacket whose entry takes set 1: nothing raised.
+// The retrofit project under TDY2007 with a confined joint (factor 0.60),
+// bj = 40, hc = 50: Vmax = 0.6 x 40 x 50 x 160/1000 = 192 t, explained as
+// "V=0.6·bj·hc·fck"; without the retrofit 0.6 x 40 x 50 x 106.67/1000 =
+// 128 t, "V=0.6·bj·hc·fcd".
+TEST_F(GoldenJointShearRetrofitTest, MaterialsOfAJacketedAndOfARetrofitColumn) {
+    model::ProjectModel& m = model::Model;
+    auto& materials = common::Materials.MaterialTable;
+    joints::LoadJointShearRun();
+    ASSERT_TRUE(joints::JointShearRun.retrofit);
+    ASSERT_EQ(model::StrengtheningDesign(m), 1);
+    ASSERT_EQ(m.ColumnTable[1].MaterialNumber, 1);
+    ASSERT_FLOAT_EQ(materials[0].MaterialConcreteStrength, 250);
+    const auto savedJacket = m.ColumnTable[2];
+    const float savedProject = materials[0].MaterialConcreteStrength;
+    struct Case {
+        bool retrofit;
+        std::int32_t jacket;
+        int jacketMaterial;
+        float projectConcrete;
+        double fck, fcd;
+    };
+    const Case cases[] = {
+        {false, 0, 0, 250, 160, 160 / 1.5}, {true, 0, 0, 250, 160, 160},      {false, 2, 0, 250, 225, 150},
+        {true, 2, 0, 250, 225, 160},        {false, 2, 0, 150, 160, 160 / 1.5}, {false, 2, 1, 250, 160, 160 / 1.5},
+    };
+    for (const Case& k : cases) {
+        joints::JointShearRun.retrofit = k.retrofit;
+        m.ColumnTable[2].MaterialNumber = static_cast<decltype(m.ColumnTable[2].MaterialNumber)>(k.jacketMaterial);
+        materials[0].MaterialConcreteStrength = k.projectConcrete;
+        JointColumn c;
+        c.column = 1;
+        c.jacket = k.jacket;
+        joints::JointColumnMaterials(c);
+        EXPECT_NEAR(c.fck, k.fck, 1e-4) << k.retrofit << k.jacket << k.jacketMaterial << k.projectConcrete;
+        EXPECT_NEAR(c.fcd, k.fcd, 1e-4) << k.retrofit << k.jacket << k.jacketMaterial << k.projectConcrete;
+    }
+    m.ColumnTable[2] = savedJacket;
+    materials[0].MaterialConcreteStrength = savedProject;
+    for (const bool retrofit : {true, false}) {
+        joints::JointShearRun.retrofit = retrofit;
+        joints::JointShearRun.code = 5;
+        joints::JointShearRun.confinedFactor = 0.6;
+        JointColumn c = Joint(2, 2, true);
+        joints::JointColumnMaterials(c);
+        joints::JointShearVerdict(c, 0, 0, 10);
+        EXPECT_NEAR(c.VmaxX, retrofit ? 192 : 128, 1e-4) << retrofit;
+        EXPECT_EQ(c.explanation, retrofit ? "V=0.6·bj·hc·fck" : "V=0.6·bj·hc·fcd") << retrofit;
+    }
+}
+
+// The retrofit project with the demo's member capacity files: each column's
+// ".GKO" record holds the shears 6, 7 (-X, +X) and 8, 9 t (-Y, +Y).
+class GoldenJointShearCapacityTest : public GoldenJointShearRetrofitTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = GoldenJointShearRetrofitTest::Spec();
+        s.frameCapacities = true;
+        return s;
+    }
+};
+
+// A column with one above, its record's shears set to X 3 and -4 (cases 9,
+// 10), Y -2.5 and 6 (11, 12); the record above X -1.5 and 2, Y 5 and -7;
+// the capacity record above X -3 and 2.5, Y 4 and -10.
+// Another performance method than 1 takes the smaller magnitudes of the
+// records: below X 3, Y 2.5; above X 1.5, Y 5; the joint's column shears
+// min(3, 1.5) = 1.5 and min(2.5, 5) = 2.5.
+// Method 1 with the capacity files open takes the larger magnitudes of the
+// capacity records: below max(6, 7) = 7, max(8, 9) = 9; above max(3, 2.5) = 3,
+// max(4, 10) = 10; the column shears min(7, 3) = 3 and min(9, 10) = 9.
+TEST_F(GoldenJointShearCapacityTest, ColumnShearsFromTheRecordsOrTheCapacityRecords) {
+    using VM = model::VerticalMemberRecord;
+    using CR = model::MemberCapacityRecord;
+    ASSERT_TRUE(rt::Files.IsOpen(model::CapacityColumnFileNo));
+    const model::ProjectModel& m = model::Model;
+    VM own, upper;
+    std::int32_t column = 0, above = 0;
+    for (std::int32_t c = 1; c <= m.ColumnCount && column == 0; ++c) {
+        rt::Get(model::ColumnFileNo, c, own);
+        if (own.Get(VM::MemberAbove) >= 1 && own.Get(VM::WallDirection) == 0) column = c, above = own.Get(VM::MemberAbove);
+    }
+    ASSERT_GT(column, 0);
+    rt::Get(model::ColumnFileNo, above, upper);
+    CR capacity, upperCapacity;
+    rt::Get(model::CapacityColumnFileNo, column, capacity);
+    rt::Get(model::CapacityColumnFileNo, above, upperCapacity);
+    ASSERT_FLOAT_EQ(capacity.Get(model::CapacityValue(CR::CapacityShear, 2)), 7.0f);
+    VM a = own, b = upper;
+    a.Set(VM::ShearX, 9, 3.0f), a.Set(VM::ShearX, 10, -4.0f), a.Set(VM::ShearY, 11, -2.5f), a.Set(VM::ShearY, 12, 6.0f);
+    b.Set(VM::ShearX, 9, -1.5f), b.Set(VM::ShearX, 10, 2.0f), b.Set(VM::ShearY, 11, 5.0f), b.Set(VM::ShearY, 12, -7.0f);
+    rt::Put(model::ColumnFileNo, column, a);
+    rt::Put(model::ColumnFileNo, above, b);
+    CR u = upperCapacity;
+    const float values[] = {-3, 2.5f, 4, -10};
+    for (int d = 1; d <= 4; ++d) u.Set(model::CapacityValue(CR::CapacityShear, d), values[d - 1]);
+    rt::Put(model::CapacityColumnFileNo, above, u);
+    // Below X, Y; above X, Y; the joint's X, Y.
+    struct Case {
+        std::int32_t word;
+        std::array<double, 6> shears;
+    };
+    for (const Case k : {Case{203, {3, 2.5, 1.5, 5, 1.5, 2.5}}, Case{103, {7, 9, 3, 10, 3, 9}}}) {
+        model::ResultFiles.DesignFlagsWord = k.word;
+        LoadSeismicChapterValues();
+        joints::LoadJointShearRun();
+        ASSERT_TRUE(joints::JointShearRun.retrofit);
+        ASSERT_EQ(joints::JointShearRun.performanceMethod, k.word / 100);
+        const JointColumn j = joints::CheckJointColumn(column);
+        const std::array<double, 6> got = {j.VxB, j.VyB, j.VxA, j.VyA, j.columnShearX, j.columnShearY};
+        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], k.shears[i], 1e-6) << k.word << " value " << i;
+    }
+    rt::Put(model::ColumnFileNo, column, own);
+    rt::Put(model::ColumnFileNo, above, upper);
+    rt::Put(model::CapacityColumnFileNo, above, upperCapacity);
 }
 
 // The printer output is a PDF that poppler reads; a copy stays in the

@@ -156,6 +156,81 @@ TEST_F(JointBeamGroupsTest, TheJointWidthOptionOfAGroup) {
     }
 }
 
+// The beam stress records of two opposite X beams (option 2 or 3), every
+// bar continuing. Beam 1 at 0 degrees (side B): top 0, bottom 3, through 2,
+// montage 1 cm²; its record: depth 0.5 m, moments 10 (top) and 8 t·m
+// (bottom), end condition 1. Beam 2 at 180 degrees (side A): top 6, bottom 4,
+// through 2, montage 1 cm²; its record: moments 12 and 6 t·m, end condition
+// 0. Steel 4200 kgf/cm²; each record links the other's list entry.
+// Beam 1, the sums so far: SecondB 2, BottomB 3 (BottomA 3 carried), FirstB 1,
+//   TopA 0: its record's top area FirstB + TopA = 1, bottom SecondB + BottomB = 5.
+// Beam 2: SecondA 2, BottomA 3 + 4 = 7, TopA 6 (TopB 6 carried), FirstA 1:
+//   top FirstA + TopB = 7, bottom SecondA + BottomA = 9; its top bars (6 > 0)
+//   reach beam 1, whose top area is 0, so record 1's top grows by TopB 6 to 7.
+// Bar forces moment/(0.8 x 0.5): 25 and 20 t (record 1), 30 and 15 t (2);
+// stresses 1000 x force/area: 25000/7 = 3571.4 and 20000/5 = 4000, 30000/7 =
+// 4285.7 and 15000/9 = 1666.7. Used stresses, capped at 4200: record 2's top
+// 4200; under option 2 its end condition 0 takes 4200 for both.
+// SB1 = 3571.4 x 7 = 25000, SB2 = 4000 x 5 = 20000 kg; SA1 = 4200 x 7 = 29400,
+// SA2 = 1666.7 x 9 = 15000 (option 3) or 4200 x 9 = 37800 (option 2).
+// stressForce1 = SA1 + SB2 = 49400 both; stressForce2 = SB1 + SA2 = 40000
+// (option 3) or 62800 (option 2), the larger for X.
+TEST_F(JointBeamGroupsTest, TheStressRecordsForcesOfAnOppositePair) {
+    struct Case {
+        int option;
+        double force2, forceX;
+    };
+    for (const Case k : {Case{3, 40000, 49400}, Case{2, 62800, 62800}}) {
+        joints::JointShearRun.cantilever = k.option;
+        JointListBeam a = Beam(1, 0, 30, 0, 0, 50, 0), b = Beam(2, 180, 30, 0, 0, 50, 0);
+        a.topArea = 0, a.bottomArea = 3, a.secondBarArea = 2, a.firstBarArea = 1;
+        b.topArea = 6, b.bottomArea = 4, b.secondBarArea = 2, b.firstBarArea = 1;
+        JointColumn c;
+        c.column = 1;
+        c.kind = 1;
+        c.beams = {JointListBeam{}, a, b};
+        c.countX = 2;
+        using R = joints::BeamStressRecord;
+        c.stress = {R{}, R{.beam = 1, .depth = 0.5, .steelStrength = 4200, .endCondition = 1, .opposite = 2, .topMoment = 10, .bottomMoment = 8},
+                    R{.beam = 2, .depth = 0.5, .steelStrength = 4200, .endCondition = 0, .opposite = 1, .topMoment = 12, .bottomMoment = 6}};
+        joints::GroupJointBeams(c);
+        ASSERT_EQ(c.groups.size(), 2u) << k.option;
+        const joints::BeamStressRecord &r1 = c.stress[1], &r2 = c.stress[2];
+        EXPECT_EQ(r1.side, 2);
+        EXPECT_EQ(r2.side, 1);
+        EXPECT_EQ(r1.group, 1);
+        // Per record: top and bottom area, force and stress.
+        const double want[2][6] = {{7, 5, 25, 20, 25000.0 / 7, 4000}, {7, 9, 30, 15, 30000.0 / 7, 15000.0 / 9}};
+        for (const joints::BeamStressRecord* r : {&r1, &r2}) {
+            const double* w = want[r == &r1 ? 0 : 1];
+            const double got[6] = {r->topArea, r->bottomArea, r->topForce, r->bottomForce, r->topStress, r->bottomStress};
+            for (int i = 0; i < 6; ++i) EXPECT_NEAR(got[i], w[i], 1e-6) << "record " << r->beam << " value " << i;
+        }
+        const joints::BeamGroup& g = c.groups[1];
+        EXPECT_NEAR(g.steelSum1, 16, 1e-9);
+        EXPECT_NEAR(g.steelSum2, 16, 1e-9);
+        EXPECT_NEAR(g.stressForce1, 49400, 1e-6) << k.option;
+        EXPECT_NEAR(g.stressForce2, k.force2, 1e-6) << k.option;
+        EXPECT_NEAR(c.stressForceX, k.forceX, 1e-6) << k.option;
+    }
+}
+
+// A polygon column's sizes are its outline's extents in whole centimetres,
+// halves to the even number: 0.125 m is 12.5 cm, so 12; 0.375 m is 37.5 cm,
+// so 38.
+TEST_F(JointBeamGroupsTest, APolygonsExtentsRoundHalvesToEven) {
+    JointColumn c;
+    c.column = 1;
+    c.kind = 3;
+    c.beams.assign(1, JointListBeam{});
+    c.stress.assign(1, joints::BeamStressRecord{});
+    c.outlineX = {10.0, 10.125, 10.125, 10.0};
+    c.outlineY = {20.0, 20.0, 20.375, 20.375};
+    joints::GroupJointBeams(c);
+    EXPECT_EQ(c.bx, 12);
+    EXPECT_EQ(c.by, 38);
+}
+
 // Four beams on a 40 x 40 cm column: beams 30 cm wide confine it (30 + 0.1
 // is not below 0.75 x 40 = 30), a pair 29 cm wide does not; three sides
 // never do, nor two X beams that do not overlap in depth.

@@ -190,5 +190,35 @@ TEST_F(JointCapacitiesTest, ExistingColumnWorkRecords) {
     EXPECT_EQ(model::WorkBuffers.Rebar[0].Get(VR::MainBarCount), bars.Get(VR::MainBarCount));
 }
 
+// A plain rectangle whose plan position carries kind 0 (the kind a
+// position gets when the project gives none) has no polygon row to load: it
+// takes the rectangle's capacities, mode 1 in x and mode 3 in y at each
+// slot's force, exactly as with kind 1.
+TEST_F(JointCapacitiesTest, ExistingColumnOfKindZeroIsARectangle) {
+    const std::int32_t c = ColumnOfKind(1);
+    ASSERT_GT(c, 0);
+    const std::int32_t position = model::Model.ColumnTable[c].Number % model::Model.ColumnDivisor;
+    auto& node = model::Model.NodeTable[position];
+    ASSERT_EQ(node.Kind, 1);
+    double rx = 0, ry = 0;
+    joints::JointColumnCapacitiesExisting(c, rx, ry);
+    const auto rectangleX = JointCapacityWork.ExistingCapacityX, rectangleY = JointCapacityWork.ExistingCapacityY;
+    node.Kind = 0;
+    double zx = 0, zy = 0;
+    joints::JointColumnCapacitiesExisting(c, zx, zy);
+    const auto& X = JointCapacityWork.ExistingCapacityX;
+    const auto& Y = JointCapacityWork.ExistingCapacityY;
+    for (int k = 7; k <= 10; ++k) {
+        EXPECT_GT(X[k + 6], 0) << k;
+        EXPECT_DOUBLE_EQ(X[k + 6], rectangleX[k + 6]) << k;
+        EXPECT_DOUBLE_EQ(Y[k + 6], rectangleY[k + 6]) << k;
+        EXPECT_NEAR(X[k + 6], RectangleCapacity(c, 1, X[k]), 1e-9) << k;
+        EXPECT_NEAR(Y[k + 6], RectangleCapacity(c, 3, Y[k]), 1e-9) << k;
+    }
+    EXPECT_DOUBLE_EQ(zx, rx);
+    EXPECT_DOUBLE_EQ(zy, ry);
+    node.Kind = 1;
+}
+
 }  // namespace
 }  // namespace dralip::test

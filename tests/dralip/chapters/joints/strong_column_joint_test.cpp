@@ -15,6 +15,7 @@
 #include "engineering/joints/joint_index.h"
 #include "engineering/joints/strong_column_joint_core.h"
 #include "dralip/engine/line_writer.h"
+#include "dralip/plan/column_shear_section.h"
 #include "joints_fixture.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -140,6 +141,46 @@ TEST_F(StrongColumnTest, ColumnAboveAndExemptions) {
     model::Model.Setting4_7 = s;
     r = Check(lower);
     EXPECT_EQ(r.CodeX, joints::ExemptTopLevel);
+}
+
+// The record's wall mark of a rectangular column: a wall in X (mark 1) is
+// exempt in its weak direction y, a wall in Y (mark 2) in x, and a wall both
+// ways (mark 3) in neither: its codes are those of the plain column.
+TEST_F(StrongColumnTest, WallMarkExemptsTheWeakDirectionOfAOneWayWallOnly) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t c = 0;
+    for (std::int32_t k = 1; k <= m.ColumnCount && c == 0; ++k) {
+        VM col;
+        rt::Get(model::ColumnFileNo, k, col);
+        if (col.Get(VM::WallDirection) != 0 || col.Get(VM::MemberAbove) < 1 || ColumnSectionKind(k) != 1) continue;
+        const StrongColumnJointResult r = Check(k);
+        // A column no later rule (basement, panel end, top level) exempts.
+        const auto open = [](std::int32_t code) { return code == 0 || code == joints::ExemptLowAxialForce; };
+        if (r.BeamCount >= 2 && open(r.CodeX) && open(r.CodeY)) c = k;
+    }
+    ASSERT_GT(c, 0);
+    VM kept;
+    rt::Get(model::ColumnFileNo, c, kept);
+    const StrongColumnJointResult plain = Check(c);
+    struct Case {
+        std::int16_t mark;
+        std::int32_t codeX, codeY;
+    };
+    const Case cases[] = {
+        {0, plain.CodeX, plain.CodeY},
+        {1, plain.CodeX, joints::ExemptWallWeakDirection},
+        {2, joints::ExemptWallWeakDirection, plain.CodeY},
+        {3, plain.CodeX, plain.CodeY},
+    };
+    for (const Case& k : cases) {
+        VM marked = kept;
+        marked.Set(VM::WallDirection, k.mark);
+        rt::Put(model::ColumnFileNo, c, marked);
+        const StrongColumnJointResult r = Check(c);
+        EXPECT_EQ(r.CodeX, k.codeX) << "mark " << k.mark;
+        EXPECT_EQ(r.CodeY, k.codeY) << "mark " << k.mark;
+    }
+    rt::Put(model::ColumnFileNo, c, kept);
 }
 
 TEST_F(StrongColumnTest, StoreyRatiosFollowTheRule) {

@@ -96,11 +96,11 @@ TEST_F(BuildingViewsTest, ABeamOfTheStoreyAboveReachingDownIsDrawn) {
 // first plan's page.
 TEST_F(BuildingViewsTest, EveryChosenPlanOnItsOwnPage) {
     const std::string text = testing_support::ReadFile(Print("ALL.GPR"));
-    EXPECT_NE(text.find("1. KAT KALIP APLIKASYON PLANI"), std::string::npos);
-    EXPECT_NE(text.find("2. KAT KALIP APLIKASYON PLANI"), std::string::npos);
+    EXPECT_NE(text.find("\nKAT 1 KAT KALIP APLIKASYON PLANI\r"), std::string::npos);
+    EXPECT_NE(text.find("\nKAT 2 KAT KALIP APLIKASYON PLANI\r"), std::string::npos);
     EXPECT_GT(ChapterIndexList[59].StartPage, 0);
     EXPECT_NE(text.find("TEMEL APLIKASYON PLANI"), std::string::npos);
-    EXPECT_LT(text.find("TEMEL APLIKASYON PLANI"), text.find("1. KAT KALIP APLIKASYON PLANI"));
+    EXPECT_LT(text.find("TEMEL APLIKASYON PLANI"), text.find("KAT 1 KAT KALIP APLIKASYON PLANI"));
 }
 
 // The text file takes nothing; no index entry changes.
@@ -142,7 +142,7 @@ TEST_F(BuildingViewsTest, PrinterOutputIsAReadablePdf) {
         while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) text.append(buffer, n);
     }
     EXPECT_NE(text.find("KAT KALIP APLIKASYON PLANI"), std::string::npos) << text.substr(0, 400);
-    EXPECT_NE(text.find("2. KAT KALIP APLIKASYON PLANI"), std::string::npos);
+    EXPECT_NE(text.find("KAT 2 KAT KALIP APLIKASYON PLANI"), std::string::npos);
 }
 
 TEST_F(SlabBeamFixture, StartUpRegistersTheBuildingViews) { EXPECT_TRUE(ChapterRegistered("PrintBuildingViews")); }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -272,6 +273,50 @@ TEST_F(FoundationPlanTest, ContinuousFootingBaseByAlignment) {
     ASSERT_EQ(outlines.size(), 8u);
     EXPECT_EQ(outlines[0].X1, T(x1) - 40);
     EXPECT_EQ(outlines[0].X2, T(x2) + 30);
+}
+
+// A continuous footing along a first-family axis (x = X, running along y):
+// B = 40, Bf = 100, offset 0 and alignment 0 give a base of 50 cm on both
+// sides and a beam of 20; the start extension is 30 cm and the end one 40.
+// Started at y = Y0 and ended at y = Y1 > Y0, the strip spans y from
+// Y0 - 0.30 to Y1 + 0.40. Started at Y1 and ended at Y0 (its end crossing
+// against the axis's direction), it still lies between its two crossings:
+// from Y0 - 0.40 (the end's extension) to Y1 + 0.30 (the start's), where the
+// rectangle taken literally from 0.30 behind its start to 0.40 beyond its
+// length past it would span Y1 - 0.30 to 2 Y1 - Y0 + 0.40, off the footing.
+// At 10 mm per metre a plan centimetre is a page tenth.
+TEST_F(FoundationPlanTest, AStripAlongYBetweenItsCrossingsEitherWay) {
+    Only(Strips);
+    model::ContinuousFootingEntry& e = model::Model.ContinuousFootingTable[1];
+    model::Model.ContinuousFootingTable[2].V5 = 0;
+    e.V5 = 1002;
+    e.V3 = 40;
+    e.V4 = 100;
+    e.V10 = 0;
+    e.V1 = 0;
+    e.V8 = 30;
+    e.V9 = 40;
+    const double X = CrossX(1002, 2001), Y0 = CrossY(1002, 2001), Y1 = CrossY(1002, 2002);
+    ASSERT_GT(Y1, Y0);
+    for (const bool reversed : {false, true}) {
+        e.V6 = static_cast<std::int16_t>(reversed ? 2002 : 2001);
+        e.V7 = static_cast<std::int16_t>(reversed ? 2001 : 2002);
+        const std::vector<LineRecord> outlines = Draw().Of(1, 10);
+        ASSERT_EQ(outlines.size(), 8u);
+        for (int part = 0; part < 2; ++part) {
+            int minX = 1 << 20, maxX = -(1 << 20), minY = 1 << 20, maxY = -(1 << 20);
+            for (int k = 4 * part; k < 4 * part + 4; ++k) {
+                const LineRecord& l = outlines[static_cast<std::size_t>(k)];
+                for (const int x : {l.X1, l.X2}) minX = std::min(minX, x), maxX = std::max(maxX, x);
+                for (const int y : {l.Y1, l.Y2}) minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+            const int half = part == 0 ? 50 : 20;
+            EXPECT_EQ(minX, T(X) - half) << reversed << " " << part;
+            EXPECT_EQ(maxX, T(X) + half) << reversed << " " << part;
+            EXPECT_EQ(minY, T(Y0) - (reversed ? 40 : 30)) << reversed << " " << part;
+            EXPECT_EQ(maxY, T(Y1) + (reversed ? 30 : 40)) << reversed << " " << part;
+        }
+    }
 }
 
 // A single footing centred on a column outline as long as its size: the base

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "../slab_beam/slab_beam_fixture.h"
@@ -115,6 +116,95 @@ TEST_F(SlabDeflectionDemoTest, EstimatesFromTheSlabRecordAndTheProjectConcrete) 
     layout::SlabDeflectionEstimate(1, stored, d2, limit2);
     EXPECT_NEAR(d2, 4.0, 1e-4);
     EXPECT_DOUBLE_EQ(limit2, limit);
+}
+
+// Slab 1 of the demo as a solid 15 cm slab under q = 0.50 + 0.25 = 0.75,
+// with fck = 250 under code index 1: E = 302500 (10270 x 15.811 + 140000
+// = 302383, to 500), I = 0.15³ / 12 = 0.00028125, EI = E I 10 = 850.78125.
+// Spans lx = 4 and ly = 5 m: δx = 4⁴ / 384 / EI = 7.835820e-4 and δy =
+// 5⁴ / 384 / EI = 1.913043e-3. Its record set by hand per case (edges 1, 2
+// bound lx, edges 3, 4 ly; a beam of number 1 on an edge, slab 2 or 3
+// across it), the neighbours' records written to the result file: slab 2
+// free on every edge, slab 3 free or with beams on every edge.
+//   x strip alone (share 1): d = f(cx) δx 0.75, limit 4 / 0.36 = 11.111:
+//   beams on all four edges, cx 5: 5 δx 0.75 = 2.938476 mm; slab 2 across
+//   edge 1 (free on its edge 1) and slab 3 with beams across edge 2: cx 0
+//   becomes 1, factor 2: 1.175390; slab 3 free on its edge 2 as well: 1
+//   becomes 5: 2.938476; span mode 1 takes both steps off: cx 0, factor 1:
+//   0.587695; span mode 2 leaves them: 2.938476; edge 1 with neither a
+//   neighbour nor a beam: cx 3, factor 11.16: 6.558678; edge 2 so, slab 2
+//   across edge 1 free: cx 4 stays 4: 6.558678.
+//   y strip alone (share 0): slabs 2 and 3, both free, across edges 3 and
+//   4: cy 0, 1, 5: 5 δy 0.75 = 7.174013, limit 5 / 0.36 = 13.889; span
+//   mode 2 takes the steps off (factor 1): 1.434803; mode 1 leaves them.
+//   The load split on beams all round (cases 5): share 0.5, dx / 4 =
+//   5 δx 0.375 / 4 below dy / 5 = 5 δy 0.375 / 5: y governs, 3.587006 mm,
+//   13.889; share 0.75, dx = 5 δx 0.5625 = 2.203857 over 4 against dy =
+//   5 δy 0.1875 = 1.793503 over 5: x governs, 11.111.
+//   No load: both ratios 0, the tie goes to y: 0 mm, 13.889.
+//   lx = 0 is 0.1: share 0.5, y governs (7.174013 / 2 = 3.587006, 13.889);
+//   share 1, dx = 5 x 0.1⁴ / 384 / EI x 0.75 = 1.147842e-6 mm governs with
+//   the limit 0.1 / 0.36 = 0.277778.
+TEST_F(SlabDeflectionDemoTest, TheEstimateFromRecordsSetByHand) {
+    model::ProjectModel& m = model::Model;
+    common::MaterialState& mat = common::Materials;
+    struct Restore {
+        common::MaterialState kept = common::Materials;
+        ~Restore() { common::Materials = kept; }
+    } restore;
+    mat.ConcreteClassStrength[m.BeamColumnConcreteClass] = 250;
+    mat.DesignCodeIndex = 1;
+    model::FloorEntry& e = m.FloorTable[1];
+    e.V2 = 15;
+    e.V7 = e.V8 = 0;
+    struct Case {
+        const char* what;
+        int N[5];
+        int B[5];
+        bool thirdFree;
+        int mode;
+        float share, load, lx;
+        double deflection, limit;
+    };
+    const Case cases[] = {
+        {"beams all round", {0, 0, 0, 0, 0}, {0, 1, 1, 1, 1}, true, 0, 1, 0.75f, 4, 2.938476, 11.111111},
+        {"a free neighbour on edge 1", {0, 2, 3, 0, 0}, {0, 0, 0, 1, 1}, false, 0, 1, 0.75f, 4, 1.175390, 11.111111},
+        {"free neighbours on edges 1 and 2", {0, 2, 3, 0, 0}, {0, 0, 0, 1, 1}, true, 0, 1, 0.75f, 4, 2.938476, 11.111111},
+        {"span mode 1", {0, 2, 3, 0, 0}, {0, 0, 0, 1, 1}, true, 1, 1, 0.75f, 4, 0.587695, 11.111111},
+        {"span mode 2", {0, 2, 3, 0, 0}, {0, 0, 0, 1, 1}, true, 2, 1, 0.75f, 4, 2.938476, 11.111111},
+        {"edge 1 free", {0, 0, 3, 0, 0}, {0, 0, 0, 1, 1}, false, 0, 1, 0.75f, 4, 6.558678, 11.111111},
+        {"edge 2 free", {0, 2, 0, 0, 0}, {0, 1, 0, 1, 1}, false, 0, 1, 0.75f, 4, 6.558678, 11.111111},
+        {"free neighbours on edges 3 and 4", {0, 0, 0, 2, 3}, {0, 1, 1, 0, 0}, true, 0, 0, 0.75f, 4, 7.174013, 13.888889},
+        {"y steps, span mode 2", {0, 0, 0, 2, 3}, {0, 1, 1, 0, 0}, true, 2, 0, 0.75f, 4, 1.434803, 13.888889},
+        {"y steps, span mode 1", {0, 0, 0, 2, 3}, {0, 1, 1, 0, 0}, true, 1, 0, 0.75f, 4, 7.174013, 13.888889},
+        {"half the load each way", {0, 0, 0, 0, 0}, {0, 1, 1, 1, 1}, true, 0, 0.5f, 0.75f, 4, 3.587006, 13.888889},
+        {"three quarters in x", {0, 0, 0, 0, 0}, {0, 1, 1, 1, 1}, true, 0, 0.75f, 0.75f, 4, 2.203857, 11.111111},
+        {"no load", {0, 0, 0, 0, 0}, {0, 1, 1, 1, 1}, true, 0, 0.5f, 0, 4, 0, 13.888889},
+        {"lx 0, half each way", {0, 0, 0, 0, 0}, {0, 1, 1, 1, 1}, true, 0, 0.5f, 0.75f, 0, 3.587006, 13.888889},
+        {"lx 0, all in x", {0, 0, 0, 0, 0}, {0, 1, 1, 1, 1}, true, 0, 1, 0.75f, 0, 1.147842e-6, 0.277778},
+    };
+    F free, held;
+    for (int k = 1; k <= 4; ++k) held.Set(F::EdgeSupportMember(k), 1);
+    rt::Put(model::SlabResultFileNo, 2, free);
+    for (const Case& c : cases) {
+        rt::Put(model::SlabResultFileNo, 3, c.thirdFree ? free : held);
+        e.V5 = static_cast<std::int16_t>(c.mode);
+        e.V3 = c.load == 0 ? 0 : 0.5f;
+        e.V4 = c.load == 0 ? 0 : 0.25f;
+        F own;
+        for (int k = 1; k <= 4; ++k) {
+            own.Set(F::EdgeNeighbourSlab(k), static_cast<std::int16_t>(c.N[k]));
+            own.Set(F::EdgeSupportMember(k), c.B[k]);
+        }
+        own.Set(F::LoadShareX, c.share);
+        own.Set(F::SpanX, c.lx);
+        own.Set(F::SpanY, 5.0f);
+        own.Set(F::Deflection, 0.0f);
+        double d = -1, limit = -1;
+        ASSERT_TRUE(layout::SlabDeflectionEstimate(1, own, d, limit)) << c.what;
+        EXPECT_NEAR(d, c.deflection, std::max(1e-6, c.deflection * 1e-5)) << c.what;
+        EXPECT_NEAR(limit, c.limit, 1e-5) << c.what;
+    }
 }
 
 TEST_F(SlabDeflectionDemoTest, TheSlabAnalysisChapterPrintsTheEstimate) {

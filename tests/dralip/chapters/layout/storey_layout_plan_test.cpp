@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../slab_beam/slab_beam_fixture.h"
@@ -20,8 +21,10 @@
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/print_state.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -84,24 +87,58 @@ protected:
     }
 };
 
-// Storey 0 draws nothing; a name of three characters or fewer gives the
-// label and ". KAT KALIP APLIKASYON PLANI", a longer name itself and
-// " KAT KALIP APLIKASYON PLANI" (English " STORY LAY-OUT").
-TEST_F(StoreyPlanTest, TheTitleByTheStoreysName) {
+// Storey 0 draws nothing. The storey's heading (the first line of its
+// project entry) names the plan when it is longer than three characters,
+// followed by " KAT KALIP APLIKASYON PLANI" (English " STORY LAY-OUT");
+// a shorter heading gives way to the storey's label, the prefix of its
+// member labels (the second line), and ". KAT KALIP APLIKASYON PLANI",
+// converted for the printer font. Each case has a heading and a label that
+// differ, so that the two fields cannot stand for each other.
+TEST_F(StoreyPlanTest, TheTitleByTheStoreysHeadingOrLabel) {
     const Drawn none = Draw(0);
     EXPECT_TRUE(none.lines.empty());
     EXPECT_TRUE(none.texts.empty());
+    struct Case {
+        const char* heading;
+        const char* label;
+        int english;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"ZEMIN ", "Z", 0, "ZEMIN KAT KALIP APLIKASYON PLANI"},
+        {"ZEMIN ", "Z", 1, "ZEMIN STORY LAY-OUT"},
+        {"B1  ", "2", 0, "2. KAT KALIP APLIKASYON PLANI"},
+        {"B1  ", "2", 1, "2. STORY LAY-OUT"},
+        {"KAT", "3", 0, "3. KAT KALIP APLIKASYON PLANI"},
+        {"KAT 1", "1", 0, "KAT 1 KAT KALIP APLIKASYON PLANI"},
+    };
     model::StoreyEntry& e = model::Model.StoreyTable[1];
-    e.Label = "3";
-    e.Name = "3  ";
-    ASSERT_FALSE(Draw(1).texts.empty());
-    EXPECT_EQ(Draw(1).texts[0].Text, "3. KAT KALIP APLIKASYON PLANI");
-    e.Name = "ZEMIN ";
-    EXPECT_EQ(Draw(1).texts[0].Text, "ZEMIN KAT KALIP APLIKASYON PLANI");
-    common::Language.EnglishFlag = 1;
-    EXPECT_EQ(Draw(1).texts[0].Text, "ZEMIN STORY LAY-OUT");
-    e.Name = "3";
-    EXPECT_EQ(Draw(1).texts[0].Text, "3. STORY LAY-OUT");
+    for (const Case& c : cases) {
+        e.Label = c.heading;
+        e.Name = c.label;
+        common::Language.EnglishFlag = c.english;
+        const Drawn d = Draw(1);
+        ASSERT_FALSE(d.texts.empty()) << c.heading;
+        EXPECT_EQ(d.texts[0].Text, c.title) << c.heading << " / " << c.label;
+    }
+    common::Language.EnglishFlag = 0;
+}
+
+// The demo's storeys are headed "KAT n" and labelled "n": the title of
+// storey 1 is its heading, and its label is both the prefix of the plan's
+// member labels and not part of the title.
+TEST_F(StoreyPlanTest, TheDemoStoreysTitleAndMemberLabels) {
+    const model::StoreyEntry& e = model::Model.StoreyTable[1];
+    ASSERT_EQ(e.Label, "KAT 1");
+    ASSERT_EQ(e.Name, "1");
+    const Drawn d = Draw(1);
+    ASSERT_FALSE(d.texts.empty());
+    EXPECT_EQ(d.texts[0].Text, "KAT 1 KAT KALIP APLIKASYON PLANI");
+    const std::int32_t k = ColumnOfKind(1);
+    ASSERT_GT(k, 0);
+    const std::int32_t number = model::Model.ColumnTable[k].Number;
+    const std::string digits = std::to_string(number).substr(std::to_string(number).size() - 2);
+    EXPECT_EQ(d.Count("S1" + digits), 1) << number;
 }
 
 // An opening 100 cm wide and 200 cm long, 50 cm and 30 cm from the slab's
@@ -212,6 +249,356 @@ TEST_F(StoreyPlanTest, DiaphragmCentresUnlessBlankedOrOfTheFiniteElementModel) {
     for (std::int32_t c = 1; c <= r.DiaphragmCount; ++c)
         if (r.DiaphragmStorey[c] == 1) r.RowFlag[c] = 1;
     EXPECT_EQ(Draw(1).Count("\xA9"), 0);
+}
+
+// Plan metres as page tenths at 10 mm per metre.
+int T(double metres) { return static_cast<int>(std::nearbyint(metres * 100)); }
+// A page corner in whole millimetres as a page tenth.
+int CornerTenths(double metres) { return static_cast<int>(std::floor(metres * 10)) * 10; }
+
+// The storey plan of the demo with a balcony: on storey 1 a slab that
+// reaches 1.5 m beyond the last Y axis, its back edge on the edge beam and
+// continuing into the slab behind, its other three edges free.
+class BalconyPlanTest : public StoreyPlanTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = StoreyPlanTest::Spec();
+        s.cantileverSlab = true;
+        return s;
+    }
+    // The balcony: the slab of storey 1 on the building's last Y axis pair.
+    static std::int32_t Balcony() {
+        const model::ProjectModel& m = model::Model;
+        for (std::int32_t k = 1; k <= m.FloorCount; ++k)
+            if (m.FloorTable[k].Number / m.SlabDivisor == 1 && m.FloorTable[k].V12 == 2000 + m.YAxisCount) return k;
+        return 0;
+    }
+};
+
+// Its corners A = N(a1, b1), B = N(a2, b1), C = N(a2, b2), D = N(a1, b2) in
+// whole millimetres: the free edges BC, CD and DA in colour 9, AB (on the
+// edge beam) not; the label D and its member label at the corners' mean
+// less 1 mm. Every other slab of the storey has beams on its four edges and
+// shows its label alone.
+TEST_F(BalconyPlanTest, TheBalconysFreeEdges) {
+    const model::ProjectModel& m = model::Model;
+    const std::int32_t k = Balcony();
+    ASSERT_GT(k, 0);
+    const model::FloorEntry& f = m.FloorTable[k];
+    const int xa = CornerTenths(common::AxisCrossX(f.V9, f.V11)), xb = CornerTenths(common::AxisCrossX(f.V10, f.V11));
+    const int yb1 = CornerTenths(common::AxisCrossY(f.V9, f.V11)), yb2 = CornerTenths(common::AxisCrossY(f.V9, f.V12));
+    const Drawn d = Draw(1);
+    const std::vector<LineRecord> edges = d.Of(9, 10);
+    ASSERT_EQ(edges.size(), 3u);
+    const int expected[3][4] = {{xb, yb1, xb, yb2}, {xb, yb2, xa, yb2}, {xa, yb2, xa, yb1}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(edges[static_cast<std::size_t>(i)].X1, expected[i][0]) << i;
+        EXPECT_EQ(edges[static_cast<std::size_t>(i)].Y1, expected[i][1]) << i;
+        EXPECT_EQ(edges[static_cast<std::size_t>(i)].X2, expected[i][2]) << i;
+        EXPECT_EQ(edges[static_cast<std::size_t>(i)].Y2, expected[i][3]) << i;
+    }
+    const std::string label = "D1" + std::to_string(f.Number % 100).insert(0, f.Number % 100 < 10 ? "0" : "");
+    const TextRecord* text = nullptr;
+    for (const TextRecord& r : d.texts)
+        if (r.Text == label) text = &r;
+    ASSERT_NE(text, nullptr) << label;
+    // ((xA + xB + xC + xD) / 4 - 1, (yA + yB + yC + yD) / 4 - 1), the text 2 mm higher.
+    EXPECT_EQ(text->X, (2 * xa + 2 * xb) / 4 - 10);
+    EXPECT_EQ(text->Y, (2 * yb1 + 2 * yb2) / 4 - 10 - 20);
+}
+
+// The balcony's front edge CD with a rise of 500 mm: G = -500 x 10 / 1000
+// = -5 mm; the edge runs from C through arc points 2 to 17 (16 segments)
+// to D, its middle point 5 mm off the chord.
+TEST_F(BalconyPlanTest, AnArcEdge) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t k = Balcony();
+    ASSERT_GT(k, 0);
+    model::FloorEntry& f = m.FloorTable[k];
+    f.V19 = 500;
+    const int xa = CornerTenths(common::AxisCrossX(f.V9, f.V11)), xb = CornerTenths(common::AxisCrossX(f.V10, f.V11));
+    const int yb2 = CornerTenths(common::AxisCrossY(f.V9, f.V12));
+    const std::vector<LineRecord> edges = Draw(1).Of(9, 10);
+    ASSERT_EQ(edges.size(), 2u + 16u);
+    // BC, then the 16 segments of CD, then DA.
+    EXPECT_EQ(edges[1].X1, xb);
+    EXPECT_EQ(edges[1].Y1, yb2);
+    EXPECT_NEAR(edges[16].X2, xa, 1);
+    EXPECT_NEAR(edges[16].Y2, yb2, 1);
+    EXPECT_NEAR(std::abs(edges[8].Y2 - yb2), 50, 1);
+    EXPECT_NEAR(edges[8].X2, (xa + xb) / 2.0, 1);
+    EXPECT_EQ(edges[17].X1, xa);
+}
+
+// Two neighbouring slabs of storey 1 without a beam between them: their
+// common edge is drawn only when their type codes differ, and then the
+// neighbour is taken off the record buffer. With the beam on all four
+// edges nothing is drawn.
+TEST_F(StoreyPlanTest, ACommonEdgeOfTwoSlabTypes) {
+    model::ProjectModel& m = model::Model;
+    using SR = model::SlabResultRecord;
+    std::int32_t slab = 0, field = 0, other = 0;
+    for (std::int32_t k = 1; k <= m.FloorCount && slab == 0; ++k) {
+        if (m.FloorTable[k].Number / m.SlabDivisor != 1) continue;
+        SR r;
+        rt::Get(model::SlabResultFileNo, k, r);
+        for (int e = 1; e <= 4 && slab == 0; ++e)
+            if (r.Get(SR::EdgeNeighbourSlab(e)) > 0) slab = k, field = e, other = r.Get(SR::EdgeNeighbourSlab(e));
+    }
+    ASSERT_GT(slab, 0);
+    const model::FloorEntry& f = m.FloorTable[slab];
+    // The record's edges DA, BC, AB, CD and their corners.
+    const std::int32_t from[5][2] = {{}, {f.V9, f.V12}, {f.V10, f.V11}, {f.V9, f.V11}, {f.V10, f.V12}};
+    const std::int32_t to[5][2] = {{}, {f.V9, f.V11}, {f.V10, f.V12}, {f.V10, f.V11}, {f.V9, f.V12}};
+    const auto corner = [](const std::int32_t (&c)[2]) {
+        return std::pair{CornerTenths(common::AxisCrossX(c[0], c[1])), CornerTenths(common::AxisCrossY(c[0], c[1]))};
+    };
+    SR r;
+    rt::Get(model::SlabResultFileNo, slab, r);
+    const auto drawn = [&](SR& rec) {
+        Engine.OutputMode = OutputGraphicFile;
+        Pages.LineRecordCount = Pages.TextRecordCount = 0;
+        layout::PlanPage = layout::PlanPageTransform{10, 0, 0, 0};
+        double x = 0, y = 0;
+        layout::DrawSlabOutline(slab, rec, x, y);
+        return std::vector<LineRecord>(Pages.Lines.begin(), Pages.Lines.begin() + Pages.LineRecordCount);
+    };
+    SR kept = r;
+    EXPECT_TRUE(drawn(kept).empty());
+    r.Set(SR::EdgeSupportMember(field), 0);
+    SR same = r;
+    EXPECT_TRUE(drawn(same).empty());
+    EXPECT_EQ(same.Get(SR::EdgeNeighbourSlab(field)), other);
+    m.FloorTable[other].V13 = static_cast<std::int16_t>(f.V13 + 100);
+    SR differ = r;
+    const std::vector<LineRecord> lines = drawn(differ);
+    ASSERT_EQ(lines.size(), 1u);
+    const auto a = corner(from[field]), b = corner(to[field]);
+    EXPECT_EQ(lines[0].X1, a.first);
+    EXPECT_EQ(lines[0].Y1, a.second);
+    EXPECT_EQ(lines[0].X2, b.first);
+    EXPECT_EQ(lines[0].Y2, b.second);
+    EXPECT_EQ(lines[0].Colour, 9);
+    EXPECT_EQ(differ.Get(SR::EdgeNeighbourSlab(field)), 0);
+}
+
+// The side distances of a beam on the page (mm): l and m from its width
+// and edge offset code, each at least 0.3.
+std::pair<double, double> SideDistances(const model::BeamEntry& e, double S) {
+    const double c = e.FaceOffset, b = e.Width;
+    double l = b * S / 200, m = l;
+    if (c > 0) m = c * S / 1000, l = (b - c / 10) * S / 100;
+    if (c < 0) l = -c * S / 1000, m = (b + c / 10) * S / 100;
+    return {std::max(l, 0.3), std::max(m, 0.3)};
+}
+
+// A beam of storey 1 on the demo's plan with its stored outline taken away
+// (every corner 0: a side shorter than 3 mm), 30 cm wide on its axis: the
+// outline is built from the axes, the faces 0.15 m to either side. A beam
+// on a second-family axis y = Y from X1 to X2: sides from (X1, Y - 0.15)
+// to (X2, Y - 0.15) and at Y + 0.15; nothing framing into its start: the
+// open end from (X1, Y - 0.15) to (X1, Y + 0.15); the axis dash-dot from
+// (X1, Y) to (X2, Y); the label at the axis's middle, l + 1 = 2.5 mm above
+// it (the text 2 mm higher still). The letter K; P for a wall panel whose
+// record has a panel; M for an entry beyond the ordinary beams, a wall
+// panel or not. A first-family beam's label stands m + 0.3 = 1.8 mm to the
+// right of its axis's middle and 1 mm above it.
+TEST_F(StoreyPlanTest, ABeamRebuiltFromItsAxesWithAnOpenEndAndItsLetters) {
+    model::ProjectModel& m = model::Model;
+    using BR = model::BeamRecord;
+    std::int32_t along = 0, across = 0;
+    for (std::int32_t j = 1; j <= m.BeamCount; ++j) {
+        const model::BeamEntry& e = m.BeamTable[j];
+        if (e.Number / m.BeamDivisor != 1 || e.V16 != 0) continue;
+        if (e.LineAxis > 2000 && along == 0) along = j;
+        if (e.LineAxis <= 2000 && across == 0 && e.V15 == 0) across = j;
+    }
+    ASSERT_GT(along, 0);
+    ASSERT_GT(across, 0);
+    model::BeamEntry& e = m.BeamTable[along];
+    e.Width = 30;
+    e.FaceOffset = 0;
+    e.V15 = 0;
+    BR r;
+    rt::Get(model::BeamFileNo, along, r);
+    for (const auto f : {BR::OutlineStoredX1, BR::OutlineStoredY1, BR::OutlineStoredX2, BR::OutlineStoredY2, BR::OutlineStoredX3,
+                         BR::OutlineStoredY3, BR::OutlineStoredX4, BR::OutlineStoredY4})
+        r.Set(f, 0.0f);
+    for (const auto f : {BR::StartColumn, BR::StartCrossBeam1, BR::StartCrossBeam2}) r.Set(f, std::int16_t{0});
+    rt::Put(model::BeamFileNo, along, r);
+    const double X1 = common::AxisCrossX(e.LineAxis, e.StartAxis), X2 = common::AxisCrossX(e.LineAxis, e.EndAxis);
+    const double Y = common::AxisCrossY(e.LineAxis, e.StartAxis);
+    ASSERT_DOUBLE_EQ(common::AxisCrossY(e.LineAxis, e.EndAxis), Y);
+    const Drawn d = Draw(1);
+    const auto has = [&](int colour, int x1, int y1, int x2, int y2) {
+        return std::any_of(d.lines.begin(), d.lines.end(), [&](const LineRecord& l) {
+            return l.Colour == colour && l.Code == CodeLine && l.X1 == x1 && l.Y1 == y1 && l.X2 == x2 && l.Y2 == y2;
+        });
+    };
+    EXPECT_TRUE(has(1, T(X1), T(Y) - 15, T(X2), T(Y) - 15));
+    EXPECT_TRUE(has(1, T(X1), T(Y) + 15, T(X2), T(Y) + 15));
+    EXPECT_TRUE(has(1, T(X1), T(Y) - 15, T(X1), T(Y) + 15));
+    EXPECT_FALSE(has(1, T(X2), T(Y) - 15, T(X2), T(Y) + 15));
+    EXPECT_TRUE(has(4, T(X1), T(Y), T(X2), T(Y)));
+    const auto label = [&](const Drawn& drawn, const std::string& letter, std::int32_t number) -> const TextRecord* {
+        const std::string text = letter + "1" + std::to_string(number % 100).insert(0, number % 100 < 10 ? "0" : "");
+        for (const TextRecord& t : drawn.texts)
+            if (t.Text == text) return &t;
+        return nullptr;
+    };
+    const TextRecord* k = label(d, "K", e.Number);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->X, T((X1 + X2) / 2));
+    EXPECT_EQ(k->Y, T(Y) - 25 - 20);
+    // The first-family beam's label.
+    const model::BeamEntry& a = m.BeamTable[across];
+    const double X = common::AxisCrossX(a.LineAxis, a.StartAxis);
+    const double Ym = (common::AxisCrossY(a.LineAxis, a.StartAxis) + common::AxisCrossY(a.LineAxis, a.EndAxis)) / 2;
+    const TextRecord* ka = label(d, "K", a.Number);
+    ASSERT_NE(ka, nullptr);
+    EXPECT_EQ(ka->X, static_cast<int>(std::nearbyint((10 * X + SideDistances(a, 10).second + 0.3) * 10)));
+    EXPECT_EQ(ka->Y, T(Ym) - 10 - 20);
+    // The letters.
+    struct Case {
+        int panelFlag, panelRecord;
+        bool further;
+        const char* letter;
+    };
+    const std::int32_t ordinary = m.BeamCount;
+    for (const Case c : {Case{1, 0, false, "K"}, Case{1, 5, false, "P"}, Case{0, 5, false, "K"}, Case{1, 5, true, "M"}, Case{0, 0, true, "M"}}) {
+        e.V15 = static_cast<std::uint8_t>(c.panelFlag);
+        r.Set(BR::PanelRecord, static_cast<std::int16_t>(c.panelRecord));
+        rt::Put(model::BeamFileNo, along, r);
+        m.BeamCount = c.further ? along - 1 : ordinary;
+        EXPECT_NE(label(Draw(1), c.letter, e.Number), nullptr) << c.panelFlag << " " << c.panelRecord << " " << c.further;
+    }
+    m.BeamCount = ordinary;
+}
+
+// The demo's closed projection on the top storey: its cantilevers' records
+// hold no plan outline, so the plan builds them from the axes. The first,
+// 20 cm wide on its axis x = X (the second first-family axis), runs from
+// the projection's axis y = -1.5 to the front line y = 0: its sides at
+// x = X -/+ 0.10 from y = -1.5 to 0, neither end drawn (the edge beam frames
+// into its start, the column carries its end), the dash-dot axis along
+// x = X, and its label m + 0.3 = 1.3 mm right of and 1 mm above the axis's
+// middle (-0.75 m).
+class ClosedProjectionPlanTest : public StoreyPlanTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = StoreyPlanTest::Spec();
+        s.closedProjections = true;
+        return s;
+    }
+};
+
+TEST_F(ClosedProjectionPlanTest, ACantileverWithoutAStoredOutlineFromItsAxes) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t beam = 0;
+    for (std::int32_t j = 1; j <= m.BeamCount && beam == 0; ++j)
+        if (m.BeamTable[j].LineAxis == 1002 && m.BeamTable[j].EndAxis == 2001 && m.BeamTable[j].Width == 20) beam = j;
+    ASSERT_GT(beam, 0);
+    const model::BeamEntry& e = m.BeamTable[beam];
+    model::BeamRecord r;
+    rt::Get(model::BeamFileNo, beam, r);
+    ASSERT_EQ(r.Get(model::BeamRecord::OutlineStoredX1), 0.0f);
+    ASSERT_EQ(e.FaceOffset, 0);
+    const double X = common::AxisCrossX(1002, 2001);
+    ASSERT_DOUBLE_EQ(common::AxisCrossY(e.LineAxis, e.StartAxis), -1.5);
+    const std::int32_t s = e.Number / m.BeamDivisor;
+    const Drawn d = Draw(s);
+    const auto has = [&](int colour, int x1, int y1, int x2, int y2) {
+        return std::any_of(d.lines.begin(), d.lines.end(), [&](const LineRecord& l) {
+            return l.Colour == colour && l.Code == CodeLine && l.X1 == x1 && l.Y1 == y1 && l.X2 == x2 && l.Y2 == y2;
+        });
+    };
+    EXPECT_TRUE(has(1, T(X) - 10, -150, T(X) - 10, 0));
+    EXPECT_TRUE(has(1, T(X) + 10, -150, T(X) + 10, 0));
+    EXPECT_FALSE(has(1, T(X) - 10, -150, T(X) + 10, -150));
+    EXPECT_FALSE(has(1, T(X) - 10, 0, T(X) + 10, 0));
+    EXPECT_TRUE(has(4, T(X), -150, T(X), 0));
+    const std::string text = "K" + std::to_string(s) + std::to_string(e.Number % 100).insert(0, e.Number % 100 < 10 ? "0" : "");
+    const TextRecord* t = nullptr;
+    for (const TextRecord& k : d.texts)
+        if (k.Text == text) t = &k;
+    ASSERT_NE(t, nullptr) << text;
+    EXPECT_EQ(t->X, T(X) + 13);
+    EXPECT_EQ(t->Y, -75 - 10 - 20);
+}
+
+// A beam 4 cm wide at 5 mm per metre: l = m = 4 x 5 / 200 = 0.1 mm, raised
+// to 0.3; its label 0.3 + 1 mm above its axis.
+TEST_F(StoreyPlanTest, ANarrowBeamsSidesAtLeastATenth) {
+    model::ProjectModel& m = model::Model;
+    std::int32_t along = 0;
+    for (std::int32_t j = 1; j <= m.BeamCount && along == 0; ++j) {
+        const model::BeamEntry& e = m.BeamTable[j];
+        if (e.Number / m.BeamDivisor == 1 && e.V16 == 0 && e.LineAxis > 2000) along = j;
+    }
+    ASSERT_GT(along, 0);
+    model::BeamEntry& e = m.BeamTable[along];
+    e.Width = 4;
+    e.FaceOffset = 0;
+    e.V15 = 0;
+    EXPECT_DOUBLE_EQ(SideDistances(e, 5).first, 0.3);
+    Engine.OutputMode = OutputGraphicFile;
+    Pages.LineRecordCount = Pages.TextRecordCount = 0;
+    layout::PlanPage = layout::PlanPageTransform{5, 0, 0, 0};
+    layout::PrintStoreyLayoutPlan(1);
+    const double Y = common::AxisCrossY(e.LineAxis, e.StartAxis);
+    const std::string text = "K1" + std::to_string(e.Number % 100).insert(0, e.Number % 100 < 10 ? "0" : "");
+    const TextRecord* t = nullptr;
+    for (int i = 0; i < Pages.TextRecordCount; ++i)
+        if (Pages.Texts[static_cast<std::size_t>(i)].Text == text) t = &Pages.Texts[static_cast<std::size_t>(i)];
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Y, static_cast<int>(std::nearbyint((5 * Y - 0.3 - 1 - 2) * 10)));
+}
+
+// The demo's curved beam (1500 mm rise, on the last first-family axis x =
+// X, top storey): G = -(1500 x 10 / 1000) = -15 mm for a first-family
+// beam, its apex 15 mm towards +x as the plan's extents take it (the
+// chord's middle plus the rise). Its rise above 0 exchanges l and m; side
+// one runs l beyond the axis arc, so the plan's outermost beam side lies at
+// 10 X + 15 + l mm; neither its ends nor its axis line are drawn; its label
+// at side one's middle point (10 X + 15 + l, the chord's middle y) moved
+// m + 0.3 to the right and 1 mm up.
+class CurvedBeamPlanTest : public StoreyPlanTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = StoreyPlanTest::Spec();
+        s.beamDetails = true;
+        return s;
+    }
+};
+
+TEST_F(CurvedBeamPlanTest, TheSidesAreArcsAndTheLabelAtTheArcsMiddle) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t beam = 0;
+    for (std::int32_t j = 1; j <= m.BeamCount && beam == 0; ++j)
+        if (m.BeamTable[j].V16 != 0) beam = j;
+    ASSERT_GT(beam, 0);
+    const model::BeamEntry& e = m.BeamTable[beam];
+    ASSERT_EQ(e.V16, 1500);
+    ASSERT_LE(e.LineAxis, 2000);
+    const std::int32_t s = e.Number / m.BeamDivisor;
+    const double X = common::AxisCrossX(e.LineAxis, e.StartAxis);
+    const double Y1 = common::AxisCrossY(e.LineAxis, e.StartAxis), Y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
+    // Exchanged: side one at the old m, side two at the old l.
+    const double l = SideDistances(e, 10).second, mm = SideDistances(e, 10).first;
+    const Drawn d = Draw(s);
+    int far = -(1 << 20);
+    for (const LineRecord& r : d.Of(1, 10)) far = std::max({far, static_cast<int>(r.X1), static_cast<int>(r.X2)});
+    EXPECT_NEAR(far, (10 * X + 15 + l) * 10, 1.5);
+    // No axis line along its chord.
+    for (const LineRecord& r : d.Of(4, 10))
+        EXPECT_FALSE(r.X1 == T(X) && r.X2 == T(X) && std::min(r.Y1, r.Y2) == T(std::min(Y1, Y2)) && std::max(r.Y1, r.Y2) == T(std::max(Y1, Y2)));
+    const std::string text = "K" + std::to_string(s) + std::to_string(e.Number % 100).insert(0, e.Number % 100 < 10 ? "0" : "");
+    const TextRecord* t = nullptr;
+    for (const TextRecord& r : d.texts)
+        if (r.Text == text) t = &r;
+    ASSERT_NE(t, nullptr) << text;
+    EXPECT_NEAR(t->X, (10 * X + 15 + l + mm + 0.3) * 10, 1.5);
+    EXPECT_NEAR(t->Y, (10 * (Y1 + Y2) / 2 - 1 - 2) * 10, 1.5);
 }
 
 }  // namespace

@@ -13,14 +13,16 @@
 #include "common/helpers/materials_state.h"
 #include "dralip/chapters/capacity/capacity_settings.h"
 #include "dralip/chapters/capacity/member_strengths.h"
-#include "dralip/chapters/capacity/neighbour_bar_share.h"
 #include "dralip/chapters/shear_punching/beam_span.h"
+#include "engineering/capacity/span_support_steel.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 
 namespace dralip::test {
 namespace {
@@ -290,12 +292,120 @@ TEST_F(SpanSteelTest, AWideNeighbourGivesTheWidthRatioOfItsBars) {
     auto& table = model::Model.BeamTable;
     table[4].Width = static_cast<std::int16_t>(table[5].Width * 5 / 2);
     double top = 0, bottom = 0;
-    capacity::NeighbourBarShare(5, 4, 1, top, bottom);
+    engineering::NeighbourBarShares(5, 4, 1, capacity::CapacitySettings.NeighbourBarOption, top, bottom);
     EXPECT_NEAR(top, 0.4, 1e-9);
     EXPECT_NEAR(bottom, 0.4, 1e-9);
     capacity::CapacitySettings.NeighbourBarOption = 0;
-    capacity::NeighbourBarShare(5, 4, 1, top, bottom);
+    engineering::NeighbourBarShares(5, 4, 1, capacity::CapacitySettings.NeighbourBarOption, top, bottom);
     EXPECT_EQ(top, 1);
+}
+
+// The shares of neighbour 4 at beam 5's start, the option stored by the
+// engineer in the settings store (nothing stored: the default 0). Beam 5
+// has 2ø12 at 108 and 1ø16 at 116; neighbour 4 (its end at beam 5's start)
+// 1ø14 at 116 and 2ø14 at 112, carried on (byte 178 value 2), and here 4ø20
+// on top and 4ø12 below at its end. With beam 4 twice as wide, w = 0.5:
+//   At = (2·144 + 256 + 196) / 127.3 = 740 / 127.3 = 5.81304 cm²,
+//   Ab = (3·196 + RoundEven(2·0.5)·196) / 127.3 = 784 / 127.3 = 6.15868 cm²;
+// one ø20 is 400 / 127.3 = 3.14218 cm², one ø12 144 / 127.3 = 1.13119 cm².
+//  - Rt = At + 8: J = RoundUp(8 / 3.14218 = 2.55) = 3 of 4, top 0.75; Rb =
+//    Ab + 1: J = RoundUp(0.88) = 1, 1/4 below w, bottom 0.5;
+//  - Rt = At + 10: J = RoundUp(3.18) = 4, not below the 4 bars: both stay 1;
+//  - Rt = At - 1: J = 0, 0/4 below w: top 0.5;
+//  - the first case with beam 4's top 6 cm higher (and 6 cm deeper, its
+//    bottom level with beam 5's): top 0, bottom 0.5;
+//  - beam 4 as wide as beam 5, its bottom 10 cm lower: top 1, bottom 0;
+//  - option 0: top 1 and the depth test only, the levels taken as equal:
+//    the tops 6 cm apart still give 1; a 6 cm deeper neighbour bottom 0.
+class PrintedNeighbourShareTest : public SpanSteelTest {
+protected:
+    void SetUp() override {
+        SpanSteelTest::SetUp();
+        beam_ = model::Model.BeamTable[5];
+        neighbour_ = model::Model.BeamTable[4];
+    }
+    void TearDown() override {
+        model::Model.BeamTable[5] = beam_;
+        model::Model.BeamTable[4] = neighbour_;
+        Store(nullptr);
+        SpanSteelTest::TearDown();
+    }
+    // The engineer's stored option (nullptr: none stored) as the start-up loads it.
+    static void Store(const char* stored) {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        if (stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "NeighbourBarOption", stored);
+        model::LoadNamedSettingsFromStore();
+        capacity::LoadCapacitySettings();
+    }
+    // Beam 4 `widthTimes` as wide as beam 5, its top `higher` cm above beam
+    // 5's and `deeper` cm deeper, with 4ø20 on top and 4ø12 below at its
+    // end; beam 5 asking for rt and rb at its start.
+    void Neighbour(double rt, double rb, int widthTimes, int higher, int deeper) const {
+        namespace G = model::BeamBars;
+        auto& table = model::Model.BeamTable;
+        table[5] = beam_;
+        table[4] = neighbour_;
+        table[5].StartLevel = 0;
+        table[4].EndLevel = static_cast<float>(higher);
+        table[4].Width = static_cast<std::int16_t>(beam_.Width * widthTimes);
+        table[4].Depth = static_cast<std::int16_t>(beam_.Depth + deeper);
+        K own;
+        rt::Get(model::BeamRebarFileNo, 5, own);
+        own.Set(K::AsTopLeft, static_cast<float>(rt));
+        own.Set(K::AsBottomLeft, static_cast<float>(rb));
+        rt::Put(model::BeamRebarFileNo, 5, own);
+        K other;
+        rt::Get(model::BeamRebarFileNo, 4, other);
+        Group(other, G::RightTop, 4, 20);
+        Group(other, G::RightBottom, 4, 12);
+        rt::Put(model::BeamRebarFileNo, 4, other);
+    }
+    static constexpr double At = 740 / 127.3, Ab = 784 / 127.3;
+    model::BeamEntry beam_, neighbour_;
+};
+
+TEST_F(PrintedNeighbourShareTest, TheNeighbourBarOptionFromTheStoreGatesTheLevelAndWidthRules) {
+    struct Case {
+        const char* what;
+        const char* stored;  // nullptr: nothing stored
+        double rt, rb;       // beam 5's required steel at its start
+        int widthTimes;      // beam 4's width in beam 5's widths
+        int higher, deeper;  // beam 4's top above beam 5's, its depth over beam 5's (cm)
+        double top, bottom;
+    };
+    const Case cases[] = {
+        {"3 of 4 top bars", "1", At + 8, Ab + 1, 2, 0, 0, 0.75, 0.5},
+        {"needs all 4", "1", At + 10, Ab + 1, 2, 0, 0, 1, 1},
+        {"own bars cover", "1", At - 1, Ab + 1, 2, 0, 0, 0.5, 0.5},
+        {"top 6 cm higher", "1", At + 8, Ab + 1, 2, 6, 6, 0, 0.5},
+        {"not wide, bottom 10 cm lower", "1", At + 8, Ab + 1, 1, 0, 10, 1, 0},
+        {"option 0, tops apart", nullptr, At + 8, Ab + 1, 2, 6, 0, 1, 1},
+        {"option 0, 6 cm deeper", nullptr, At + 8, Ab + 1, 2, 0, 6, 1, 0},
+    };
+    for (const Case& c : cases) {
+        Store(c.stored);
+        ASSERT_EQ(capacity::CapacitySettings.NeighbourBarOption, c.stored ? 1 : 0) << c.what;
+        Neighbour(c.rt, c.rb, c.widthTimes, c.higher, c.deeper);
+        double top = -1, bottom = -1;
+        engineering::NeighbourBarShares(5, 4, 1, capacity::CapacitySettings.NeighbourBarOption, top, bottom);
+        EXPECT_NEAR(top, c.top, 1e-6) << c.what;
+        EXPECT_NEAR(bottom, c.bottom, 1e-6) << c.what;
+    }
+}
+
+// The chapter's span steel takes the shares as whole bars of the
+// neighbour's support groups: with the option stored and the first case
+// above, 0.75 of 4ø20 is 3 bars on top and 0.5 of 4ø12 2 bars below, one ø20
+// (3.14218 cm²) less on top, and below two ø12 (2.26238 cm²) and, of the
+// 2ø14 carried on, RoundEven(2 · 0.5) = 1 bar: one ø14 (1.53967 cm²) less
+// than the whole groups the default counts.
+TEST_F(PrintedNeighbourShareTest, TheSpanSteelTakesTheSharedBarsOfAWideNeighbour) {
+    Neighbour(At + 8, Ab + 1, 2, 0, 0);
+    const Areas whole = Of(5, 0);
+    Store("1");
+    const Areas shared = Of(5, 0);
+    EXPECT_NEAR(whole.topStart - shared.topStart, Bars(1, 20), 1e-6);
+    EXPECT_NEAR(whole.bottomStart - shared.bottomStart, Bars(2, 12) + Bars(1, 14), 1e-6);
 }
 
 TEST_F(SpanSteelTest, ZeroBeamGivesNothing) {

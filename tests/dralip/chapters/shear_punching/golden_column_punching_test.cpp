@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "beam_shear_fixture.h"
 #include "common/helpers/language_state.h"
@@ -25,6 +26,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "support/page_file_texts.h"
 
 namespace dralip::test {
 namespace {
@@ -187,6 +189,21 @@ TEST_F(GoldenColumnPunchingTest, HandWorkedSections) {
     EXPECT_EQ(t.find("Ac =0.506m", s303), t.find("Ac =", s303));
     EXPECT_EQ(t.find("D= 18 cm  d= 16 cm  Up=192.0 cm", s312), t.find("D=", s312));
     EXPECT_EQ(t.find("Ac =0.3072m", s312), t.find("Ac =", s312));
+}
+
+// The sketch of the inner column S303 labels its four 55 cm sides (32 + 23)
+// cut to whole cm, and its four 32 cm outline edges rounded: the outline's
+// single-precision points leave a side a few millionths short of 55 cm,
+// which prints 55, not 54. Its small texts come before the block's title.
+TEST_F(GoldenColumnPunchingTest, TheSketchLabelsItsSidesInWholeCentimetres) {
+    const std::vector<testing_support::PageFileText> texts = testing_support::PageFileTexts(Graphic());
+    std::size_t title = 0;
+    while (title < texts.size() && texts[title].Text.rfind("S303     KOLONU", 0) != 0) ++title;
+    ASSERT_LT(title, texts.size());
+    std::vector<std::string> labels;
+    for (std::size_t i = title; i-- > 0 && texts[i].Font == 0;) labels.insert(labels.begin(), texts[i].Text);
+    const std::vector<std::string> expected = {"55", "55", "55", "55", "32", "32", "32", "32"};
+    EXPECT_EQ(labels, expected);
 }
 
 // A turned column is looked at where it stands: the left edge column S305

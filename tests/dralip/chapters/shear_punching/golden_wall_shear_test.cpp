@@ -21,13 +21,17 @@
 #include "dralip/chapters/shear_punching/wall_shear_check.h"
 #include "dralip/chapters/shear_punching/wall_shear_factors.h"
 #include "dralip/chapters/shear_punching/wall_shear_rows.h"
+#include "dralip/engine/graphic_pages.h"
+#include "dralip/engine/print_job.h"
 #include "dralip/engine/print_paths.h"
+#include "dralip/engine/print_state.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "support/page_file_texts.h"
 
 namespace dralip::test {
 namespace {
@@ -106,6 +110,72 @@ TEST_F(GoldenWallShearTest, AciGraphicPageFile) {
     ExpectWallGolden(Print("ACI.GPR"), "wall_shear_aci_en.GPR");
 }
 
+// Where the table breaks its page: before a wall's rows the chapter breaks
+// when the line position lies less than 14 mm above the page bottom; a
+// separator needs more than 16 mm.
+using testing_support::PageFileText;
+
+// The demo's chapter in the page file.
+class WallShearPageBreakTest : public GoldenWallShearTest {
+protected:
+    // The chapter's texts in the page file on a page `height` mm high.
+    std::vector<PageFileText> PrintPages(const std::string& name, double height) {
+        const std::string path = dir.File(name);
+        Engine.OutputMode = OutputGraphicFile;
+        BeginNewOutputFile(path);
+        Engine.UsablePageHeight = height;
+        shear_punching::PrintWallShearCheck();
+        FlushGraphicPage();
+        rt::Close(OutputFileNumber);
+        return testing_support::PageFileTexts(testing_support::ReadFile(path));
+    }
+    static bool Starts(const PageFileText& l, const std::string& head) { return l.Text.rfind(head, 0) == 0; }
+};
+
+// The Y row of the second wall ends at y; with the page bottom 13 mm below
+// it no separator fits (13 < 16) and the next wall's page check finds
+// y = bottom - 13, beyond bottom - 14: the bottom line, the page header, the
+// table head (top line, header row, separator), then that wall's rows. With
+// the bottom 14 mm below it the check finds y = bottom - 14, not beyond: no
+// break, and still no room for the separator.
+TEST_F(WallShearPageBreakTest, ThePageBreaksWithinFourteenMillimetresOfTheBottom) {
+    const std::string yRow = "\xA1Hw/Lw";
+    const std::vector<PageFileText> free = PrintPages("free.GPR", 10000);
+    std::size_t second = 0, seen = 0;
+    for (std::size_t i = 0; i < free.size() && seen < 2; ++i)
+        if (Starts(free[i], yRow) && ++seen == 2) second = i;
+    ASSERT_EQ(seen, 2u) << "the demo has fewer than three walls held as vertical members";
+    ASSERT_LT(second + 2, free.size());
+    ASSERT_TRUE(Starts(free[second + 1], "\xC3")) << "a separator between walls on a free page";
+    const std::string nextRow = free[second + 2].Text;
+    ASSERT_EQ(free[second + 2].Y, free[second].Y + 60);
+    const double y = free[second].Y / 10.0;
+
+    const std::vector<PageFileText> broken = PrintPages("broken.GPR", y + 13);
+    std::size_t at = 0;
+    while (at < broken.size() && broken[at].Text != free[second].Text) ++at;
+    ASSERT_LT(at + 1, broken.size());
+    EXPECT_EQ(broken[at].Y, free[second].Y);
+    EXPECT_TRUE(Starts(broken[at + 1], "\xC0")) << broken[at + 1].Text;  // the bottom line
+    std::size_t top = at + 2;
+    while (top < broken.size() && !Starts(broken[top], "\xDA")) ++top;
+    ASSERT_LT(top + 3, broken.size());
+    EXPECT_NE(broken[top + 1].Text.find("Perde"), std::string::npos) << broken[top + 1].Text;
+    EXPECT_TRUE(Starts(broken[top + 2], "\xC3"));
+    EXPECT_EQ(broken[top + 3].Text, nextRow);
+    bool header = false;
+    for (std::size_t i = at + 2; i < top; ++i) header = header || Starts(broken[i], "SAYFA:");
+    EXPECT_TRUE(header) << "the next page's header";
+    EXPECT_LT(broken[top + 3].Y, broken[at].Y);
+
+    const std::vector<PageFileText> kept = PrintPages("kept.GPR", y + 14);
+    at = 0;
+    while (at < kept.size() && kept[at].Text != free[second].Text) ++at;
+    ASSERT_LT(at + 1, kept.size());
+    EXPECT_EQ(kept[at + 1].Text, nextRow);
+    EXPECT_EQ(kept[at + 1].Y, kept[at].Y + 30);
+}
+
 // The dispatchers reach the chapter itself.
 TEST_F(GoldenWallShearTest, TheDispatchersReachTheChapter) {
     RegisterChapter("PrintWallShearCheck", [](double) { shear_punching::PrintWallShearCheck(); });
@@ -134,7 +204,10 @@ TEST(WallDynamicMagnificationTest, TheRatioIsKeptBetweenTheBounds) {
         {{5, 3, 2, 4}, 1, 2.0},    // H2 = 3.5, 2.29 -> 2
         {{5, 3, 2, 4}, 4, 1.3},    // H2 = (9 + 7) / 2 = 8, 1 -> 1.3
         {{5, 3, 2, 4}, 3, 1.3},    // H2 = (6 + 7) / 2 = 6.5, 1.23 -> 1.3
-        {{5, 3, 2, 4}, 2, 1.6},    // H2 = (3 + 7) / 2 = 5; the shears themselves would give z = 7.8
+        // H2 = (3 + 7) / 2 = 5, 8 / 5 = 1.6. The values themselves below
+        // storey 3 (5, 3, -2, 4) would turn above storey 2 at
+        // z = 6 + 3 x 3 / 5 = 7.8: H2 = 5.4 and 1.48.
+        {{5, 3, 2, 4}, 2, 1.6},
     };
     for (const Case& c : cases) {
         std::vector<double> v(102, 0.0);
@@ -216,8 +289,9 @@ TEST_F(GoldenWallShearNewCodeTest, TurkishTextFileWithTheBound) {
 namespace dralip::test {
 namespace {
 
-// The printed row: widths of the cells, the verdict marks, and a row
-// without a shear area or a clear height ("-", no verdict).
+// The printed row: widths of the cells and the verdict marks; a wall
+// without a shear area (no concrete bound, Vrh = 0) prints its zero
+// strengths as numbers and fails when its shear exceeds them.
 TEST(WallShearRowTextTest, CellsAndMarks) {
     model::Options.ForceUnitFactor = 1;
     shear_punching::WallShearRow r;
@@ -229,11 +303,10 @@ TEST(WallShearRowTextTest, CellsAndMarks) {
               "    15.000\xA1    50.000\xA1  \xF2 \xA1");
     r.Failed = true;
     EXPECT_NE(shear_punching::WallShearRowText(r).find("\xA1  \xF1 \xA1"), std::string::npos);
-    r.AreaKnown = false;
-    r.LnKnown = false;
+    r.Ln = 0.6, r.Vr = 0, r.Vrh = 0;
     EXPECT_EQ(shear_punching::WallShearRowText(r),
-              "\xA1P101   \xA1 X  \xA1    -\xA1 1.50\xA1 1.25\xA1    10.000\xA1    20.000\xA1         -\xA1         -\xA1"
-              "    15.000\xA1    50.000\xA1    \xA1");
+              "\xA1P101   \xA1 X  \xA1 0.60\xA1 1.50\xA1 1.25\xA1    10.000\xA1    20.000\xA1     0.000\xA1     0.000\xA1"
+              "    15.000\xA1    50.000\xA1  \xF1 \xA1");
 }
 
 }  // namespace
@@ -630,6 +703,65 @@ TEST_F(GoldenWallShearTest, APanelRowWorkedByHand) {
     EXPECT_TRUE(checked) << "no slender panel above the basement storeys";
 }
 
+// A panel whose opening runs its whole length has no shear area: no
+// concrete share (0.65 fctd x 0 = 0) and no concrete bound (0.22 fcd x 0 =
+// 0), so its strength is the web bars' alone, fyd x 0.00785 x 10² x
+// (2 x the length in cm) / 20 / 1000 with bars of 10 mm every 20 cm. The row
+// prints those strengths as numbers and its verdict like any other.
+TEST_F(GoldenWallShearTest, APanelWithoutShearAreaPrintsItsStrengthsAndVerdict) {
+    using B = model::BeamRecord;
+    model::ProjectModel& pm = model::Model;
+    std::int32_t p = 1;
+    for (; p <= model::ResultFiles.PanelRecordCount; ++p) {
+        shear_punching::WallShearRow row;
+        std::int32_t next = p;
+        if (shear_punching::PanelShearRow(p, next, row)) break;
+    }
+    ASSERT_LE(p, model::ResultFiles.PanelRecordCount) << "no panel with a row";
+    VM pan;
+    rt::Get(model::PanelFileNo, p, pan);
+    const std::int32_t line = pan.Get(VM::PanelLink);
+    const model::BeamEntry& e = pm.BeamTable[line];
+    VR bars;
+    rt::Get(model::PanelRebarFileNo, p, bars);
+    bars.Set(VR::TieDiameter, std::int16_t{10});
+    bars.Set(VR::TieSpacing, std::int16_t{20});
+    bars.Set(VR::WebBarCode, std::int16_t{10});
+    rt::Put(model::PanelRebarFileNo, p, bars);
+    // Without outer support sizes the panel is its span between the axes,
+    // a whole number of metres in the demo, so the opening takes all of it.
+    B br;
+    rt::Get(model::BeamFileNo, line, br);
+    br.Set(B::StartSupportOuter, 0.0f);
+    br.Set(B::EndSupportOuter, 0.0f);
+    rt::Put(model::BeamFileNo, line, br);
+    const double whole = std::hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
+                                    common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis));
+    ASSERT_EQ(whole, std::nearbyint(whole));
+    long k = 1;
+    while (pm.OpeningTable[k].V1 != 0) ++k;
+    model::OpeningEntry& opening = pm.OpeningTable[k];
+    opening.V1 = static_cast<std::int16_t>(line);
+    opening.V2 = 2;
+    opening.V4 = static_cast<std::int16_t>(std::nearbyint(whole * 100));
+    shear_punching::WallShearRow row;
+    std::int32_t next = p;
+    ASSERT_TRUE(shear_punching::PanelShearRow(p, next, row));
+    opening = model::OpeningEntry{};
+    common::SetElementMaterial(e.MaterialNumber);
+    const auto& mat = common::Materials;
+    const double fyd = common::SteelStrength(mat.CurrentStirrupClass) / mat.CurrentSteelFactor;
+    const double Vr = fyd * 0.00785 * 100 * std::nearbyint(whole * 200) / 20 / 1000;
+    EXPECT_NEAR(row.Vr, Vr, 1e-3);
+    EXPECT_EQ(row.Vrh, 0);
+    EXPECT_EQ(row.Failed, row.Ve > row.Vr || row.Vd > row.Vfr);
+    model::Options.ForceUnitFactor = 1;
+    const std::string text = shear_punching::WallShearRowText(row);
+    EXPECT_EQ(text.find('-'), std::string::npos) << text;
+    EXPECT_NE(text.find("\xA1     0.000\xA1"), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - 6), row.Failed ? "\xA1  \xF1 \xA1" : "\xA1  \xF2 \xA1") << text;
+}
+
 // The collapse-load ratio caps a slender panel's overstrength ratio only when
 // it is given (above 0), as it does a vertical-member wall's: a ratio of 0
 // with its flag set leaves â as it is instead of making it 0.
@@ -868,18 +1000,29 @@ protected:
     }
 };
 
+// The slender X wall of the demo stands in all five storeys, floors 3 m
+// apart. Its storey values of case 21, bottom to top, are set to 40, 30, 20,
+// 5, 10: the storey forces (a storey's value less the one above, the top's
+// alone) are 10, 10, 15, -5, 10, which turn negative only above storey 3:
+// z = 9 + 3 x 15 / (15 + 5) = 11.25. The largest value stands in storey 1,
+// so H2 = (level 0 + z) / 2 = 5.625; H1 = 2 x 15 / 3 = 10 and
+// Bv = 10 / 5.625 = 16 / 9 = 1.7778, within 1.3 and 2. (Taking the values
+// themselves below storey 4, 40, 30, 20, -5, 10, would give z = 11.4 and
+// Bv = 1.7544.)
 TEST_F(GoldenWallShearSecondModeTest, TheSeismicOptionCodeTakesBvFromTheStack) {
     const shear_punching::ShearPunchingSettingValues& o = shear_punching::ShearPunchingSettings;
     ASSERT_EQ(o.DynamicOptionCode, 3);
     const int system = o.StructuralSystemCode;
     ASSERT_TRUE(system != 2 && system != 3 && system != 11);
+    ASSERT_EQ(o.ExistingMode, 0);
+    ASSERT_EQ(o.PerformanceRun, 0);
+    ASSERT_LE(o.MinDynamicFactor, 1.3);
     const std::int32_t m = SlenderWallOfX();
     ASSERT_GT(m, 0);
     const model::ProjectModel& pm = model::Model;
+    ASSERT_EQ(pm.StoreyCount, 5);
+    for (int j = 0; j <= 5; ++j) ASSERT_FLOAT_EQ(pm.StoreyTable[j].Level, 3.0f * static_cast<float>(j)) << j;
     const std::int32_t divisor = std::max(pm.ColumnDivisor, 1);
-    // The storey values of case 21 along the stack, bottom to top: 30, 10,
-    // -10, ... (a sign change between the second and the third storey from
-    // the top).
     std::vector<std::int32_t> stack;
     {
         std::int32_t r = m;
@@ -896,28 +1039,17 @@ TEST_F(GoldenWallShearSecondModeTest, TheSeismicOptionCodeTakesBvFromTheStack) {
             r = v.Get(VM::MemberAbove);
         }
     }
-    ASSERT_GE(stack.size(), 3u);
-    std::vector<double> Sx(102, 0.0);
-    std::vector<bool> inStack(102, false);
-    std::int32_t top = 0;
+    ASSERT_EQ(stack.size(), 5u);
+    const float values[] = {40, 30, 20, 5, 10};
     for (std::size_t i = 0; i < stack.size(); ++i) {
+        ASSERT_EQ(pm.ColumnTable[stack[i]].Number / divisor, static_cast<std::int32_t>(i) + 1);
         VM v;
         rt::Get(model::ColumnFileNo, stack[i], v);
-        v.Set(VM::ShearX, 21, 30.0f - 20.0f * static_cast<float>(i));
+        v.Set(VM::ShearX, 21, values[i]);
         rt::Put(model::ColumnFileNo, stack[i], v);
-        const std::int32_t s = pm.ColumnTable[stack[i]].Number / divisor;
-        Sx[std::size_t(s)] = 30.0 - 20.0 * static_cast<double>(i);
-        inStack[std::size_t(s)] = true;
-        top = std::max(top, s);
     }
-    std::int32_t k = 1;
-    double best = -10000;
-    for (std::int32_t s = 0; s <= top; ++s)
-        if (inStack[std::size_t(s)] && Sx[std::size_t(s)] > best) best = Sx[std::size_t(s)], k = s;
-    const double expected = std::max(shear_punching::DynamicMagnification(Sx.data(), nullptr, top, k, false), o.MinDynamicFactor);
     const shear_punching::ColumnWallRows rows = shear_punching::ColumnWallShearRows(m);
-    EXPECT_NEAR(rows.X.Bv, expected, 1e-9);
-    EXPECT_NE(rows.X.Bv, 1.5);
+    EXPECT_NEAR(rows.X.Bv, 16.0 / 9.0, 1e-9);
     EXPECT_EQ(rows.Y.Bv, 1);
     EXPECT_NE(testing_support::ReadFile(Print("MODE.PRN")).find(" Bv=H1/H2 "), std::string::npos);
 }

@@ -29,6 +29,7 @@
 #include "model/settings/options_file.h"
 #include "engineering/nonlinear/section_inputs.h"
 #include "platform/rt/filetable.h"
+#include "support/page_file_texts.h"
 #include "virmon/performance/hinge_performance_decision.h"
 #include "virmon/performance/hinge_performance_state.h"
 #include "virmon/seismic/report_lines.h"
@@ -130,25 +131,6 @@ TEST_F(PerformanceDecisionOnDemo, ColumnShearShares) {
     }
 }
 
-// The texts of a graphic page file with their page numbers.
-std::vector<std::pair<int, std::string>> PageTexts(const std::string& file) {
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < file.size();) {
-        std::size_t end = file.find("\r\n", at);
-        if (end == std::string::npos) end = file.size();
-        lines.push_back(file.substr(at, end - at));
-        at = end + 2;
-    }
-    std::vector<std::pair<int, std::string>> texts;
-    for (std::size_t i = 0; i < lines.size();) {
-        int page = 0, lineCount = 0, textCount = 0;
-        if (std::sscanf(lines[i].c_str(), "%d,%d,%d", &page, &lineCount, &textCount) != 3) break;
-        i += 1 + static_cast<std::size_t>(lineCount);
-        for (int t = 0; t < textCount && i + 1 < lines.size(); ++t, i += 2) texts.push_back({page, lines[i + 1]});
-    }
-    return texts;
-}
-
 // A page break inside a storey table: the rows that fit, the bottom rule,
 // then on the next page the four head lines again and the rows that are
 // left, storey rows N down to 1 each once. The table starts with just the
@@ -160,7 +142,7 @@ TEST_F(PerformanceDecisionOnDemo, PageBreakInsideTheBeamTable) {
         Engine.LineY = Engine.UsablePageHeight - 30 - 3.0 * n;
         PrintBeamDamagePercentages();
     });
-    const auto texts = PageTexts(file);
+    const auto texts = testing_support::PageFileTexts(file);
     ASSERT_FALSE(texts.empty());
     const std::string top = "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4";
     const std::string bottom = "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC4\xC4\xC1";
@@ -168,28 +150,28 @@ TEST_F(PerformanceDecisionOnDemo, PageBreakInsideTheBeamTable) {
     std::vector<long> rows;
     std::vector<int> rowPages;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const std::string& t = texts[i].second;
+        const std::string& t = texts[i].Text;
         if (t.rfind(top, 0) == 0) tops.push_back(i);
         if (t.rfind(bottom, 0) == 0) bottoms.push_back(i);
         for (long s = 1; s <= n; ++s)
             if (t.rfind("\xA1" + common::StoreyRowLabel(s, 6) + "\xA1 ", 0) == 0) {
                 rows.push_back(s);
-                rowPages.push_back(texts[i].first);
+                rowPages.push_back(texts[i].Page);
             }
     }
     ASSERT_EQ(tops.size(), 2u) << file;
     ASSERT_EQ(bottoms.size(), 2u) << file;
     // The first bottom rule closes the first page; the head follows on the next.
     EXPECT_LT(bottoms[0], tops[1]);
-    EXPECT_EQ(texts[bottoms[0]].first + 1, texts[tops[1]].first);
-    EXPECT_EQ(texts[tops[0]].first, texts[bottoms[0]].first);
+    EXPECT_EQ(texts[bottoms[0]].Page + 1, texts[tops[1]].Page);
+    EXPECT_EQ(texts[tops[0]].Page, texts[bottoms[0]].Page);
     ASSERT_GT(texts.size(), tops[1] + 3);
-    EXPECT_EQ(texts[tops[1] + 1].second.rfind("\xA1Story \xA1", 0), 0u);
-    EXPECT_EQ(texts[tops[1] + 2].second.rfind("\xA1   NO \xA1  IO \xA1", 0), 0u);
-    EXPECT_EQ(texts[tops[1] + 3].second.rfind("\xC3\xC4", 0), 0u);
+    EXPECT_EQ(texts[tops[1] + 1].Text.rfind("\xA1Story \xA1", 0), 0u);
+    EXPECT_EQ(texts[tops[1] + 2].Text.rfind("\xA1   NO \xA1  IO \xA1", 0), 0u);
+    EXPECT_EQ(texts[tops[1] + 3].Text.rfind("\xC3\xC4", 0), 0u);
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(n));
     for (std::size_t k = 0; k < rows.size(); ++k) EXPECT_EQ(rows[k], n - static_cast<long>(k));
-    EXPECT_EQ(rowPages.back(), texts[tops[1]].first);
+    EXPECT_EQ(rowPages.back(), texts[tops[1]].Page);
 }
 
 // The heads of the storey tables by code and language: the older codes'
