@@ -101,7 +101,7 @@ struct EndValues {
 
 // `inBuffers`: the walk's last reads were the segment's two records, into
 // `walk` and `bars`, in this order; reading them again would change nothing.
-EndValues EndOf(const Side& side, std::int32_t segment, B& walk, K& bars, bool inBuffers, bool signedDeduction) {
+EndValues EndOf(const Side& side, std::int32_t segment, B& walk, K& bars, bool inBuffers) {
     if (!inBuffers) {
         model::GetBeamRecord(segment, walk);
         model::GetBeamBars(segment, bars);
@@ -114,8 +114,8 @@ EndValues EndOf(const Side& side, std::int32_t segment, B& walk, K& bars, bool i
     v.LiveShear = walk.Get(side.ownShear, LiveCase);
     v.Moment = static_cast<double>(walk.Get(side.ownMoment, DeadCase)) + walk.Get(side.ownMoment, LiveCase);
     v.SeismicShear = LargestSeismicShear(walk, side.ownShear);
-    const double deduction = bars.Get(side.deduction);
-    v.FaceMoment = std::fabs(static_cast<double>(bars.Get(side.top))) - (signedDeduction ? deduction : std::fabs(deduction));
+    // The deduction keeps its sign: a negative one raises the face moment.
+    v.FaceMoment = std::fabs(static_cast<double>(bars.Get(side.top))) - bars.Get(side.deduction);
     return v;
 }
 
@@ -200,11 +200,11 @@ BeamRunSpan WalkBeamRunSpan(std::int32_t beam, std::int32_t lastRecord, std::int
     const model::BeamEntry& own = Row(beam);
     Walker w{beam, lastRecord, mode, rules, walk, neighbour, bars, run, Crossing(own.LineAxis, own.StartAxis)};
     run.First = w.Walk(TowardStart, false);
-    const EndValues start = EndOf(TowardStart, run.First, walk, bars, w.endInBuffers, rules.SignedFaceDeduction);
+    const EndValues start = EndOf(TowardStart, run.First, walk, bars, w.endInBuffers);
     // The run's first segment's two records were the last reads (by the walk
     // or by EndOf): a run that starts at `beam` walks on from them.
     run.Last = w.Walk(TowardEnd, run.First == beam);
-    const EndValues end = EndOf(TowardEnd, run.Last, walk, bars, w.endInBuffers, rules.SignedFaceDeduction);
+    const EndValues end = EndOf(TowardEnd, run.Last, walk, bars, w.endInBuffers);
     run.StartHalfSupport = start.HalfSupport;
     run.EndHalfSupport = end.HalfSupport;
     run.StartDeadShear = start.DeadShear;

@@ -27,12 +27,10 @@ struct BeamRunSpanRules {
     bool BottomsBothWays = true;
     // At most so many segments join on each side; 0: as many as the records hold.
     int MaxJoins = 0;
-    // The face moment less the deduction with its sign; else less its magnitude.
-    bool SignedFaceDeduction = false;
 };
 
-inline constexpr BeamRunSpanRules ViewerBeamRunSpanRules{-1000, true, true, 0, true};
-inline constexpr BeamRunSpanRules PrinterBeamRunSpanRules{-100, false, false, 0, false};
+inline constexpr BeamRunSpanRules ViewerBeamRunSpanRules{-1000, true, true, 0};
+inline constexpr BeamRunSpanRules PrinterBeamRunSpanRules{-100, false, false, 0};
 
 struct BeamRunSpan {
     std::int32_t First = 0, Last = 0;  // the run's first and last segment
@@ -46,7 +44,7 @@ struct BeamRunSpan {
     double StartLiveShear = 0, EndLiveShear = 0;      // t
     double StartMoment = 0, EndMoment = 0;            // dead + live, t·m
     double StartSeismicShear = 0, EndSeismicShear = 0;  // largest |shear| of the earthquake cases, t
-    double StartFaceMoment = 0, EndFaceMoment = 0;      // |top support moment| − its face deduction (by the rules), t·m
+    double StartFaceMoment = 0, EndFaceMoment = 0;      // |top support moment| − its face deduction (with its sign), t·m
 };
 
 // From `beam` (a row of the beam table and record of ".BEA" and ".KMX"; links

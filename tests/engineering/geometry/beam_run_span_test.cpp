@@ -124,8 +124,8 @@ protected:
 // x = 15, less the inner offsets 0.1 at both ends, is Ln = 14.8; t = u =
 // (0.2 + 0.1) / 2 = 0.15 and Lc = 15.1. The span maximum lies at x = 5 + 2,
 // 7 − 0.15 = 6.85 from the start past t. The face moments are |−6| − 1 = 5
-// and, at the end, |9| − (−2) = 11 where the deduction keeps its sign (the
-// viewer's design), |9| − |−2| = 7 where it is a magnitude (the printer's).
+// and, at the end, |9| − (−2) = 11: the deduction keeps its sign in both
+// programs (a magnitude would give 7).
 TEST_F(BeamRunSpanTest, TheRunsValuesUnderBothRules) {
     for (const BeamRunSpanRules& rules : {ViewerBeamRunSpanRules, PrinterBeamRunSpanRules}) {
         for (std::int32_t from = 1; from <= 3; ++from) {
@@ -149,7 +149,7 @@ TEST_F(BeamRunSpanTest, TheRunsValuesUnderBothRules) {
             EXPECT_DOUBLE_EQ(r.StartSeismicShear, 7);
             EXPECT_DOUBLE_EQ(r.EndSeismicShear, 4);
             EXPECT_DOUBLE_EQ(r.StartFaceMoment, 5);
-            EXPECT_DOUBLE_EQ(r.EndFaceMoment, rules.SignedFaceDeduction ? 11 : 7);
+            EXPECT_DOUBLE_EQ(r.EndFaceMoment, 11);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -113,6 +114,18 @@ TEST(ExistingBarTexts, GroupsAndWallDiameters) {
     EXPECT_EQ(capacity::WallBarText(wall, 0), "");
 }
 
+// The cells of a table row: the texts before each frame character (the
+// first is the row's lead, the last cell's closing frame ends the list).
+std::vector<std::string> Cells(const std::string& row) {
+    std::vector<std::string> v;
+    std::size_t start = 0;
+    for (std::size_t at = row.find('\xA1'); at != std::string::npos; at = row.find('\xA1', start)) {
+        v.push_back(row.substr(start, at - start));
+        start = at + 1;
+    }
+    return v;
+}
+
 class ExistingRebarTest : public SlabBeamFixture {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -185,18 +198,9 @@ TEST_F(ExistingRebarEveryMemberTest, ColumnRowsReadTheirCapacityCurves) {
     }
     ASSERT_GT(expected, 0);
     const std::string label = "\xA1S" + column_wall::MemberLabel(m.ColumnTable[c].Number, m.ColumnDivisor);
-    const auto cells = [](const std::string& row) {
-        std::vector<std::string> v;
-        std::size_t start = 0;
-        for (std::size_t at = row.find('\xA1'); at != std::string::npos; at = row.find('\xA1', start)) {
-            v.push_back(row.substr(start, at - start));
-            start = at + 1;
-        }
-        return v;
-    };
     int rows = 0, circles = 0;
     for (const std::string& l : Lines(Text())) {
-        const std::vector<std::string> v = cells(l);
+        const std::vector<std::string> v = Cells(l);
         if (v.size() < 8) continue;
         if (l.find(label) != std::string::npos && l.find(" POLYGON ") == std::string::npos && rows == 0) {
             ++rows;
@@ -631,6 +635,174 @@ TEST_F(ExistingRebarTest, PanelRowsFromTheWallCapacities) {
     for (const std::string& l : Lines(text))
         if (l.rfind(" \xA1P", 0) == 0) ++panels;
     EXPECT_GT(panels, 0);
+}
+
+// The demo's existing building with the assessment's member capacity files
+// (".GKO", ".GKI" and ".GKW", found and opened by the start-up), the column
+// bars 10 % and the wall bars 20 % short of those designed (project values
+// 6.6 and 12.7) and its L-shaped polygon column a wall (wall direction 1).
+class ExistingRebarPanelRowsTest : public ExistingRebarTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = ExistingRebarTest::Spec();
+        s.frameCapacities = true;
+        s.polygonWall = true;
+        s.headerValues = "6.6=10 12.7=20";
+        return s;
+    }
+    using V = model::VerticalMemberRecord;
+    using W = model::WallCapacityRecord;
+    // The row cells of the panel of ".SWL" record w.
+    std::vector<std::string> PanelRow(const std::string& text, std::int32_t w) {
+        V wall;
+        rt::Get(model::PanelFileNo, w, wall);
+        const model::ProjectModel& m = model::Model;
+        std::string number = column_wall::MemberLabel(m.BeamTable[wall.Get(V::PanelLink)].Number, m.BeamDivisor);
+        number.erase(0, number.find_first_not_of(' '));
+        std::string label = "P" + number;
+        label.resize(7, ' ');
+        for (const std::string& l : Lines(text)) {
+            const std::vector<std::string> v = Cells(l);
+            if (v.size() >= 8 && v[1].rfind(label, 0) == 0) return v;
+        }
+        ADD_FAILURE() << "no row " << label;
+        return {};
+    }
+    // The first panel's axial forces Ng = 20 t and Nq = 10 t, and its wall
+    // capacities 15 and 9 t·m about x, 4 and 6 t·m about y.
+    static void EditFirstPanel() {
+        V wall;
+        rt::Get(model::PanelFileNo, 1, wall);
+        wall.Set(V::AxialForce, 1, 20.0f);
+        wall.Set(V::AxialForce, 2, 10.0f);
+        rt::Put(model::PanelFileNo, 1, wall);
+        W cap;
+        rt::Get(CapacityWallFileNumber, 1, cap);
+        cap.Set(model::R32{W::CapacityMoment}, 15.0f);
+        cap.Set(model::R32{W::CapacityMoment + 4}, 9.0f);
+        cap.Set(model::R32{W::CapacityMoment + 8}, 4.0f);
+        cap.Set(model::R32{W::CapacityMoment + 12}, 6.0f);
+        rt::Put(CapacityWallFileNumber, 1, cap);
+    }
+};
+
+// Worked by hand. Myx is the larger of the first pair, Myy of the second:
+// max(15, 9) = 15.00 and max(4, 6) = 6.00 for the first panel; the demo's
+// other panels hold 201, 202, 203, 204 (demo_frame_capacities.cpp), so
+// 202.00 and 204.00. Nd = Ng + f Nq: in the realization mode of the
+// assessed building f is the first packed factor of project value 7.8
+// (Int(v / 1000000) / 100), at most 0.3: the demo's 30100070 gives 0.30 and
+// 20 + 3 = 23.00; 20100100 gives 0.20 and 22.00; 50100100 gives 0.50, so
+// 0.3 and 23.00 again; in the corrosion mode f = 1 and 30.00. The ratio: the
+// panels' survey has no corrosion, so 1 − 20/100 = 0.80 in the realization
+// mode and 1.00 in the corrosion mode.
+TEST_F(ExistingRebarPanelRowsTest, PanelCapacitiesAxialLoadAndRatio) {
+    ASSERT_TRUE(rt::Files.IsOpen(CapacityWallFileNumber));
+    ASSERT_GE(model::ResultFiles.PanelRecordCount, 2);
+    EditFirstPanel();
+    struct Case {
+        int corrosion;
+        std::int32_t packed;  // 0: as the project holds it
+        const char* N;
+        const char* ratio;
+    } cases[] = {
+        {0, 0, "23.00", "Asr=0.80 As"},
+        {0, 20100100, "22.00", "Asr=0.80 As"},
+        {0, 50100100, "23.00", "Asr=0.80 As"},
+        {1, 0, "30.00", "Asr=1.00 As"},
+    };
+    const std::int32_t packed = model::Model.StiffnessFactorsPacked;
+    ASSERT_EQ(packed, 30100070);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.packed);
+        model::Model.OptionBit2 = c.corrosion;
+        model::Model.StiffnessFactorsPacked = c.packed == 0 ? packed : c.packed;
+        const std::string text = Text();
+        const std::vector<std::string> first = PanelRow(text, 1), second = PanelRow(text, 2);
+        ASSERT_GE(first.size(), 8u);
+        ASSERT_GE(second.size(), 8u);
+        EXPECT_EQ(first[4], " " + std::string(c.ratio) + " ");
+        EXPECT_EQ(first[5], "   " + std::string(c.N) + " ");
+        EXPECT_EQ(first[6], "   15.00 ");
+        EXPECT_EQ(first[7], "    6.00 ");
+        EXPECT_EQ(second[4], " " + std::string(c.ratio) + " ");
+        EXPECT_EQ(second[6], "  202.00 ");
+        EXPECT_EQ(second[7], "  204.00 ");
+    }
+    model::Model.StiffnessFactorsPacked = packed;
+}
+
+// Worked by hand: in the realization mode a column's bars are reduced by
+// the column value, a wall's (a row whose wall direction is set) by the
+// wall value: the plain column S101 with its survey's 10 % corrosion
+// 0.90 x (1 − 10/100) = 0.81, the polygon wall (no corrosion) 1 − 20/100 =
+// 0.80; in the corrosion mode the corrosion alone, 0.90 and 1.00.
+TEST_F(ExistingRebarPanelRowsTest, ColumnAndWallRatiosTakeTheirOwnShortfall) {
+    using C = model::VerticalMemberRecord;
+    const model::ProjectModel& m = model::Model;
+    std::int32_t wall = 0;
+    for (std::int32_t c = m.ColumnTotal; c > m.ColumnCount && wall == 0; --c)
+        if (ColumnSectionKind(c) == 3) wall = c;
+    ASSERT_GT(wall, 0);
+    C r;
+    rt::Get(model::ColumnFileNo, wall, r);
+    ASSERT_NE(r.Get(C::WallDirection), 0);
+    rt::Get(model::ColumnFileNo, 1, r);
+    ASSERT_EQ(r.Get(C::WallDirection), 0);
+    const std::string column = "S" + column_wall::MemberLabel(m.ColumnTable[1].Number, m.ColumnDivisor);
+    for (const auto& [corrosion, columnRatio, wallRatio] :
+         {std::tuple{0, " Asr=0.81 As ", " Asr=0.80 As "}, std::tuple{1, " Asr=0.90 As ", " Asr=1.00 As "}}) {
+        SCOPED_TRACE(corrosion);
+        model::Model.OptionBit2 = corrosion;
+        int columns = 0, walls = 0;
+        for (const std::string& l : Lines(Text())) {
+            const std::vector<std::string> v = Cells(l);
+            if (v.size() < 8) continue;
+            if (v[2] == " POLYGON ") {
+                ++walls;
+                EXPECT_EQ(v[4], wallRatio) << l;
+            } else if (v[1].rfind(column + " ", 0) == 0) {
+                ++columns;
+                EXPECT_EQ(v[4], columnRatio) << l;
+            }
+        }
+        EXPECT_EQ(columns, 1);
+        EXPECT_EQ(walls, 1);
+    }
+}
+
+// A masonry building: the panels' material is of steel class 6, so their
+// rows read the masonry text with zero capacities and a blank ratio cell,
+// the first two panels' recorded bars notwithstanding; their Nd stays
+// (the first panel's 20 + 0.3 x 10 = 23.00).
+class ExistingRebarMasonryPanelsTest : public ExistingRebarPanelRowsTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = ExistingRebarPanelRowsTest::Spec();
+        s.masonry = true;
+        s.capacityBranches = true;
+        return s;
+    }
+};
+
+TEST_F(ExistingRebarMasonryPanelsTest, MasonryPanelsPrintNoBarsNorCapacities) {
+    EditFirstPanel();
+    for (const int english : {0, 1}) {
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+        const std::string text = Text();
+        for (std::int32_t w = 1; w <= 2; ++w) {
+            SCOPED_TRACE(w);
+            const std::vector<std::string> v = PanelRow(text, w);
+            ASSERT_GE(v.size(), 8u);
+            EXPECT_EQ(v[3].rfind(english ? "MASONRY WALL " : " YIĞMA DUVAR ", 0), 0u) << v[3];
+            EXPECT_EQ(v[4], std::string(13, ' '));
+            EXPECT_EQ(v[6], "    0.00 ");
+            EXPECT_EQ(v[7], "    0.00 ");
+            if (w == 1) {
+                EXPECT_EQ(v[5], "   23.00 ");
+            }
+        }
+    }
 }
 
 // The general tab's job to the printer (a PDF): the chapter's page, read

@@ -22,7 +22,11 @@
 #include "dralip/engine/chapter_registry.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
+#include "support/environment.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::test {
@@ -205,6 +209,51 @@ TEST_F(BeamDeflectionTest, TheTwoCrackWidthMethods) {
         EXPECT_GT(gergely, 0) << beam;
         EXPECT_NE(ts500, gergely) << beam;
     }
+}
+
+// The crack width method and the flange bit are named settings of the
+// store (the options file holds no place for them): stored as 1, the
+// chapter takes the Gergely–Lutz crack width and the beams lose their slab
+// flanges, so they deflect more; the store emptied, both are 0 again.
+// Worked by hand for K104, a run of its own held at both ends (case 0), 30
+// wide, 3ø14 straight bottom bars alone, cover 2.5 (c' = 2), C25 (fck 250)
+// and S420 (fyk 4200, fyd = 4200 / 1.15 = 3652.17), 3.51 cm² span steel
+// required: φ = 14 mm, As = 14² x 3 x 0.00785 = 4.6158 cm², (1.4 + 2) x 3
+// = 10.2 ≤ 30 so one layer, hef = 2 x 2 + 1.4 + 1 = 6.4 cm, Aef = 192 cm².
+// - TS500: ρ = 0.024041, srm = 4 + 0.12 x 1.4 / ρ = 10.98817; fyk ≥ 3500:
+//   wk = 17 (1 − 0.7 x (30 √250)² / fyd²) srm fyd / 2000000 = 0.337083 mm.
+// - Gergely–Lutz: n = 3, w = 0.000013 (2.5 x 192 / 3)^0.333 x 0.7 fyd =
+//   0.000013 x 5.41966 x 2556.52 = 0.180121; 1.2 x 3.51 = 4.212 < As, so
+//   wk = 0.180121 / 1.2 = 0.150101 mm.
+TEST_F(BeamDeflectionTest, CrackMethodAndFlangeBitComeFromTheStore) {
+    testing_support::SetEnvironment("ZOV_SETTINGS_DIR", dir.File("store").c_str());
+    const auto store = [](const char* value) {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        if (value != nullptr) {
+            rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "BeamCrackWidthMethod", value);
+            rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "BeamRectangularBeamOption", value);
+        }
+        model::LoadNamedSettingsFromStore();
+    };
+    ListMemberLoads();
+    const std::int32_t beam = RowOf(104);
+    ASSERT_EQ(model::Model.BeamTable[beam].Width, 30);
+    store(nullptr);
+    member_checks::DeflectionOptions o = member_checks::LoadDeflectionOptions();
+    EXPECT_EQ(o.CrackWidthMethod, 0);
+    EXPECT_EQ(o.RectangularSectionOption, 0);
+    const member_checks::DeflectionCrackResult plain = member_checks::BeamDeflectionCrack(beam, o);
+    EXPECT_NEAR(plain.CrackWidth, 0.337083, 2e-6);
+    store("1");
+    o = member_checks::LoadDeflectionOptions();
+    EXPECT_EQ(o.CrackWidthMethod, 1);
+    EXPECT_EQ(o.RectangularSectionOption, 1);
+    const member_checks::DeflectionCrackResult stored = member_checks::BeamDeflectionCrack(beam, o);
+    EXPECT_NEAR(stored.CrackWidth, 0.150101, 2e-6);
+    EXPECT_GT(stored.Deflection[1], plain.Deflection[1]);
+    store(nullptr);
+    EXPECT_EQ(member_checks::LoadDeflectionOptions().CrackWidthMethod, 0);
+    testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
 }
 
 // Storey 3's first middle X beam alone under one concentrated load of 10 t

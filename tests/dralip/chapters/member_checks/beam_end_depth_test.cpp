@@ -105,5 +105,73 @@ TEST_F(BeamEndDepthTest, OverlapWithTheSupportingBeam) {
     }
 }
 
+// Worked by hand on the demo: beam 46 (storey 3, at 9 m; 50 deep, level 0
+// at both ends) starts at the joint (5, 0) of axes 1002 and 2001, on beam 36
+// of axis 2001 (storey 3, 50 deep). T = 0, H = 50, D = 50, so w = min(0, L)
+// − max(−50, L − 50).
+// - A sloped girder (ends more than 10 cm apart) moved to start on axis 1001:
+//   P1 = (0, 0), P2 = (10, 0), V = 10, W = |P1 J| = 5; levels 0 and −40 give
+//   L = 0 + (−40 − 0) x 5 / 10 = −20 and w = −20 + 50 = 30.
+// - The same girder on storey 2 (at 6 m), levels 300 and 260: L = 280 +
+//   (6 − 9) x 100 = −20, w = 30 again (without the storey term L = 280 and
+//   no overlap: 10).
+// - A level girder (5 and 0, 5 cm apart) on storey 2 keeps L = 5 without the
+//   storey term: w = 0 − max(−50, −45) = 45.
+// - A sloped girder of no plan length (both ends on axis 1002): V = 1 and W =
+//   0, so L = 0 and w = 50.
+// - A beam in line before the start (beam 45 named as the previous segment)
+//   whose end level lies 30 cm off, more than H/2 = 25: no continuation, the
+//   girder limits the depth to 50; 20 cm off it continues the run and the
+//   depth stays.
+TEST_F(BeamEndDepthTest, SlopedGirdersStoreysAndBeamsInLine) {
+    auto& table = model::Model.BeamTable;
+    const model::BeamEntry girder = table[36], inLine = table[45];
+    ASSERT_EQ(table[46].Number, 312);
+    ASSERT_EQ(girder.Number, 302);
+    ASSERT_EQ(table[46].StartLevel, 0);
+    ASSERT_EQ(table[46].Depth, 50);
+    ASSERT_EQ(girder.Depth, 50);
+    ASSERT_EQ(girder.LineAxis, 2001);
+    ASSERT_EQ(table[46].LineAxis, 1002);
+    ASSERT_EQ(table[46].StartAxis, 2001);
+    const auto slope = [&](std::int32_t number, std::int16_t startAxis, std::int16_t endAxis, float level1, float level2) {
+        return [&table, number, startAxis, endAxis, level1, level2] {
+            table[36].Number = number;
+            table[36].StartAxis = startAxis;
+            table[36].EndAxis = endAxis;
+            table[36].StartLevel = level1;
+            table[36].EndLevel = level2;
+        };
+    };
+    const auto previous = [&](float endLevel) {
+        return [&table, endLevel] {
+            table[45].EndLevel = endLevel;
+            B r;
+            rt::Get(model::BeamFileNo, 46, r);
+            r.Set(B::PreviousSpan, std::int16_t{45});
+            rt::Put(model::BeamFileNo, 46, r);
+        };
+    };
+    const std::vector<DepthCase> cases = {
+        {"a sloped girder's level where it passes the joint", slope(302, 1001, 1003, 0, -40), 200, 30},
+        {"a sloped girder of another storey", slope(202, 1001, 1003, 300, 260), 200, 30},
+        {"a level girder of another storey", slope(202, 1001, 1003, 5, 0), 200, 45},
+        {"a sloped girder of no plan length", slope(302, 1002, 1002, 0, -40), 200, 50},
+        {"a beam in line 30 cm off", previous(30), 200, 50},
+        {"a beam in line 20 cm off", previous(20), 200, 200},
+    };
+    B saved;
+    rt::Get(model::BeamFileNo, 46, saved);
+    for (const DepthCase& c : cases) {
+        c.edit();
+        const auto [d1, d2] = Depths(c.d1, 77);
+        EXPECT_EQ(d1, c.expected1) << c.what;
+        EXPECT_EQ(d2, 77) << c.what;
+        table[36] = girder;
+        table[45] = inLine;
+        rt::Put(model::BeamFileNo, 46, saved);
+    }
+}
+
 }  // namespace
 }  // namespace dralip::test

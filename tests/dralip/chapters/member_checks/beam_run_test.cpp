@@ -92,18 +92,35 @@ TEST_F(BeamRunTest, SpanOfTheLine) {
     EXPECT_NEAR(v.EndSeismicShear, seismic, 1e-9);
     K bars;
     rt::Get(model::BeamRebarFileNo, 24, bars);
-    EXPECT_NEAR(v.StartFaceMoment, std::fabs(static_cast<double>(bars.Get(K::MaxMomentTopLeft))) - std::fabs(bars.Get(K::CorrectedMomentTopLeft)), 1e-9);
+    EXPECT_NEAR(v.StartFaceMoment, std::fabs(static_cast<double>(bars.Get(K::MaxMomentTopLeft))) - bars.Get(K::CorrectedMomentTopLeft), 1e-9);
 }
 
-// The face deduction of the run's first segment is a magnitude, whatever
-// its sign in the record: |−12| − |−1.5| = 10.5, as on screen.
-TEST_F(BeamRunTest, FaceMomentTakesTheDeductionAsAMagnitude) {
-    K bars;
-    rt::Get(model::BeamRebarFileNo, 24, bars);
-    bars.Set(K::MaxMomentTopLeft, -12.0f);
-    bars.Set(K::CorrectedMomentTopLeft, -1.5f);
-    rt::Put(model::BeamRebarFileNo, 24, bars);
-    EXPECT_DOUBLE_EQ(BeamRunSpan(25, 0).StartFaceMoment, 10.5);
+// The face moments at the run's two ends take the deduction with its sign,
+// as on screen: at the first segment |−12| − (−1.5) = 13.5 and |−12| − 1.5
+// = 10.5; at the last |8| − (−0.5) = 8.5 and |−8| − 2 = 6 (a magnitude
+// would give 10.5 and 7.5 for the negative deductions).
+TEST_F(BeamRunTest, FaceMomentsTakeTheDeductionWithItsSign) {
+    struct Case {
+        float top, deduction;
+        double expected;
+    };
+    const Case starts[] = {{-12, -1.5f, 13.5}, {-12, 1.5f, 10.5}};
+    const Case ends[] = {{8, -0.5f, 8.5}, {-8, 2, 6}};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        K bars;
+        rt::Get(model::BeamRebarFileNo, 24, bars);
+        bars.Set(K::MaxMomentTopLeft, starts[k].top);
+        bars.Set(K::CorrectedMomentTopLeft, starts[k].deduction);
+        rt::Put(model::BeamRebarFileNo, 24, bars);
+        rt::Get(model::BeamRebarFileNo, 26, bars);
+        bars.Set(K::MaxMomentTopRight, ends[k].top);
+        bars.Set(K::CorrectedMomentTopRight, ends[k].deduction);
+        rt::Put(model::BeamRebarFileNo, 26, bars);
+        const engineering::BeamRunSpan v = BeamRunSpan(25, 0);
+        EXPECT_DOUBLE_EQ(v.StartFaceMoment, starts[k].expected);
+        EXPECT_DOUBLE_EQ(v.EndFaceMoment, ends[k].expected);
+    }
 }
 
 // The largest value along the run and where it lies: 2 m into the middle

@@ -265,5 +265,60 @@ TEST_F(OverturningTest, GeneralTabPrintsTheChapter) {
     EXPECT_NE(text.find("DEPREM YAPI DEVRILME KONTROLU"), std::string::npos);
 }
 
+struct FoundationCase {
+    bool strip, singles, mat;  // the kinds kept
+    double weight, x, y;       // t, m
+};
+
+// The foundations' own weight and its centre, worked by hand on the demo
+// (5 m bays in X, axes 1001..1004 at x = 0..15; 4 m bays in Y, axes
+// 2001..2003 at y = 0..8), one kind at a time and all together:
+// - the continuous footing on axis 2001 from 1001 to 1002, 40 deep, web
+//   100, base 160, no extensions: L = 5 m, section 40 x 100 + (160 − 100) x
+//   30 = 5800 cm², W = 5 x 0.58 x 2.5 = 7.25 t at (2.5, 0);
+// - the four single footings, 60 cm thick under 30 x 30 columns (reach 15 cm
+//   to each side, so X0, Y0 the column's joint): W = 1.5 A B + 0.5 x 30 x 30
+//   x 2.5 / 10000 = 1.5 A B + 0.1125, so 1.10 m at (0, 4) 1.9275, 1.50 m at
+//   (5, 4) 3.4875, 1.00 m at (0, 8) 1.6125 and 1.10 m at (5, 8) 1.9275:
+//   8.955 t, Sx = 5 x (3.4875 + 1.9275) = 27.075, Sy = 4 x (1.9275 + 3.4875)
+//   + 8 x (1.6125 + 1.9275) = 49.98;
+// - the raft between axes 1003..1004 and 2001..2003, 60 cm thick: 5 x 8 =
+//   40 m², W = 40 x 60 x 2.5 / 100 = 60 t at (12.5, 4);
+// - all: 76.205 t, Sx = 18.125 + 27.075 + 750 = 795.2, Sy = 49.98 + 240 =
+//   289.98.
+TEST_F(FoundationOverturningTest, FoundationWeightAndItsCentreByKind) {
+    model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.ContinuousFootingTable[1].V4, 160);
+    ASSERT_EQ(m.ContinuousFootingTable[2].V5, 0);
+    ASSERT_EQ(m.SingleFootingTable[5].V1, 0);
+    ASSERT_EQ(m.SlabFoundationTable[2].V2, 0);
+    const model::ContinuousFootingEntry strip = m.ContinuousFootingTable[1];
+    const model::SingleFootingEntry single = m.SingleFootingTable[1];
+    const model::SlabFoundationEntry mat = m.SlabFoundationTable[1];
+    const std::vector<FoundationCase> cases = {
+        {true, false, false, 7.25, 2.5, 0},
+        {false, true, false, 8.955, 27.075 / 8.955, 49.98 / 8.955},
+        {false, false, true, 60, 12.5, 4},
+        {true, true, true, 76.205, 795.2 / 76.205, 289.98 / 76.205},
+    };
+    for (const FoundationCase& c : cases) {
+        SCOPED_TRACE(c.weight);
+        m.ContinuousFootingTable[1] = c.strip ? strip : model::ContinuousFootingEntry{};
+        m.SingleFootingTable[1] = c.singles ? single : model::SingleFootingEntry{};
+        m.SlabFoundationTable[1] = c.mat ? mat : model::SlabFoundationEntry{};
+        const member_checks::BuildingBase base = member_checks::BuildingBaseOf();
+        EXPECT_NEAR(base.Weight, c.weight, 1e-4);
+        EXPECT_NEAR(base.CentreX, c.x, 1e-5);
+        EXPECT_NEAR(base.CentreY, c.y, 1e-5);
+    }
+    // The chapter makes them row 0 of the storey rows.
+    PrintText([] { member_checks::PrintOverturningCheck(); });
+    const model::SeismicResultsState& s = model::SeismicResults;
+    EXPECT_NEAR(s.WeightG[0], 76.205, 1e-4);
+    EXPECT_EQ(s.WeightQ[0], 0);
+    EXPECT_NEAR(s.MassCentreX[0], 795.2 / 76.205, 1e-5);
+    EXPECT_NEAR(s.MassCentreY[0], 289.98 / 76.205, 1e-5);
+}
+
 }  // namespace
 }  // namespace dralip::test
