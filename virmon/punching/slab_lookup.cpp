@@ -6,6 +6,7 @@
 
 #include "common/geometry/beam_sides.h"
 #include "common/helpers/axis_geometry.h"
+#include "engineering/punching/slab_edge_moves.h"
 #include "model/geometry/model_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -170,16 +171,13 @@ StoreySlabOutlines BuildStoreySlabOutlines(std::int32_t storey) {
         if (model::sheetfields::SlabKind(s) == 4) continue;
         rec = SR{};
         if (haveRecords) rt::Get(model::SlabResultFileNo, s, rec);
-        std::array<double, 5> lookup{}, tagging{};
-        for (int k = 1; k <= 4; ++k) {
-            const std::int32_t member = rec.Get(SR::EdgeSupportMember(k));
-            const std::int16_t flag = rec.Get(SR::EdgeNeighbourSlab(k));
-            double width = rec.Get(SR::EdgeValue(k));
-            const double sign = k == 1 || k == 3 ? -1 : 1;
-            if (flag == 0 && member > m.BeamCount) lookup[static_cast<std::size_t>(k)] = sign * width;
-            if (member > m.BeamCount) width /= 2;
-            if (flag == 0) tagging[static_cast<std::size_t>(k)] = sign * width;
-        }
+        // The look-up moves only the edges a slab beam carries, by the whole
+        // outer width; the tagging every edge without a neighbour slab, by
+        // half the width on a slab beam.
+        const std::array<double, 5> lookup = engineering::SlabEdgeMoves(
+            rec, m.BeamCount, {.HalveFurtherLineEdges = false, .MoveOnlyFurtherLineEdges = true});
+        const std::array<double, 5> tagging = engineering::SlabEdgeMoves(
+            rec, m.BeamCount, {.HalveFurtherLineEdges = true, .MoveOnlyFurtherLineEdges = false});
         out.Slabs.push_back(SlabCorners(s, lookup));
         out.Tagging.push_back(SlabCorners(s, tagging));
     }

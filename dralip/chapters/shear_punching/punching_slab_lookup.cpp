@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "common/helpers/axis_geometry.h"
+#include "engineering/punching/slab_edge_moves.h"
 #include "model/geometry/model_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -36,20 +37,16 @@ bool Corners(const std::array<LineValue, 5>& e, MemberQuad& q) {
 }
 
 // The slab's quadrilateral: an edge along a further line member takes half
-// its stored offset; an edge with code 0 is moved off its axis (for the
-// point look-up only when a further line member lies along it).
+// its support's outer width; an edge with code 0 is moved off its axis (for
+// the point look-up only when a further line member lies along it).
 bool SlabQuad(std::int32_t slab, const SR& rec, bool marks, MemberQuad& q) {
-    const model::ProjectModel& m = model::Model;
+    const engineering::SlabEdgeRules rules{.HalveFurtherLineEdges = true, .MoveOnlyFurtherLineEdges = !marks};
+    const std::array<double, 5> move = engineering::SlabEdgeMoves(rec, model::Model.BeamCount, rules);
     std::array<LineValue, 5> e{};
     for (int k = 1; k <= 4; ++k) {
-        const std::int32_t member = rec.Get(SR::EdgeSupportMember(k));
-        const std::int16_t code = rec.Get(SR::EdgeNeighbourSlab(k));
-        double offset = rec.Get(SR::EdgeValue(k));
-        if (member > m.BeamCount) offset /= 2;
-        LineValue line = common::AxisLine(model::sheetfields::SideAxis(slab, k));
-        const bool moved = code == 0 && (marks || member > m.BeamCount);
-        if (moved) line = common::ParallelLine(line, (k == 1 || k == 3 ? -1 : 1) * offset);
-        e[std::size_t(k)] = line;
+        const auto at = static_cast<std::size_t>(k);
+        e[at] = common::AxisLine(model::sheetfields::SideAxis(slab, k));
+        if (move[at] != 0) e[at] = common::ParallelLine(e[at], move[at]);
     }
     return Corners(e, q);
 }

@@ -53,7 +53,7 @@ protected:
         strip.Number = 103, strip.Width = 40, strip.FaceOffset = 0;
         strip.LineAxis = 1002, strip.StartAxis = 2001, strip.EndAxis = 2002;
         rt::Open(model::SlabResultFileNo, dir.File("P.FLO"), rt::OpenMode::Random, 200);
-        // Edge: member, support flag, width (m).
+        // Edge: member, support flag, the support's outer width (m).
         const struct {
             std::int32_t member;
             std::int16_t flag;
@@ -68,7 +68,10 @@ protected:
         for (int k = 1; k <= 4; ++k) {
             r.Set(SR::EdgeSupportMember(k), edges[k - 1].member);
             r.Set(SR::EdgeNeighbourSlab(k), edges[k - 1].flag);
-            r.Set(SR::EdgeValue(k), edges[k - 1].width);
+            // The outer width moves the edge; the inner allowance (here a
+            // tenth of it, as under an eccentric support) plays no part.
+            r.Set(SR::EdgeOuterWidth(k), edges[k - 1].width);
+            r.Set(SR::EdgeValue(k), edges[k - 1].width / 10);
         }
         rt::Put(model::SlabResultFileNo, 1, r);
     }
