@@ -5,6 +5,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "common/geometry/beam_sides.h"
 #include "common/helpers/axis_geometry.h"
 #include "engineering/punching/slab_edge_moves.h"
 #include "model/geometry/model_fields.h"
@@ -54,10 +55,8 @@ bool SlabQuad(std::int32_t slab, const SR& rec, bool marks, MemberQuad& q) {
 // The strip of a further line member between its two faces.
 bool StripQuad(std::int32_t b, MemberQuad& q) {
     const model::BeamEntry& e = model::Model.BeamTable[b];
-    const double w = e.Width, c = e.FaceOffset;
-    double lo = -w / 200, hi = w / 200;
-    if (c > 0) lo = c / 1000 - w / 100, hi = c / 1000;
-    if (c < 0) lo = c / 1000, hi = c / 1000 + w / 100;
+    const common::BeamSideOffsets sides = common::BeamSideOffsetsOf(e.Width, e.FaceOffset);
+    const double lo = sides.First, hi = sides.Second;
     const LineValue axis = common::AxisLine(e.LineAxis);
     std::array<LineValue, 5> l{};
     // C1 = (start, lo), C2 = (end, lo), C3 = (end, hi), C4 = (start, hi).

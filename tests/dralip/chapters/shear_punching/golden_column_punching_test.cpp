@@ -328,6 +328,32 @@ TEST_F(GoldenColumnPunchingTest, TheBeamSupportedOptionComesFromTheSettingsStore
     }
 }
 
+// On the demo building without slab beams every column is framed by real
+// beams only, so no strip gives a thickness (h = 0 after step 5) and at the
+// store's 0 no column is checked. At 1 each column takes the thickness of
+// the slab beside its beams, the demo's 15 cm slabs: D = 15, d = 15 - the
+// slab cover (h not above 40).
+class BeamSupportedPunchingTest : public BeamShearFixture {};
+
+TEST_F(BeamSupportedPunchingTest, TheSlabBesideTheBeamsGivesTheThickness) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.BeamTotal, m.BeamCount);
+    for (std::int32_t s = 1; s <= m.FloorCount; ++s) ASSERT_EQ(m.FloorTable[s].V2, 15) << s;
+    NamedSettingStore store;
+    store.Set("PunchingFlatSlabFlag", "0");
+    EXPECT_EQ(PrintText([] { PrintColumnPunchingCheck(); }).find("KOLONU ZIMBALAMA KONTROLU"), std::string::npos);
+    store.Set("PunchingFlatSlabFlag", "1");
+    const std::string text = PrintText([] { PrintColumnPunchingCheck(); });
+    const std::string dLine = "D= 15 cm  d= " + common::StrDot(15 - ShearPunchingSettings.SlabCover) + " cm";
+    int blocks = 0;
+    for (std::size_t at = text.find("KOLONU ZIMBALAMA KONTROLU"); at != std::string::npos;
+         at = text.find("KOLONU ZIMBALAMA KONTROLU", at + 1)) {
+        ++blocks;
+        EXPECT_EQ(text.find(dLine, at), text.find('\n', at) + 1) << text.substr(at, 120);
+    }
+    EXPECT_GT(blocks, 0);
+}
+
 // The combined tab's box prints the chapter (no stand-in is reached), and
 // its page shows the blocks with their sketches.
 TEST_F(GoldenColumnPunchingTest, TheCombinedTabPrintsTheChapter) {

@@ -15,6 +15,10 @@
 //     y0 - 0.25 (whole, on a beam);
 //   viewer, point look-up: only the edge on the slab beam, by its whole
 //     outer width: x0 - 0.70.
+// A slab beam's strip lies between its faces: 30 cm wide with its positive
+// face 250 mm off its axis, from 0.25 - 0.30 = -0.05 m to 0.25 m; with its
+// negative face 250 mm off, from -0.25 m to -0.25 + 0.30 = 0.05 m; centred,
+// from -0.15 m to 0.15 m.
 
 #include <gtest/gtest.h>
 
@@ -105,6 +109,50 @@ TEST_F(PunchingSlabEdgesTwinTest, EdgesMoveByTheSupportsOuterWidths) {
     for (const virmon::SlabOutline& o : viewer.Tagging)
         if (o.Entry == slab) corners(o, xs, ys), Expect(xs, ys, marks, "viewer tagging"), ++found;
     EXPECT_EQ(found, 2);
+    virmon::ForgetSlabOutlines();
+}
+
+TEST_F(PunchingSlabEdgesTwinTest, AStripLiesBetweenItsFaces) {
+    model::ProjectModel& m = model::Model;
+    std::int32_t strip = 0;
+    for (std::int32_t b = m.BeamCount + 1; b <= m.BeamTotal && strip == 0; ++b)
+        if (m.BeamTable[b].Number / m.BeamDivisor == Storey) strip = b;
+    ASSERT_GT(strip, 0);
+    model::BeamEntry& e = m.BeamTable[static_cast<std::size_t>(strip)];
+    const model::BeamEntry kept = e;
+    // Across the axis: x for an axis of the first family, y for the second.
+    const bool acrossX = e.LineAxis <= 2000;
+    const double onAxis = acrossX ? common::AxisCrossX(e.LineAxis, e.StartAxis) : common::AxisCrossY(e.LineAxis, e.StartAxis);
+    struct Case {
+        std::int16_t width, faceOffset;
+        double lo, hi;
+    };
+    for (const Case c : {Case{30, 250, -0.05, 0.25}, Case{30, -250, -0.25, 0.05}, Case{30, 0, -0.15, 0.15}}) {
+        e.Width = c.width, e.FaceOffset = c.faceOffset;
+        ForgetPunchingMembers();
+        int found = 0;
+        for (const PerimeterMember& p : PunchingMembersOf(Storey).Lookup) {
+            if (!p.Strip || p.Index != strip) continue;
+            ++found;
+            // C1 and C2 on the lower face, C3 and C4 on the upper one.
+            const std::array<double, 4>& across = acrossX ? p.Quad.X : p.Quad.Y;
+            EXPECT_NEAR(across[0] - onAxis, c.lo, 1e-5) << c.faceOffset;
+            EXPECT_NEAR(across[3] - onAxis, c.hi, 1e-5) << c.faceOffset;
+        }
+        EXPECT_EQ(found, 1) << c.faceOffset;
+        virmon::ForgetSlabOutlines();
+        const virmon::StoreySlabOutlines viewer = virmon::BuildStoreySlabOutlines(Storey);
+        found = 0;
+        for (const virmon::SlabOutline& o : viewer.SlabBeams) {
+            if (o.Entry != strip) continue;
+            ++found;
+            EXPECT_NEAR((acrossX ? o.X[1] : o.Y[1]) - onAxis, c.lo, 1e-5) << c.faceOffset;
+            EXPECT_NEAR((acrossX ? o.X[4] : o.Y[4]) - onAxis, c.hi, 1e-5) << c.faceOffset;
+        }
+        EXPECT_EQ(found, 1) << c.faceOffset;
+    }
+    e = kept;
+    ForgetPunchingMembers();
     virmon::ForgetSlabOutlines();
 }
 
