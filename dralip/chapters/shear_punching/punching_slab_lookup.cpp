@@ -7,7 +7,7 @@
 
 #include "common/geometry/beam_sides.h"
 #include "common/helpers/axis_geometry.h"
-#include "engineering/punching/slab_edge_moves.h"
+#include "engineering/punching/slab_quadrilateral.h"
 #include "model/geometry/model_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -42,14 +42,10 @@ bool Corners(const std::array<LineValue, 5>& e, MemberQuad& q) {
 // the point look-up only when a further line member lies along it).
 bool SlabQuad(std::int32_t slab, const SR& rec, bool marks, MemberQuad& q) {
     const engineering::SlabEdgeRules rules{.HalveFurtherLineEdges = true, .MoveOnlyFurtherLineEdges = !marks};
-    const std::array<double, 5> move = engineering::SlabEdgeMoves(rec, model::Model.BeamCount, rules);
-    std::array<LineValue, 5> e{};
-    for (int k = 1; k <= 4; ++k) {
-        const auto at = static_cast<std::size_t>(k);
-        e[at] = common::AxisLine(model::sheetfields::SideAxis(slab, k));
-        if (move[at] != 0) e[at] = common::ParallelLine(e[at], move[at]);
-    }
-    return Corners(e, q);
+    std::array<double, 4> x{}, y{};
+    if (!engineering::SlabQuadrilateral(slab, rec, model::Model.BeamCount, rules, x, y)) return false;
+    for (std::size_t k = 0; k < 4; ++k) q.X[k] = static_cast<float>(x[k]), q.Y[k] = static_cast<float>(y[k]);
+    return true;
 }
 
 // The strip of a further line member between its two faces.

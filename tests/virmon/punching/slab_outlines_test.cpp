@@ -116,6 +116,17 @@ TEST_F(StoreySlabOutlinesTest, ThePointFindsTheSlabThenTheSlabBeam) {
     EXPECT_EQ(virmon::PointInStoreySlab(2, 2, 1.5), 0);
 }
 
+// A slab two of whose edge axes do not cross has no outline and takes no
+// part, as in the printed punching check (a corner at the plan origin
+// would reach across the plan).
+TEST_F(StoreySlabOutlinesTest, ASlabWhoseEdgesDoNotCrossTakesNoPart) {
+    model::sheetfields::SideAxis(1, 3) = 1002;
+    const virmon::StoreySlabOutlines s = virmon::BuildStoreySlabOutlines(1);
+    EXPECT_TRUE(s.Slabs.empty());
+    EXPECT_TRUE(s.Tagging.empty());
+    EXPECT_EQ(virmon::PointInStoreySlab(1, 2, 1.5), 0);
+}
+
 TEST_F(StoreySlabOutlinesTest, AnOpeningSlabTakesNoPart) {
     model::sheetfields::SlabKind(1) = 4;
     EXPECT_EQ(virmon::PointInStoreySlab(1, 2, 1.5), 0);
