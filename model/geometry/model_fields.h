@@ -32,6 +32,9 @@ inline std::int32_t ColumnCount() { return Model.ColumnCount; }
 
 // ---- Column nodes ("/Column axis data/") ----
 inline std::int32_t& NodeKind(std::int32_t n) { return Model.NodeTable[n].Kind; }
+// The node's section kind as the section rules take it: 1 rectangular (a
+// kind 0 is the plain rectangle too), 2 circular, 3 polygonal.
+inline std::int32_t NodeSectionKind(std::int32_t n) { return NodeKind(n) <= 1 ? 1 : NodeKind(n); }
 inline std::int32_t& NodeAxis1(std::int32_t n) { return Model.NodeTable[n].XAxisId; }
 inline std::int32_t& NodeAxis2(std::int32_t n) { return Model.NodeTable[n].YAxisId; }
 inline std::int32_t& NodeOffsetX(std::int32_t n) { return Model.NodeTable[n].OffsetX; }   // mm

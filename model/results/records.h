@@ -404,14 +404,20 @@ struct SlabResultRecord : rt::Record<200> {
     // edge (0 free edge) and the slab across it (0 none).
     static constexpr I32 EdgeSupportMember(int k) { return I32{60 + 4 * static_cast<std::size_t>(k - 1)}; }
     static constexpr I16 EdgeNeighbourSlab(int k) { return I16{76 + 2 * static_cast<std::size_t>(k - 1)}; }
-    // A value of each edge (k = 1..4): the 3D stair view moves a free edge by a fifth of it (m).
+    // The inner allowance of each edge (k = 1..4), m: from the edge's axis to
+    // the slab's formed edge (the 3D stair view moves a free edge by a fifth of it).
     static constexpr R32 EdgeValue(int k) { return R32{k == 1 ? 88u : k == 2 ? 92u : k == 3 ? 104u : 108u}; }
-    // Half widths of the supporting members at the outer ends of the edges
-    // (X1 start, X2 end, Y1 start, Y2 end; the inner ends are EdgeValue), m.
+    // Outer widths of the supports of the edges (X1, X2, Y1, Y2): from the
+    // edge's axis to the support's outer face, m; the inner allowances, from
+    // the axis to the slab's formed edge, are EdgeValue.
     static constexpr R32 EdgeHalfWidthX1Start{84};
     static constexpr R32 EdgeHalfWidthX2End{96};
     static constexpr R32 EdgeHalfWidthY1Start{100};
     static constexpr R32 EdgeHalfWidthY2End{112};
+    // The outer width of edge k (k = 1..4, the order of the edges above).
+    static constexpr R32 EdgeOuterWidth(int k) {
+        return k == 1 ? EdgeHalfWidthX1Start : k == 2 ? EdgeHalfWidthX2End : k == 3 ? EdgeHalfWidthY1Start : EdgeHalfWidthY2End;
+    }
     static constexpr R32 SpanX{116};           // m
     static constexpr R32 SpanY{120};
     static constexpr I16 FloorByteValue{126};  // copied as a byte into the floor values

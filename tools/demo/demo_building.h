@@ -498,6 +498,10 @@ struct BuildingSpec {
     // long sides are cut to their end pieces; 2 also names it a wall's column
     // (tools/demo/demo_punching_long_column.cpp).
     int punchingLongColumn = 0;
+    // With the flat-slab storey: eccentric supports under the front left
+    // slab, outer widths unlike its inner allowances
+    // (tools/demo/demo_punching_slab_edges.cpp).
+    bool punchingSlabEdges = false;
     // Slabs of kinds 1 and 3 on storey 1 that meet across edges without a
     // support, with an ordinary slab below the storey joined to them, and a
     // kind-3 slab supported all round (tools/demo/demo_slab_groups.cpp).

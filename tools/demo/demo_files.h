@@ -243,6 +243,8 @@ void WriteFlatSlabPunchingResults(const DemoBuilding& b, const std::string& base
 int LongPunchingColumn(const DemoBuilding& b);
 void AddPunchingLongColumn(const DemoBuilding& b);
 void WritePunchingLongColumnResults(const DemoBuilding& b, const std::string& basePath);
+// The eccentric slab supports of BuildingSpec::punchingSlabEdges, in ".FLO".
+void WritePunchingSlabEdges(const DemoBuilding& b, const std::string& basePath);
 void AddColumnPunchingBlocks(const DemoBuilding& b);
 void WriteColumnPunchingBlocks(const DemoBuilding& b, const std::string& basePath);
 // Panel design forces, a window and a retrofit panel (tools/demo/demo_panel_walls.cpp).

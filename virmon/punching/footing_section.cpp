@@ -54,7 +54,7 @@ FootingPunchingSection BuildFootingPunchingSection(std::int32_t footing, double 
     const std::int32_t code = ColumnCode(column);
     s.Node = divisor > 0 ? code - (code / divisor) * divisor : code;
     if (s.Node <= 0) s.Node = group.Node;
-    s.Kind = NodeKind(s.Node);
+    s.Kind = NodeSectionKind(s.Node);
     const double eL = group.ExtentNegX, eR = group.ExtentPosX, eB = group.ExtentNegY, eT = group.ExtentPosY;
 
     // Node position in the footing frame.

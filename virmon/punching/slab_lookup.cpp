@@ -6,6 +6,7 @@
 
 #include "common/geometry/beam_sides.h"
 #include "common/helpers/axis_geometry.h"
+#include "engineering/punching/slab_quadrilateral.h"
 #include "model/geometry/model_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -34,23 +35,16 @@ void CloseOutline(SlabOutline& o) {
     o.MaxY = std::max({o.Y[1], o.Y[2], o.Y[3], o.Y[4]}) + 0.2;
 }
 
-// Edges 1..4 of a slab (1, 2 opposite, 3, 4 opposite), each moved by
-// `move[k]` (m, + the side of edges 2 and 4).
-SlabOutline SlabCorners(std::int32_t slab, const std::array<double, 5>& move) {
-    std::array<LineValue, 5> e{};
-    for (int k = 1; k <= 4; ++k) {
-        e[static_cast<std::size_t>(k)] = common::AxisLine(model::sheetfields::SideAxis(slab, k));
-        const double m = move[static_cast<std::size_t>(k)];
-        if (m != 0) e[static_cast<std::size_t>(k)] = common::ParallelLine(e[static_cast<std::size_t>(k)], m);
-    }
-    SlabOutline o;
+// The slab's outline by its edge rule; false when two edges do not cross
+// (the slab is left out).
+bool SlabCorners(std::int32_t slab, const model::SlabResultRecord& rec, const engineering::SlabEdgeRules& rules,
+                 SlabOutline& o) {
+    std::array<double, 4> x{}, y{};
+    if (!engineering::SlabQuadrilateral(slab, rec, model::Model.BeamCount, rules, x, y)) return false;
     o.Entry = slab;
-    Cross(e[1], e[3], o.X[1], o.Y[1]);
-    Cross(e[2], e[3], o.X[2], o.Y[2]);
-    Cross(e[2], e[4], o.X[3], o.Y[3]);
-    Cross(e[1], e[4], o.X[4], o.Y[4]);
+    for (std::size_t k = 0; k < 4; ++k) o.X[k + 1] = x[k], o.Y[k + 1] = y[k];
     CloseOutline(o);
-    return o;
+    return true;
 }
 
 SlabOutline SlabBeamOutline(std::int32_t b) {
@@ -170,18 +164,14 @@ StoreySlabOutlines BuildStoreySlabOutlines(std::int32_t storey) {
         if (model::sheetfields::SlabKind(s) == 4) continue;
         rec = SR{};
         if (haveRecords) rt::Get(model::SlabResultFileNo, s, rec);
-        std::array<double, 5> lookup{}, tagging{};
-        for (int k = 1; k <= 4; ++k) {
-            const std::int32_t member = rec.Get(SR::EdgeSupportMember(k));
-            const std::int16_t flag = rec.Get(SR::EdgeNeighbourSlab(k));
-            double width = rec.Get(SR::EdgeValue(k));
-            const double sign = k == 1 || k == 3 ? -1 : 1;
-            if (flag == 0 && member > m.BeamCount) lookup[static_cast<std::size_t>(k)] = sign * width;
-            if (member > m.BeamCount) width /= 2;
-            if (flag == 0) tagging[static_cast<std::size_t>(k)] = sign * width;
-        }
-        out.Slabs.push_back(SlabCorners(s, lookup));
-        out.Tagging.push_back(SlabCorners(s, tagging));
+        // The look-up moves only the edges a slab beam carries, by the whole
+        // outer width; the tagging every edge without a neighbour slab, by
+        // half the width on a slab beam.
+        SlabOutline o;
+        if (SlabCorners(s, rec, {.HalveFurtherLineEdges = false, .MoveOnlyFurtherLineEdges = true}, o))
+            out.Slabs.push_back(o);
+        if (SlabCorners(s, rec, {.HalveFurtherLineEdges = true, .MoveOnlyFurtherLineEdges = false}, o))
+            out.Tagging.push_back(o);
     }
     for (std::int32_t b = m.BeamCount + 1; b <= m.BeamTotal; ++b)
         if (StoreyOf(m.BeamTable[b].Number, m.BeamDivisor) == storey) out.SlabBeams.push_back(SlabBeamOutline(b));

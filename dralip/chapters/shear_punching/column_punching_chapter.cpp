@@ -328,8 +328,7 @@ void CheckColumnPunching(std::int16_t& result, std::int32_t column) {
     }
     common::SetElementMaterial(ce.MaterialNumber);
     const PunchingBars pb = DecodePunchingBars(bars.Get(VR::PunchTieCode), bars.Get(VR::PunchTieZone));
-    // Kinds 0 and 1 are both rectangular sections.
-    const std::int32_t kind = NodeKind(node) <= 1 ? 1 : NodeKind(node);
+    const std::int32_t kind = NodeSectionKind(node);
     const double cx = common::AxisCrossX(NodeAxis1(node), NodeAxis2(node));
     const double cy = common::AxisCrossY(NodeAxis1(node), NodeAxis2(node));
     const StoreyPunchingMembers& storeyMembers = PunchingMembersOf(storey);

@@ -140,17 +140,13 @@ FootingPunchingResult CheckFootingPunching(std::int16_t footing, std::int32_t fi
     const std::vector<double> fx = {0, 0, Lx, Lx, 0, 0}, fy = {0, 0, 0, Ly, Ly, 0};
     // 5. The column outline.
     common::WorkPolygonState& w = common::WorkPolygon;
-    const std::int32_t kind = sf::NodeKind(node);
+    // Every kind but the polygon builds its outline from its column row, as
+    // the viewer's footing check does: an outline is never one an earlier
+    // footing left behind.
+    const std::int32_t kind = sf::NodeSectionKind(node);
     double colAngle = 0;
     if (second < 1) {
-        if (kind == 1 || kind == 2) {
-            ColumnOutlinePoints(node, column, 0);
-            if (kind == 2)
-                for (std::int32_t i = 1; i <= w.WorkPolygonCount; ++i) {
-                    w.WorkPolygonX[i] = static_cast<float>(w.WorkPolygonX[i] - sf::NodeOffsetX(node) / 10.0);
-                    w.WorkPolygonY[i] = static_cast<float>(w.WorkPolygonY[i] - sf::NodeOffsetY(node) / 10.0);
-                }
-        } else if (kind == 3) {
+        if (kind == 3) {
             colAngle = sf::NodeAngle(node) / 57.29578;
             const std::int32_t k = column > sf::ColumnCount() ? column - sf::ColumnCount() : column;
             LoadElementPolygon(m.PolygonColumnTable.InRange(k) ? sf::PolygonNo(k) : 0);
@@ -158,6 +154,14 @@ FootingPunchingResult CheckFootingPunching(std::int16_t footing, std::int32_t fi
                 w.WorkPolygonX[i] = static_cast<float>(w.WorkPolygonX[i] + sf::NodeOffsetX(node) / 10.0);
                 w.WorkPolygonY[i] = static_cast<float>(w.WorkPolygonY[i] + sf::NodeOffsetY(node) / 10.0);
             }
+        } else {
+            w.WorkPolygonCount = 0;
+            ColumnOutlinePoints(node, column, 0);
+            if (kind == 2)
+                for (std::int32_t i = 1; i <= w.WorkPolygonCount; ++i) {
+                    w.WorkPolygonX[i] = static_cast<float>(w.WorkPolygonX[i] - sf::NodeOffsetX(node) / 10.0);
+                    w.WorkPolygonY[i] = static_cast<float>(w.WorkPolygonY[i] - sf::NodeOffsetY(node) / 10.0);
+                }
         }
     } else {
         // Two columns: the rectangle of the four extents, turned once by the

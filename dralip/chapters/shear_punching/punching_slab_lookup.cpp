@@ -5,7 +5,9 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "common/geometry/beam_sides.h"
 #include "common/helpers/axis_geometry.h"
+#include "engineering/punching/slab_quadrilateral.h"
 #include "model/geometry/model_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -36,31 +38,21 @@ bool Corners(const std::array<LineValue, 5>& e, MemberQuad& q) {
 }
 
 // The slab's quadrilateral: an edge along a further line member takes half
-// its stored offset; an edge with code 0 is moved off its axis (for the
-// point look-up only when a further line member lies along it).
+// its support's outer width; an edge with code 0 is moved off its axis (for
+// the point look-up only when a further line member lies along it).
 bool SlabQuad(std::int32_t slab, const SR& rec, bool marks, MemberQuad& q) {
-    const model::ProjectModel& m = model::Model;
-    std::array<LineValue, 5> e{};
-    for (int k = 1; k <= 4; ++k) {
-        const std::int32_t member = rec.Get(SR::EdgeSupportMember(k));
-        const std::int16_t code = rec.Get(SR::EdgeNeighbourSlab(k));
-        double offset = rec.Get(SR::EdgeValue(k));
-        if (member > m.BeamCount) offset /= 2;
-        LineValue line = common::AxisLine(model::sheetfields::SideAxis(slab, k));
-        const bool moved = code == 0 && (marks || member > m.BeamCount);
-        if (moved) line = common::ParallelLine(line, (k == 1 || k == 3 ? -1 : 1) * offset);
-        e[std::size_t(k)] = line;
-    }
-    return Corners(e, q);
+    const engineering::SlabEdgeRules rules{.HalveFurtherLineEdges = true, .MoveOnlyFurtherLineEdges = !marks};
+    std::array<double, 4> x{}, y{};
+    if (!engineering::SlabQuadrilateral(slab, rec, model::Model.BeamCount, rules, x, y)) return false;
+    for (std::size_t k = 0; k < 4; ++k) q.X[k] = static_cast<float>(x[k]), q.Y[k] = static_cast<float>(y[k]);
+    return true;
 }
 
 // The strip of a further line member between its two faces.
 bool StripQuad(std::int32_t b, MemberQuad& q) {
     const model::BeamEntry& e = model::Model.BeamTable[b];
-    const double w = e.Width, c = e.FaceOffset;
-    double lo = -w / 200, hi = w / 200;
-    if (c > 0) lo = c / 1000 - w / 100, hi = c / 1000;
-    if (c < 0) lo = c / 1000, hi = c / 1000 + w / 100;
+    const common::BeamSideOffsets sides = common::BeamSideOffsetsOf(e.Width, e.FaceOffset);
+    const double lo = sides.First, hi = sides.Second;
     const LineValue axis = common::AxisLine(e.LineAxis);
     std::array<LineValue, 5> l{};
     // C1 = (start, lo), C2 = (end, lo), C3 = (end, hi), C4 = (start, hi).

@@ -53,7 +53,7 @@ protected:
         strip.Number = 103, strip.Width = 40, strip.FaceOffset = 0;
         strip.LineAxis = 1002, strip.StartAxis = 2001, strip.EndAxis = 2002;
         rt::Open(model::SlabResultFileNo, dir.File("P.FLO"), rt::OpenMode::Random, 200);
-        // Edge: member, support flag, width (m).
+        // Edge: member, support flag, the support's outer width (m).
         const struct {
             std::int32_t member;
             std::int16_t flag;
@@ -68,7 +68,10 @@ protected:
         for (int k = 1; k <= 4; ++k) {
             r.Set(SR::EdgeSupportMember(k), edges[k - 1].member);
             r.Set(SR::EdgeNeighbourSlab(k), edges[k - 1].flag);
-            r.Set(SR::EdgeValue(k), edges[k - 1].width);
+            // The outer width moves the edge; the inner allowance (here a
+            // tenth of it, as under an eccentric support) plays no part.
+            r.Set(SR::EdgeOuterWidth(k), edges[k - 1].width);
+            r.Set(SR::EdgeValue(k), edges[k - 1].width / 10);
         }
         rt::Put(model::SlabResultFileNo, 1, r);
     }
@@ -111,6 +114,17 @@ TEST_F(StoreySlabOutlinesTest, ThePointFindsTheSlabThenTheSlabBeam) {
     EXPECT_EQ(virmon::PointInStoreySlab(1, 5, 1.5), 0);
     // Another storey has neither.
     EXPECT_EQ(virmon::PointInStoreySlab(2, 2, 1.5), 0);
+}
+
+// A slab two of whose edge axes do not cross has no outline and takes no
+// part, as in the printed punching check (a corner at the plan origin
+// would reach across the plan).
+TEST_F(StoreySlabOutlinesTest, ASlabWhoseEdgesDoNotCrossTakesNoPart) {
+    model::sheetfields::SideAxis(1, 3) = 1002;
+    const virmon::StoreySlabOutlines s = virmon::BuildStoreySlabOutlines(1);
+    EXPECT_TRUE(s.Slabs.empty());
+    EXPECT_TRUE(s.Tagging.empty());
+    EXPECT_EQ(virmon::PointInStoreySlab(1, 2, 1.5), 0);
 }
 
 TEST_F(StoreySlabOutlinesTest, AnOpeningSlabTakesNoPart) {

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "beam_shear_fixture.h"
+#include "named_setting_store.h"
+#include "common/helpers/number_text.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "model/settings/options_file.h"
@@ -314,6 +316,59 @@ TEST_F(GoldenColumnPunchingTest, SlabAtPointOfTheStorey) {
     EXPECT_NE(SlabAtPoint(3, x + 1.0, y + 1.0), inSlab);
     for (const PerimeterMember& p : PunchingMembersOf(3).Marks) EXPECT_NE(p.Index, inSlab);
     ForgetPunchingMembers();
+}
+
+// The beam-supported punching option is the engineer's named setting
+// "PunchingFlatSlabFlag" in the settings store. The front line's first two
+// columns (S301, S302) have the deep first front beam, a stirruped beam,
+// framing into them: at the store's 0 the connection rule turns them away;
+// at 1 they are checked, on the slab beams' depth h = 25 cm (the thickness
+// of the strips framing in) with d = 25 - the slab cover (h not above 40).
+TEST_F(GoldenColumnPunchingTest, TheBeamSupportedOptionComesFromTheSettingsStore) {
+    NamedSettingStore store;
+    const double cover = ShearPunchingSettings.SlabCover;
+    ASSERT_GT(cover, 0);
+    const std::string dLine = "D= 25 cm  d= " + common::StrDot(25 - cover) + " cm";
+    for (const int option : {0, 1}) {
+        store.Set("PunchingFlatSlabFlag", std::to_string(option));
+        ASSERT_EQ(ShearPunchingSettings.BeamSupportedPunching, option);
+        const std::string text = Text();
+        for (const char* column : {"S301 ", "S302 "}) {
+            const std::size_t at = text.find(std::string(column) + "    KOLONU ZIMBALAMA KONTROLU");
+            if (option == 0) {
+                EXPECT_EQ(at, std::string::npos) << column;
+                continue;
+            }
+            ASSERT_NE(at, std::string::npos) << column;
+            EXPECT_EQ(text.find(dLine, at), text.find('\n', at) + 1) << column << "\n" << text.substr(at, 200);
+        }
+    }
+}
+
+// On the demo building without slab beams every column is framed by real
+// beams only, so no strip gives a thickness (h = 0 after step 5) and at the
+// store's 0 no column is checked. At 1 each column takes the thickness of
+// the slab beside its beams, the demo's 15 cm slabs: D = 15, d = 15 - the
+// slab cover (h not above 40).
+class BeamSupportedPunchingTest : public BeamShearFixture {};
+
+TEST_F(BeamSupportedPunchingTest, TheSlabBesideTheBeamsGivesTheThickness) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.BeamTotal, m.BeamCount);
+    for (std::int32_t s = 1; s <= m.FloorCount; ++s) ASSERT_EQ(m.FloorTable[s].V2, 15) << s;
+    NamedSettingStore store;
+    store.Set("PunchingFlatSlabFlag", "0");
+    EXPECT_EQ(PrintText([] { PrintColumnPunchingCheck(); }).find("KOLONU ZIMBALAMA KONTROLU"), std::string::npos);
+    store.Set("PunchingFlatSlabFlag", "1");
+    const std::string text = PrintText([] { PrintColumnPunchingCheck(); });
+    const std::string dLine = "D= 15 cm  d= " + common::StrDot(15 - ShearPunchingSettings.SlabCover) + " cm";
+    int blocks = 0;
+    for (std::size_t at = text.find("KOLONU ZIMBALAMA KONTROLU"); at != std::string::npos;
+         at = text.find("KOLONU ZIMBALAMA KONTROLU", at + 1)) {
+        ++blocks;
+        EXPECT_EQ(text.find(dLine, at), text.find('\n', at) + 1) << text.substr(at, 120);
+    }
+    EXPECT_GT(blocks, 0);
 }
 
 // The combined tab's box prints the chapter (no stand-in is reached), and

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "beam_shear_fixture.h"
+#include "common/geometry/work_polygon.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/materials_state.h"
@@ -26,6 +27,10 @@
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "virmon/design/foundation_design.h"
+#include "virmon/punching/footing_check.h"
+#include "virmon/startup/project_values.h"
+#include "common/helpers/materials.h"
 
 namespace dralip::test {
 namespace {
@@ -130,18 +135,17 @@ TEST_F(GoldenFootingPunchingTest, TheCornerFootingsSectionIsItsOwnTwoSides) {
 // ey 0.004); the rest smaller. Centroid rule: V/γ 70.20 (F 0.357) or 70.50
 // (F 0.886) for the first row against 54.43 or 60.99: the first governs.
 // Area rule: γ = 0.969646 (V/γ 72.19) against 0.603356 (82.87): E(9) governs.
-TEST_F(GoldenFootingPunchingTest, ACornerFootingsMomentFactorsInEachCorner) {
-    model::ProjectModel& m = model::Model;
-    const std::int32_t first = FirstRecordOf(2);
-    ASSERT_GT(first, 0);
-    model::SingleFootingEntry& footing = m.SingleFootingTable[2];
-    ASSERT_EQ(footing.V2, 150);
-    ASSERT_EQ(footing.V3, 150);
-    ASSERT_EQ(footing.V6, 60);
+// The corner footing's column loaded as below in its ".COL" record: G with
+// N = 50 t, Mx = 1, My = 0.5 t·m and E(9) with Mx = 30 t·m; its column's
+// table index, 0 when the demo's footing is not the one worked by hand.
+std::int32_t LoadTheCornerFootingsColumn(std::int32_t first) {
+    const model::ProjectModel& m = model::Model;
+    const model::SingleFootingEntry& footing = m.SingleFootingTable[2];
+    if (footing.V2 != 150 || footing.V3 != 150 || footing.V6 != 60) return 0;
     model::FoundationRecord f;
     rt::Get(model::FoundationFileNo, first, f);
     const std::int32_t column = f.Get(model::FoundationRecord::ColumnA);
-    ASSERT_EQ(m.ColumnTable[static_cast<std::size_t>(column)].SizeX, 30);
+    if (m.ColumnTable[static_cast<std::size_t>(column)].SizeX != 30) return 0;
     model::VerticalMemberRecord c;
     rt::Get(model::ColumnFileNo, column, c);
     using VM = model::VerticalMemberRecord;
@@ -155,6 +159,15 @@ TEST_F(GoldenFootingPunchingTest, ACornerFootingsMomentFactorsInEachCorner) {
     c.Set(VM::BottomMomentY, 1, 0.5f);
     c.Set(VM::BottomMomentX, 9, 30.0f);
     rt::Put(model::ColumnFileNo, column, c);
+    return column;
+}
+
+TEST_F(GoldenFootingPunchingTest, ACornerFootingsMomentFactorsInEachCorner) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t first = FirstRecordOf(2);
+    ASSERT_GT(first, 0);
+    model::SingleFootingEntry& footing = m.SingleFootingTable[2];
+    ASSERT_GT(LoadTheCornerFootingsColumn(first), 0);
 
     const double eta = 1 / (1 + std::sqrt(575.0));
     const auto centroidRule = [&](double E, double e) { return 1 / (1 + eta * 100 * e * 6325 * E / 3054762.4); };
@@ -196,6 +209,66 @@ TEST_F(GoldenFootingPunchingTest, ACornerFootingsMomentFactorsInEachCorner) {
         EXPECT_NEAR(r.Vpx, r.Vp * gx, 1e-4) << k.name;
         EXPECT_NEAR(r.Vpy, r.Vp * gy, 1e-4) << k.name;
     }
+}
+
+// The corner footing's node of section kind 0 (a plain rectangle), its
+// footing centred on it, checked right after a polygon column's footing has
+// left its outline in the work outline (a 200 x 200 square in that
+// footing's frame): the check builds the 30 x 30 rectangle and takes the
+// rectangle's moment factors. The perimeter d / 2 = 27.5 outside the column
+// is the square of 85 about the footing's centre (75, 75), all inside the
+// 150 x 150 footing: Up = 4 x 85 = 340, Ac = 340 x 55 = 18700, Ex = Ey = 75;
+// bx = by = 85, so both ways take the area rule with √A = 0.85 m:
+//   1.4G+1.6Q: V = 70, ex = 0.56 / 70 = 0.008, ey = 0.28 / 70 = 0.004,
+//     γ = 1 / (1 + 1.5 x 0.012 / 0.85) = 0.979263, V / γ = 71.48;
+//   G+Q+E(9): V = 50, ex = 0.4 x 31 / 50 = 0.248, ey = 0.004,
+//     γ = 1 / (1 + 1.5 x 0.252 / 0.85) = 0.692182, V / γ = 72.24;
+//   G+Q-E(9): ex = 0.4 x 29 / 50 = 0.232, γ = 0.705980, V / γ = 70.82;
+// the rest smaller: G+Q+E(9) governs both ways, Mx = 12.4, My = 0.2 t·m.
+// The viewer's footing check takes the same outline and factors.
+TEST_F(GoldenFootingPunchingTest, ANodeOfKindZeroIsARectangleAfterAPolygonUser) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t first = FirstRecordOf(2);
+    ASSERT_GT(first, 0);
+    const std::int32_t column = LoadTheCornerFootingsColumn(first);
+    ASSERT_GT(column, 0);
+    model::SingleFootingEntry& footing = m.SingleFootingTable[2];
+    footing.V4 = 0, footing.V5 = 0;
+    const std::int32_t node = m.ColumnTable[static_cast<std::size_t>(column)].Number % m.ColumnDivisor;
+    ASSERT_EQ(m.NodeTable[node].Kind, 1);
+    ASSERT_EQ(m.NodeTable[node].OffsetX, 0);
+    ASSERT_EQ(m.NodeTable[node].OffsetY, 0);
+    m.NodeTable[node].Kind = 0;
+    common::WorkPolygonState& w = common::WorkPolygon;
+    const float sx[5] = {0, 200, 200, 0, 0}, sy[5] = {0, 0, 200, 200, 0};
+    for (int i = 0; i < 5; ++i) w.WorkPolygonX[i + 1] = sx[i], w.WorkPolygonY[i + 1] = sy[i];
+    w.WorkPolygonCount = 5;
+    shear_punching::FootingPunchingResult r;
+    PrintText([&] { r = shear_punching::CheckFootingPunching(2, first); });
+    // The viewer's footing check of the same footing, beside it.
+    virmon::LoadSlabFoundationValues();
+    virmon::FoundationDesign = virmon::FoundationDesignState{};
+    rt::Get(model::FoundationFileNo, first, model::WorkBuffers.Foundation[0]);
+    rt::Get(model::FoundationDesignFileNo, first, virmon::FoundationDesign.Design[0]);
+    common::SetElementMaterial2(footing.V12);
+    std::int32_t status = -7;
+    virmon::DrawFootingPunchingCheck(2, 1, status, first);
+    m.NodeTable[node].Kind = 1;
+    const virmon::FootingPunchingResult& viewer = virmon::FootingPunching.Result;
+    EXPECT_NEAR(virmon::FootingPunching.Section.Up, 340.0, 1e-3);
+    EXPECT_NEAR(viewer.GammaX, 0.692182, 1e-6);
+    EXPECT_NEAR(viewer.GammaY, 0.692182, 1e-6);
+    ASSERT_TRUE(r.Printed);
+    EXPECT_NEAR(r.Up, 340.0, 1e-3);
+    EXPECT_NEAR(r.Ac, 18700, 0.1);
+    EXPECT_NEAR(r.Ex, 75, 1e-3);
+    EXPECT_NEAR(r.Ey, 75, 1e-3);
+    EXPECT_NEAR(r.Vdx, 50, 1e-4);
+    EXPECT_NEAR(r.Vdy, 50, 1e-4);
+    EXPECT_NEAR(r.Mxg, 12.4, 1e-5);
+    EXPECT_NEAR(r.Myg, 0.2, 1e-5);
+    EXPECT_NEAR(r.gammaX, 0.692182, 1e-6);
+    EXPECT_NEAR(r.gammaY, 0.692182, 1e-6);
 }
 
 // The first footing carries the column of its node and names the next

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "beam_shear_fixture.h"
+#include "named_setting_store.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
@@ -603,9 +604,18 @@ TEST_F(GoldenWallShearTest, APanelRowWorkedByHand) {
     const model::ProjectModel& pm = model::Model;
     shear_punching::ShearPunchingSettingValues& o = shear_punching::ShearPunchingSettings;
     const shear_punching::ShearPunchingSettingValues saved = o;
-    o.WallShearCapOption = 1;
-    o.OrthogonalComboBits = 128;
-    o.CollapseFlags = 0;
+    // The capacity-shear option and the collapse flags are the engineer's
+    // named settings "ColumnWallShearFactorOption" and
+    // "PanelWallShearOptionBits" in the settings store.
+    NamedSettingStore store;
+    const auto settings = [&](int flags) {
+        store.Set("ColumnWallShearFactorOption", "1");
+        store.Set("PanelWallShearOptionBits", std::to_string(flags));
+        ASSERT_EQ(o.WallShearCapOption, 1);
+        ASSERT_EQ(o.CollapseFlags, flags);
+        o.OrthogonalComboBits = 128;
+    };
+    settings(0);
     ASSERT_LE(SeismicCodeIndex(), 5);
     ASSERT_EQ(o.ServiceDead, 1);
     ASSERT_EQ(o.ServiceLive, 1);
@@ -681,7 +691,7 @@ TEST_F(GoldenWallShearTest, APanelRowWorkedByHand) {
         // limit shear of the panel's stack.
         double shown[3] = {0, 0, 0};
         for (const int flags : {0, 2}) {
-            o.CollapseFlags = flags;
+            settings(flags);
             const double Ve = std::min(Vd * alpha * Bv, flags == 2 ? std::max(Vlim, LimP / 2) : Vlim);
             shear_punching::WallShearRow row;
             std::int32_t next = p;
@@ -697,6 +707,22 @@ TEST_F(GoldenWallShearTest, APanelRowWorkedByHand) {
             EXPECT_DOUBLE_EQ(row.Bv, Bv);
         }
         EXPECT_GT(shown[2], shown[0]) << "the floor takes no part";
+        // Without the capacity-shear option: Ve = max(Vd, 5 + 3 + γ 2 +
+        // 0.3 × 8) = 12.4 (γ = 1 above Hw/Lw 2); bit value 1 of the collapse
+        // flags caps it at |S(kS)| è = 2 × 3 = 6 with the collapse-load
+        // ratio è = 3.
+        for (const int flags : {0, 1}) {
+            store.Set("ColumnWallShearFactorOption", "0");
+            store.Set("PanelWallShearOptionBits", std::to_string(flags));
+            ASSERT_EQ(o.WallShearCapOption, 0);
+            o.OrthogonalComboBits = 128;
+            o.CollapseRatioX = o.CollapseRatioY = 3;
+            shear_punching::WallShearRow row;
+            std::int32_t next = p;
+            ASSERT_TRUE(shear_punching::PanelShearRow(p, next, row)) << p;
+            EXPECT_NEAR(row.Vd, 12.4, 1e-4) << p;
+            EXPECT_NEAR(row.Ve, flags == 1 ? 6 : 12.4, 1e-4) << p << " " << flags;
+        }
         checked = true;
     }
     o = saved;
@@ -764,13 +790,16 @@ TEST_F(GoldenWallShearTest, APanelWithoutShearAreaPrintsItsStrengthsAndVerdict) 
 
 // The collapse-load ratio caps a slender panel's overstrength ratio only when
 // it is given (above 0), as it does a vertical-member wall's: a ratio of 0
-// with its flag set leaves â as it is instead of making it 0.
+// with its flag set leaves â as it is instead of making it 0. The flag is
+// bit value 1 of the named setting "PanelWallShearOptionBits" in the
+// settings store.
 TEST_F(GoldenWallShearTest, APanelsCollapseRatioCapsOnlyWhenGiven) {
     shear_punching::ShearPunchingSettingValues& o = shear_punching::ShearPunchingSettings;
     const shear_punching::ShearPunchingSettingValues saved = o;
+    NamedSettingStore store;
     bool checked = false;
     for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount && !checked; ++p) {
-        o.CollapseFlags = 0;
+        store.Set("PanelWallShearOptionBits", "0");
         double alpha = 1, Bv = 1, hwlw = 1;
         std::int16_t kEX = 9, kEY = 11;
         shear_punching::PanelShearFactors(p, 0, alpha, Bv, kEX, kEY, hwlw);
@@ -780,7 +809,8 @@ TEST_F(GoldenWallShearTest, APanelsCollapseRatioCapsOnlyWhenGiven) {
             double ratio, alpha;
         };
         for (const Case& c : {Case{0, free}, Case{1.05, 1.05}, Case{free + 1, free}}) {
-            o.CollapseFlags = 1;
+            store.Set("PanelWallShearOptionBits", "1");
+            ASSERT_EQ(o.CollapseFlags, 1);
             o.CollapseRatioX = o.CollapseRatioY = c.ratio;
             alpha = 1;
             shear_punching::PanelShearFactors(p, 0, alpha, Bv, kEX, kEY, hwlw);
@@ -918,8 +948,9 @@ protected:
     shear_punching::ShearPunchingSettingValues saved;
 };
 
-// The shear-area option gives a rectangular wall 5/6 of its area: Vrh =
-// 0.22 fcd b h / 1000 without it, 5/6 of that with it.
+// The shear-area option (the named setting "WallShearAreaOption", the
+// engineer's value in the settings store) gives a rectangular wall 5/6 of
+// its area: Vrh = 0.22 fcd b h / 1000 without it, 5/6 of that with it.
 TEST_F(WallShearOptionTest, TheShearAreaOptionTakesFiveSixthsOfARectangle) {
     ASSERT_LE(SeismicCodeIndex(), 5);
     ASSERT_NE(common::Materials.DesignCodeIndex, 3);
@@ -929,8 +960,10 @@ TEST_F(WallShearOptionTest, TheShearAreaOptionTakesFiveSixthsOfARectangle) {
     common::SetElementMaterial(e.MaterialNumber);
     const double fcd = common::ConcreteStrength(common::Materials.CurrentConcreteClass) / common::MaterialFactor(3);
     const double whole = 0.22 * fcd * e.SizeX * e.SizeY / 1000;
+    NamedSettingStore store;
     for (const int option : {0, 1}) {
-        shear_punching::ShearPunchingSettings.WallShearAreaOption = option;
+        store.Set("WallShearAreaOption", std::to_string(option));
+        ASSERT_EQ(shear_punching::ShearPunchingSettings.WallShearAreaOption, option);
         const shear_punching::ColumnWallRows rows = shear_punching::ColumnWallShearRows(m);
         const double expected = option == 1 ? whole * 5 / 6 : whole;
         EXPECT_NEAR(rows.X.Vrh, expected, 1e-4) << option;
@@ -939,7 +972,8 @@ TEST_F(WallShearOptionTest, TheShearAreaOptionTakesFiveSixthsOfARectangle) {
 }
 
 // Inside the critical height the end-zone hoops of a wall stand at
-// min(10, B / 2); the 6Φ option lowers that to the whole part of 0.6 times
+// min(10, B / 2); the 6Φ option (the named setting "WallSixPhiOption" in
+// the settings store) lowers that to the whole part of 0.6 times
 // the end bar diameter: 14 mm bars give 8 cm, and the end legs across the
 // wall (4 (B - c), the only end legs that count with a zone coefficient)
 // gain fyd Ah (1/8 - 1/10) of their length.
@@ -954,8 +988,10 @@ TEST_F(WallShearOptionTest, TheSixPhiOptionTightensTheEndHoopsInsideTheCriticalH
     const model::ColumnEntry& e = model::Model.ColumnTable[m];
     ASSERT_GE(e.SizeY / 2.0, 10.0);
     double VrY[2] = {0, 0};
+    NamedSettingStore store;
     for (const int option : {0, 1}) {
-        shear_punching::ShearPunchingSettings.SixPhiOption = option;
+        store.Set("WallSixPhiOption", std::to_string(option));
+        ASSERT_EQ(shear_punching::ShearPunchingSettings.SixPhiOption, option);
         VrY[option] = shear_punching::ColumnWallShearRows(m).Y.Vr;
     }
     common::SetElementMaterial(e.MaterialNumber);

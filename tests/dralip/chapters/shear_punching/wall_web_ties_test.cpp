@@ -15,6 +15,7 @@
 #include "common/helpers/materials_state.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/chapters/shear_punching/shear_punching_settings.h"
+#include "dralip/chapters/shear_punching/wall_shear_factors.h"
 #include "dralip/chapters/shear_punching/wall_shear_rows.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -211,6 +212,75 @@ TEST_F(WallCapacityDesignSettingTest, TheNamedSettingTurnsOnTheCapacityDesignShe
     EXPECT_NEAR(rows.X.Ve, 601, 1e-4);
     // Y works in no wall direction of this member: Ve = Vd = 20 there.
     EXPECT_NEAR(rows.Y.Ve, rows.Y.Vd, 1e-9);
+}
+
+// Bit value 2 of the named setting "PanelWallShearOptionBits" (the capacity
+// floor) raises a wall's limit shear to half the limit shear of its stack.
+// The same slender wall (Vd = 151 t, own limit 601 t) under the capacity-
+// design shear; its stack's earthquake moments cleared but for 10 t·m at the
+// foot of the wall above it, whose storey thus holds the stack's largest
+// moment, and that wall's shears 0 but for +-400 t in X: the stack's limit
+// shear kX 400 + |V1 + V2| = 4 x 400 + 0 = 1600 t (no orthogonal share), so
+// the floor lifts the wall's limit from 601 to 1600 / 2 = 800 t, and Ve =
+// min(151 â Bv, 800).
+TEST_F(WallCapacityDesignSettingTest, TheCapacityFloorIsHalfTheStacksLimitShear) {
+    model::ProjectModel& pm = model::Model;
+    std::int32_t m = 0;
+    for (std::int32_t k = 1; k <= pm.ColumnCount && m == 0; ++k) {
+        VM v;
+        rt::Get(model::ColumnFileNo, k, v);
+        if (v.Get(VM::WallDirection) == 1 && pm.NodeTable[Position(k)].Kind == 1 &&
+            shear_punching::ColumnWallShearRows(k).Y.Label == "\xA1Hw/Lw>2")
+            m = k;
+    }
+    ASSERT_GT(m, 0);
+    ASSERT_LE(SeismicCodeIndex(), 5);
+    ASSERT_EQ(common::MemberBehaviourFactorX(pm.ColumnTable[m].BehaviourFactor), 8.0f);
+    pm.ColumnTable[m].OrthogonalFlag = 0;
+    VM r;
+    rt::Get(model::ColumnFileNo, m, r);
+    const std::int32_t above = r.Get(VM::MemberAbove);
+    ASSERT_GT(above, 0);
+    // The stack's earthquake moments.
+    std::int32_t bottom = m;
+    for (VM b = r; b.Get(VM::MemberBelow) > 0; rt::Get(model::ColumnFileNo, bottom, b)) bottom = b.Get(VM::MemberBelow);
+    for (std::int32_t k = bottom; k > 0;) {
+        VM v;
+        rt::Get(model::ColumnFileNo, k, v);
+        for (int c = 9; c <= 12; ++c)
+            for (const model::CaseArray f : {VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY}) v.Set(f, c, 0.0f);
+        if (k == above) {
+            v.Set(VM::BottomMomentX, 9, 10.0f);
+            for (int c = 1; c <= 22; ++c) v.Set(VM::ShearX, c, 0.0f), v.Set(VM::ShearY, c, 0.0f);
+            v.Set(VM::ShearX, 9, 400.0f);
+            v.Set(VM::ShearX, 10, -400.0f);
+        }
+        rt::Put(model::ColumnFileNo, k, v);
+        k = v.Get(VM::MemberAbove);
+    }
+    rt::Get(model::ColumnFileNo, m, r);
+    for (int k = 1; k <= 22; ++k) {
+        r.Set(VM::ShearX, k, 0.0f);
+        r.Set(VM::ShearY, k, 0.0f);
+    }
+    r.Set(VM::ShearX, 1, 1.0f);
+    r.Set(VM::ShearX, 9, 150.0f);
+    r.Set(VM::ShearX, 10, -150.0f);
+    rt::Put(model::ColumnFileNo, m, r);
+
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "ColumnWallShearFactorOption", "1");
+    for (const int bits : {0, 2}) {
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "PanelWallShearOptionBits", std::to_string(bits));
+        model::LoadNamedSettingsFromStore();
+        shear_punching::LoadShearPunchingSettings();
+        ASSERT_EQ(shear_punching::ShearPunchingSettings.CollapseFlags, bits);
+        const shear_punching::ColumnWallRows rows = shear_punching::ColumnWallShearRows(m);
+        EXPECT_NEAR(rows.X.Vd, 151, 1e-4);
+        EXPECT_NEAR(shear_punching::WallShearFactorResult.LimitX, 1600, 1e-3);
+        const double limit = bits == 2 ? 800 : 601;
+        ASSERT_GT(151 * rows.X.Alpha * rows.X.Bv, limit) << rows.X.Alpha << " " << rows.X.Bv;
+        EXPECT_NEAR(rows.X.Ve, limit, 1e-4) << bits;
+    }
 }
 
 // The wall rows and the retrofit wall check count a section's bars with one
