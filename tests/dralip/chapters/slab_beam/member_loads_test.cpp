@@ -141,6 +141,24 @@ TEST_F(MemberLoadsTest, BeamWallsTwoALineWithTheLastHalfLineCompleted) {
     EXPECT_NE(prn.find(b + "  280" + b + "   20" + b + "GasConc.      " + b + "0.273" + b + "  0.763" + b), std::string::npos) << prn;
 }
 
+// A beam carries a wall only when both its wall code and its height code
+// are above 0: a beam with a height but no wall code gets no row of the
+// wall table (and so no page-break test of its own), though its height
+// alone would not pass it over.
+TEST_F(MemberLoadsTest, ABeamWithAHeightButNoWallCodeHasNoWallRow) {
+    WriteLoads({});
+    for (const long b : {1, 2, 3}) {
+        Model.BeamTable[b].V17 = 1020;  // type 1, 20 cm
+        Model.BeamTable[b].V18 = 280;
+    }
+    Model.BeamTable[2].V17 = 0;
+    const std::string prn = PrintText([] { slab_beam::PrintMemberLoads(); });
+    const std::string b = "\xA1";
+    EXPECT_EQ(Count(prn, b + "  280" + b), 2) << prn;
+    EXPECT_EQ(Count(prn, "GasConc."), 2) << prn;
+    EXPECT_EQ(prn.find(b + "  280" + b + "    0" + b), std::string::npos) << prn;
+}
+
 // A wall of a type and thickness the load library lists takes the
 // library's weight; the library's wall list is its second one (name, type
 // code, thickness, weight ...), never the load uses of the first.
