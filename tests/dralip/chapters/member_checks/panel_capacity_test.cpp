@@ -247,6 +247,54 @@ TEST_F(PanelCapacityExistingTest, APanelTakesTheBarsOfItsSurvey) {
     EXPECT_GT(large.Mrp, small.Mrp + 1) << small.Mrp;
 }
 
+// The shear of an existing panel takes the horizontal bars of its survey
+// (".MED" kind 0: part 0 value 7 the stirrup diameter, part 1 value 7 their
+// spacing), not the design's of ".SWX": Vs = fywd·2ℓ·Ah/s/1000 with Ah =
+// 0.00785·φ². From ø8 at 20 (Ah/s = 0.5024/20 = 0.02512) to ø8 at 10
+// (0.05024) Vs doubles; to ø10 at 10 (0.785/10 = 0.0785) it grows 3.125
+// times. Vc does not change, so (Vr(ø10/10) − Vr(ø8/20)) / (Vr(ø8/10) −
+// Vr(ø8/20)) = (3.125 − 1) / (2 − 1) = 2.125.
+TEST_F(PanelCapacityExistingTest, TheShearTakesTheSurveyedHorizontalBars) {
+    using M = model::MedRecord;
+    using VM = model::VerticalMemberRecord;
+    std::int32_t beam = 0, part0 = 0, part1 = 0;
+    for (std::int32_t n = 1; n <= model::ExistingRebar.RecordCount && part1 == 0; ++n) {
+        M r;
+        rt::Get(model::ExistingRebarFileNo, n, r);
+        if (r.Get(M::MemberKey) > 0 && r.Get(M::MemberKey) < 10000 && r.Get(M::PartNo) == 1 && r.Get(M::Data(1)) == 16 && r.Get(M::Data(2)) == 4)
+            beam = r.Get(M::MemberKey), part1 = n;
+    }
+    ASSERT_GT(part1, 0);
+    for (std::int32_t n = 1; n <= model::ExistingRebar.RecordCount && part0 == 0; ++n) {
+        M r;
+        rt::Get(model::ExistingRebarFileNo, n, r);
+        if (r.Get(M::MemberKey) == beam && r.Get(M::PartNo) == 0) part0 = n;
+    }
+    ASSERT_GT(part0, 0);
+    std::int32_t record = 0;
+    for (std::int32_t k = 1; k <= model::ResultFiles.PanelRecordCount && record == 0; ++k) {
+        VM r;
+        rt::Get(model::PanelFileNo, k, r);
+        if (r.Get(VM::PanelLink) == beam) record = k;
+    }
+    ASSERT_GT(record, 0);
+    const auto shearWith = [&](std::int16_t diameter, std::int16_t spacing) {
+        M r;
+        rt::Get(model::ExistingRebarFileNo, part0, r);
+        r.Set(M::Data(7), diameter);
+        rt::Put(model::ExistingRebarFileNo, part0, r);
+        rt::Get(model::ExistingRebarFileNo, part1, r);
+        r.Set(M::Data(7), spacing);
+        rt::Put(model::ExistingRebarFileNo, part1, r);
+        const member_checks::PanelCapacityValues v = member_checks::PanelCapacityRow(record);
+        EXPECT_TRUE(v.Printed);
+        return v.Vr;
+    };
+    const double base = shearWith(8, 20), denser = shearWith(8, 10), thicker = shearWith(10, 10);
+    ASSERT_GT(denser - base, 1);
+    EXPECT_NEAR((thicker - base) / (denser - base), 2.125, 1e-6);
+}
+
 // A project set up for a performance assessment (the nonlinear variant)
 // counts the +E side of each seismic case only: its governing ratio is
 // never above the ratio of both sides, and on the demo some panel's minus
