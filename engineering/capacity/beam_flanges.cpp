@@ -101,11 +101,12 @@ double TorsionConstant(double x, double y) {
     return b * b * b * a * (1 - 0.63 * r + 0.0525 * std::pow(r, 5)) / 3;
 }
 
-double BeamGrossInertia(std::int32_t beam, double D, double T, BeamFlanges& f) {
+TSection TSectionOf(std::int32_t beam, double D, double T, BeamFlanges& f, const TSectionRules& rules) {
     double Bw = 0;
     if (Model.BeamTable.InRange(beam)) {
-        Bw = Model.BeamTable[beam].Width;
-        if (Model.BeamTable[beam].V15 != 0) f.Overhang1 = f.Overhang2 = 0;
+        const model::BeamEntry& e = Model.BeamTable[beam];
+        Bw = e.Width;
+        if (rules.WebAloneOnlyAtFlagOne ? e.V15 == 1 : e.V15 != 0) f.Overhang1 = f.Overhang2 = 0;
     }
     auto clamp = [&](double& L, double H) {
         if (L > T) L = T;
@@ -116,12 +117,20 @@ double BeamGrossInertia(std::int32_t beam, double D, double T, BeamFlanges& f) {
     const double B1 = f.Overhang1, H1 = f.Thickness1, B2 = f.Overhang2, H2 = f.Thickness2;
     const double yw = T - D / 2, y1 = f.SlabLevel1 - H1 / 2, y2 = f.SlabLevel2 - H2 / 2;
     const double Ac = D * Bw + H1 * B1 + H2 * B2;
-    if (Ac == 0) return 0;
+    TSection t;
+    t.Centroid = yw;
+    if (Ac == 0) return t;
     const double yc = (D * Bw * yw + H1 * B1 * y1 + H2 * B2 * y2) / Ac;
     const double I0 = D * D * D * Bw / 12 + H1 * H1 * H1 * B1 / 12 + H2 * H2 * H2 * B2 / 12;
     const double Ix = I0 + (yw - yc) * (yw - yc) * D * Bw + (y1 - yc) * (y1 - yc) * H1 * B1 +
                       (y2 - yc) * (y2 - yc) * H2 * B2;
-    return Ix * 1e-8;
+    t.Centroid = yc;
+    t.Inertia = Ix * 1e-8;
+    return t;
+}
+
+double BeamGrossInertia(std::int32_t beam, double D, double T, BeamFlanges& f) {
+    return TSectionOf(beam, D, T, f, ViewerTSectionRules).Inertia;
 }
 
 WindowSectionProperties MemberWindowSection(std::int32_t beam, double D, double T, BeamFlanges& f,

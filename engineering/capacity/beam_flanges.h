@@ -31,10 +31,29 @@ BeamFlanges BeamEffectiveFlanges(std::int32_t beam, std::int32_t axisFamily, dou
 // Torsion constant of a rectangle x by y (cm⁴); 0 when a side is not above 0.
 double TorsionConstant(double x, double y);
 
-// Gross moment of inertia (m⁴) of beam `beam`'s section of depth D (cm) with
-// its top at level T and the flanges f. The flange levels come back clamped
-// to the web; the overhangs come back 0 for a wall panel entry. A section of
-// no area has no inertia: 0.
+// Which beam-table entries count their web alone: the viewer's sections
+// every wall-panel entry (flag not 0), the printed chapters the entries whose
+// panel flag is exactly 1.
+struct TSectionRules {
+    bool WebAloneOnlyAtFlagOne = false;
+};
+inline constexpr TSectionRules ViewerTSectionRules{false};
+inline constexpr TSectionRules PrintedTSectionRules{true};
+
+struct TSection {
+    double Inertia = 0;   // m⁴
+    double Centroid = 0;  // cm, on the level scale of T
+};
+
+// The gross section of beam `beam`: depth D (cm), top at level T, the
+// flanges f. A flange rising above the web top is lowered to it; then one
+// whose bottom lies below the web's bottom hangs directly below the web
+// (its top at T − D); f comes back with the levels so clamped and, for an
+// entry counting its web alone, no overhangs. Ix about the centroid, 1e-8
+// m⁴ per cm⁴; a section of no area gives 0 with the web's mid level.
+TSection TSectionOf(std::int32_t beam, double D, double T, BeamFlanges& f, const TSectionRules& rules);
+
+// Gross moment of inertia (m⁴) of the section under the viewer's rules.
 double BeamGrossInertia(std::int32_t beam, double D, double T, BeamFlanges& f);
 
 // The gross section as the member static results window shows it (cm², cm⁴).

@@ -40,4 +40,13 @@ ColumnBarAreas RectOrCircleBarAreas(bool circle, double b, double h, const model
     return a;
 }
 
+double SlotBarArea(const BarSlotCounts& countBySlot, double f) {
+    double steel = 0;
+    for (std::size_t k = 1; k <= 13; ++k) {
+        const double d = 2.0 * static_cast<double>(k) + 4;
+        if (countBySlot[k] > 0) steel += countBySlot[k] * f * BarFactor * d * d;
+    }
+    return steel;
+}
+
 }  // namespace engineering

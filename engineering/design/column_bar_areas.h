@@ -5,6 +5,8 @@
 // and squash forces: one rule for the viewer's panel end columns and the
 // printer's column areas.
 
+#include <array>
+
 #include "model/results/records.h"
 
 namespace engineering {
@@ -22,5 +24,12 @@ struct ColumnBarAreas {
 // (ne·de² + nw·dw²). Circle: Ac = b·3.14·b/4, As = ne·0.00785·f·de² (no side
 // bars). f is the member's bar loss factor.
 ColumnBarAreas RectOrCircleBarAreas(bool circle, double b, double h, const model::VerticalRebarRecord& bars, double f);
+
+// A polygon section's bars counted in thirteen diameter slots, slot k (1..13)
+// for the bars of 2k + 4 mm (6 to 30 mm; element 0 unused): As = Σ over the
+// slots with bars of count·f·0.00785·(2k + 4)². Bars counted in no slot
+// (thinner than 6 or thicker than 30 mm) add nothing.
+using BarSlotCounts = std::array<double, 14>;
+double SlotBarArea(const BarSlotCounts& countBySlot, double f);
 
 }  // namespace engineering

@@ -15,11 +15,15 @@ double StressBlockK1(double fc) { return fc > 250 ? 0.85 - 0.0006 * (fc - 250) :
 
 double AciBeta1(double fc) { return fc > 550 ? 0.65 : fc > 280 ? 0.85 - 0.00074 * (fc - 280) : 0.85; }
 
-double EffectiveDepth(double h) {
+double EffectiveDepth(double h) { return EffectiveDepth(h, SectionDesign.BeamCover, SectionDesign.SlabCover); }
+
+double EffectiveDepth(double h, double beamCover, double slabCover) {
     if (h > 80) return h - 5;
-    if (h > 20) return h - SectionDesign.BeamCover;
-    return h - SectionDesign.SlabCover;
+    if (h > 20) return h - beamCover;
+    return h - slabCover;
 }
+
+double BalancedRatio(double k1, double fcd, double fyd) { return fyd > 0 ? 0.85 * k1 * (6000 / (fyd + 6000)) * fcd / fyd : 0; }
 
 double BalancedRebarRatio(std::int32_t concreteClass, std::int32_t steelClass) {
     SectionDesignState& sd = SectionDesignInWork();
@@ -27,10 +31,7 @@ double BalancedRebarRatio(std::int32_t concreteClass, std::int32_t steelClass) {
     sd.DesignConcreteStrength = static_cast<float>(fc / common::MaterialFactor(1));
     sd.DesignSteelStrength =
         static_cast<float>(common::SteelStrength(steelClass) / common::MaterialsInWork().CurrentSteelFactor);
-    const double k1 = StressBlockK1(fc);
-    const double fcd = sd.DesignConcreteStrength;
-    const double fyd = sd.DesignSteelStrength;
-    return 0.85 * k1 * (6000 / (fyd + 6000)) * fcd / fyd;
+    return BalancedRatio(StressBlockK1(fc), sd.DesignConcreteStrength, sd.DesignSteelStrength);
 }
 
 namespace {

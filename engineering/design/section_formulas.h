@@ -18,10 +18,14 @@ double AciBeta1(double fc);
 
 // d = h - 5 above 80 cm, h - BeamCover above 20 cm, else h - SlabCover.
 double EffectiveDepth(double h);
+// The same with the caller's covers (cm).
+double EffectiveDepth(double h, double beamCover, double slabCover);
 
 // Balanced ratio 0.85 k1 (6000 / (fyd + 6000)) fcd / fyd; leaves fcd and
 // fyd in SectionDesign.DesignConcreteStrength / DesignSteelStrength.
 double BalancedRebarRatio(std::int32_t concreteClass, std::int32_t steelClass);
+// The same ratio of given k1 and design strengths (kgf/cm²); 0 without fyd.
+double BalancedRatio(double k1, double fcd, double fyd);
 
 // Width (mm) of a row of n bars of diameter d (mm) with the clear gap of
 // the larger of d and 20 mm; 0 for an empty row. (Inline: the bar passes

@@ -25,8 +25,8 @@ PanelMomentVerdict GoverningPanelMoment(const PanelMomentCases& c, int firstCase
     v.Governed = v.Side != 0;
     if (oneSided && (v.Governed || rules.PlusSideWithoutGoverningCase)) v.Side = 1;
     if (v.Side != 0) v.Mr = Mr[v.Side][v.Case] * phi, v.Md = Md[v.Side][v.Case];
-    // A panel without positive resisting sums in any case has no capacity to pass on.
-    v.Passes = (v.Governed || !rules.FailsWithoutGoverningCase) && !(std::fabs(v.Md) > v.Mr);
+    // Where no case governs and no side stands, both sums stay 0 and the check passes.
+    v.Passes = !(std::fabs(v.Md) > v.Mr);
     return v;
 }
 

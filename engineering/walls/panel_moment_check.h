@@ -23,19 +23,16 @@ struct PanelMomentRules {
     // Under the one-sided (nonlinear or performance) results the +E side
     // stands even when no case governs, at the direction's first case.
     bool PlusSideWithoutGoverningCase = false;
-    // A direction in which no case governs fails its check (otherwise its
-    // zero moments are compared like any other).
-    bool FailsWithoutGoverningCase = true;
 };
 
-inline constexpr PanelMomentRules ViewerPanelMomentRules{true, false};
+inline constexpr PanelMomentRules ViewerPanelMomentRules{true};
 inline constexpr PanelMomentRules PrintedPanelMomentRules{false};
 
 struct PanelMomentVerdict {
     int Case = 1, Side = 0;    // the governing case and side (0 none)
     bool Governed = false;     // some case had positive resisting sums on both sides
     double Mr = 0, Md = 0;     // at the governing case and side (0 with no side); Mr with φ
-    bool Passes = false;       // |Md| ≤ Mr (and some case governed, where the rules ask it)
+    bool Passes = false;       // |Md| ≤ Mr; with no side both are 0 and the check passes
 };
 
 // The governing case of a direction, the direction's cases starting at

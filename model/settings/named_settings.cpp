@@ -375,7 +375,6 @@ constexpr NamedSetting Rows[] = {
     {"WallSixPhiOption", 0, "shear-wall shear check chapter: 1 limits the end-zone hoop spacing inside the critical height to 0.6 of the end bar diameter (mm)"},
     {"WallMinDynamicFactor", 1, "shear-wall shear check chapter, the viewer's wall seismic moment and panel seismic design: the minimum dynamic magnification factor of walls (at least 1)"},
     // Printed column shear chapters.
-    {"ColumnMaxTieLegSpacing", 25, "printed column tie legs: the largest distance between tie legs (cm)"},
     // Outside performance short report.
     {"MemberDataOption", 0, "outside performance member tables: 2 means no member uses its existing-reinforcement record (the project's member-data option)"},
     {"HeavyWallUnitWeight", 2.5, "wall weight per area: the unit weight of heavy walls and of walls under 3 cm (t/m3)"},

@@ -14,6 +14,7 @@
 #include "engineering/design/anchor_rod_capacity.h"
 #include "engineering/design/member_section_state.h"
 #include "engineering/design/outline_clipping.h"
+#include "engineering/walls/panel_moment_search.h"
 #include "model/project/project_model.h"
 
 namespace virmon {
@@ -31,10 +32,7 @@ void PanelRodForce(double diameter, double& force, double& length, std::int32_t 
 
 namespace {
 
-// Each bar's area and lever from the reference line, the same at every step.
-struct BarTerms {
-    double area, y;
-};
+using BarTerms = engineering::PanelBarTerm;
 
 // What the search reads, fixed for one call.
 struct MomentSearch {
@@ -56,43 +54,18 @@ struct MomentAnswer {
 // bar table.
 double SearchMoment(const MomentSearch& in, const std::vector<BarTerms>& terms, double axial, bool& stressesWritten) {
     auto& section = engineering::MemberSection;
-    const double s = in.code == 1 || in.code == 3 ? 1 : -1;
-    const double k1 = in.ultimate ? 0.85 : 1.0;
-    // The clip keeps the side of the cut towards the compression edge.
-    const int keep = in.code;
-    const double e0 = in.e0, r = in.r, fcd = in.fcd, fyd = in.fyd;
-    const bool ultimate = in.ultimate;
-    const int bars = static_cast<int>(terms.size());
-    double lo = 0, hi = 1.2 * in.h, x = 0.3 * in.h;
-    double m = 0.1;
+    engineering::PanelMomentSearchInputs search;
+    search.Edge = in.e0, search.Sign = in.code == 1 || in.code == 3 ? 1 : -1, search.Reference = in.r, search.Depth = in.h;
+    search.Fcd = in.fcd, search.Fyd = in.fyd, search.Ultimate = in.ultimate;
     stressesWritten = false;
-    for (int guard = 0; guard < 200; ++guard) {
-        double ac = 0, c = 0;
-        engineering::ClippedSectionArea(keep, e0 - k1 * x * s, in.px, in.py, in.points, ac, c);
-        if (ac == 0) return 0.1;
-        const double fc = 0.85 * ac * fcd;
-        m = fc * (c - r) * s;
-        double f = fc;
-        const double edge = (e0 - r) * s;
-        for (int i = 1; i <= bars; ++i) {
-            const auto [area, y] = terms[static_cast<std::size_t>(i - 1)];
-            double sigma = ultimate ? ((y - edge) / x + 1) * 6000 : (y + x - edge) * 15 * fcd / x;
-            if (std::fabs(sigma) > fyd) sigma = std::copysign(fyd, sigma);
-            section.SectionBars[i].Stress = static_cast<float>(sigma);
-            f += sigma * area;
-            m += sigma * area * y;
-        }
-        stressesWritten = true;
-        if (std::fabs(axial - f) <= 5) return m;
-        if (f < axial)
-            lo = x;
-        else
-            hi = x;
-        x = (lo + hi) / 2;
-        if (x < 0.01) return 0.1;
-        if (std::fabs(lo - hi) < 0.01) return m;
-    }
-    return m;
+    // The clip keeps the side of the cut towards the compression edge.
+    return engineering::PanelMomentSearch(
+        search, axial, terms,
+        [&](double line, double& ac, double& c) { engineering::ClippedSectionArea(in.code, line, in.px, in.py, in.points, ac, c); },
+        [&](std::size_t i, double sigma) {
+            section.SectionBars[static_cast<int>(i) + 1].Stress = static_cast<float>(sigma);
+            stressesWritten = true;
+        });
 }
 
 // The bytes of an inputs' key that lead it: the code, the design method,

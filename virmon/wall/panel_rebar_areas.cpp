@@ -117,10 +117,9 @@ void PanelRebarAreas(std::int32_t member, double& grossArea, double& barArea, st
             counts[static_cast<std::size_t>(c)] += g.BarCount;
         }
     }
-    for (int i = 1; i <= CountedClasses; ++i) {
-        const double c = counts[static_cast<std::size_t>(i)];
-        if (c > 0) barArea += c * f * 0.00785 * (2.0 * i + 4) * (2.0 * i + 4);
-    }
+    engineering::BarSlotCounts bySlot{};
+    for (std::size_t i = 1; i < bySlot.size(); ++i) bySlot[i] = counts[i];
+    barArea = engineering::SlotBarArea(bySlot, f);
     grossArea = static_cast<float>(ShoelaceArea());
 }
 

@@ -27,6 +27,8 @@
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
 #include "engineering/design/bar_area.h"
+#include "engineering/design/section_design_state.h"
+#include "engineering/design/section_formulas.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -140,12 +142,6 @@ void PrintHead(int option) {
 
 void PrintFoot() { FrameLine(Frame("À", "Á", "Ù")); }
 
-double EffectiveDepth(double h) {
-    if (h > 80) return h - 5;
-    if (h > 20) return h - model::Options.Value[10][1];
-    return h - model::Options.Value[9][1];
-}
-
 double Ratio(double As, double bw, double d) { return bw > 0 && d > 0 ? As / (bw * d) : 0; }
 
 // The sketch of the run's two ends and whether each is free.
@@ -175,8 +171,12 @@ const char* const NoRatioCell = "      -     ¡";
 
 BalancedLimits BalancedReinforcementLimits(double fck, double fcd, double fyd, int option) {
     BalancedLimits l;
-    if (fck > 250) l.k1 = static_cast<float>(0.85 - 0.0006 * (fck - 250));
-    l.rhoB = fyd > 0 ? static_cast<float>(l.k1 * 0.85 * 6000 / (fyd + 6000) * fcd / fyd) : 0;
+    l.k1 = static_cast<float>(engineering::StressBlockK1(fck));
+    return BalancedOptionLimit(l, static_cast<float>(engineering::BalancedRatio(l.k1, fcd, fyd)), fcd, fyd, option);
+}
+
+BalancedLimits BalancedOptionLimit(BalancedLimits l, double rhoB, double fcd, double fyd, int option) {
+    l.rhoB = rhoB;
     if (option == 1) l.limit = fyd > 0 ? static_cast<float>(0.235 * fcd / fyd) : 0;
     else if (option == 2) l.limit = static_cast<float>(0.6 * l.rhoB);
     else l.limit = static_cast<float>(0.85 * l.rhoB);
@@ -193,7 +193,7 @@ void PrintBeamDuctilityTable() { PrintBeamDuctilityTable(model::WholeOption(2, 4
 void PrintBeamDuctilityTable(int option) {
     // 1. Print order; a project of panels only prints nothing.
     BuildMemberOrder(OrderBeams);
-    if (Model.BeamCount == 0 || Model.BeamCount == model::ResultFiles.PanelRecordCount) return;
+    if (Model.BeamTotal == 0 || Model.BeamTotal == model::ResultFiles.PanelRecordCount) return;
     // 2. The least As′/As at the supports.
     const double rMin = seismic::GroundMotionSds() < LowSds ? LowSdsMinimum : model::NamedSettingValue("MinBottomTopRatio");
     const std::string rMinText = common::FormatNum(rMin, "0.00");
@@ -271,13 +271,12 @@ void PrintBeamDuctilityTable(int option) {
         if (first.Get(B::PanelRecord) > 0) continue;
         // 6. Materials of the beam.
         common::SetElementMaterial(e.MaterialNumber);
-        const double fck = common::ConcreteStrength(m.CurrentConcreteClass);
-        const double fyk = common::SteelStrength(m.CurrentSteelClass);
-        const double fyd = m.SteelMaterialFactor != 0 ? fyk / m.SteelMaterialFactor : 0;
-        const float cf = common::MaterialFactor(1);
-        const double fcd = cf != 0 ? fck / cf : 0;
-        const double bw = e.Width, h = e.Depth, d = EffectiveDepth(h);
-        const BalancedLimits lim = BalancedReinforcementLimits(fck, fcd, fyd, option);
+        const float rhoB = static_cast<float>(engineering::BalancedRebarRatio(m.CurrentConcreteClass, m.CurrentSteelClass));
+        const engineering::SectionDesignState& sd = engineering::SectionDesignInWork();
+        const double fcd = sd.DesignConcreteStrength, fyd = sd.DesignSteelStrength;
+        const double bw = e.Width, h = e.Depth;
+        const double d = engineering::EffectiveDepth(h, model::Options.Value[10][1], model::Options.Value[9][1]);
+        const BalancedLimits lim = BalancedOptionLimit({}, rhoB, fcd, fyd, option);
         // 7. and 8. The end sketch; the span top steel of the montage bars.
         const int code = first.Get(B::EndCondition);
         const EndSketch sketch = SketchOf(code);

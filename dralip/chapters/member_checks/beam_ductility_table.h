@@ -21,6 +21,8 @@ struct BalancedLimits {
     double k1 = 0.85, rhoB = 0, limit = 0;
 };
 BalancedLimits BalancedReinforcementLimits(double fck, double fcd, double fyd, int option);
+// The limit of the option for a balanced ratio `rhoB` already worked out (k1 kept from `l`).
+BalancedLimits BalancedOptionLimit(BalancedLimits l, double rhoB, double fcd, double fyd, int option);
 
 // The As′/As cell of a row: the ratio (with 0.0005 added) against the
 // minimum, "ò" when it is not below it.

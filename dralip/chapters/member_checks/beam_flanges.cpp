@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/helpers/axis_geometry.h"
+#include "engineering/capacity/beam_flanges.h"
 #include "model/project/project_model.h"
 
 namespace dralip::member_checks {
@@ -86,30 +87,13 @@ BeamFlanges BeamFlangeData(std::int32_t beam, std::int32_t direction, double spa
 }
 
 double TSectionInertia(std::int32_t beam, double h, double top, BeamFlanges& f, double& centroid) {
-    double bw = 0;
-    bool panel = false;
-    if (Model.BeamTable.InRange(beam)) {
-        bw = Model.BeamTable[beam].Width;
-        panel = Model.BeamTable[beam].V15 == 1;
-    }
-    const double yw = top - h / 2;
-    for (SideFlange* s : {&f.Side1, &f.Side2}) {
-        // A flange whose bottom would lie below the web's rests on the web
-        // bottom; none rises above the web top.
-        if (s->Level - s->Thickness < top - h) s->Level = top - h + s->Thickness;
-        if (s->Level > top) s->Level = top;
-    }
-    const double b1 = panel ? 0 : f.Side1.Width, t1 = f.Side1.Thickness, y1 = f.Side1.Level - t1 / 2;
-    const double b2 = panel ? 0 : f.Side2.Width, t2 = f.Side2.Thickness, y2 = f.Side2.Level - t2 / 2;
-    const double A = h * bw + t1 * b1 + t2 * b2;
-    if (A == 0) {
-        centroid = yw;
-        return 0;
-    }
-    centroid = (yw * h * bw + y1 * t1 * b1 + y2 * t2 * b2) / A;
-    const double I = h * h * h * bw / 12 + t1 * t1 * t1 * b1 / 12 + t2 * t2 * t2 * b2 / 12 + (yw - centroid) * (yw - centroid) * h * bw +
-                     (y1 - centroid) * (y1 - centroid) * t1 * b1 + (y2 - centroid) * (y2 - centroid) * t2 * b2;
-    return 1e-8 * I;
+    engineering::BeamFlanges g;
+    g.Overhang1 = f.Side1.Width, g.Thickness1 = f.Side1.Thickness, g.SlabLevel1 = f.Side1.Level;
+    g.Overhang2 = f.Side2.Width, g.Thickness2 = f.Side2.Thickness, g.SlabLevel2 = f.Side2.Level;
+    const engineering::TSection t = engineering::TSectionOf(beam, h, top, g, engineering::PrintedTSectionRules);
+    f.Side1.Level = g.SlabLevel1, f.Side2.Level = g.SlabLevel2;
+    centroid = t.Centroid;
+    return t.Inertia;
 }
 
 }  // namespace dralip::member_checks

@@ -26,9 +26,10 @@ BeamFlanges BeamFlangeData(std::int32_t beam, std::int32_t direction, double spa
                            std::int32_t slab2, std::int32_t endCondition);
 
 // Gross moment of inertia (m⁴) of beam `beam`'s web of depth h (cm) with its
-// top at level `top` (cm, on the flanges' scale) and the flanges f. A flange
-// rising above the web top is lowered to it (f changes); a wall panel row
-// counts its web alone. `centroid` receives the centroid level (cm). A
+// top at level `top` (cm, on the flanges' scale) and the flanges f, by the
+// shared T-section rule (engineering::TSectionOf) for the printed chapters:
+// the flange levels come back clamped to the web (f changes); a wall panel
+// row of flag 1 counts its web alone. `centroid` receives the centroid level (cm). A
 // section of no area gives 0.
 double TSectionInertia(std::int32_t beam, double h, double top, BeamFlanges& f, double& centroid);
 

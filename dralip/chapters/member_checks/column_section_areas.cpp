@@ -12,6 +12,7 @@
 #include "dralip/plan/member_bar_lines.h"
 #include "dralip/plan/outline_points.h"
 #include "engineering/design/column_bar_areas.h"
+#include "engineering/risk/bar_diameter_slots.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -25,10 +26,7 @@ namespace {
 
 using VR = model::VerticalRebarRecord;
 
-constexpr double BarFactor = 0.00785;     // cm² per mm² of d²
 constexpr double TakenDiameter = 12;      // mm, a polygon bar group without a diameter
-
-double Squared(double d) { return d * d; }
 
 }  // namespace
 
@@ -47,21 +45,27 @@ ColumnAreas ColumnSectionAreas(std::int32_t column, bool existing) {
         // 3. A polygon section: its outline and its bar groups.
         const std::int32_t row = column - m.ColumnCount;
         dralip::LoadElementPolygon(row >= 1 && row <= m.PolygonColumnCount ? m.PolygonColumnTable[row].OutlineTag : 0);
-        double steel = 0;
+        // The bars counted in the thirteen diameter slots.
+        engineering::BarSlotCounts bySlot{};
         if (!existing) {
             std::string text;
             ReadMemberRecords35(column, text);
-            for (std::int32_t i = 1; i <= MemberBars.BarCount; ++i) steel += Squared(MemberBars.Bars[i].Diameter) * BarFactor;
+            for (std::int32_t i = 1; i <= MemberBars.BarLineCount; ++i) {
+                const BarLine& l = MemberBars.BarLines[i];
+                const std::int32_t slot = engineering::risk::BarDiameterSlot(l.Diameter);
+                if (l.Count > 0 && slot > 0) bySlot[static_cast<std::size_t>(slot)] += l.Count;
+            }
         } else {
             int k = 1;
             model::UseExistingRebar(k, column, 0);
             f *= 1 - model::ExistingRebar.CorrosionPercent / 100.0;
             for (std::int32_t g = 1; g <= model::ExistingRebar.WallGroupCount; ++g) {
                 const model::WallBarGroup& b = model::ExistingRebar.WallGroups[g];
-                if (b.BarCount > 0) steel += Squared(b.Diameter == 0 ? TakenDiameter : b.Diameter) * BarFactor * b.BarCount;
+                const std::int32_t slot = engineering::risk::BarDiameterSlot(b.Diameter == 0 ? TakenDiameter : b.Diameter);
+                if (b.BarCount > 0 && slot > 0) bySlot[static_cast<std::size_t>(slot)] += b.BarCount;
             }
         }
-        a.Steel = steel * f;
+        a.Steel = engineering::SlotBarArea(bySlot, f);
         const common::WorkPolygonState& w = common::WorkPolygon;
         double twice = 0;
         for (std::int32_t i = 1; i < w.WorkPolygonCount; ++i)

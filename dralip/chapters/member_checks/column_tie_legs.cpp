@@ -5,7 +5,6 @@
 
 #include "model/project/project_model.h"
 #include "model/passes/member_preparation.h"
-#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 
 namespace dralip::member_checks {
@@ -27,7 +26,7 @@ std::int32_t LegsAcross(double size, double cover, double s, double maxSpacing) 
 
 TieLegOptions LoadTieLegOptions() {
     TieLegOptions o;
-    o.MaxLegSpacing = model::NamedSettingValue("ColumnMaxTieLegSpacing");
+    o.MaxLegSpacing = model::Options.TieSpacingLimit();
     o.TieSpacingFactor = model::Options.Value[12][8];
     o.Cover = model::Options.Value[12][1];
     return o;

@@ -1,27 +1,20 @@
 #include "dralip/chapters/member_checks/panel_section_capacity.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/polygon_section_state.h"
 #include "dralip/plan/section_workspace.h"
+#include "engineering/walls/panel_moment_search.h"
 
 namespace dralip::member_checks {
 
 PanelCapacityStrengths PanelCapacityUsed;
-
-namespace {
-
-constexpr double NoZone = 0.1;          // kgf·cm: the moment of a section without compression zone
-constexpr double ForceTolerance = 5;    // kgf
-constexpr double DepthTolerance = 0.01; // cm
-constexpr double SteelStrainStress = 6000;  // εcu·Es, kgf/cm²
-constexpr double ModularRatio = 15;
-
-}  // namespace
 
 double PanelSectionCapacity(double N, int direction) {
     const common::MaterialState& m = common::Materials;
@@ -42,33 +35,20 @@ double PanelSectionCapacity(double N, int direction) {
     const double ref = alongX ? common::PolygonSections.SectionCentroidX : common::PolygonSections.SectionCentroidY;
     const double sign = d == 1 || d == 3 ? 1 : -1;
     const double h = alongX ? w.PolygonMaxX - w.PolygonMinX : w.PolygonMaxY - w.PolygonMinY;
-    // 5. The stress block.
-    const double k1 = ultimate ? 0.85 : 1;
-    // 6. Bisection on the depth of the neutral axis.
-    double lower = 0, upper = 1.2 * h, c = 0.3 * h;
-    for (;;) {
-        std::int16_t count = 0;
-        double Ac = 0, yc = 0;
-        CompressionZoneCut(static_cast<std::int16_t>(d), e - sign * k1 * c, count, Ac, yc);
-        if (Ac == 0) return NoZone;
-        const double Fc = 0.85 * fcd * Ac, ymax = sign * (e - ref);
-        double M = Fc * sign * (yc - ref), sum = Fc;
-        for (std::int32_t i = 1; i <= s.SectionBarCount; ++i) {
-            const double Ai = s.SectionBarDiameter[i] * s.SectionBarDiameter[i] / 127.38;
-            const double yi = sign * (s.SectionBarAxisPos[i] - ref);
-            double sigma = ultimate ? SteelStrainStress * (1 + (yi - ymax) / c) : ModularRatio * fcd * (c + yi - ymax) / c;
-            if (std::fabs(sigma) > fyd) sigma = sigma < 0 ? -fyd : fyd;
-            s.SectionBarStress[i] = sigma;
-            sum += sigma * Ai;
-            M += yi * sigma * Ai;
-        }
-        if (std::fabs(sum - N) <= ForceTolerance) return M;
-        if (sum < N) lower = c;
-        else upper = c;
-        c = (lower + upper) / 2;
-        if (c < DepthTolerance) return NoZone;
-        if (std::fabs(lower - upper) < DepthTolerance) return M;
-    }
+    // 5. and 6. The stress block; the search of the neutral axis depth.
+    engineering::PanelMomentSearchInputs in;
+    in.Edge = e, in.Sign = sign, in.Reference = ref, in.Depth = h, in.Fcd = fcd, in.Fyd = fyd, in.Ultimate = ultimate;
+    std::vector<engineering::PanelBarTerm> bars(static_cast<std::size_t>(std::max(s.SectionBarCount, 0)));
+    for (std::int32_t i = 1; i <= s.SectionBarCount; ++i)
+        bars[static_cast<std::size_t>(i - 1)] = {s.SectionBarDiameter[i] * s.SectionBarDiameter[i] / 127.38,
+                                                 sign * ((d == 3 || d == 4 ? s.SectionBarY[i] : s.SectionBarX[i]) - ref)};
+    return engineering::PanelMomentSearch(
+        in, N, bars,
+        [&](double line, double& Ac, double& yc) {
+            std::int16_t count = 0;
+            CompressionZoneCut(static_cast<std::int16_t>(d), line, count, Ac, yc);
+        },
+        [&](std::size_t i, double sigma) { s.SectionBarStress[static_cast<std::int32_t>(i) + 1] = sigma; });
 }
 
 }  // namespace dralip::member_checks

@@ -151,7 +151,8 @@ PolygonLegs PolygonColumnLegs(double b, double h, double c, int mode) {
                 common::SegmentCrossPoint(A.x, A.y, B.x, B.y, E.a.x, E.a.y, E.b.x, E.b.y, X, Y, onEdge);
                 if (onEdge == 1) cross.push_back({static_cast<float>(X), static_cast<float>(Y)});
             }
-            Vec2 end1 = K.a, end2 = K.b;
+            // Fewer than two crossings: the leg ends at A and B on the centre line.
+            Vec2 end1 = A, end2 = B;
             if (cross.size() == 2) {
                 W = Distance(cross[0], cross[1]);
                 end1 = cross[0], end2 = cross[1];

@@ -195,7 +195,7 @@ void PrintBeamHingeStrainTable() {
         if (fl.SlabLevel1 > 0) tee.Overhang1 = 0;
         if (fl.SlabLevel2 > 0) tee.Overhang2 = 0;
         const double flangeWidth = bw + tee.Overhang1 + tee.Overhang2, hf = std::max(fl.Thickness1, fl.Thickness2);
-        const double I = engineering::BeamGrossInertia(i, row.Depth, (row.StartLevel + row.EndLevel) / 2.0, tee);
+        const double I = engineering::TSectionOf(i, row.Depth, (row.StartLevel + row.EndLevel) / 2.0, tee, engineering::PrintedTSectionRules).Inertia;
         bool positive = true;
         for (int k = 1; k <= 5; ++k) positive = positive && A[k] > 0;
         if (positive) {

@@ -44,12 +44,13 @@ TEST(PanelMomentCheck, TheGoverningCaseAndSideOfBothRuleSets) {
         // One-sided: each −E sum is the +E one; case 4 (0.5) on +E.
         {"one-sided", 100, 1, true, 1, 4, 1, 120, 60, true, 1, 120, true},
         // Capacity −20 + 20 = 0 nowhere positive: no case governs, the
-        // first case (3 for Y) stands and the printed check fails; on
-        // screen the zero moments (0 ≤ 0) raise no flag.
-        {"no resisting sums", -20, 3, false, 1, 3, 0, 0, 0, false, 0, 0, true},
+        // first case (3 for Y) stands with no side, both sums print 0 and
+        // the check passes (0 ≤ 0), in print as on screen.
+        {"no resisting sums", -20, 3, false, 1, 3, 0, 0, 0, true, 0, 0, true},
         // One-sided without a governing case: the viewer keeps the +E side
-        // of the first case (Mr = 0, Md = 10 − 2 + 2 = 10 > 0), the printer none.
-        {"one-sided, no resisting sums", -20, 3, true, 1, 3, 0, 0, 0, false, 1, 0, false},
+        // of the first case (Mr = 0, Md = 10 − 2 + 2 = 10 > 0: fails), the
+        // printer no side (both sums 0: passes).
+        {"one-sided, no resisting sums", -20, 3, true, 1, 3, 0, 0, 0, true, 1, 0, false},
     };
     for (const auto& c : cases) {
         const PanelMomentVerdict p = GoverningPanelMoment(Cases(c.own), c.first, c.oneSided, c.phi, PrintedPanelMomentRules);

@@ -13,10 +13,16 @@
 #include "common/helpers/language_state.h"
 #include "dralip/chapters/custom/custom_tables_dialog.h"
 #include "dralip/chapters/member_checks/beam_ductility_table.h"
+#include "dralip/chapters/shear_punching/beam_span.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/chapter_registry.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 
 namespace dralip::test {
 namespace {
@@ -123,6 +129,72 @@ TEST_F(BeamDuctilityTableTest, OnlyPanelsNothing) {
     const std::int32_t pages = Engine.PageCounter;
     EXPECT_EQ(Text(), "");
     EXPECT_EQ(Engine.PageCounter, pages);
+}
+
+// The least As′/As at the supports by the project's SDS: 0.30 below 0.5,
+// from 0.5 on the named setting "MinBottomTopRatio" (0.5 unless the
+// settings store holds another value). K204's left support given 1.84 cm²
+// of bottom steel under its 4.08 cm² top: r = 1.84 / 4.08 + 0.0005 =
+// 0.45148, printed "0.45"; against 0.30 it passes, against 0.50 it fails,
+// against a stored 0.45 it passes (0.45148 is not below 0.45).
+TEST_F(BeamDuctilityTableTest, TheSupportMinimumFollowsTheSds) {
+    std::int32_t row = 0;
+    for (std::int32_t k = 1; k <= model::Model.BeamCount; ++k)
+        if (model::Model.BeamTable[k].Number == 204) row = k;
+    ASSERT_GT(row, 0);
+    shear_punching::BeamSpanExtent span;
+    shear_punching::BeamSpanChain(row, span, 0);
+    model::BeamRebarRecord k;
+    rt::Get(model::BeamRebarFileNo, span.First, k);
+    ASSERT_NEAR(k.Get(model::BeamRebarRecord::AsTopLeft), 4.08, 0.005);
+    k.Set(model::BeamRebarRecord::AsBottomLeft, 1.84f);
+    rt::Put(model::BeamRebarFileNo, span.First, k);
+    struct Case {
+        float sds;
+        const char* stored;  // "" the setting's own value
+        const char* minimum;
+        const char* cell;
+    } cases[] = {
+        {0.49f, "", "0.30", "0.45>0.30 \xF2 \xA1"},
+        {0.5f, "", "0.50", "0.45<0.50 \xF1 \xA1"},
+        {0.75f, "0.45", "0.45", "0.45>0.45 \xF2 \xA1"},
+    };
+    model::Model.Setting11_6Tens = 0;
+    for (const Case& c : cases) {
+        model::Model.SpectralAccelerationS = c.sds;
+        if (*c.stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "MinBottomTopRatio", c.stored);
+        else rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection, "MinBottomTopRatio");
+        model::LoadNamedSettingsFromStore();
+        const std::vector<std::string> lines = Lines(Text());
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection, "MinBottomTopRatio");
+        model::LoadNamedSettingsFromStore();
+        ASSERT_GT(lines.size(), 3u) << c.sds;
+        EXPECT_EQ(lines[3].rfind(std::string("TBDY2018-7.4.2.3  mesnetlerde As`/As => ") + c.minimum + " ,", 0), 0u) << lines[3];
+        const std::vector<std::string> g = Group(lines, "K204");
+        ASSERT_EQ(g.size(), 3u) << c.sds;
+        EXPECT_EQ(g[0].substr(g[0].size() - 13), c.cell) << c.sds;
+    }
+}
+
+// The entry test counts every entry of the beam table, slab beams with the
+// frame beams: a project whose frame beams are all wall panels but which has
+// slab beams prints their rows (letter "M").
+class BeamDuctilitySlabBeamsTest : public BeamDuctilityTableTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = BeamDuctilityTableTest::Spec();
+        s.slabBeams = true;
+        return s;
+    }
+};
+
+TEST_F(BeamDuctilitySlabBeamsTest, SlabBeamsBesidePanelsOnlyArePrinted) {
+    ASSERT_GT(model::Model.BeamTotal, model::Model.BeamCount);
+    model::ResultFiles.PanelRecordCount = model::Model.BeamCount;
+    const std::vector<std::string> lines = Lines(Text());
+    int slabRows = 0;
+    for (const std::string& l : lines) slabRows += l.rfind("\xA1M", 0) == 0;
+    EXPECT_GT(slabRows, 0);
 }
 
 // The demo's free beam ends (end conditions 1, 2 and 5 on storey 1's three

@@ -6,6 +6,7 @@
 
 #include "../../print_fixture.h"
 #include "dralip/chapters/member_checks/beam_flanges.h"
+#include "engineering/capacity/beam_flanges.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -97,6 +98,48 @@ TEST_F(BeamFlangesTest, SectionInertia) {
     EXPECT_NEAR(I, expected, 1e-12);
     e.V15 = 1;
     EXPECT_NEAR(member_checks::TSectionInertia(Beam, 30, 0, wide, centroid), 0.00045, 1e-12);
+}
+
+// One T-section rule for both programs, on the demo's storey 2 beam given a
+// web 30 deep and 20 wide, its top at level 0, and a flange 100 wide and 10
+// thick (cm), worked by hand:
+// - the flange at level 5 is lowered to the web top: A = 600 + 1000 = 1600,
+//   ȳ = (−15·600 − 5·1000)/1600 = −8.75, I = 45000 + 100·1000/12 +
+//   600·6.25² + 1000·3.75² = 272500/3 = 90833.33 cm⁴;
+// - the flange at level −25 (its bottom −35 below the web bottom −30) hangs
+//   directly below the web, its top at −30: ȳ = (−15·600 − 35·1000)/1600 =
+//   −27.5, I = 45000 + 8333.33 + 600·12.5² + 1000·7.5² = 610000/3 cm⁴;
+// - web alone: 20·30³/12 = 45000 cm⁴. A wall-panel entry of flag 1 counts
+//   its web alone under both rules; one of flag 2 (a panel reaching the
+//   wall's height) only on screen, the printed chapters counting only flag 1.
+TEST_F(BeamFlangesTest, TheViewerAndThePrinterShareTheTSection) {
+    model::BeamEntry& e = model::Model.BeamTable[Beam];
+    e.Width = 20;
+    const struct {
+        const char* what;
+        double level;
+        std::uint8_t flag;
+        double printed, viewer, centroid, levelAfter;
+    } cases[] = {
+        {"flange lowered to the web top", 5, 0, 272500.0 / 3, 272500.0 / 3, -8.75, 0},
+        {"flange hanging below the web", -25, 0, 610000.0 / 3, 610000.0 / 3, -27.5, -30},
+        {"panel flag 1", 5, 1, 45000, 45000, -15, 0},
+        {"panel flag 2", 5, 2, 272500.0 / 3, 45000, -8.75, 0},
+    };
+    for (const auto& c : cases) {
+        e.V15 = c.flag;
+        BeamFlanges printed;
+        printed.Side1 = {100, 10, c.level};
+        double centroid = 0;
+        EXPECT_NEAR(member_checks::TSectionInertia(Beam, 30, 0, printed, centroid), c.printed * 1e-8, 1e-12) << c.what;
+        EXPECT_NEAR(centroid, c.centroid, 1e-9) << c.what;
+        EXPECT_DOUBLE_EQ(printed.Side1.Level, c.levelAfter) << c.what;
+        engineering::BeamFlanges viewer;
+        viewer.Overhang1 = 100, viewer.Thickness1 = 10, viewer.SlabLevel1 = c.level;
+        EXPECT_NEAR(engineering::BeamGrossInertia(Beam, 30, 0, viewer), c.viewer * 1e-8, 1e-12) << c.what;
+        EXPECT_DOUBLE_EQ(viewer.SlabLevel1, c.levelAfter) << c.what;
+    }
+    e.V15 = 0;
 }
 
 }  // namespace

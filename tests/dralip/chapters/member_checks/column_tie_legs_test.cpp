@@ -142,18 +142,37 @@ TEST_F(ColumnTieLegsOnDemo, TheWallMarkOfTheRecordKeepsTheCounts) {
     EXPECT_EQ(legs2, 9);
 }
 
-// The options come from the options file (cover 12.1, factor 12.8) and the
-// named leg distance.
+// The options come from the options file: cover 12.1, factor 12.8 and the
+// largest leg distance 22.1, a value below 25 read as 25 (30 stays 30, 20
+// and 0 give 25). A 30 × 80 column under 22.1 = 30 with cover 3 and ties
+// ø8 at the factor 40 (s = min(30, 32) = 30): ⌊(80 − 6 + 3)/30⌋ + 2 = 4 and
+// ⌊(30 − 6 + 3)/30⌋ + 2 = 2 legs; under 25: ⌊77/25⌋ + 2 = 5 and ⌊27/25⌋ + 2 = 3.
 TEST_F(ColumnTieLegs, TheOptionsOfTheProject) {
-    const double cover = model::Options.Value[12][1], factor = model::Options.Value[12][8];
+    const double cover = model::Options.Value[12][1], factor = model::Options.Value[12][8], spacing = model::Options.Value[22][1];
     model::Options.Value[12][1] = 3.5;
     model::Options.Value[12][8] = 15;
-    const TieLegOptions o = member_checks::LoadTieLegOptions();
-    EXPECT_EQ(o.Cover, 3.5);
-    EXPECT_EQ(o.TieSpacingFactor, 15);
-    EXPECT_EQ(o.MaxLegSpacing, 25);
+    const struct {
+        double option, spacing;
+        std::int32_t legs1, legs2;
+    } cases[] = {{30, 30, 4, 2}, {20, 25, 5, 3}, {0, 25, 5, 3}};
+    for (const auto& c : cases) {
+        model::Options.Value[22][1] = c.option;
+        TieLegOptions o = member_checks::LoadTieLegOptions();
+        EXPECT_EQ(o.Cover, 3.5) << c.option;
+        EXPECT_EQ(o.TieSpacingFactor, 15) << c.option;
+        EXPECT_EQ(o.MaxLegSpacing, c.spacing) << c.option;
+        o.Cover = 3;
+        o.TieSpacingFactor = 40;
+        model::Model.ColumnTable[1].SizeX = 30;
+        model::Model.ColumnTable[1].SizeY = 80;
+        std::int32_t legs1 = 0, legs2 = 0;
+        member_checks::ColumnTieLegs(1, Bars({}), o, legs1, legs2);
+        EXPECT_EQ(legs1, c.legs1) << c.option;
+        EXPECT_EQ(legs2, c.legs2) << c.option;
+    }
     model::Options.Value[12][1] = cover;
     model::Options.Value[12][8] = factor;
+    model::Options.Value[22][1] = spacing;
 }
 
 }  // namespace

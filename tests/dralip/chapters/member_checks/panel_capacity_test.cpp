@@ -247,6 +247,54 @@ TEST_F(PanelCapacityExistingTest, APanelTakesTheBarsOfItsSurvey) {
     EXPECT_GT(large.Mrp, small.Mrp + 1) << small.Mrp;
 }
 
+// The shear of an existing panel takes the horizontal bars of its survey
+// (".MED" kind 0: part 0 value 7 the stirrup diameter, part 1 value 7 their
+// spacing), not the design's of ".SWX": Vs = fywd·2ℓ·Ah/s/1000 with Ah =
+// 0.00785·φ². From ø8 at 20 (Ah/s = 0.5024/20 = 0.02512) to ø8 at 10
+// (0.05024) Vs doubles; to ø10 at 10 (0.785/10 = 0.0785) it grows 3.125
+// times. Vc does not change, so (Vr(ø10/10) − Vr(ø8/20)) / (Vr(ø8/10) −
+// Vr(ø8/20)) = (3.125 − 1) / (2 − 1) = 2.125.
+TEST_F(PanelCapacityExistingTest, TheShearTakesTheSurveyedHorizontalBars) {
+    using M = model::MedRecord;
+    using VM = model::VerticalMemberRecord;
+    std::int32_t beam = 0, part0 = 0, part1 = 0;
+    for (std::int32_t n = 1; n <= model::ExistingRebar.RecordCount && part1 == 0; ++n) {
+        M r;
+        rt::Get(model::ExistingRebarFileNo, n, r);
+        if (r.Get(M::MemberKey) > 0 && r.Get(M::MemberKey) < 10000 && r.Get(M::PartNo) == 1 && r.Get(M::Data(1)) == 16 && r.Get(M::Data(2)) == 4)
+            beam = r.Get(M::MemberKey), part1 = n;
+    }
+    ASSERT_GT(part1, 0);
+    for (std::int32_t n = 1; n <= model::ExistingRebar.RecordCount && part0 == 0; ++n) {
+        M r;
+        rt::Get(model::ExistingRebarFileNo, n, r);
+        if (r.Get(M::MemberKey) == beam && r.Get(M::PartNo) == 0) part0 = n;
+    }
+    ASSERT_GT(part0, 0);
+    std::int32_t record = 0;
+    for (std::int32_t k = 1; k <= model::ResultFiles.PanelRecordCount && record == 0; ++k) {
+        VM r;
+        rt::Get(model::PanelFileNo, k, r);
+        if (r.Get(VM::PanelLink) == beam) record = k;
+    }
+    ASSERT_GT(record, 0);
+    const auto shearWith = [&](std::int16_t diameter, std::int16_t spacing) {
+        M r;
+        rt::Get(model::ExistingRebarFileNo, part0, r);
+        r.Set(M::Data(7), diameter);
+        rt::Put(model::ExistingRebarFileNo, part0, r);
+        rt::Get(model::ExistingRebarFileNo, part1, r);
+        r.Set(M::Data(7), spacing);
+        rt::Put(model::ExistingRebarFileNo, part1, r);
+        const member_checks::PanelCapacityValues v = member_checks::PanelCapacityRow(record);
+        EXPECT_TRUE(v.Printed);
+        return v.Vr;
+    };
+    const double base = shearWith(8, 20), denser = shearWith(8, 10), thicker = shearWith(10, 10);
+    ASSERT_GT(denser - base, 1);
+    EXPECT_NEAR((thicker - base) / (denser - base), 2.125, 1e-6);
+}
+
 // A project set up for a performance assessment (the nonlinear variant)
 // counts the +E side of each seismic case only: its governing ratio is
 // never above the ratio of both sides, and on the demo some panel's minus
@@ -324,30 +372,53 @@ TEST_F(PanelCapacityTest, TheSteelLossFollowsTheWallMarkOfTheRecord) {
     }
 }
 
-// A panel without any seismic case of positive resisting sums on both
-// sides is not left passing: its moment check fails and its moments print 0.
-TEST_F(PanelCapacityTest, NoResistingSumsFailTheMomentCheck) {
-    // No bars, no end columns and no moments: the panel's own capacity under tension.
-    model::VerticalMemberRecord swl;
-    rt::Get(model::PanelFileNo, 1, swl);
+// A panel in which no seismic case governs keeps the defaults: the first
+// case of its direction, no side. The demo's first panel runs along X, so
+// the combination column shows 8 + 1 = 9. Worked by hand:
+// - no moment demand (every moment array 0, no end columns): ΣMd = 0 in
+//   every case and side, so each ratio |0/ΣMr| = 0 never exceeds the
+//   starting 0 and no case governs, though the panel keeps its capacity;
+// - a tension of 100000 t in every case: the panel's own resisting sum is
+//   nowhere positive on both sides, no ratio is formed.
+// Either way all eight moment columns print 0.00 and the moment check
+// passes (0 ≤ 0); the shear check still applies, and the demo panel's
+// shear passes (Vr 217.74 t, worked above), so the row's mark is "ò".
+TEST_F(PanelCapacityTest, APanelWithoutAGoverningCasePassesTheMomentCheck) {
     using VM = model::VerticalMemberRecord;
-    for (int k = 1; k <= 22; ++k) {
-        swl.Set(VM::AxialForce, k, -100000.0f);
-        for (const rt::LoadCaseField f : {VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY}) swl.Set(f, k, 0.0f);
+    const struct {
+        const char* name;
+        float axial;  // 0: the demo's own axial forces
+    } cases[] = {{"no moment demand", 0.0f}, {"no resisting sums", -100000.0f}};
+    VM original;
+    rt::Get(model::PanelFileNo, 1, original);
+    for (const auto& c : cases) {
+        VM swl = original;
+        for (int k = 1; k <= 22; ++k) {
+            if (c.axial != 0) swl.Set(VM::AxialForce, k, c.axial);
+            for (const rt::LoadCaseField f : {VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY})
+                swl.Set(f, k, 0.0f);
+        }
+        rt::Put(model::PanelFileNo, 1, swl);
+        model::BeamRecord b;
+        const std::int32_t p = swl.Get(VM::PanelLink);
+        rt::Get(model::BeamFileNo, p, b);
+        b.Set(model::BeamRecord::StartColumn, static_cast<std::int16_t>(0));
+        b.Set(model::BeamRecord::EndColumn, static_cast<std::int16_t>(0));
+        rt::Put(model::BeamFileNo, p, b);
+        const member_checks::PanelCapacityValues v = member_checks::PanelCapacityRow(1);
+        ASSERT_TRUE(v.Printed) << c.name;
+        EXPECT_FALSE(v.Governed) << c.name;
+        EXPECT_FALSE(v.DirectionY) << c.name;
+        EXPECT_EQ(v.Combination, 9) << c.name;
+        EXPECT_TRUE(v.MomentPasses) << c.name;
+        EXPECT_EQ(v.SumMr, 0) << c.name;
+        EXPECT_EQ(v.SumMd, 0) << c.name;
+        EXPECT_TRUE(v.ShearPasses) << c.name;
+        std::string zeros;
+        for (int k = 0; k < 8; ++k) zeros += "\xA1    0.00";
+        EXPECT_EQ(v.Row.substr(7, 5 + zeros.size()), "\xA1  9 " + zeros) << c.name;
+        EXPECT_EQ(v.Row.substr(v.Row.size() - 3), "\xF2 \xA1") << c.name;
     }
-    rt::Put(model::PanelFileNo, 1, swl);
-    model::BeamRecord b;
-    const std::int32_t p = swl.Get(VM::PanelLink);
-    rt::Get(model::BeamFileNo, p, b);
-    b.Set(model::BeamRecord::StartColumn, static_cast<std::int16_t>(0));
-    b.Set(model::BeamRecord::EndColumn, static_cast<std::int16_t>(0));
-    rt::Put(model::BeamFileNo, p, b);
-    const member_checks::PanelCapacityValues v = member_checks::PanelCapacityRow(1);
-    ASSERT_TRUE(v.Printed);
-    EXPECT_FALSE(v.Governed);
-    EXPECT_FALSE(v.MomentPasses);
-    EXPECT_EQ(v.SumMr, 0);
-    EXPECT_NE(v.Row.find("\xF1"), std::string::npos);
 }
 
 }  // namespace

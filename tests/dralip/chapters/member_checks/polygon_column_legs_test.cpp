@@ -66,6 +66,23 @@ TEST(PolygonColumnLegs, TheCoreRatioOfARectangleBothWaysRound) {
     EXPECT_EQ(PolygonColumnLegs(40, 60, 3, 0).CoreRatio, 12650);  // 46·66/2400
 }
 
+// The thin rectangle listed counter-clockwise: the centre line of its long
+// pair lies outside the outline (p moved by t/2 along k's left normal, x =
+// −12.5), crosses neither short edge on the edge, and the leg takes its
+// length from the longer edge: W = 0 < L = 200, one leg 25 × 200 along Y;
+// the core moves out: (25 + 5)(200 + 5)/(25·200) × 10000 = 12300.
+TEST(PolygonColumnLegs, ALegWithoutCrossingsTakesTheLongerEdge) {
+    Outline({{0, 0}, {25, 0}, {25, 200}, {0, 200}});
+    const member_checks::PolygonLegs l = PolygonColumnLegs(25, 200, 2.5, 1);
+    ASSERT_EQ(l.Count, 1);
+    EXPECT_FLOAT_EQ(l.Legs[1].Thickness, 25);
+    EXPECT_FLOAT_EQ(l.Legs[1].Length, 200);
+    EXPECT_EQ(l.Legs[1].Direction, 2);
+    EXPECT_FLOAT_EQ(l.AreaY, 5000);
+    Outline({{0, 0}, {25, 0}, {25, 200}, {0, 200}});
+    EXPECT_EQ(PolygonColumnLegs(25, 200, 2.5, 0).CoreRatio, 12300);
+}
+
 // A direction without a leg takes the first leg crosswise: the thin
 // rectangle's X leg is 200 × 25, its Y leg 25 × 200.
 TEST(PolygonColumnLegs, ADirectionWithoutALegTakesTheFirstOneCrosswise) {
