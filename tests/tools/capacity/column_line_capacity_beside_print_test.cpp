@@ -307,10 +307,32 @@ TEST_F(TwoBlockLineBesidePrint, EachColumnTakesItsOwnStoreyRow) {
 
 // Both programs' whole run on the jacket demo: J's signs read at its own
 // record's joints in both, which the printer's reader keeps beside the
-// joints J sums at (I's). The two runs' capacities differ by the load factors
-// each takes, so the signs of J's end moments and shears are compared, case
-// by case. Worked by hand for case 2 on the demo's analysis: no joint of I or
-// J is governed, so J's ends take the signs of I's earthquake moments.
+// joints J sums at (I's). Each run starts its balancing from the capacity
+// records it builds itself (the viewer's beam sections work at their depth
+// less the cover and the printer's at their full depth, and their column
+// curves differ), so on the whole runs the signs of J's end moments and
+// shears are compared, case by case. Worked by hand for case 2 on the
+// demo's analysis: no joint of I or J is governed, so J's ends take the
+// signs of I's earthquake moments.
+//
+// Then both programs' joint shares and signs on the same balanced tables,
+// put by hand: every end capacity and joint sum 0 but End1(J) = 12,
+// End2(J) = 10, BendingShare(J) = 0.8, at I's top joint ΣMc 30 and ΣMb 20,
+// at the top joint of F (the column under J's own record, J's own bottom
+// joint) ΣMb 100. Worked by hand, every case:
+// - J shares I's top joint, with a linked column and none above: St =
+//   0.8 · 20 / 2 = 8, Su = 0; not governed (Mu = 0); 1.01 · 12 ≥ 8 gives
+//   End1(J) = 8.
+// - F at its top joint, no linked column, J above: its weights are the
+//   earthquake moments, so St + Su = 100 and Su = 100 · |au| / (|at| + |au|)
+//   ≈ 40 on the demo (asserted above 10.1); Mu = 10 < 100, not governed;
+//   1.01 · 10 < Su leaves End2(J) at 10 (6.5: Sw = 90 is not below End2(F),
+//   which the storey below has set to 0; 6.7: Sr = 100 − 10 = 90 is not
+//   below 1.01 · End1(F)).
+// - Signs at J's own joints (neither governed) from I's earthquake moments,
+//   first end negative and second positive in both directions: −8 / +10 in
+//   cases 2 and 4, +8 / −10 in cases 1 and 3; the shear |10 − 8| / 3 = 2/3
+//   over J's own height 3, + in cases 2 and 4. So case 4: −8, +10, 0.6667.
 TEST_F(JacketLineBesidePrint, ThePolygonColumnIsSignedAtItsOwnJoints) {
     const std::int32_t J = Model.ColumnTotal;
     ASSERT_EQ(ColumnKindOf(J), 3);
@@ -343,6 +365,66 @@ TEST_F(JacketLineBesidePrint, ThePolygonColumnIsSignedAtItsOwnJoints) {
     EXPECT_EQ(CapacityJointGovern(2, Record(J).Get(V::BottomJoint)), 0);
     EXPECT_EQ(sign(get(J, CR::CapacityMomentTop, 2)), top2);
     EXPECT_EQ(sign(row.BottomMoment[2]), bottom2);
+
+    // The same balanced tables in both programs.
+    const std::int32_t F = Record(J).Get(V::MemberBelow);
+    ASSERT_GE(F, 1);
+    ASSERT_EQ(Record(F).Get(V::MemberAbove), J);
+    ASSERT_EQ(Record(F).Get(V::LinkedMember), 0);
+    ASSERT_EQ(Record(F).Get(V::TopJoint), Record(J).Get(V::BottomJoint));
+    ASSERT_EQ(Record(J).Get(V::MemberAbove), 0);
+    ASSERT_EQ(Record(I).Get(V::MemberAbove), 0);
+    ASSERT_FLOAT_EQ(Record(J).Get(V::Height), 3.0f);
+    ASSERT_LT(ri.Get(V::TopMomentX, 9), 0);
+    ASSERT_GT(ri.Get(V::BottomMomentX, 9), 0);
+    ASSERT_LT(ri.Get(V::TopMomentY, 11), 0);
+    ASSERT_GT(ri.Get(V::BottomMomentY, 11), 0);
+    for (const auto& [at, au] : {std::pair{Record(F).Get(V::TopMomentX, 9), Record(J).Get(V::BottomMomentX, 9)},
+                                 std::pair{Record(F).Get(V::TopMomentY, 11), Record(J).Get(V::BottomMomentY, 11)}})
+        ASSERT_GT(std::fabs(au) / (std::fabs(at) + std::fabs(au)), 0.101);
+    const std::int32_t jI = Record(I).Get(V::TopJoint), jF = Record(F).Get(V::TopJoint);
+    auto& jc = JointMoments.JointColumnMomentTable;
+    auto& jb = JointMoments.JointBeamMomentTable;
+    for (long n = 0; n <= jc.LastJoint(); ++n)
+        for (std::size_t k = 1; k <= 4; ++k) jc[n][k] = 0;
+    for (long n = 0; n <= jb.LastJoint(); ++n)
+        for (std::size_t k = 1; k <= 4; ++k) jb[n][k] = 0;
+    lin::JointSums& js = *lin::LinearCapacity.Joints;
+    for (long n = 0; n <= lin::MaxJoints; ++n)
+        for (std::size_t k = 1; k <= 4; ++k) js.Column[n][k] = js.Beam[n][k] = 0;
+    for (std::size_t k = 1; k <= 4; ++k) {
+        jc[jI][k] = js.Column[jI][k] = 30;
+        jb[jI][k] = js.Beam[jI][k] = 20;
+        jb[jF][k] = js.Beam[jF][k] = 100;
+    }
+    for (std::size_t c = 1; c < Capacity.ColumnEndCapacities.size(); ++c) {
+        lin::ColumnCapacityRow& r = lin::LinearCapacity.ColumnCapacityTable.at(c);
+        const bool j = c == static_cast<std::size_t>(J);
+        for (int k = 1; k <= 4; ++k) {
+            const std::size_t ku = static_cast<std::size_t>(k);
+            Capacity.ColumnEndCapacities[c].Set(CapacityValue(CR::CapacityMomentTop, k), j ? 12.0f : 0.0f);
+            Capacity.ColumnEndCapacities[c].Set(CapacityValue(CR::CapacityMomentBottom, k), j ? 10.0f : 0.0f);
+            r.TopMoment[ku] = j ? 12.0f : 0.0f;
+            r.BottomMoment[ku] = j ? 10.0f : 0.0f;
+        }
+        if (!j) continue;
+        Capacity.ColumnEndCapacities[c].Set(CR::BendingShareX, 0.8f);
+        Capacity.ColumnEndCapacities[c].Set(CR::BendingShareY, 0.8f);
+        r.BendingShareX = r.BendingShareY = 0.8f;
+    }
+    ArrangeJointCapacities();
+    SignCapacityColumnEnds();
+    lin::BalancedColumnMoments(in);
+    for (int k = 1; k <= 4; ++k) {
+        const std::size_t ku = static_cast<std::size_t>(k);
+        const double s = k == 1 || k == 3 ? -1 : 1;
+        EXPECT_NEAR(get(J, CR::CapacityMomentTop, k), -8 * s, 1e-5) << "viewer " << k;
+        EXPECT_NEAR(get(J, CR::CapacityMomentBottom, k), 10 * s, 1e-5) << "viewer " << k;
+        EXPECT_NEAR(get(J, CR::CapacityShear, k), 2.0 / 3 * s, 1e-5) << "viewer " << k;
+        EXPECT_NEAR(row.TopMoment[ku], -8 * s, 1e-5) << "printer " << k;
+        EXPECT_NEAR(row.BottomMoment[ku], 10 * s, 1e-5) << "printer " << k;
+        EXPECT_NEAR(row.EndShear[ku], 2.0 / 3 * s, 1e-5) << "printer " << k;
+    }
 }
 
 }  // namespace
