@@ -492,6 +492,9 @@ void SetCapacityLoadFactors(std::int32_t mode) {
 std::int32_t BalanceJointCapacities(std::int32_t mode) {
     const engineering::BalanceRules rules{mode == 1 && CapacityRun.In.NonlinearAssessment == 1, false};
     engineering::BalanceTables t = BalanceTablesNow();
+    // The joints' governed marks serve one run.
+    W.govern.assign(t.Joints.size(), {});
+    for (engineering::BalanceJoint& j : t.Joints) j.Govern = {};
     Capacity.CapacityIterationCount = engineering::BalanceCapacities(W.members, rules, t);
     StoreBalanceTables(t);
     return Capacity.CapacityIterationCount;

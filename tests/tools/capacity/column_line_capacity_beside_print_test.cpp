@@ -348,6 +348,13 @@ TEST_F(JacketLineBesidePrint, ThePolygonColumnIsSignedAtItsOwnJoints) {
     EXPECT_EQ(pj.OwnBottomJoint, Record(J).Get(V::BottomJoint));
     EXPECT_EQ(pj.TopJoint, Record(I).Get(V::TopJoint));
     EXPECT_EQ(pj.BottomJoint, Record(I).Get(V::BottomJoint));
+    // J's member number labels its own top joint in both (no other column's
+    // top joint), I's number its own.
+    const std::int32_t jJ = Record(J).Get(V::TopJoint), jI0 = Record(I).Get(V::TopJoint);
+    EXPECT_EQ(JointMoments.JointColumnMomentTable[jJ][0], static_cast<float>(Model.ColumnTable[J].Number));
+    EXPECT_EQ(lin::LinearCapacity.Joints->Column[jJ][0], static_cast<float>(Model.ColumnTable[J].Number));
+    EXPECT_EQ(JointMoments.JointColumnMomentTable[jI0][0], static_cast<float>(Model.ColumnTable[I].Number));
+    EXPECT_EQ(lin::LinearCapacity.Joints->Column[jI0][0], static_cast<float>(Model.ColumnTable[I].Number));
     const lin::ColumnCapacityRow& row = lin::LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(J));
     const auto sign = [](double v) { return v < 0 ? -1 : v > 0 ? 1 : 0; };
     for (int k = 1; k <= 4; ++k) {
@@ -425,6 +432,55 @@ TEST_F(JacketLineBesidePrint, ThePolygonColumnIsSignedAtItsOwnJoints) {
         EXPECT_NEAR(row.BottomMoment[ku], 10 * s, 1e-5) << "printer " << k;
         EXPECT_NEAR(row.EndShear[ku], 2.0 / 3 * s, 1e-5) << "printer " << k;
     }
+}
+
+// The existing building whose top storey row links to itself, as a project
+// may end its chain of rows. Both programs read the rows through their own
+// readers and spread the line of the first column's position (base End2 10,
+// every joint sum 0: capacity 10, base flag 1) over its storeys by the rows'
+// storey moments. The demo's rows: levels 3, 6, 9; forces (both directions)
+// 0, F = 9.615625 and 2F = 19.23125; row 3 links to itself. Worked by hand,
+// the self-linked row's own force counted once: M1 = 3 · (0 + F + 2F) = 9F
+// = 86.540625, M2 = 3 · (F + 2F) = 86.540625, M3 = 3 · 2F = 57.69375; the
+// line's sum 24F, so the shares are 10 · 9 / 24 = 3.75, 3.75 and
+// 10 · 6 / 24 = 2.5 in every case. (Counting it twice would give 15F, 15F,
+// 12F and the shares 3.571, 3.571, 2.857.)
+demo::BuildingSpec SelfLinkedRowSpec() {
+    demo::BuildingSpec spec = CapacityRunSpec();
+    spec.selfLinkedTopRow = true;
+    return spec;
+}
+class SelfLinkedRowBesidePrint : public ColumnLineCapacityBesidePrint {
+    demo::BuildingSpec Spec() const override { return SelfLinkedRowSpec(); }
+};
+
+TEST_F(SelfLinkedRowBesidePrint, TheRowsOwnForceCountsOnce) {
+    const model::SeismicResultsState& rows = model::SeismicResults;
+    ASSERT_EQ(rows.DiaphragmCount, 3);
+    ASSERT_EQ(rows.DiaphragmLinkB[3], 3);
+    ASSERT_EQ(lin::ReadBalanceInputs(false).StoreyRows.at(3).Above, 3);
+    const double F = 9.615625;
+    for (std::int32_t i = 1; i <= 3; ++i) {
+        ASSERT_NEAR(rows.DiaphragmLevel[i], 3.0 * i, 1e-6) << i;
+        ASSERT_NEAR(rows.DesignForceX[i], (i - 1) * F, 1e-4) << i;
+        ASSERT_NEAR(rows.DesignForceY[i], (i - 1) * F, 1e-4) << i;
+    }
+    const double moment[4] = {0, 86.540625, 86.540625, 57.69375};
+    for (std::int32_t i = 1; i <= 3; ++i) {
+        EXPECT_NEAR(CapacityStoreyMoment(i, true), moment[i], 1e-3) << i;
+        EXPECT_NEAR(CapacityStoreyMoment(i, false), moment[i], 1e-3) << i;
+    }
+    const std::int32_t base = 1;
+    ASSERT_EQ(Record(base).Get(V::MemberBelow), 0);
+    const std::int32_t p = CapacityRun.ColumnPosition[static_cast<std::size_t>(base)];
+    const LineResult viewer = Viewer({}, {{base, 10.0f}}, p), printer = Printer({}, {{base, 10.0f}}, p);
+    ExpectBoth(viewer, printer, 10, 1.0f);
+    const double share[4] = {0, 3.75, 3.75, 2.5};
+    for (std::size_t s = 1; s <= 3; ++s)
+        for (std::size_t k = 1; k <= 4; ++k) {
+            EXPECT_NEAR(viewer.share[s][k], share[s], 1e-4) << "viewer storey " << s << " case " << k;
+            EXPECT_NEAR(printer.share[s][k], share[s], 1e-4) << "printer storey " << s << " case " << k;
+        }
 }
 
 }  // namespace
