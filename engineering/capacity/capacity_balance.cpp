@@ -5,6 +5,7 @@
 
 #include "engineering/capacity/capacity_curve_interpolation.h"
 #include "engineering/capacity/column_end_signs.h"
+#include "platform/rt/errors.h"
 
 namespace engineering {
 
@@ -12,16 +13,28 @@ namespace {
 
 constexpr std::int32_t PassLimit = 1000;
 
+// Entry i of a table; a member or joint beyond it raises error 9.
+template <class T>
+T& At(std::vector<T>& v, std::int64_t i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= v.size()) rt::Raise(rt::ErrSubscript);
+    return v[static_cast<std::size_t>(i)];
+}
+template <class T>
+const T& At(const std::vector<T>& v, std::int64_t i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= v.size()) rt::Raise(rt::ErrSubscript);
+    return v[static_cast<std::size_t>(i)];
+}
+
 double CaseSign(int k) { return k == 1 || k == 3 ? 1.0 : -1.0; }
 bool XCase(int k) { return k <= 2; }
 
-BalanceJoint& Joint(BalanceTables& t, std::int32_t j) { return t.Joints.at(static_cast<std::size_t>(j)); }
-BalanceColumnRow& Row(BalanceTables& t, std::int32_t c) { return t.Columns.at(static_cast<std::size_t>(c)); }
+BalanceJoint& Joint(BalanceTables& t, std::int32_t j) { return At(t.Joints, j); }
+BalanceColumnRow& Row(BalanceTables& t, std::int32_t c) { return At(t.Columns, c); }
 
 const BalanceColumn& Member(const BalanceMembers& m, std::int32_t c) {
     static const BalanceColumn none{};
     if (c <= 0) return none;
-    return m.Columns.at(static_cast<std::size_t>(c));
+    return At(m.Columns, c);
 }
 
 // The axial force of a case, added in double and kept in single precision.
@@ -32,7 +45,7 @@ void AddAxial(BalanceTables& t, std::int32_t c, int k, double v) {
 }
 
 std::int32_t ChainEndOf(const BalanceTables& t, std::int32_t b, std::int32_t count) {
-    return std::clamp(t.Beams.at(static_cast<std::size_t>(b)).ChainEnd, b, count);
+    return std::clamp(At(t.Beams, b).ChainEnd, b, count);
 }
 
 // A chain's shear from its end moments over its clear span and end lengths,
@@ -107,7 +120,7 @@ bool ScaleChainEnds(const BalanceMembers& m, BalanceTables& t) {
         const BalanceBeam& beam = m.Beams[static_cast<std::size_t>(b)];
         if (beam.WallLink != 0) continue;
         const std::int32_t e = ChainEndOf(t, b, count);
-        BalanceBeamRow& r = t.Beams.at(static_cast<std::size_t>(b));
+        BalanceBeamRow& r = At(t.Beams, b);
         for (int k = 1; k <= 4; ++k) {
             const std::size_t ku = static_cast<std::size_t>(k);
             const double ri = ratio(beam.ColumnI, beam.JointI, k), rj = ratio(beam.ColumnJ, beam.JointJ, k);
@@ -119,7 +132,7 @@ bool ScaleChainEnds(const BalanceMembers& m, BalanceTables& t) {
             if (beam.JointJ > 0 && beam.ColumnJ > 0) toColumn(beam.ColumnJ, k, -v * CaseSign(k));
         }
         for (std::int32_t o = b + 1; o <= e; ++o) {
-            BalanceBeamRow& other = t.Beams.at(static_cast<std::size_t>(o));
+            BalanceBeamRow& other = At(t.Beams, o);
             other.End1 = r.End1;
             other.End2 = r.End2;
             other.Shear = r.Shear;
@@ -136,7 +149,7 @@ void BeamChainShears(const BalanceMembers& m, BalanceTables& t) {
     for (std::int32_t b = 1; b <= count; ++b) {
         const BalanceBeam& beam = m.Beams[static_cast<std::size_t>(b)];
         if (beam.WallLink > 0) continue;
-        BalanceBeamRow& r = t.Beams.at(static_cast<std::size_t>(b));
+        BalanceBeamRow& r = At(t.Beams, b);
         for (int k = 1; k <= 4; ++k) {
             const std::size_t ku = static_cast<std::size_t>(k);
             const double v = ChainShear(r, k);
@@ -190,7 +203,7 @@ void ColumnJointCapacities(const BalanceMembers& m, const BalanceRules& rules, B
         const BalanceWall& wall = m.Walls[w];
         for (int k = 1; k <= 4; ++k) {
             const std::size_t ku = static_cast<std::size_t>(k);
-            const float g = t.WallMoments.at(w)[ku] / 2;
+            const float g = At(t.WallMoments, static_cast<std::int64_t>(w))[ku] / 2;
             auto end = [&](bool same, std::int32_t joint, std::int32_t wallJoint) {
                 if (same) {
                     if (Joint(t, joint).Beam[ku] > 0) Joint(t, joint).Column[ku] += g;
