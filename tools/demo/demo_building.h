@@ -103,6 +103,9 @@ struct BuildingSpec {
     // members name the rows of their block (needs two storeys and two bays
     // in X).
     bool twoBlocks = false;
+    // The top storey row of a building of one block links to itself (a
+    // chain's end as a project may store it) instead of to 0.
+    bool selfLinkedTopRow = false;
     // The analysis the seismic results come from: 0 single-mode equivalent
     // loads, 1 modal, 2 time history (an acceleration record, two
     // combinations of it and the displacement histories ".TH2d"); -1 keeps

@@ -38,7 +38,7 @@ std::vector<SeismicRow> SeismicRows(const DemoBuilding& b) {
             r.x1 = lx;
             r.massCentreX = b.storeys[static_cast<std::size_t>(s)].massCentreX;
             r.rigidityCentreX = lx / 2;
-            r.above = s < N ? s + 1 : 0;
+            r.above = s < N ? s + 1 : (b.spec.selfLinkedTopRow ? s : 0);
             r.below = s - 1;
             rows.push_back(r);
         }

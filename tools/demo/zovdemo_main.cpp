@@ -19,6 +19,8 @@
 // horizontal ones.
 // --two-blocks stands the left and right halves of the plan above the common
 // storeys as two blocks of the earthquake analysis.
+// --self-linked-top-row makes the top storey row of the earthquake files link
+// to itself instead of to 0.
 // --analysis equivalent|modal|time-history chooses the seismic analysis (a
 // time history writes its record, combinations and displacement histories);
 // --hht-integration (implies --analysis time-history) integrates the time
@@ -329,7 +331,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
-                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
+                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks] [--self-linked-top-row]\n"
                  "       [--analysis equivalent|modal|time-history] [--hht-integration] [--user-spectrum] [--nonlinear] [--second-mode] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--fea-strips-tenth] [--fea-wall-column] [--stair-model] [--stair-flight] [--fea-report] [--variety] [--direction-beam] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--turned-wall] [--ground-slab] [--infill-walls] [--window-piers] [--infill-wall-analysis] [--wall-effect-design] [--beam-shear-chapters] [--ground-outline] [--foundation-quantities] [--storey-wall] [--plan-details] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
                  "       [--footing-cantilevers]\n"
@@ -723,6 +725,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--two-blocks") {
             spec.twoBlocks = true;
+            continue;
+        }
+        if (a == "--self-linked-top-row") {
+            spec.selfLinkedTopRow = true;
             continue;
         }
         if (a == "--column-loads") {

@@ -12,7 +12,8 @@
 #include "model/passes/seismic_pass.h"
 #include "model/results/member_record_holds.h"
 #include "model/settings/design_option_flags.h"
-#include "engineering/capacity/column_end_signs.h"
+#include "engineering/capacity/balance_members.h"
+#include "engineering/capacity/capacity_balance.h"
 #include "engineering/capacity/column_line_capacity.h"
 #include "engineering/capacity/storey_moments.h"
 #include "platform/rt/errors.h"
@@ -37,8 +38,6 @@ using model::CapacityValue;
 
 constexpr double Pi = 3.14159265358979323846;
 
-// Case sign: +1 for the cases 1 and 3, -1 for 2 and 4.
-double CaseSign(int c) { return c == 1 || c == 3 ? 1.0 : -1.0; }
 bool XCase(int c) { return c <= 2; }
 
 model::MemberCapacityRecord& Col(std::int32_t c) {
@@ -73,7 +72,6 @@ void AddAxial(std::int32_t c, int k, double v) {
     if (c == 0) return;
     Put(c, CR::CapacityAxial, k, Axial(c, k) + v);
 }
-float End1(std::int32_t c, int k) { return Get(Col(c), CR::CapacityMomentTop, k); }
 float End2(std::int32_t c, int k) { return Get(Col(c), CR::CapacityMomentBottom, k); }
 
 std::int32_t MaterialOfColumn(std::int32_t c) {
@@ -95,13 +93,9 @@ float SecondEndMoment(const V& r, int c) {
 struct Work {
     std::int32_t joints = 0;
     // JointGovern by joint, per case 1..4.
-    std::vector<std::array<std::int8_t, 5>> govern;
-    // The chains of the run: first and last beam, the joint and the column
-    // at the chain's start and at its end, found once for all the passes.
-    struct Chain {
-        std::int32_t first = 0, last = 0, j1 = 0, c1 = 0, j2 = 0, c2 = 0;
-    };
-    std::vector<Chain> chains;
+    std::vector<std::array<std::int16_t, 5>> govern;
+    // The members as the balancing takes them, read from the run's records.
+    engineering::BalanceMembers members;
     // Columns by plan position.
     std::vector<std::int32_t> positionStart, positionColumns;
     std::vector<double> storeyMomentX, storeyMomentY;
@@ -110,7 +104,7 @@ struct Work {
     // LineCapacity (case, position).
     std::vector<double> lineCapacity;
     std::int32_t storeys = 0, positions = 0;
-    std::array<std::int8_t, 5>& Govern(std::int32_t j) {
+    std::array<std::int16_t, 5>& Govern(std::int32_t j) {
         if (j < 0 || static_cast<std::size_t>(j) >= govern.size()) rt::Raise(rt::ErrSubscript);
         return govern[static_cast<std::size_t>(j)];
     }
@@ -127,29 +121,6 @@ struct Work {
 };
 
 Work W;
-
-std::int32_t LastOfChain(std::int32_t b) {
-    const std::int32_t last = Beam(b).Get(BR::ChainLastBeam);
-    return last < b ? b : last;
-}
-
-void PrepareChains() {
-    W.chains.clear();
-    const std::int32_t n = CapacityRun.In.BeamCount;
-    std::int32_t i = 1;
-    while (i <= n) {
-        if (BeamRecordOf(i).Get(B::PanelRecord) >= 1) {
-            ++i;
-            continue;
-        }
-        const std::int32_t last = LastOfChain(i);
-        const B& first = BeamRecordOf(i);
-        const B& end = BeamRecordOf(last);
-        W.chains.push_back({i, last, first.Get(B::StartNode), first.Get(B::StartColumn), end.Get(B::EndNode),
-                            end.Get(B::EndColumn)});
-        i = last + 1;
-    }
-}
 
 void PreparePositions() {
     const CapacityRunState& r = CapacityRun;
@@ -174,54 +145,6 @@ void PreparePositions() {
     W.storeys = std::max<std::int32_t>(W.storeys, r.In.StoreyCount);
 }
 
-// Step 2.3: the chains' capacity shears, the axial forces they give their
-// end columns and the beam sums of the joints.
-void BeamChainShears() {
-    auto& jb = JointMoments.JointBeamMomentTable;
-    for (const Work::Chain& chain : W.chains) {
-        const std::int32_t i = chain.first;
-        BR& e = Beam(i);
-        const std::int32_t j1 = chain.j1, c1 = chain.c1, j2 = chain.j2, c2 = chain.c2;
-        const double H = e.Get(BR::SpanLength), K = e.Get(BR::EndLength1), G = e.Get(BR::EndLength2);
-        for (int c = 1; c <= 4; ++c) {
-            const double A = e.Get(CapacityValue(BR::CapacityMomentLeft, c));
-            const double C = e.Get(CapacityValue(BR::CapacityMomentRight, c));
-            const double F = XCase(c) ? e.Get(BR::ShareX) : e.Get(BR::ShareY);
-            const double L = G + H + K;
-            const double v = L != 0 ? F * (A + C) / L : 0;
-            e.Set(CapacityValue(BR::CapacityShear, c), v);
-            if (j1 >= 1 && c1 >= 1) {
-                AddAxial(c1, c, v * CaseSign(c));
-                jb[j1][static_cast<std::size_t>(c)] += static_cast<float>(A);
-            }
-            if (j2 >= 1 && c2 >= 1) {
-                AddAxial(c2, c, -v * CaseSign(c));
-                jb[j2][static_cast<std::size_t>(c)] += static_cast<float>(C);
-            }
-        }
-    }
-}
-
-// Step 2.4: the axial forces carried down from the columns above, top down.
-void CarryDown() {
-    const CapacityRunState& r = CapacityRun;
-    for (std::int32_t s = static_cast<std::int32_t>(r.StoreyStart.size()) - 2; s >= 1; --s) {
-        for (std::int32_t k = r.StoreyStart[static_cast<std::size_t>(s)];
-             k < r.StoreyStart[static_cast<std::size_t>(s) + 1]; ++k) {
-            const std::int32_t i = r.StoreyColumns[static_cast<std::size_t>(k)];
-            const V& rec = ColumnRecord(i);
-            const std::int32_t D = rec.Get(V::MemberAbove);
-            if (D < 1) continue;
-            const std::int32_t L = rec.Get(V::LinkedMember);
-            for (int c = 1; c <= 4; ++c) {
-                const double above = Axial(D, c);
-                AddAxial(i, c, above * Col(i).Get(CR::AxialShare));
-                if (L >= 1) AddAxial(L, c, above * Col(L).Get(CR::AxialShare));
-            }
-        }
-    }
-}
-
 // The joints of column c the capacities are summed at.
 void ColumnJoints(std::int32_t c, std::int32_t& j1, std::int32_t& j2) {
     const V& rec = ColumnRecord(c);
@@ -235,138 +158,179 @@ void ColumnJoints(std::int32_t c, std::int32_t& j1, std::int32_t& j2) {
     }
 }
 
-// Step 3.
-void ColumnJointCapacities(std::int32_t mode) {
-    const CapacityInputs& in = CapacityRun.In;
-    auto& jc = JointMoments.JointColumnMomentTable;
-    auto& jb = JointMoments.JointBeamMomentTable;
+// The balancing's view of the run's records: each column's joints (a
+// polygon column's sums at its linked column's joints), gravity values at
+// the assessment's live-load share, projected by the section angle, and
+// curves; each beam chain's end columns and joints; each wall panel's
+// joints.
+engineering::BalanceMembers ReadBalanceMembers() {
+    const CapacityRunState& r = CapacityRun;
+    const CapacityInputs& in = r.In;
+    engineering::BalanceMembers m;
     const double k = AssessmentLiveLoadShare();
-    const bool keepEnds = mode == 1 && in.NonlinearAssessment == 1;
+    const auto member = [](std::int32_t c) {
+        if (c < 1) return 0;
+        ColumnRecord(c);  // a column outside the table raises error 9
+        return c;
+    };
+    m.Columns.assign(static_cast<std::size_t>(std::max(in.ColumnCount, 0)) + 1, {});
     for (std::int32_t c = 1; c <= in.ColumnCount; ++c) {
         const V& rec = ColumnRecord(c);
-        std::int32_t j1 = 0, j2 = 0;
-        ColumnJoints(c, j1, j2);
-        if (jc[j1][0] == 0) jc[j1][0] = static_cast<float>(model::Model.ColumnTable[c].Number);
-        const double angle = ColumnKindOf(c) == 1 ? ColumnAngleOf(c) * Pi / 180 : 0;
-        const double co = std::fabs(std::cos(angle)), si = std::fabs(std::sin(angle));
-        const double N0 = rec.Get(V::AxialForce, 1) + k * rec.Get(V::AxialForce, 2);
+        engineering::BalanceColumn& col = m.Columns[static_cast<std::size_t>(c)];
+        const std::int32_t kind = ColumnKindOf(c);
+        col.OwnTopJoint = rec.Get(V::TopJoint);
+        col.OwnBottomJoint = rec.Get(V::BottomJoint);
+        ColumnJoints(c, col.TopJoint, col.BottomJoint);
+        col.Above = member(rec.Get(V::MemberAbove));
+        col.Companion = member(rec.Get(V::LinkedMember));
+        col.MemberNumber = model::Model.ColumnTable[c].Number;
+        col.Polygon = kind == 3;
+        col.Storey = r.ColumnStorey[static_cast<std::size_t>(c)];
+        col.Position = r.ColumnPosition[static_cast<std::size_t>(c)];
+        col.StoreyRow = rec.Get(V::DiaphragmRow);
+        const double angle = kind == 1 ? ColumnAngleOf(c) * Pi / 180 : 0;
+        col.CosAngle = std::fabs(std::cos(angle));
+        col.SinAngle = std::fabs(std::sin(angle));
+        col.GravityAxial = rec.Get(V::AxialForce, 1) + k * rec.Get(V::AxialForce, 2);
         const double M1x = rec.Get(V::TopMomentX, 1) + k * rec.Get(V::TopMomentX, 2);
         const double M2x = rec.Get(V::BottomMomentX, 1) + k * rec.Get(V::BottomMomentX, 2);
         const double M1y = rec.Get(V::TopMomentY, 1) + k * rec.Get(V::TopMomentY, 2);
         const double M2y = rec.Get(V::BottomMomentY, 1) + k * rec.Get(V::BottomMomentY, 2);
-        const double P1 = M1x * co + M1y * si, P2 = M2x * co + M2y * si;
-        const double Q1 = M1x * si + M1y * co, Q2 = M2x * si + M2y * co;
+        col.TopX = M1x * col.CosAngle + M1y * col.SinAngle;
+        col.BottomX = M2x * col.CosAngle + M2y * col.SinAngle;
+        col.TopY = M1x * col.SinAngle + M1y * col.CosAngle;
+        col.BottomY = M2x * col.SinAngle + M2y * col.CosAngle;
+        if (static_cast<std::size_t>(c) < r.Curves.size()) {
+            const model::ColumnCapacityRecord& curve = r.Curves[static_cast<std::size_t>(c)];
+            for (std::size_t d = 0; d < 2; ++d)
+                for (std::size_t p = 0; p < 10; ++p) {
+                    const std::size_t field = 10 * (d + 1) + p;
+                    col.CurveAxial[d][p] = curve.Get(model::ColumnCapacityRecord::CurveAxialForce(field));
+                    col.CurveMoment[d][p] = curve.Get(model::ColumnCapacityRecord::CurveMoment(field));
+                }
+        }
+        col.Height = rec.Get(V::Height);
+        col.EqTopX = FirstEndMoment(rec, 1);
+        col.EqBottomX = SecondEndMoment(rec, 1);
+        col.EqTopY = FirstEndMoment(rec, 3);
+        col.EqBottomY = SecondEndMoment(rec, 3);
+        // A polygon column with a linked column takes its analysis values from the linked column's record.
+        const V& source = col.Polygon && col.Companion >= 1 ? ColumnRecord(col.Companion) : rec;
+        col.SignTopX = FirstEndMoment(source, 1);
+        col.SignBottomX = SecondEndMoment(source, 1);
+        col.SignTopY = FirstEndMoment(source, 3);
+        col.SignBottomY = SecondEndMoment(source, 3);
         for (int cs = 1; cs <= 4; ++cs) {
-            const double N = N0 + Axial(c, cs);
-            const double C1 = CurveMoment(c, 1, N), C2 = CurveMoment(c, 2, N);
-            double top = 0, bottom = 0;
-            if (XCase(cs)) {
-                const double t = cs == 1 ? 1.0 : -1.0;
-                top = C2 * si + C1 * co + P1 * t;
-                bottom = C2 * si + C1 * co + P2 * t;
-            } else {
-                const double t = cs == 3 ? 1.0 : -1.0;
-                top = C1 * si + C2 * co + Q1 * t;
-                bottom = C1 * si + C2 * co + Q2 * t;
-            }
-            if (top < 0) top = 0.01;
-            if (bottom < 0) bottom = 0.01;
-            jc[j1][static_cast<std::size_t>(cs)] += static_cast<float>(top);
-            if (j2 >= 1) jc[j2][static_cast<std::size_t>(cs)] += static_cast<float>(bottom);
-            if (!keepEnds) {
-                Put(c, CR::CapacityMomentTop, cs, top);
-                Put(c, CR::CapacityMomentBottom, cs, bottom);
-            }
+            const std::size_t ku = static_cast<std::size_t>(cs);
+            col.EqAxial[ku] = source.Get(V::AxialForce, cs + 8);
+            col.EqShear[ku] = XCase(cs) ? source.Get(V::ShearX, cs + 8) : source.Get(V::ShearY, cs + 8);
         }
     }
-    // Step 3.6: each end of a wall panel's beam takes half the panel's moment.
+    m.Beams.assign(static_cast<std::size_t>(std::max(in.BeamCount, 0)) + 1, {});
+    for (std::int32_t b = 1; b <= in.BeamCount; ++b) {
+        const B& last = BeamRecordOf(std::clamp<std::int32_t>(Beam(b).Get(BR::ChainLastBeam), b, in.BeamCount));
+        m.Beams[static_cast<std::size_t>(b)] = engineering::BalanceBeamOf(BeamRecordOf(b), last, in.ColumnCount);
+    }
+    m.Walls.assign(static_cast<std::size_t>(std::max(in.WallCount, 0)) + 1, {});
     for (std::int32_t w = 1; w <= in.WallCount; ++w) {
-        const V& rec = CapacityRun.Walls[static_cast<std::size_t>(w)];
+        const V& rec = r.Walls[static_cast<std::size_t>(w)];
         const std::int32_t b = rec.Get(V::PanelLink);
         const B& beam = BeamRecordOf(b >= 0 && b <= in.BeamCount ? b : 0);
-        const std::int32_t o = static_cast<std::int32_t>(std::lround(rec.Get(V::WallFirstJoint)));
-        const std::int32_t t = static_cast<std::int32_t>(std::lround(rec.Get(V::WallSecondJoint)));
-        const std::int32_t ends[2][3] = {{beam.Get(B::StartColumn), beam.Get(B::StartNode), rec.Get(V::TopJoint)},
-                                         {beam.Get(B::EndColumn), beam.Get(B::EndNode), rec.Get(V::BottomJoint)}};
-        const std::int32_t beamMaterial = MaterialOfBeam(b);
-        const WR& cap = Capacity.WallCapacities[static_cast<std::size_t>(w)];
-        for (int cs = 1; cs <= 4; ++cs) {
-            const float h = cap.Get(CapacityValue(WR::CapacityMoment, cs)) / 2;
-            const std::size_t k4 = static_cast<std::size_t>(cs);
-            for (const auto& end : ends) {
-                if (MaterialOfColumn(end[0]) != beamMaterial) {
-                    jc[o][k4] += h;
-                    if (t >= 1) jc[t][k4] += h;
-                } else {
-                    if (jb[end[1]][k4] > 0) jc[end[1]][k4] += h;
-                    if (end[2] >= 1 && jb[end[2]][k4] > 0) jc[end[2]][k4] += h;
-                }
-            }
-        }
+        m.Walls[static_cast<std::size_t>(w)] = engineering::BalanceWallOf(rec, beam, MaterialOfBeam(b), MaterialOfColumn);
     }
+    m.StoreyStart = r.StoreyStart;
+    m.StoreyColumns = r.StoreyColumns;
+    m.StoreyCount = std::max<std::int32_t>(static_cast<std::int32_t>(r.StoreyStart.size()) - 2, 0);
+    // The joint tables' rows: every joint any record names.
+    m.JointCount = static_cast<std::int32_t>(std::max({static_cast<long>(r.JointCount), JointMoments.JointColumnMomentTable.LastJoint(),
+                                                       JointMoments.JointBeamMomentTable.LastJoint()}));
+    return m;
 }
 
-// Step 2.7: scales the chains' end moments by the joints' column-to-beam
-// ratios; returns 1 when a ratio below 0.999 was met.
-std::int32_t ScaleBeamEnds() {
-    std::int32_t flag = 0;
-    auto& jc = JointMoments.JointColumnMomentTable;
-    auto& jb = JointMoments.JointBeamMomentTable;
-    for (const Work::Chain& chain : W.chains) {
-        const std::int32_t i = chain.first, last = chain.last;
-        BR& e = Beam(i);
-        const std::int32_t j1 = chain.j1, c1 = chain.c1, j2 = chain.j2, c2 = chain.c2;
-        const double H = e.Get(BR::SpanLength), K = e.Get(BR::EndLength1), G = e.Get(BR::EndLength2);
-        for (int c = 1; c <= 4; ++c) {
-            const std::size_t k = static_cast<std::size_t>(c);
-            auto ratio = [&](std::int32_t j, std::int32_t col) {
-                if (j < 1 || col < 1 || !(jc[j][k] > 0) || !(jb[j][k] > 0)) return 1.0;
-                const double q = static_cast<double>(jc[j][k]) / jb[j][k];
-                if (q < 0.999) {
-                    flag = 1;
-                    return q;
-                }
-                return 1.0;
-            };
-            const double r1 = ratio(j1, c1), r2 = ratio(j2, c2);
-            const double A = e.Get(CapacityValue(BR::CapacityMomentLeft, c)) * r1;
-            const double C = e.Get(CapacityValue(BR::CapacityMomentRight, c)) * r2;
-            e.Set(CapacityValue(BR::CapacityMomentLeft, c), A);
-            e.Set(CapacityValue(BR::CapacityMomentRight, c), C);
-            const double F = XCase(c) ? e.Get(BR::ShareX) : e.Get(BR::ShareY);
-            const double L = G + H + K;
-            const double v = L != 0 ? F * (e.Get(CapacityValue(BR::CapacityMomentLeft, c)) +
-                                           e.Get(CapacityValue(BR::CapacityMomentRight, c))) / L
-                                    : 0;
-            e.Set(CapacityValue(BR::CapacityShear, c), v);
-            auto toColumn = [&](std::int32_t col, double sv) {
-                AddAxial(col, c, Col(col).Get(CR::AxialShare) * sv);
-                const std::int32_t linked = ColumnRecord(col).Get(V::LinkedMember);
-                if (linked >= 1) AddAxial(linked, c, Col(linked).Get(CR::AxialShare) * sv);
-            };
-            if (j1 >= 1 && c1 >= 1) toColumn(c1, v * CaseSign(c));
-            if (j2 >= 1 && c2 >= 1) toColumn(c2, -v * CaseSign(c));
+// The capacity tables as the balancing takes them (the members read again
+// from the run's records first), and back.
+engineering::BalanceTables BalanceTablesNow() {
+    W.members = ReadBalanceMembers();
+    engineering::BalanceTables t;
+    const auto& columns = Capacity.ColumnEndCapacities;
+    t.Columns.resize(columns.size());
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        engineering::BalanceColumnRow& o = t.Columns[c];
+        for (int k = 1; k <= 4; ++k) {
+            const std::size_t ku = static_cast<std::size_t>(k);
+            o.Top[ku] = Get(columns[c], CR::CapacityMomentTop, k);
+            o.Bottom[ku] = Get(columns[c], CR::CapacityMomentBottom, k);
+            o.Axial[ku] = Get(columns[c], CR::CapacityAxial, k);
+            o.Shear[ku] = Get(columns[c], CR::CapacityShear, k);
         }
-        for (std::int32_t b = i + 1; b <= last; ++b) {
-            BR& o = Beam(b);
-            for (int c = 1; c <= 4; ++c) {
-                o.Set(CapacityValue(BR::CapacityShear, c), e.Get(CapacityValue(BR::CapacityShear, c)));
-                o.Set(CapacityValue(BR::CapacityMomentLeft, c), e.Get(CapacityValue(BR::CapacityMomentLeft, c)));
-                o.Set(CapacityValue(BR::CapacityMomentRight, c), e.Get(CapacityValue(BR::CapacityMomentRight, c)));
-            }
-        }
+        o.AxialShare = columns[c].Get(CR::AxialShare);
+        o.BendingShareX = columns[c].Get(CR::BendingShareX);
+        o.BendingShareY = columns[c].Get(CR::BendingShareY);
     }
-    return flag;
+    const auto& beams = Capacity.BeamEndCapacities;
+    t.Beams.resize(beams.size());
+    for (std::size_t b = 0; b < beams.size(); ++b) {
+        engineering::BalanceBeamRow& o = t.Beams[b];
+        for (int k = 1; k <= 4; ++k) {
+            const std::size_t ku = static_cast<std::size_t>(k);
+            o.End1[ku] = beams[b].Get(CapacityValue(BR::CapacityMomentLeft, k));
+            o.End2[ku] = beams[b].Get(CapacityValue(BR::CapacityMomentRight, k));
+            o.Shear[ku] = beams[b].Get(CapacityValue(BR::CapacityShear, k));
+        }
+        o.Span = beams[b].Get(BR::SpanLength);
+        o.EndLength1 = beams[b].Get(BR::EndLength1);
+        o.EndLength2 = beams[b].Get(BR::EndLength2);
+        o.ShareX = beams[b].Get(BR::ShareX);
+        o.ShareY = beams[b].Get(BR::ShareY);
+        o.ChainEnd = beams[b].Get(BR::ChainLastBeam);
+    }
+    const auto& walls = Capacity.WallCapacities;
+    t.WallMoments.resize(walls.size());
+    for (std::size_t w = 0; w < walls.size(); ++w)
+        for (int k = 1; k <= 4; ++k) t.WallMoments[w][static_cast<std::size_t>(k)] = walls[w].Get(CapacityValue(WR::CapacityMoment, k));
+    const auto& jc = JointMoments.JointColumnMomentTable;
+    const auto& jb = JointMoments.JointBeamMomentTable;
+    t.Joints.resize(static_cast<std::size_t>(std::max(W.members.JointCount, 0)) + 1);
+    for (std::size_t j = 0; j < t.Joints.size(); ++j) {
+        const long jn = static_cast<long>(j);
+        engineering::BalanceJoint& o = t.Joints[j];
+        if (jn <= jc.LastJoint()) o.Column = jc[jn];
+        if (jn <= jb.LastJoint()) std::copy(jb[jn].begin(), jb[jn].begin() + 5, o.Beam.begin());
+        if (j < W.govern.size()) o.Govern = W.govern[j];
+    }
+    return t;
 }
 
-void ZeroPassTables() {
+void StoreBalanceTables(const engineering::BalanceTables& t) {
+    for (std::int32_t c = 1; static_cast<std::size_t>(c) < t.Columns.size(); ++c) {
+        const engineering::BalanceColumnRow& o = t.Columns[static_cast<std::size_t>(c)];
+        for (int k = 1; k <= 4; ++k) {
+            const std::size_t ku = static_cast<std::size_t>(k);
+            Put(c, CR::CapacityMomentTop, k, o.Top[ku]);
+            Put(c, CR::CapacityMomentBottom, k, o.Bottom[ku]);
+            Put(c, CR::CapacityAxial, k, o.Axial[ku]);
+            Put(c, CR::CapacityShear, k, o.Shear[ku]);
+        }
+    }
+    for (std::int32_t b = 1; static_cast<std::size_t>(b) < t.Beams.size(); ++b) {
+        const engineering::BalanceBeamRow& o = t.Beams[static_cast<std::size_t>(b)];
+        BR& e = Beam(b);
+        for (int k = 1; k <= 4; ++k) {
+            const std::size_t ku = static_cast<std::size_t>(k);
+            e.Set(CapacityValue(BR::CapacityMomentLeft, k), o.End1[ku]);
+            e.Set(CapacityValue(BR::CapacityMomentRight, k), o.End2[ku]);
+            e.Set(CapacityValue(BR::CapacityShear, k), o.Shear[ku]);
+        }
+    }
     auto& jc = JointMoments.JointColumnMomentTable;
     auto& jb = JointMoments.JointBeamMomentTable;
-    for (long j = 0; j <= jc.LastJoint(); ++j) jc[j] = {};
-    for (long j = 0; j <= jb.LastJoint(); ++j)
-        for (std::size_t k = 0; k <= 4; ++k) jb[j][k] = 0;
-    for (std::size_t c = 1; c < Capacity.ColumnEndCapacities.size(); ++c)
-        for (int k = 1; k <= 4; ++k) Capacity.ColumnEndCapacities[c].Set(CapacityValue(CR::CapacityAxial, k), 0.0f);
+    for (std::size_t j = 0; j < t.Joints.size(); ++j) {
+        const long jn = static_cast<long>(j);
+        const engineering::BalanceJoint& o = t.Joints[j];
+        if (jn <= jc.LastJoint()) jc[jn] = o.Column;
+        if (jn <= jb.LastJoint()) std::copy(o.Beam.begin(), o.Beam.end(), jb[jn].begin());
+        if (j < W.govern.size()) W.govern[j] = o.Govern;
+    }
 }
 
 // Step 4.
@@ -441,117 +405,6 @@ void ColumnLines() {
             engineering::LineStoreyShares(marked, range, ratio, XCase(cs) ? momentX : momentY,
                                           [&](std::int32_t s, double share) { W.Share(cs, s, p) = static_cast<float>(share); });
             W.Share(cs, 0, p) = line.BaseFlag;
-        }
-    }
-}
-
-// Step 6: each joint's beam moment shared between the columns above and below.
-void JointShares() {
-    const CapacityRunState& r = CapacityRun;
-    auto& jc = JointMoments.JointColumnMomentTable;
-    auto& jb = JointMoments.JointBeamMomentTable;
-    for (std::int32_t s = 1; s + 1 < static_cast<std::int32_t>(r.StoreyStart.size()); ++s) {
-        for (std::int32_t k = r.StoreyStart[static_cast<std::size_t>(s)];
-             k < r.StoreyStart[static_cast<std::size_t>(s) + 1]; ++k) {
-            const std::int32_t T = r.StoreyColumns[static_cast<std::size_t>(k)];
-            const V& tr = ColumnRecord(T);
-            std::int32_t j = tr.Get(V::TopJoint);
-            const std::int32_t U = tr.Get(V::MemberAbove);
-            const std::int32_t L = tr.Get(V::LinkedMember);
-            std::int32_t Lu = L >= 1 ? ColumnRecord(L).Get(V::MemberAbove) : 0;
-            if (Lu == U) Lu = 0;
-            if (ColumnKindOf(T) == 3 && L >= 1 && ColumnRecord(L).Get(V::TopJoint) != j) j = ColumnRecord(L).Get(V::TopJoint);
-            const V& ur = ColumnRecord(U);
-            const std::int32_t position = r.ColumnPosition[static_cast<std::size_t>(T)];
-            for (int c = 1; c <= 4; ++c) {
-                const std::size_t kc = static_cast<std::size_t>(c);
-                W.Govern(j)[kc] = 0;
-                const double Mu = End2(U, c) + End2(Lu, c);
-                const double au = SecondEndMoment(ur, c) + SecondEndMoment(ColumnRecord(Lu), c);
-                const double at = FirstEndMoment(tr, c) + (L >= 1 ? FirstEndMoment(ColumnRecord(L), c) : 0);
-                const double gu = XCase(c) ? Col(U).Get(CR::BendingShareX) : Col(U).Get(CR::BendingShareY);
-                const double gt = XCase(c) ? Col(T).Get(CR::BendingShareX) : Col(T).Get(CR::BendingShareY);
-                double wt = 0, wu = 0, divisor = 1, R = 0;
-                if (L >= 1) {
-                    wt = gt;
-                    wu = gu;
-                    divisor = 2.0;
-                    R = (gt + gu) / 2;
-                } else {
-                    wt = at;
-                    wu = au;
-                    divisor = std::fabs(at) + std::fabs(au);
-                    if (divisor == 0) divisor = 1.0;
-                    R = (std::fabs(at) + std::fabs(au)) / divisor;
-                }
-                const double Mb = jb[j][kc], Mc = jc[j][kc];
-                double St = std::fabs(wt) * Mb / divisor, Su = std::fabs(wu) * Mb / divisor;
-                const double Mt = Mc - Mu;
-                const double uEnd2 = End2(U, c), tEnd1 = End1(T, c), tEnd2 = End2(T, c);
-                const bool baseFlag = position >= 0 && position <= W.positions && W.Share(c, 0, position) == 1.0f;
-                if (Mu > 0 && Mu > Mb && baseFlag && Mt > 2 * Mb) {
-                    const double qu = uEnd2 / Mu;
-                    const double qt = Mt <= 0 ? 0 : tEnd1 / Mt;
-                    const double share = s <= W.storeys && position <= W.positions ? W.Share(c, s, position) : 0;
-                    const double Sx = tEnd2 - share * qt;
-                    Su = uEnd2;
-                    if (Sx < tEnd1) Su = Mb * qu + Sx;
-                    St = Su - Mb;
-                    W.Govern(j)[kc] = -1;
-                }
-                if (1.01 * uEnd2 < Su) {
-                    const double Sw = St + Su - uEnd2;
-                    if (Sw < tEnd2) {
-                        St = Sw;
-                        Su = uEnd2;
-                    }
-                }
-                if (1.01 * End1(T, c) >= St) {
-                    if (Mb == 0 && Mc > End1(T, c)) {
-                        St = std::fabs(wt) * Mc / divisor;
-                        Su = Mc - St;
-                    }
-                    Put(T, CR::CapacityMomentTop, c, St);
-                } else if (U >= 1 && 1.01 * End2(U, c) > Su) {
-                    Put(U, CR::CapacityMomentBottom, c, Su);
-                }
-                if (U >= 1) {
-                    if (1.01 * End2(U, c) >= Su) {
-                        Put(U, CR::CapacityMomentBottom, c, Su);
-                    } else {
-                        const double Sr = Mb > 0 ? Mb * R - End2(U, c) : Mc - End2(U, c);
-                        if (1.01 * End1(T, c) > Sr) Put(T, CR::CapacityMomentTop, c, Sr);
-                    }
-                }
-            }
-        }
-    }
-}
-
-// Step 7: signs, shears and axial forces.
-void SignsAndShears() {
-    const CapacityInputs& in = CapacityRun.In;
-    for (std::int32_t c = 1; c <= in.ColumnCount; ++c) {
-        const V& own = ColumnRecord(c);
-        const std::int32_t L = own.Get(V::LinkedMember);
-        const V& rec = ColumnKindOf(c) == 3 && L >= 1 ? ColumnRecord(L) : own;
-        const std::int32_t j1 = own.Get(V::TopJoint), j2 = own.Get(V::BottomJoint);
-        double length = own.Get(V::Height);
-        if (length == 0) length = 1;
-        for (int cs = 1; cs <= 4; ++cs) {
-            const std::size_t k = static_cast<std::size_t>(cs);
-            const engineering::ColumnEndSigns e = engineering::ColumnEndSignsOf(
-                FirstEndMoment(rec, cs), SecondEndMoment(rec, cs), W.Govern(j1)[k] == -1, j2 >= 1 && W.Govern(j2)[k] == -1, cs);
-            Put(c, CR::CapacityMomentTop, cs, End1(c, cs) * e.First);
-            Put(c, CR::CapacityMomentBottom, cs, End2(c, cs) * e.Second);
-            const double t = cs == 1 || cs == 3 ? -1.0 : 1.0;
-            if (in.AxialForceOption != 0) {
-                Put(c, CR::CapacityAxial, cs, t * rec.Get(V::AxialForce, cs + 8));
-                const float v = XCase(cs) ? rec.Get(V::ShearX, cs + 8) : rec.Get(V::ShearY, cs + 8);
-                Put(c, CR::CapacityShear, cs, t * v);
-            } else {
-                Put(c, CR::CapacityShear, cs, t * std::fabs(End2(c, cs) + End1(c, cs)) / length);
-            }
         }
     }
 }
@@ -637,27 +490,32 @@ void SetCapacityLoadFactors(std::int32_t mode) {
 }
 
 std::int32_t BalanceJointCapacities(std::int32_t mode) {
-    PrepareChains();
-    std::int32_t flag = 1;
-    Capacity.CapacityIterationCount = 0;
-    while (flag >= 1) {
-        if (Capacity.CapacityIterationCount >= 1000) break;
-        ++Capacity.CapacityIterationCount;
-        ZeroPassTables();
-        BeamChainShears();
-        CarryDown();
-        ColumnJointCapacities(mode);
-        if (flag == 2) break;
-        flag = ScaleBeamEnds();
-        if (flag == 0) flag = 2;
-    }
+    const engineering::BalanceRules rules{mode == 1 && CapacityRun.In.NonlinearAssessment == 1, false};
+    engineering::BalanceTables t = BalanceTablesNow();
+    // The joints' governed marks serve one run.
+    W.govern.assign(t.Joints.size(), {});
+    for (engineering::BalanceJoint& j : t.Joints) j.Govern = {};
+    Capacity.CapacityIterationCount = engineering::BalanceCapacities(W.members, rules, t);
+    StoreBalanceTables(t);
     return Capacity.CapacityIterationCount;
 }
 
 void ArrangeJointCapacities() {
     StoreyMoments();
     ColumnLines();
-    JointShares();
+    // Step 6: each joint's beam moment shared between the columns above and below.
+    const engineering::LineShareOf share = [](int c, std::int32_t storey, std::int32_t position) {
+        return storey >= 0 && storey <= W.storeys && position >= 0 && position <= W.positions ? W.Share(c, storey, position) : 0.0f;
+    };
+    engineering::BalanceTables t = BalanceTablesNow();
+    engineering::ShareJointMoments(W.members, share, t);
+    StoreBalanceTables(t);
+}
+
+void SignCapacityColumnEnds() {
+    engineering::BalanceTables t = BalanceTablesNow();
+    engineering::SignColumnEnds(W.members, {false, CapacityRun.In.AxialForceOption != 0}, t);
+    StoreBalanceTables(t);
 }
 
 double CapacityStoreyMoment(std::int32_t row, bool x) {
@@ -690,7 +548,7 @@ void WriteCapacityFiles(std::int32_t mode) {
     PreparePositions();
     BalanceJointCapacities(mode);
     ArrangeJointCapacities();
-    SignsAndShears();
+    SignCapacityColumnEnds();
     DemandCheckAndTransfer();
     if (in.ExistingBuildingOption == 1) WriteCapacityTables();
 }

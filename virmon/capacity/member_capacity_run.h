@@ -38,6 +38,10 @@ std::int32_t BalanceJointCapacities(std::int32_t mode);
 // it. Split off for the tests, which read back what it left with the four
 // accessors below (until the next run).
 void ArrangeJointCapacities();
+// The signs of the column end moments on the arranged tables, read at each
+// column's own joints, and the column shears (with the analysis forces the
+// axial forces too). Split off for the tests.
+void SignCapacityColumnEnds();
 // h times the storey row's seismic force and those of its linked rows.
 double CapacityStoreyMoment(std::int32_t row, bool x);
 // The share of the line at plan position p of case c (1..4) in the storey;

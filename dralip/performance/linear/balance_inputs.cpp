@@ -5,6 +5,7 @@
 
 #include "common/helpers/materials.h"
 #include "dralip/performance/linear/capacity_tables.h"
+#include "engineering/capacity/balance_members.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
@@ -117,15 +118,8 @@ BalanceInputs ReadBalanceInputs(bool analysisForces) {
         const B& head = beamRecords[static_cast<std::size_t>(b)];
         std::int32_t e = static_cast<std::size_t>(b) < rows.size() ? rows[static_cast<std::size_t>(b)].ChainEnd : b;
         e = std::clamp(e, b, beams);
-        const B& last = beamRecords[static_cast<std::size_t>(e)];
-        BalanceBeam& beam = in.Beams[static_cast<std::size_t>(b)];
-        beam.WallLink = head.Get(B::PanelRecord);
-        beam.ColumnI = head.Get(B::StartColumn);
-        beam.JointI = head.Get(B::StartNode);
-        beam.ColumnJ = last.Get(B::EndColumn);
-        beam.JointJ = last.Get(B::EndNode);
-        if (beam.ColumnI < 0 || beam.ColumnI > columns) beam.ColumnI = 0;
-        if (beam.ColumnJ < 0 || beam.ColumnJ > columns) beam.ColumnJ = 0;
+        const BalanceBeam& beam = in.Beams[static_cast<std::size_t>(b)] =
+            engineering::BalanceBeamOf(head, beamRecords[static_cast<std::size_t>(e)], columns);
         Raise(in, beam.JointI);
         Raise(in, beam.JointJ);
     }
@@ -135,18 +129,10 @@ BalanceInputs ReadBalanceInputs(bool analysisForces) {
     for (std::int32_t w = 1; w <= walls; ++w) {
         V r;
         rt::Get(model::PanelFileNo, w, r);
-        BalanceWall& wall = in.Walls[static_cast<std::size_t>(w)];
         const std::int32_t panel = r.Get(V::PanelLink);
         const B& p = panel >= 1 && panel <= beams ? beamRecords[static_cast<std::size_t>(panel)] : B{};
-        const std::int32_t ci = p.Get(B::StartColumn), cj = p.Get(B::EndColumn);
-        wall.JointI = p.Get(B::StartNode);
-        wall.JointJ = p.Get(B::EndNode);
-        wall.WallTop = r.Get(V::TopJoint);
-        wall.WallBottom = r.Get(V::BottomJoint);
-        wall.Further1 = static_cast<std::int32_t>(std::nearbyint(r.Get(V::WallFirstJoint)));
-        wall.Further2 = static_cast<std::int32_t>(std::nearbyint(r.Get(V::WallSecondJoint)));
-        wall.SameMaterialI = MaterialOfBeam(panel) == MaterialOfColumn(ci);
-        wall.SameMaterialJ = MaterialOfBeam(panel) == MaterialOfColumn(cj);
+        const BalanceWall& wall = in.Walls[static_cast<std::size_t>(w)] =
+            engineering::BalanceWallOf(r, p, MaterialOfBeam(panel), MaterialOfColumn);
         for (std::int32_t j : {wall.JointI, wall.JointJ, wall.WallTop, wall.WallBottom, wall.Further1, wall.Further2}) Raise(in, j);
     }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dralip/performance/linear/capacity_tables.h"
-#include "engineering/capacity/column_end_signs.h"
+#include "engineering/capacity/capacity_balance.h"
 #include "engineering/capacity/column_line_capacity.h"
 #include "engineering/capacity/storey_moments.h"
 #include "dralip/performance/linear/member_capacity_balance.h"
@@ -27,12 +27,6 @@ const BalanceColumn& Col(const BalanceInputs& in, std::int32_t c) {
 ColumnCapacityRow& Row(std::int32_t c) { return LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(c)); }
 // A missing column reads as zeros.
 float Bottom(std::int32_t c, int k) { return c > 0 ? Row(c).BottomMoment[k] : 0.0f; }
-double EqTop(const BalanceColumn& c, int k) { return XCase(k) ? c.EqTopX : c.EqTopY; }
-double EqBottom(const BalanceColumn& c, int k) { return XCase(k) ? c.EqBottomX : c.EqBottomY; }
-double BendingShare(std::int32_t c, int k) {
-    if (c <= 0) return 0;
-    return std::fabs(XCase(k) ? Row(c).BendingShareX : Row(c).BendingShareY);
-}
 
 // Working tables of one call.
 struct StackTables {
@@ -114,109 +108,12 @@ void ColumnStacks(const BalanceInputs& in, StackTables& t) {
     }
 }
 
-void Distribute(const BalanceInputs& in, StackTables& t) {
-    JointSums& j = *LinearCapacity.Joints;
-    for (std::int32_t S = 1; S <= in.StoreyCount; ++S) {
-        const std::size_t su = static_cast<std::size_t>(S);
-        if (su + 1 >= in.StoreyStart.size()) break;
-        for (std::int32_t i = in.StoreyStart[su]; i < in.StoreyStart[su + 1]; ++i) {
-            const std::int32_t c = in.StoreyColumns[static_cast<std::size_t>(i)];
-            const BalanceColumn& col = in.Columns[static_cast<std::size_t>(c)];
-            const std::int32_t p = std::clamp(col.Position, 0, t.positions);
-            const std::int32_t jt = col.TopJoint, A = col.Above;
-            const std::int32_t comp = col.Companion > 0 ? col.Companion : 0;
-            std::int32_t compAbove = 0;
-            if (comp > 0 && Col(in, comp).Above != A) compAbove = Col(in, comp).Above;
-            const BalanceColumn& above = Col(in, A);
-            ColumnCapacityRow& own = Row(c);
-            for (int k = 1; k <= 4; ++k) {
-                const std::size_t ku = static_cast<std::size_t>(k);
-                const double SMc = j.Column[jt][ku], SMb = j.Beam[jt][ku];
-                j.Reversal[jt][ku] = 0;
-                double Mab = Bottom(A, k);
-                const double Gab = A > 0 ? EqBottom(above, k) : 0.0, Gc = EqTop(col, k);
-                double G1 = Gc, G2 = Gab;
-                if (comp > 0) G1 += EqTop(Col(in, comp), k);
-                if (compAbove > 0) {
-                    Mab += Bottom(compAbove, k);
-                    G2 += EqBottom(Col(in, compAbove), k);
-                }
-                double D, wc, wa, share;
-                if (comp == 0) {
-                    D = std::fabs(G1) + std::fabs(G2);
-                    if (D == 0) D = 1;
-                    wc = std::fabs(Gc);
-                    wa = std::fabs(Gab);
-                    share = (std::fabs(Gab) + std::fabs(Gc)) / D;
-                } else {
-                    D = 2;
-                    wc = BendingShare(c, k);
-                    wa = BendingShare(A, k);
-                    share = (wc + wa) / 2;
-                }
-                double Pc = wc * SMb / D, Pa = wa * SMb / D;
-                const double rest = SMc - Mab;
-                const double bottomA = Bottom(A, k);
-                if (Mab > 0 && t.Share(k, 0, p) == 1.0f && rest > 2 * SMb && Mab > SMb) {
-                    const double ra = bottomA / Mab, rc = rest > 0 ? own.TopMoment[ku] / rest : 0.0;
-                    const std::int32_t sRow = S <= t.storeys ? S : 0;
-                    const double T = own.BottomMoment[ku] - (sRow > 0 ? t.Share(k, sRow, p) : 0.0f) * rc;
-                    Pa = T < own.TopMoment[ku] ? T + ra * SMb : bottomA;
-                    Pc = Pa - SMb;
-                    j.Reversal[jt][ku] = -1;
-                }
-                if (Pa > 1.01 * bottomA && own.BottomMoment[ku] > Pa + Pc - bottomA) {
-                    Pc = Pa + Pc - bottomA;
-                    Pa = bottomA;
-                }
-                if (Pc > 1.01 * own.TopMoment[ku]) {
-                    if (A > 0 && Pa < 1.01 * bottomA) Row(A).BottomMoment[ku] = static_cast<float>(Pa);
-                } else {
-                    if (SMc > own.TopMoment[ku] && SMb == 0) {
-                        Pc = wc * SMc / D;
-                        Pa = SMc - Pc;
-                    }
-                    own.TopMoment[ku] = static_cast<float>(Pc);
-                }
-                if (A >= 1) {
-                    const double bA = Row(A).BottomMoment[ku];
-                    if (Pa > 1.01 * bA) {
-                        const double E = SMb > 0 ? share * SMb - bA : SMc - bA;
-                        if (E < 1.01 * own.TopMoment[ku]) own.TopMoment[ku] = static_cast<float>(E);
-                    } else {
-                        Row(A).BottomMoment[ku] = static_cast<float>(Pa);
-                    }
-                }
-            }
-        }
-    }
-}
-
-void SignsShearsOverflow(const BalanceInputs& in) {
-    const JointSums& j = *LinearCapacity.Joints;
+// The axial force beyond a column's curve moved to its companion.
+void AxialOverflow(const BalanceInputs& in) {
     for (std::size_t c = 1; c < in.Columns.size(); ++c) {
         const BalanceColumn& col = in.Columns[c];
-        ColumnCapacityRow& row = LinearCapacity.ColumnCapacityTable.at(c);
-        // The overrides are read at the column's own joints, a polygon
-        // column's too (its signs come from its companion's moments).
-        const std::int32_t jt = col.OwnTopJoint, jb = col.OwnBottomJoint;
-        for (int k = 1; k <= 4; ++k) {
-            const std::size_t ku = static_cast<std::size_t>(k);
-            const double top = XCase(k) ? col.SignTopX : col.SignTopY, bottom = XCase(k) ? col.SignBottomX : col.SignBottomY;
-            const engineering::ColumnEndSigns e =
-                engineering::ColumnEndSignsOf(top, bottom, j.Reversal[jt][ku] == -1, j.Reversal[jb][ku] == -1, k);
-            row.TopMoment[ku] = static_cast<float>(row.TopMoment[ku] * e.First);
-            row.BottomMoment[ku] = static_cast<float>(row.BottomMoment[ku] * e.Second);
-            const double s = k == 1 || k == 3 ? -1 : 1;
-            if (in.AnalysisForces) {
-                row.AxialIncrement[ku] = static_cast<float>(s * col.EqAxial[ku]);
-                row.EndShear[ku] = static_cast<float>(s * col.EqShear[ku]);
-            } else {
-                row.EndShear[ku] =
-                    col.Height != 0 ? static_cast<float>(s * std::fabs(row.TopMoment[ku] + row.BottomMoment[ku]) / col.Height) : 0.0f;
-            }
-        }
         if (col.Polygon || col.Companion <= 0) continue;
+        const ColumnCapacityRow& row = Row(static_cast<std::int32_t>(c));
         const double nMax = col.CurveAxial[0][0], nMin = col.CurveAxial[0][9];
         ColumnCapacityRow& q = Row(col.Companion);
         for (int k = 1; k <= 4; ++k) {
@@ -284,9 +181,16 @@ ColumnStackLines ColumnStackCapacities(const BalanceInputs& in) {
 }
 
 void BalancedColumnMoments(const BalanceInputs& in) {
-    StackTables t = ColumnStackTables(in);
-    Distribute(in, t);
-    SignsShearsOverflow(in);
+    StackTables stacks = ColumnStackTables(in);
+    const engineering::LineShareOf share = [&stacks](int k, std::int32_t storey, std::int32_t position) {
+        const std::int32_t p = std::clamp(position, 0, stacks.positions);
+        return storey >= 0 && storey <= stacks.storeys ? stacks.Share(k, storey, p) : 0.0f;
+    };
+    engineering::BalanceTables t = BalanceTablesOf(in);
+    engineering::ShareJointMoments(in, share, t);
+    engineering::SignColumnEnds(in, BalanceRulesOf(in), t);
+    StoreBalanceTables(t);
+    AxialOverflow(in);
 }
 
 }  // namespace dralip::linear

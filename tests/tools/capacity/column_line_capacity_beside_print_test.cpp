@@ -307,10 +307,32 @@ TEST_F(TwoBlockLineBesidePrint, EachColumnTakesItsOwnStoreyRow) {
 
 // Both programs' whole run on the jacket demo: J's signs read at its own
 // record's joints in both, which the printer's reader keeps beside the
-// joints J sums at (I's). The two runs' capacities differ by the load factors
-// each takes, so the signs of J's end moments and shears are compared, case
-// by case. Worked by hand for case 2 on the demo's analysis: no joint of I or
-// J is governed, so J's ends take the signs of I's earthquake moments.
+// joints J sums at (I's). Each run starts its balancing from the capacity
+// records it builds itself (the viewer's beam sections work at their depth
+// less the cover and the printer's at their full depth, and their column
+// curves differ), so on the whole runs the signs of J's end moments and
+// shears are compared, case by case. Worked by hand for case 2 on the
+// demo's analysis: no joint of I or J is governed, so J's ends take the
+// signs of I's earthquake moments.
+//
+// Then both programs' joint shares and signs on the same balanced tables,
+// put by hand: every end capacity and joint sum 0 but End1(J) = 12,
+// End2(J) = 10, BendingShare(J) = 0.8, at I's top joint ΣMc 30 and ΣMb 20,
+// at the top joint of F (the column under J's own record, J's own bottom
+// joint) ΣMb 100. Worked by hand, every case:
+// - J shares I's top joint, with a linked column and none above: St =
+//   0.8 · 20 / 2 = 8, Su = 0; not governed (Mu = 0); 1.01 · 12 ≥ 8 gives
+//   End1(J) = 8.
+// - F at its top joint, no linked column, J above: its weights are the
+//   earthquake moments, so St + Su = 100 and Su = 100 · |au| / (|at| + |au|)
+//   ≈ 40 on the demo (asserted above 10.1); Mu = 10 < 100, not governed;
+//   1.01 · 10 < Su leaves End2(J) at 10 (6.5: Sw = 90 is not below End2(F),
+//   which the storey below has set to 0; 6.7: Sr = 100 − 10 = 90 is not
+//   below 1.01 · End1(F)).
+// - Signs at J's own joints (neither governed) from I's earthquake moments,
+//   first end negative and second positive in both directions: −8 / +10 in
+//   cases 2 and 4, +8 / −10 in cases 1 and 3; the shear |10 − 8| / 3 = 2/3
+//   over J's own height 3, + in cases 2 and 4. So case 4: −8, +10, 0.6667.
 TEST_F(JacketLineBesidePrint, ThePolygonColumnIsSignedAtItsOwnJoints) {
     const std::int32_t J = Model.ColumnTotal;
     ASSERT_EQ(ColumnKindOf(J), 3);
@@ -326,6 +348,13 @@ TEST_F(JacketLineBesidePrint, ThePolygonColumnIsSignedAtItsOwnJoints) {
     EXPECT_EQ(pj.OwnBottomJoint, Record(J).Get(V::BottomJoint));
     EXPECT_EQ(pj.TopJoint, Record(I).Get(V::TopJoint));
     EXPECT_EQ(pj.BottomJoint, Record(I).Get(V::BottomJoint));
+    // J's member number labels its own top joint in both (no other column's
+    // top joint), I's number its own.
+    const std::int32_t jJ = Record(J).Get(V::TopJoint), jI0 = Record(I).Get(V::TopJoint);
+    EXPECT_EQ(JointMoments.JointColumnMomentTable[jJ][0], static_cast<float>(Model.ColumnTable[J].Number));
+    EXPECT_EQ(lin::LinearCapacity.Joints->Column[jJ][0], static_cast<float>(Model.ColumnTable[J].Number));
+    EXPECT_EQ(JointMoments.JointColumnMomentTable[jI0][0], static_cast<float>(Model.ColumnTable[I].Number));
+    EXPECT_EQ(lin::LinearCapacity.Joints->Column[jI0][0], static_cast<float>(Model.ColumnTable[I].Number));
     const lin::ColumnCapacityRow& row = lin::LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(J));
     const auto sign = [](double v) { return v < 0 ? -1 : v > 0 ? 1 : 0; };
     for (int k = 1; k <= 4; ++k) {
@@ -343,6 +372,115 @@ TEST_F(JacketLineBesidePrint, ThePolygonColumnIsSignedAtItsOwnJoints) {
     EXPECT_EQ(CapacityJointGovern(2, Record(J).Get(V::BottomJoint)), 0);
     EXPECT_EQ(sign(get(J, CR::CapacityMomentTop, 2)), top2);
     EXPECT_EQ(sign(row.BottomMoment[2]), bottom2);
+
+    // The same balanced tables in both programs.
+    const std::int32_t F = Record(J).Get(V::MemberBelow);
+    ASSERT_GE(F, 1);
+    ASSERT_EQ(Record(F).Get(V::MemberAbove), J);
+    ASSERT_EQ(Record(F).Get(V::LinkedMember), 0);
+    ASSERT_EQ(Record(F).Get(V::TopJoint), Record(J).Get(V::BottomJoint));
+    ASSERT_EQ(Record(J).Get(V::MemberAbove), 0);
+    ASSERT_EQ(Record(I).Get(V::MemberAbove), 0);
+    ASSERT_FLOAT_EQ(Record(J).Get(V::Height), 3.0f);
+    ASSERT_LT(ri.Get(V::TopMomentX, 9), 0);
+    ASSERT_GT(ri.Get(V::BottomMomentX, 9), 0);
+    ASSERT_LT(ri.Get(V::TopMomentY, 11), 0);
+    ASSERT_GT(ri.Get(V::BottomMomentY, 11), 0);
+    for (const auto& [at, au] : {std::pair{Record(F).Get(V::TopMomentX, 9), Record(J).Get(V::BottomMomentX, 9)},
+                                 std::pair{Record(F).Get(V::TopMomentY, 11), Record(J).Get(V::BottomMomentY, 11)}})
+        ASSERT_GT(std::fabs(au) / (std::fabs(at) + std::fabs(au)), 0.101);
+    const std::int32_t jI = Record(I).Get(V::TopJoint), jF = Record(F).Get(V::TopJoint);
+    auto& jc = JointMoments.JointColumnMomentTable;
+    auto& jb = JointMoments.JointBeamMomentTable;
+    for (long n = 0; n <= jc.LastJoint(); ++n)
+        for (std::size_t k = 1; k <= 4; ++k) jc[n][k] = 0;
+    for (long n = 0; n <= jb.LastJoint(); ++n)
+        for (std::size_t k = 1; k <= 4; ++k) jb[n][k] = 0;
+    lin::JointSums& js = *lin::LinearCapacity.Joints;
+    for (long n = 0; n <= lin::MaxJoints; ++n)
+        for (std::size_t k = 1; k <= 4; ++k) js.Column[n][k] = js.Beam[n][k] = 0;
+    for (std::size_t k = 1; k <= 4; ++k) {
+        jc[jI][k] = js.Column[jI][k] = 30;
+        jb[jI][k] = js.Beam[jI][k] = 20;
+        jb[jF][k] = js.Beam[jF][k] = 100;
+    }
+    for (std::size_t c = 1; c < Capacity.ColumnEndCapacities.size(); ++c) {
+        lin::ColumnCapacityRow& r = lin::LinearCapacity.ColumnCapacityTable.at(c);
+        const bool j = c == static_cast<std::size_t>(J);
+        for (int k = 1; k <= 4; ++k) {
+            const std::size_t ku = static_cast<std::size_t>(k);
+            Capacity.ColumnEndCapacities[c].Set(CapacityValue(CR::CapacityMomentTop, k), j ? 12.0f : 0.0f);
+            Capacity.ColumnEndCapacities[c].Set(CapacityValue(CR::CapacityMomentBottom, k), j ? 10.0f : 0.0f);
+            r.TopMoment[ku] = j ? 12.0f : 0.0f;
+            r.BottomMoment[ku] = j ? 10.0f : 0.0f;
+        }
+        if (!j) continue;
+        Capacity.ColumnEndCapacities[c].Set(CR::BendingShareX, 0.8f);
+        Capacity.ColumnEndCapacities[c].Set(CR::BendingShareY, 0.8f);
+        r.BendingShareX = r.BendingShareY = 0.8f;
+    }
+    ArrangeJointCapacities();
+    SignCapacityColumnEnds();
+    lin::BalancedColumnMoments(in);
+    for (int k = 1; k <= 4; ++k) {
+        const std::size_t ku = static_cast<std::size_t>(k);
+        const double s = k == 1 || k == 3 ? -1 : 1;
+        EXPECT_NEAR(get(J, CR::CapacityMomentTop, k), -8 * s, 1e-5) << "viewer " << k;
+        EXPECT_NEAR(get(J, CR::CapacityMomentBottom, k), 10 * s, 1e-5) << "viewer " << k;
+        EXPECT_NEAR(get(J, CR::CapacityShear, k), 2.0 / 3 * s, 1e-5) << "viewer " << k;
+        EXPECT_NEAR(row.TopMoment[ku], -8 * s, 1e-5) << "printer " << k;
+        EXPECT_NEAR(row.BottomMoment[ku], 10 * s, 1e-5) << "printer " << k;
+        EXPECT_NEAR(row.EndShear[ku], 2.0 / 3 * s, 1e-5) << "printer " << k;
+    }
+}
+
+// The existing building whose top storey row links to itself, as a project
+// may end its chain of rows. Both programs read the rows through their own
+// readers and spread the line of the first column's position (base End2 10,
+// every joint sum 0: capacity 10, base flag 1) over its storeys by the rows'
+// storey moments. The demo's rows: levels 3, 6, 9; forces (both directions)
+// 0, F = 9.615625 and 2F = 19.23125; row 3 links to itself. Worked by hand,
+// the self-linked row's own force counted once: M1 = 3 · (0 + F + 2F) = 9F
+// = 86.540625, M2 = 3 · (F + 2F) = 86.540625, M3 = 3 · 2F = 57.69375; the
+// line's sum 24F, so the shares are 10 · 9 / 24 = 3.75, 3.75 and
+// 10 · 6 / 24 = 2.5 in every case. (Counting it twice would give 15F, 15F,
+// 12F and the shares 3.571, 3.571, 2.857.)
+demo::BuildingSpec SelfLinkedRowSpec() {
+    demo::BuildingSpec spec = CapacityRunSpec();
+    spec.selfLinkedTopRow = true;
+    return spec;
+}
+class SelfLinkedRowBesidePrint : public ColumnLineCapacityBesidePrint {
+    demo::BuildingSpec Spec() const override { return SelfLinkedRowSpec(); }
+};
+
+TEST_F(SelfLinkedRowBesidePrint, TheRowsOwnForceCountsOnce) {
+    const model::SeismicResultsState& rows = model::SeismicResults;
+    ASSERT_EQ(rows.DiaphragmCount, 3);
+    ASSERT_EQ(rows.DiaphragmLinkB[3], 3);
+    ASSERT_EQ(lin::ReadBalanceInputs(false).StoreyRows.at(3).Above, 3);
+    const double F = 9.615625;
+    for (std::int32_t i = 1; i <= 3; ++i) {
+        ASSERT_NEAR(rows.DiaphragmLevel[i], 3.0 * i, 1e-6) << i;
+        ASSERT_NEAR(rows.DesignForceX[i], (i - 1) * F, 1e-4) << i;
+        ASSERT_NEAR(rows.DesignForceY[i], (i - 1) * F, 1e-4) << i;
+    }
+    const double moment[4] = {0, 86.540625, 86.540625, 57.69375};
+    for (std::int32_t i = 1; i <= 3; ++i) {
+        EXPECT_NEAR(CapacityStoreyMoment(i, true), moment[i], 1e-3) << i;
+        EXPECT_NEAR(CapacityStoreyMoment(i, false), moment[i], 1e-3) << i;
+    }
+    const std::int32_t base = 1;
+    ASSERT_EQ(Record(base).Get(V::MemberBelow), 0);
+    const std::int32_t p = CapacityRun.ColumnPosition[static_cast<std::size_t>(base)];
+    const LineResult viewer = Viewer({}, {{base, 10.0f}}, p), printer = Printer({}, {{base, 10.0f}}, p);
+    ExpectBoth(viewer, printer, 10, 1.0f);
+    const double share[4] = {0, 3.75, 3.75, 2.5};
+    for (std::size_t s = 1; s <= 3; ++s)
+        for (std::size_t k = 1; k <= 4; ++k) {
+            EXPECT_NEAR(viewer.share[s][k], share[s], 1e-4) << "viewer storey " << s << " case " << k;
+            EXPECT_NEAR(printer.share[s][k], share[s], 1e-4) << "printer storey " << s << " case " << k;
+        }
 }
 
 }  // namespace

@@ -110,6 +110,46 @@ TEST_F(BalancingTest, ColumnsStrongerThanTheBeamsScaleNothingAndEndAfterTwoPasse
     }
 }
 
+// A beam record with a negative panel link: its shear and moments count at
+// its joints, but it is never scaled. Worked by hand: V = (20 + 20) / 5 = 8
+// into both end columns, joint 1 holds ΣMc 10 against ΣMb 20 (q = 0.5), yet
+// no chain is scaled, so the second pass recomputes and ends.
+TEST_F(BalancingTest, ANegativePanelLinkAddsItsMomentsButIsNeverScaled) {
+    BeamEnds(20);
+    CapacityRun.Beams[1].Set(B::PanelRecord, std::int16_t{-1});
+    EXPECT_EQ(BalanceJointCapacities(0), 2);
+    for (int c = 1; c <= 4; ++c) {
+        const float sign = c == 1 || c == 3 ? 1.0f : -1.0f;
+        // End moments, shear, and the axial force of the chain's first column.
+        const float got[] = {Beam(BR::CapacityMomentLeft, c), Beam(BR::CapacityMomentRight, c), Beam(BR::CapacityShear, c),
+                             Column(1, CR::CapacityAxial, c)};
+        const float expected[] = {20, 20, 8, 8 * sign};
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(got[i], expected[i]) << c << " " << i;
+    }
+    EXPECT_FLOAT_EQ(JointMoments.JointBeamMomentTable[1][1], 20);
+}
+
+// The shears of the column ends from their signed moments over the column's
+// length, and a column of length 0 takes none. Worked by hand: the columns
+// are stronger (beam ends 5), both ends of both columns keep 10 (curves of
+// 10, no gravity moments); earthquake moments of 0 sign both ends + in the
+// cases 2 and 4 and - in 1 and 3, no joint governed; column 2 (length 2.5):
+// |10 + 10| / 2.5 = 8, - in the cases 1 and 3; column 1 (length 0): 0.
+TEST_F(BalancingTest, AColumnWithoutLengthTakesNoShear) {
+    BeamEnds(5);
+    CapacityRun.Columns[2].Set(V::Height, 2.5f);
+    BalanceJointCapacities(0);
+    SignCapacityColumnEnds();
+    for (int c = 1; c <= 4; ++c) {
+        const float sign = c == 1 || c == 3 ? -1.0f : 1.0f;
+        EXPECT_FLOAT_EQ(Column(2, CR::CapacityMomentTop, c), 10 * sign) << c;
+        EXPECT_FLOAT_EQ(Column(2, CR::CapacityMomentBottom, c), 10 * sign) << c;
+        EXPECT_FLOAT_EQ(Column(2, CR::CapacityShear, c), 8 * sign) << c;
+        EXPECT_FLOAT_EQ(Column(1, CR::CapacityMomentTop, c), 10 * sign) << c;
+        EXPECT_FLOAT_EQ(Column(1, CR::CapacityShear, c), 0) << c;
+    }
+}
+
 TEST_F(BalancingTest, ANonlinearRunOnTheExistingBarsKeepsTheColumnEnds) {
     BeamEnds(20);
     CapacityRun.In.NonlinearAssessment = 1;
