@@ -350,5 +350,218 @@ TEST_F(PanelWallsTest, TheWindowLowersTheSectionOfItsPanel) {
 }
 
 
+// The insufficiency warning of P101 on C25, whose table value is 250
+// kg/cm²: the G+Q stresses count by their size, the G+Q+E stresses with
+// their sign, so -250 in G+Q+E is not insufficient and 249.9 is below the
+// value. The warning stands in row 4 (limit states) or after the horizontal
+// text in row 2 (allowable stresses, "ø8/20 (horizontal)" cut with it to
+// the cell's 22 characters). Under ACI 318 every stress cell shows 250.0,
+// and the warning is decided on the stored stresses before that: 12.5 warns
+// of nothing.
+TEST_F(PanelDesignTest, InsufficientSectionWarningAndAciStresses) {
+    ASSERT_FLOAT_EQ(common::Materials.ConcreteClassStrength[common::Materials.BeamColumnConcreteClass], 250.0f);
+    ASSERT_EQ(model::Options.StressUnitFactor, 1.0);
+    const std::int32_t beam = FirstPanelBeam();
+    ASSERT_GT(beam, 0);
+    const std::int32_t panel = PanelOnBeam(beam);
+    const std::string phi(1, static_cast<char>(248)), warning = "!! INCREASE SIZE  !!";
+    const struct {
+        int aci, method;
+        float gqx, gqy, gqex, gqey;
+        bool warned;
+    } cases[] = {
+        {0, 1, 250, 0, 0, 0, true},       {0, 1, -250, 0, 0, 0, true},     {0, 1, 0, -250, 0, 0, true},
+        {0, 1, 0, 0, -250, -250, false},  {0, 1, 0, 0, 0, 250, true},      {0, 1, 0, 0, 250, 0, true},
+        {0, 1, 249.9f, 0, 0, 0, false},   {1, 1, 12.5f, 0, 0, 0, false},   {1, 1, 250, 0, 0, 0, true},
+        {0, 0, 250, 0, 0, 0, true},       {0, 0, 0, 0, 0, 0, false},
+    };
+    using VR = model::VerticalRebarRecord;
+    VR x;
+    rt::Get(model::PanelRebarFileNo, panel, x);
+    ASSERT_EQ(x.Get(VR::TieDiameter), 8);
+    ASSERT_EQ(x.Get(VR::TieSpacing), 20);
+    ASSERT_EQ(x.Get(VR::WebBarCode), 10);
+    const int method = model::Model.DesignMethod;
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(++n);
+        x.Set(VR::CaseConcreteValueX(1), c.gqx);
+        x.Set(VR::CaseConcreteValueY(1), c.gqy);
+        x.Set(VR::CaseConcreteValueX(2), c.gqex);
+        x.Set(VR::CaseConcreteValueY(2), c.gqey);
+        rt::Put(model::PanelRebarFileNo, panel, x);
+        model::Model.DesignMethod = c.method;
+        common::Materials.DesignCodeIndex = c.aci ? 3 : 0;
+        common::Language.EnglishFlag = 1;
+        const std::string text = PrintText(cw::PrintPanelDesign);
+        common::Language.EnglishFlag = 0;
+        common::Materials.DesignCodeIndex = 0;
+        model::Model.DesignMethod = method;
+        const std::vector<std::string> lines = Lines(text);
+        const std::size_t at = PanelBlock(lines, beam);
+        ASSERT_LT(at + 3, lines.size());
+        if (c.method == 1) {
+            EXPECT_EQ(lines[at + 3].substr(TextAt), TextCell(c.warned ? warning : ""));
+            EXPECT_EQ(lines[at + 1].substr(TextAt), TextCell(phi + "8/20 (horizontal)"));
+        } else {
+            EXPECT_EQ(lines[at + 1].substr(TextAt), TextCell(phi + "8/20 (horizontal)" + (c.warned ? warning : "")));
+        }
+        if (c.aci) {
+            for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(lines[at + k].substr(StressAt, 7), "  250.0") << k;
+        }
+        EXPECT_EQ(Count(text, "¡  fc'  ¡"), c.aci);
+    }
+}
+
+// The soil row of a basement wall from its ".BEA" span moment and ".KMX"
+// span values: P101 (an axis of the second family: "Y") with the moment
+// 5 t·m, stress -12.5 kg/cm², ratio 0.0021 and area 6.3 cm², and its G+Q
+// axial force 123.456 t. Under ACI 318 the stress is the class value 250;
+// a zero moment prints no row.
+TEST_F(PanelDesignTest, SoilRowOfABasementWall) {
+    const std::int32_t beam = FirstPanelBeam();
+    ASSERT_GT(beam, 0);
+    ASSERT_GE(model::Model.BeamTable[beam].LineAxis, 2001);
+    const std::int32_t panel = PanelOnBeam(beam);
+    using VR = model::VerticalRebarRecord;
+    VR x;
+    rt::Get(model::PanelRebarFileNo, panel, x);
+    x.Set(VR::CaseAxialForceX(1), 123.456f);
+    rt::Put(model::PanelRebarFileNo, panel, x);
+    model::BeamRebarRecord bars;
+    rt::Get(model::BeamRebarFileNo, beam, bars);
+    bars.Set(model::BeamRebarRecord::ConcreteStressSpan, -12.5f);
+    bars.Set(model::BeamRebarRecord::AsCompSpan, 0.0021f);
+    bars.Set(model::BeamRebarRecord::AsSpan, 6.3f);
+    rt::Put(model::BeamRebarFileNo, beam, bars);
+    const auto row = [](const std::string& stress) {
+        return slab_beam::PadText("¡      ¡" + std::string(18, ' ') + "Y-(Soil) ¡   123.456¡      5.00¡" + stress + "¡ 0.0021¡   6.30¡", 104) + "¡";
+    };
+    const struct {
+        float moment;
+        int aci;
+        std::string line;
+    } cases[] = {{5, 0, row("   12.5")}, {5, 1, row("  250.0")}, {0, 0, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.aci + 10 * c.moment);
+        model::BeamRecord b;
+        rt::Get(model::BeamFileNo, beam, b);
+        b.Set(model::BeamRecord::SpanMoment, c.moment);
+        rt::Put(model::BeamFileNo, beam, b);
+        common::Materials.DesignCodeIndex = c.aci ? 3 : 0;
+        common::Language.EnglishFlag = 1;
+        const std::vector<std::string> lines = Lines(PrintText(cw::PrintPanelDesign));
+        common::Language.EnglishFlag = 0;
+        common::Materials.DesignCodeIndex = 0;
+        const std::size_t at = PanelBlock(lines, beam);
+        ASSERT_LT(at + 4, lines.size());
+        if (c.line.empty()) {
+            EXPECT_EQ(lines[at + 4].find("-(Soil)"), std::string::npos) << lines[at + 4];
+        } else {
+            EXPECT_EQ(lines[at + 4], c.line);
+        }
+    }
+}
+
+// A masonry panel in a table with a reinforced one: the masonry demo's
+// panels are all of masonry, so the first is given the project's concrete.
+// Every other panel prints "non R/C  " with no horizontal text, no steel
+// (0.00 and the ratio 0.0000) and, in row 4, its tensile strength fbt from
+// the third X stress, 1.5 kg/cm² here: "fbt= 1.50" and the stress unit.
+class PanelMasonryTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.masonry = true;
+        return s;
+    }
+};
+
+TEST_F(PanelMasonryTest, MasonryPanelsShowTheirTensileStrength) {
+    model::ProjectModel& m = model::Model;
+    ASSERT_GE(model::ResultFiles.PanelRecordCount, 2);
+    model::VerticalMemberRecord r;
+    rt::Get(model::PanelFileNo, 1, r);
+    const std::int32_t first = r.Get(model::VerticalMemberRecord::PanelLink);
+    rt::Get(model::PanelFileNo, 2, r);
+    const std::int32_t second = r.Get(model::VerticalMemberRecord::PanelLink);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    const int masonry = m.BeamTable[second].MaterialNumber;
+    ASSERT_EQ(static_cast<int>(m.MaterialTable[masonry].SteelClass), 6);
+    EXPECT_EQ(PrintText(cw::PrintPanelDesign).find("¡Panel ¡"), std::string::npos);
+    m.BeamTable[first].MaterialNumber = 0;
+    using VR = model::VerticalRebarRecord;
+    VR x;
+    rt::Get(model::PanelRebarFileNo, 2, x);
+    x.Set(VR::CaseConcreteValueX(3), 1.5f);
+    for (int k = 1; k <= 2; ++k) x.Set(VR::CaseSteelAreaX(k), 5.0f), x.Set(VR::CaseSteelAreaY(k), 5.0f);
+    rt::Put(model::PanelRebarFileNo, 2, x);
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::string> lines = Lines(PrintText(cw::PrintPanelDesign));
+    common::Language.EnglishFlag = 0;
+    const std::size_t at = PanelBlock(lines, second);
+    ASSERT_LT(at + 3, lines.size());
+    EXPECT_EQ(lines[at].substr(TextAt), TextCell("non R/C  "));
+    EXPECT_EQ(lines[at + 1].substr(TextAt), TextCell(""));
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(lines[at + k].substr(RatioAt, 7), " 0.0000") << k;
+        EXPECT_EQ(lines[at + k].substr(AreaAt, 7), "   0.00") << k;
+    }
+    EXPECT_EQ(lines[at + 3].rfind("¡      ¡fbt= 1.50" + model::Options.StressUnitText + " Y-(G+Q+E)¡", 0), 0u) << lines[at + 3];
+    // The reinforced panel keeps its web steel row.
+    const std::size_t own = PanelBlock(lines, first);
+    ASSERT_LT(own + 3, lines.size());
+    EXPECT_EQ(lines[own + 3].rfind("¡      ¡Asw=", 0), 0u) << lines[own + 3];
+}
+
+// The timber materials of the panel materials demo (kind 5): the wall set
+// of the timber steel class 10 is a material that is not reinforced
+// concrete, so its wall prints "non R/C  ", no horizontal text and no
+// steel. On the project's timber of steel class 1 the same wall keeps the
+// timber text "WOOD WALL", still with no horizontal text and no steel.
+class PanelMaterialsTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.panelWalls = s.panelMaterials = true;
+        return s;
+    }
+};
+
+TEST_F(PanelMaterialsTest, TimberWallTexts) {
+    model::ProjectModel& m = model::Model;
+    int wallTimber = 0, barTimber = 0;
+    for (int k = 1; k <= m.MaterialCount; ++k)
+        if (m.MaterialTable[k].V5 == 5) {
+            if (static_cast<int>(m.MaterialTable[k].SteelClass) == 10) wallTimber = k;
+            else barTimber = k;
+        }
+    ASSERT_GT(wallTimber, 0);
+    ASSERT_GT(barTimber, 0);
+    ASSERT_LT(static_cast<int>(m.MaterialTable[barTimber].SteelClass), 6);
+    std::int32_t beam = 0;
+    for (std::int32_t b = 1; b <= decltype(m.BeamTable)::Upper && beam == 0; ++b)
+        if (m.BeamTable[b].MaterialNumber == wallTimber && PanelOnBeam(b) > 0) beam = b;
+    ASSERT_GT(beam, 0);
+    using VR = model::VerticalRebarRecord;
+    VR x;
+    rt::Get(model::PanelRebarFileNo, PanelOnBeam(beam), x);
+    ASSERT_GT(x.Get(VR::CaseSteelAreaX(1)), 0.0f);
+    for (const int material : {wallTimber, barTimber}) {
+        SCOPED_TRACE(material);
+        m.BeamTable[beam].MaterialNumber = static_cast<std::uint8_t>(material);
+        common::Language.EnglishFlag = 1;
+        const std::vector<std::string> lines = Lines(PrintText(cw::PrintPanelDesign));
+        common::Language.EnglishFlag = 0;
+        const std::size_t at = PanelBlock(lines, beam);
+        ASSERT_LT(at + 3, lines.size());
+        EXPECT_EQ(lines[at].substr(TextAt), TextCell(material == wallTimber ? "non R/C  " : "WOOD WALL"));
+        EXPECT_EQ(lines[at + 1].substr(TextAt), TextCell(""));
+        for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(lines[at + k].substr(AreaAt, 7), "   0.00") << k;
+    }
+    m.BeamTable[beam].MaterialNumber = static_cast<std::uint8_t>(wallTimber);
+}
+
 }  // namespace
 }  // namespace dralip::test
