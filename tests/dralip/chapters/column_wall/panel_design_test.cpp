@@ -347,6 +347,16 @@ TEST_F(PanelWallsTest, TheWindowLowersTheSectionOfItsPanel) {
     const char* ratios[4] = {" 0.0010", " 0.0020", " 0.0030", " 0.0050"};
     for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(lines[at + k].substr(RatioAt, 7), ratios[k]) << k;
     EXPECT_EQ(lines[at + 3].rfind("¡      ¡Asw= 15.44 cm²/m  Y-(G+Q+E)¡", 0), 0u) << lines[at + 3];
+    // A window longer than the panel leaves the section its floor of
+    // 0.1 cm²: the first ratio 8.1 / 0.1 = 81, and with Vc = 0.65 11.658 0.1
+    // / 1000 = 0.0008 t, Asw = 269999.2 / 3652.2 / 3.70 = 19.98 cm²/m.
+    for (long k = 1; k <= decltype(m.OpeningTable)::Upper && m.OpeningTable[k].V1 != 0; ++k)
+        if (m.OpeningTable[k].V1 == beam) model::Model.OpeningTable[k].V4 = 1000;
+    const std::vector<std::string> longer = Lines(PrintText(cw::PrintPanelDesign));
+    const std::size_t l = PanelBlock(longer, beam);
+    ASSERT_LT(l + 3, longer.size());
+    EXPECT_EQ(longer[l].substr(RatioAt, 7), "81.0000");
+    EXPECT_EQ(longer[l + 3].rfind("¡      ¡Asw= 19.98 cm²/m  Y-(G+Q+E)¡", 0), 0u) << longer[l + 3];
 }
 
 
