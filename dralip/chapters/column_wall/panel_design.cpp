@@ -193,13 +193,14 @@ void PrintPanelDesign() {
         // Texts.
         const bool timber = e.MaterialNumber <= 10 && m.MaterialTable[e.MaterialNumber].V5 == 5;
         const int webCode = x.Get(R::WebBarCode);
+        // The library holds a mesh's spacings in mm; the bar texts give them in cm.
         const model::MeshEntry* mesh = webCode > 10000 ? Mesh(webCode - 10000) : nullptr;
         std::string vertical = x.Get(R::MainBarCount) >= 1 ? "2×" + PlainNumber(x.Get(R::MainBarCount)) + Phi + PlainNumber(x.Get(R::MainBarDiameter)) + "+" : "";
         const std::string verticalWord = common::LangText(" (düşey)", " (vertical)");
         if (x.Get(R::WebBarCount) > 0) {
             if (webCode <= 10000) vertical += "2×" + PlainNumber(x.Get(R::WebBarCount)) + Phi + PlainNumber(webCode) + verticalWord;
             else if (mesh)
-                vertical += "2×" + Phi + PlainNumber(mesh->MeshDiameter1) + (mesh->BarsPerPlace1 == 2 ? "d" : "") + "/" + PlainNumber(mesh->MeshSpacing1) +
+                vertical += "2×" + Phi + PlainNumber(mesh->MeshDiameter1) + (mesh->BarsPerPlace1 == 2 ? "d" : "") + "/" + PlainNumber(mesh->MeshSpacing1 / 10) +
                             verticalWord + "<" + rt::RTrim(mesh->MeshName) + ">";
         }
         if (timber) vertical = common::LangText("AHSAP DUVAR", "WOOD WALL");
@@ -209,7 +210,7 @@ void PrintPanelDesign() {
         std::string horizontal;
         if (webCode <= 10000) horizontal = Phi + PlainNumber(x.Get(R::TieDiameter)) + "/" + PlainNumber(x.Get(R::TieSpacing)) + common::LangText(" (yatay)", " (horizontal)");
         else if (mesh)
-            horizontal = Phi + PlainNumber(mesh->MeshDiameter2) + "/" + PlainNumber(mesh->MeshSpacing2) + common::LangText(" (yatay)<", " (horizontal)<") +
+            horizontal = Phi + PlainNumber(mesh->MeshDiameter2) + "/" + PlainNumber(mesh->MeshSpacing2 / 10) + common::LangText(" (yatay)<", " (horizontal)<") +
                          rt::RTrim(mesh->MeshName) + ">";
         if (timber) horizontal.clear();
         if (steelClass >= 6 && steelClass <= 10) {

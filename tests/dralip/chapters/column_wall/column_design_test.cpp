@@ -453,5 +453,53 @@ TEST_F(ColumnCensusTest, MasonryColumnsAndMasonryPanelEndsDoNotCount) {
     rt::Put(model::ColumnFileNo, 1, r);
 }
 
+// The demo's L-shaped polygon wall with a welded-mesh web: legs of 300 and
+// 200 cm, 25 cm thick (a section of 300 x 25 + 175 x 25 = 11875 cm²), its
+// six bar lines all of 14 mm (10 + 6 + 5 + 9 + 4 + 4 = 38 bars), ties of
+// 8 mm at 20 cm with a second spacing of 10 cm, and mesh 8 of the library,
+// "Q377/377d": two 6 mm wires a place (kind 2, "d") at 150 mm both ways.
+// The bar text is the outline's bars by diameter and the mesh: "38ø14" +
+// "+<Q377/377d>". The tie text is the mesh's horizontal wires in brackets,
+// 150 mm / 10 = 15 cm, and the ties: "[ø6d/15]+ø8", then "/10" and the word.
+class PolygonMeshWebDesignTest : public ColumnDesignTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.polygonColumns = s.polygonWall = s.polygonMeshWeb = s.rebarLibraries = true;
+        return s;
+    }
+};
+
+TEST_F(PolygonMeshWebDesignTest, BarAndTieTextsOfTheMeshWeb) {
+    const model::ProjectModel& pm = model::Model;
+    std::int32_t wall = 0;
+    VerticalMemberRecord m;
+    for (std::int32_t c = pm.ColumnCount + 1; c <= pm.ColumnTotal && wall == 0; ++c) {
+        rt::Get(model::ColumnFileNo, c, m);
+        if (m.Get(VerticalMemberRecord::WallDirection) != 0) wall = c;
+    }
+    ASSERT_GT(wall, 0) << "the demo's polygon wall";
+    VerticalRebarRecord x;
+    rt::Get(model::VerticalRebarFileNo, wall, x);
+    ASSERT_EQ(x.Get(VerticalRebarRecord::WebBarCode), 10008);
+    ASSERT_EQ(x.Get(VerticalRebarRecord::TieDiameter), 8);
+    ASSERT_EQ(x.Get(VerticalRebarRecord::TieSpacingConfined), 10);
+    const std::int32_t number = pm.ColumnTable[wall].Number;
+    const std::int32_t p = number - number / pm.ColumnDivisor * pm.ColumnDivisor;
+    ASSERT_EQ(pm.NodeTable[p].Kind, 3);
+    const std::string phi(1, static_cast<char>(248));
+    for (const int english : {1, 0}) {
+        SCOPED_TRACE(english);
+        common::Language.EnglishFlag = english;
+        common::SetElementMaterial(pm.ColumnTable[wall].MaterialNumber);
+        VerticalRebarRecord copy = x;
+        const cw::ColumnDesignTexts t = cw::ColumnDesignCells(wall, 3, m, copy);
+        common::Language.EnglishFlag = 0;
+        EXPECT_NEAR(t.SectionArea, 11875.0, 0.01);
+        EXPECT_EQ(t.BarText, "38" + phi + "14+<Q377/377d>");
+        EXPECT_EQ(t.TieText, "[" + phi + "6d/15]+" + phi + "8/10" + (english ? "(tie)" : "(etriye)"));
+    }
+}
+
 }  // namespace
 }  // namespace dralip::test

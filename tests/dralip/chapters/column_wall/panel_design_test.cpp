@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "../slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
+#include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -191,6 +195,382 @@ TEST_F(PanelDesignTest, WebSteelAndHeightOfTheFirstPanel) {
     while (second < lines.size() && lines[second].rfind("¡P201  ¡", 0) != 0) ++second;
     ASSERT_LT(second + 2, lines.size());
     EXPECT_EQ(lines[second + 2].rfind("¡      ¡Hk = 3.000 m      Y-( G+Q )¡", 0), 0u) << lines[second + 2];
+}
+
+// Where the cells of a panel row lie: the stress, ratio and area fields and
+// the text cell of 22 characters before the closing bar.
+constexpr std::size_t StressAt = 58, RatioAt = 66, AreaAt = 74, TextAt = 82;
+
+// The ".SWL" record of the panel on this beam entry, 0 none.
+std::int32_t PanelOnBeam(std::int32_t beam) {
+    model::VerticalMemberRecord r;
+    for (std::int32_t j = 1; j <= model::ResultFiles.PanelRecordCount; ++j) {
+        rt::Get(model::PanelFileNo, j, r);
+        if (r.Get(model::VerticalMemberRecord::PanelLink) == beam) return j;
+    }
+    return 0;
+}
+
+// The beam entry of the demo's first panel, P101.
+std::int32_t FirstPanelBeam() {
+    const model::ProjectModel& m = model::Model;
+    for (std::int32_t b = 1; b <= decltype(m.BeamTable)::Upper; ++b)
+        if (m.BeamTable[b].Number == m.BeamDivisor + 1 && PanelOnBeam(b) > 0) return b;
+    return 0;
+}
+
+// The first of the printed rows of the panel on this beam entry.
+std::size_t PanelBlock(const std::vector<std::string>& lines, std::int32_t beam) {
+    const model::BeamEntry& e = model::Model.BeamTable[beam];
+    const std::string start = "¡P" + slab_beam::PadText(cw::MemberLabel(e.Number, model::Model.BeamDivisor), 5) + "¡Bx=";
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].rfind(start, 0) != 0) ++at;
+    return at;
+}
+
+std::string TextCell(const std::string& text) { return slab_beam::PadText(text, 22) + "¡"; }
+
+// The vertical and horizontal texts of P101 with end bars of 4 x 14 mm,
+// ties of 8 mm at 20 cm and the web of each case, a mesh taken from the
+// demo's mesh library (spacings in mm, printed in cm). Each text is cut to
+// the 22 characters of its cell:
+//  - 2 web bars of 10: "2×4ø14+2×2ø10 (vertical)", 24 characters, is
+//    not longer than 24 and keeps its direction word;
+//  - 12 web bars: "2×4ø14+2×12ø10 (vertical)", 25 characters, loses
+//    "(vertical)" and keeps the blank before it;
+//  - mesh 8, "Q377/377d", two 6 mm wires a place (kind 2: "d") at 150 mm
+//    both ways: "2×4ø14+2×ø6d/15 (vertical)<Q377/377d>" loses its word,
+//    the horizontal text is "ø6/15 (horizontal)<Q377/377d>";
+//  - in Turkish mesh 2, "Q188/188", single 6 mm wires at 150 mm:
+//    "2×4ø14+2×ø6/15 (düşey)<Q188/188>" loses "(düşey)",
+//    "ø6/15 (yatay)<Q188/188>";
+//  - no web bars: "2×4ø14+".
+class PanelMeshTextTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.rebarLibraries = true;
+        return s;
+    }
+};
+
+TEST_F(PanelMeshTextTest, BarsMeshesAndTheDirectionWord) {
+    ASSERT_GE(model::BarLibraries.MeshCount, 8);
+    ASSERT_EQ(model::BarLibraries.MeshLibrary[8].MeshName, "Q377/377d");
+    ASSERT_FLOAT_EQ(model::BarLibraries.MeshLibrary[8].MeshSpacing1, 150.0f);
+    const std::int32_t beam = FirstPanelBeam();
+    ASSERT_GT(beam, 0);
+    const std::int32_t panel = PanelOnBeam(beam);
+    const std::string phi(1, static_cast<char>(248));
+    const struct {
+        int english, webBars, webCode;
+        std::string vertical, horizontal;
+    } cases[] = {
+        {1, 2, 10, "2×4" + phi + "14+2×2" + phi + "10 (vertica", phi + "8/20 (horizontal)"},
+        {1, 12, 10, "2×4" + phi + "14+2×12" + phi + "10 ", phi + "8/20 (horizontal)"},
+        {1, 2, 10008, "2×4" + phi + "14+2×" + phi + "6d/15 <Q377/", phi + "6/15 (horizontal)<Q37"},
+        {0, 2, 10002, "2×4" + phi + "14+2×" + phi + "6/15 <Q188/1", phi + "6/15 (yatay)<Q188/188"},
+        {1, 0, 10, "2×4" + phi + "14+", phi + "8/20 (horizontal)"},
+    };
+    using VR = model::VerticalRebarRecord;
+    VR x;
+    rt::Get(model::PanelRebarFileNo, panel, x);
+    x.Set(VR::MainBarCount, std::int16_t{4});
+    x.Set(VR::MainBarDiameter, std::int16_t{14});
+    x.Set(VR::TieDiameter, std::int16_t{8});
+    x.Set(VR::TieSpacing, std::int16_t{20});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.webCode + 100 * c.webBars);
+        x.Set(VR::WebBarCount, static_cast<std::int16_t>(c.webBars));
+        x.Set(VR::WebBarCode, static_cast<std::int16_t>(c.webCode));
+        rt::Put(model::PanelRebarFileNo, panel, x);
+        common::Language.EnglishFlag = c.english;
+        const std::vector<std::string> lines = Lines(PrintText(cw::PrintPanelDesign));
+        common::Language.EnglishFlag = 0;
+        const std::size_t at = PanelBlock(lines, beam);
+        ASSERT_LT(at + 1, lines.size());
+        EXPECT_EQ(lines[at].substr(TextAt), TextCell(c.vertical));
+        EXPECT_EQ(lines[at + 1].substr(TextAt), TextCell(c.horizontal));
+    }
+}
+
+// The window of the panel walls demo: 100 cm long in the Y panel of the
+// first storey, a panel of the first axis family 30 cm thick on a 4.00 m
+// axis less the beam record's offsets of 15 cm at each end, so Bx 30 and
+// By 370 cm. Its section is 30 x 370 - 30 x 100 = 8100 cm² (11100 without
+// the window). Steel areas of 8.1, 16.2, 24.3 and 40.5 cm² give the ratios
+// 0.0010, 0.0020, 0.0030 and 0.0050 (8.1 / 11100 would be 0.0007). With the
+// Y shears G 100, Q 20 and the Y earthquake +50 / -150 t, Vd = 270 t (as for
+// P101); on C25 fctd = 11.658 kg/cm², Vc = 0.65 11.658 8100 / 1000 =
+// 61.38 t and with fyd = 3652.2 kg/cm², Lw = 370 cm:
+// Asw = (270 - 61.38) 1000 / 3652.2 / 3.70 = 15.44 cm²/m (13.76 without
+// the window), above 0.25 t = 7.5.
+class PanelWallsTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.panelWalls = true;
+        return s;
+    }
+};
+
+TEST_F(PanelWallsTest, TheWindowLowersTheSectionOfItsPanel) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t beam = 0;
+    for (long k = 1; k <= decltype(m.OpeningTable)::Upper && m.OpeningTable[k].V1 != 0 && beam == 0; ++k)
+        if (m.OpeningTable[k].V2 == 2) {
+            beam = m.OpeningTable[k].V1;
+            ASSERT_EQ(m.OpeningTable[k].V4, 100);
+        }
+    ASSERT_GT(beam, 0) << "the demo's window";
+    ASSERT_EQ(m.BeamTable[beam].Width, 30);
+    ASSERT_EQ(m.BeamTable[beam].MaterialNumber, 0);
+    const std::int32_t panel = PanelOnBeam(beam);
+    ASSERT_GT(panel, 0);
+    model::VerticalMemberRecord r;
+    rt::Get(model::PanelFileNo, panel, r);
+    const float v[13] = {0, 100, 20, 0, 0, 0, 0, 0, 0, 0, 0, 50, -150};
+    for (int k = 1; k <= 12; ++k) r.Set(model::VerticalMemberRecord::ShearY, k, v[k]), r.Set(model::VerticalMemberRecord::ShearX, k, 0.0f);
+    rt::Put(model::PanelFileNo, panel, r);
+    using VR = model::VerticalRebarRecord;
+    VR x;
+    rt::Get(model::PanelRebarFileNo, panel, x);
+    x.Set(VR::CaseSteelAreaX(1), 8.1f);
+    x.Set(VR::CaseSteelAreaX(2), 16.2f);
+    x.Set(VR::CaseSteelAreaY(1), 24.3f);
+    x.Set(VR::CaseSteelAreaY(2), 40.5f);
+    rt::Put(model::PanelRebarFileNo, panel, x);
+    const std::vector<std::string> lines = Lines(PrintText(cw::PrintPanelDesign));
+    const std::size_t at = PanelBlock(lines, beam);
+    ASSERT_LT(at + 3, lines.size());
+    EXPECT_EQ(lines[at].substr(7, 19), "¡Bx=30  By=370     ");
+    const char* ratios[4] = {" 0.0010", " 0.0020", " 0.0030", " 0.0050"};
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(lines[at + k].substr(RatioAt, 7), ratios[k]) << k;
+    EXPECT_EQ(lines[at + 3].rfind("¡      ¡Asw= 15.44 cm²/m  Y-(G+Q+E)¡", 0), 0u) << lines[at + 3];
+    // A window longer than the panel leaves the section its floor of
+    // 0.1 cm²: the first ratio 8.1 / 0.1 = 81, and with Vc = 0.65 11.658 0.1
+    // / 1000 = 0.0008 t, Asw = 269999.2 / 3652.2 / 3.70 = 19.98 cm²/m.
+    for (long k = 1; k <= decltype(m.OpeningTable)::Upper && m.OpeningTable[k].V1 != 0; ++k)
+        if (m.OpeningTable[k].V1 == beam) model::Model.OpeningTable[k].V4 = 1000;
+    const std::vector<std::string> longer = Lines(PrintText(cw::PrintPanelDesign));
+    const std::size_t l = PanelBlock(longer, beam);
+    ASSERT_LT(l + 3, longer.size());
+    EXPECT_EQ(longer[l].substr(RatioAt, 7), "81.0000");
+    EXPECT_EQ(longer[l + 3].rfind("¡      ¡Asw= 19.98 cm²/m  Y-(G+Q+E)¡", 0), 0u) << longer[l + 3];
+}
+
+
+// The insufficiency warning of P101 on C25, whose table value is 250
+// kg/cm²: the G+Q stresses count by their size, the G+Q+E stresses with
+// their sign, so -250 in G+Q+E is not insufficient and 249.9 is below the
+// value. The warning stands in row 4 (limit states) or after the horizontal
+// text in row 2 (allowable stresses, "ø8/20 (horizontal)" cut with it to
+// the cell's 22 characters). Under ACI 318 every stress cell shows 250.0,
+// and the warning is decided on the stored stresses before that: 12.5 warns
+// of nothing.
+TEST_F(PanelDesignTest, InsufficientSectionWarningAndAciStresses) {
+    ASSERT_FLOAT_EQ(common::Materials.ConcreteClassStrength[common::Materials.BeamColumnConcreteClass], 250.0f);
+    ASSERT_EQ(model::Options.StressUnitFactor, 1.0);
+    const std::int32_t beam = FirstPanelBeam();
+    ASSERT_GT(beam, 0);
+    const std::int32_t panel = PanelOnBeam(beam);
+    const std::string phi(1, static_cast<char>(248)), warning = "!! INCREASE SIZE  !!";
+    const struct {
+        int aci, method;
+        float gqx, gqy, gqex, gqey;
+        bool warned;
+    } cases[] = {
+        {0, 1, 250, 0, 0, 0, true},       {0, 1, -250, 0, 0, 0, true},     {0, 1, 0, -250, 0, 0, true},
+        {0, 1, 0, 0, -250, -250, false},  {0, 1, 0, 0, 0, 250, true},      {0, 1, 0, 0, 250, 0, true},
+        {0, 1, 249.9f, 0, 0, 0, false},   {1, 1, 12.5f, 0, 0, 0, false},   {1, 1, 250, 0, 0, 0, true},
+        {0, 0, 250, 0, 0, 0, true},       {0, 0, 0, 0, 0, 0, false},
+    };
+    using VR = model::VerticalRebarRecord;
+    VR x;
+    rt::Get(model::PanelRebarFileNo, panel, x);
+    ASSERT_EQ(x.Get(VR::TieDiameter), 8);
+    ASSERT_EQ(x.Get(VR::TieSpacing), 20);
+    ASSERT_EQ(x.Get(VR::WebBarCode), 10);
+    const int method = model::Model.DesignMethod;
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(++n);
+        x.Set(VR::CaseConcreteValueX(1), c.gqx);
+        x.Set(VR::CaseConcreteValueY(1), c.gqy);
+        x.Set(VR::CaseConcreteValueX(2), c.gqex);
+        x.Set(VR::CaseConcreteValueY(2), c.gqey);
+        rt::Put(model::PanelRebarFileNo, panel, x);
+        model::Model.DesignMethod = c.method;
+        common::Materials.DesignCodeIndex = c.aci ? 3 : 0;
+        common::Language.EnglishFlag = 1;
+        const std::string text = PrintText(cw::PrintPanelDesign);
+        common::Language.EnglishFlag = 0;
+        common::Materials.DesignCodeIndex = 0;
+        model::Model.DesignMethod = method;
+        const std::vector<std::string> lines = Lines(text);
+        const std::size_t at = PanelBlock(lines, beam);
+        ASSERT_LT(at + 3, lines.size());
+        if (c.method == 1) {
+            EXPECT_EQ(lines[at + 3].substr(TextAt), TextCell(c.warned ? warning : ""));
+            EXPECT_EQ(lines[at + 1].substr(TextAt), TextCell(phi + "8/20 (horizontal)"));
+        } else {
+            EXPECT_EQ(lines[at + 1].substr(TextAt), TextCell(phi + "8/20 (horizontal)" + (c.warned ? warning : "")));
+        }
+        if (c.aci) {
+            for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(lines[at + k].substr(StressAt, 7), "  250.0") << k;
+        }
+        EXPECT_EQ(Count(text, "¡  fc'  ¡"), c.aci);
+    }
+}
+
+// The soil row of a basement wall from its ".BEA" span moment and ".KMX"
+// span values: P101 (an axis of the second family: "Y") with the moment
+// 5 t·m, stress -12.5 kg/cm², ratio 0.0021 and area 6.3 cm², and its G+Q
+// axial force 123.456 t. Under ACI 318 the stress is the class value 250;
+// a zero moment prints no row.
+TEST_F(PanelDesignTest, SoilRowOfABasementWall) {
+    const std::int32_t beam = FirstPanelBeam();
+    ASSERT_GT(beam, 0);
+    ASSERT_GE(model::Model.BeamTable[beam].LineAxis, 2001);
+    const std::int32_t panel = PanelOnBeam(beam);
+    using VR = model::VerticalRebarRecord;
+    VR x;
+    rt::Get(model::PanelRebarFileNo, panel, x);
+    x.Set(VR::CaseAxialForceX(1), 123.456f);
+    rt::Put(model::PanelRebarFileNo, panel, x);
+    model::BeamRebarRecord bars;
+    rt::Get(model::BeamRebarFileNo, beam, bars);
+    bars.Set(model::BeamRebarRecord::ConcreteStressSpan, -12.5f);
+    bars.Set(model::BeamRebarRecord::AsCompSpan, 0.0021f);
+    bars.Set(model::BeamRebarRecord::AsSpan, 6.3f);
+    rt::Put(model::BeamRebarFileNo, beam, bars);
+    const auto row = [](const std::string& stress) {
+        return slab_beam::PadText("¡      ¡" + std::string(18, ' ') + "Y-(Soil) ¡   123.456¡      5.00¡" + stress + "¡ 0.0021¡   6.30¡", 104) + "¡";
+    };
+    const struct {
+        float moment;
+        int aci;
+        std::string line;
+    } cases[] = {{5, 0, row("   12.5")}, {5, 1, row("  250.0")}, {0, 0, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.aci + 10 * c.moment);
+        model::BeamRecord b;
+        rt::Get(model::BeamFileNo, beam, b);
+        b.Set(model::BeamRecord::SpanMoment, c.moment);
+        rt::Put(model::BeamFileNo, beam, b);
+        common::Materials.DesignCodeIndex = c.aci ? 3 : 0;
+        common::Language.EnglishFlag = 1;
+        const std::vector<std::string> lines = Lines(PrintText(cw::PrintPanelDesign));
+        common::Language.EnglishFlag = 0;
+        common::Materials.DesignCodeIndex = 0;
+        const std::size_t at = PanelBlock(lines, beam);
+        ASSERT_LT(at + 4, lines.size());
+        if (c.line.empty()) {
+            EXPECT_EQ(lines[at + 4].find("-(Soil)"), std::string::npos) << lines[at + 4];
+        } else {
+            EXPECT_EQ(lines[at + 4], c.line);
+        }
+    }
+}
+
+// A masonry panel in a table with a reinforced one: the masonry demo's
+// panels are all of masonry, so the first is given the project's concrete.
+// Every other panel prints "non R/C  " with no horizontal text, no steel
+// (0.00 and the ratio 0.0000) and, in row 4, its tensile strength fbt from
+// the third X stress, 1.5 kg/cm² here: "fbt= 1.50" and the stress unit.
+class PanelMasonryTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.masonry = true;
+        return s;
+    }
+};
+
+TEST_F(PanelMasonryTest, MasonryPanelsShowTheirTensileStrength) {
+    model::ProjectModel& m = model::Model;
+    ASSERT_GE(model::ResultFiles.PanelRecordCount, 2);
+    model::VerticalMemberRecord r;
+    rt::Get(model::PanelFileNo, 1, r);
+    const std::int32_t first = r.Get(model::VerticalMemberRecord::PanelLink);
+    rt::Get(model::PanelFileNo, 2, r);
+    const std::int32_t second = r.Get(model::VerticalMemberRecord::PanelLink);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    const int masonry = m.BeamTable[second].MaterialNumber;
+    ASSERT_EQ(static_cast<int>(m.MaterialTable[masonry].SteelClass), 6);
+    EXPECT_EQ(PrintText(cw::PrintPanelDesign).find("¡Panel ¡"), std::string::npos);
+    m.BeamTable[first].MaterialNumber = 0;
+    using VR = model::VerticalRebarRecord;
+    VR x;
+    rt::Get(model::PanelRebarFileNo, 2, x);
+    x.Set(VR::CaseConcreteValueX(3), 1.5f);
+    for (int k = 1; k <= 2; ++k) x.Set(VR::CaseSteelAreaX(k), 5.0f), x.Set(VR::CaseSteelAreaY(k), 5.0f);
+    rt::Put(model::PanelRebarFileNo, 2, x);
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::string> lines = Lines(PrintText(cw::PrintPanelDesign));
+    common::Language.EnglishFlag = 0;
+    const std::size_t at = PanelBlock(lines, second);
+    ASSERT_LT(at + 3, lines.size());
+    EXPECT_EQ(lines[at].substr(TextAt), TextCell("non R/C  "));
+    EXPECT_EQ(lines[at + 1].substr(TextAt), TextCell(""));
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(lines[at + k].substr(RatioAt, 7), " 0.0000") << k;
+        EXPECT_EQ(lines[at + k].substr(AreaAt, 7), "   0.00") << k;
+    }
+    EXPECT_EQ(lines[at + 3].rfind("¡      ¡fbt= 1.50" + model::Options.StressUnitText + " Y-(G+Q+E)¡", 0), 0u) << lines[at + 3];
+    // The reinforced panel keeps its web steel row.
+    const std::size_t own = PanelBlock(lines, first);
+    ASSERT_LT(own + 3, lines.size());
+    EXPECT_EQ(lines[own + 3].rfind("¡      ¡Asw=", 0), 0u) << lines[own + 3];
+}
+
+// The timber materials of the panel materials demo (kind 5): the wall set
+// of the timber steel class 10 is a material that is not reinforced
+// concrete, so its wall prints "non R/C  ", no horizontal text and no
+// steel. On the project's timber of steel class 1 the same wall keeps the
+// timber text "WOOD WALL", still with no horizontal text and no steel.
+class PanelMaterialsTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.panelWalls = s.panelMaterials = true;
+        return s;
+    }
+};
+
+TEST_F(PanelMaterialsTest, TimberWallTexts) {
+    model::ProjectModel& m = model::Model;
+    int wallTimber = 0, barTimber = 0;
+    for (int k = 1; k <= m.MaterialCount; ++k)
+        if (m.MaterialTable[k].V5 == 5) {
+            if (static_cast<int>(m.MaterialTable[k].SteelClass) == 10) wallTimber = k;
+            else barTimber = k;
+        }
+    ASSERT_GT(wallTimber, 0);
+    ASSERT_GT(barTimber, 0);
+    ASSERT_LT(static_cast<int>(m.MaterialTable[barTimber].SteelClass), 6);
+    std::int32_t beam = 0;
+    for (std::int32_t b = 1; b <= decltype(m.BeamTable)::Upper && beam == 0; ++b)
+        if (m.BeamTable[b].MaterialNumber == wallTimber && PanelOnBeam(b) > 0) beam = b;
+    ASSERT_GT(beam, 0);
+    using VR = model::VerticalRebarRecord;
+    VR x;
+    rt::Get(model::PanelRebarFileNo, PanelOnBeam(beam), x);
+    ASSERT_GT(x.Get(VR::CaseSteelAreaX(1)), 0.0f);
+    for (const int material : {wallTimber, barTimber}) {
+        SCOPED_TRACE(material);
+        m.BeamTable[beam].MaterialNumber = static_cast<std::uint8_t>(material);
+        common::Language.EnglishFlag = 1;
+        const std::vector<std::string> lines = Lines(PrintText(cw::PrintPanelDesign));
+        common::Language.EnglishFlag = 0;
+        const std::size_t at = PanelBlock(lines, beam);
+        ASSERT_LT(at + 3, lines.size());
+        EXPECT_EQ(lines[at].substr(TextAt), TextCell(material == wallTimber ? "non R/C  " : "WOOD WALL"));
+        EXPECT_EQ(lines[at + 1].substr(TextAt), TextCell(""));
+        for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(lines[at + k].substr(AreaAt, 7), "   0.00") << k;
+    }
+    m.BeamTable[beam].MaterialNumber = static_cast<std::uint8_t>(wallTimber);
 }
 
 }  // namespace
