@@ -192,6 +192,24 @@ TEST_F(BeamShearChaptersTest, CouplingTablesOfTheDemo) {
     EXPECT_NE(t.find("If both conditions cannot be met, cross reinforcement will be used."), std::string::npos);
 }
 
+// The shear limit of the cross-rebar table on the demo's coupling beam
+// B203, 30/125, under a beam cover of 2.5 cm: d = 122.5 cm, fctd = 1.106 x
+// √250 / 1.5 = 11.658 kg/cm², N = 1.5 x 30 x 122.5 x 11.658 / 1000 = 64.27 t,
+// above its design shear, so the condition holds.
+TEST_F(BeamShearChaptersTest, TheCouplingShearLimitOfTheDemoBeam) {
+    common::Language.EnglishFlag = 1;
+    ASSERT_DOUBLE_EQ(model::Options.Value[10][1], 2.5);
+    const auto row = [](const std::string& t) {
+        const std::size_t check = t.find("TIE BEAM WALLS WITH HOLES CROSS REBAR CHECK");
+        const std::size_t at = t.find("B203", check);
+        return at == std::string::npos ? std::string() : t.substr(at, t.find('\n', at) - at);
+    };
+    const std::string line = row(PrintText([] { CouplingBeamShearChapter(); }));
+    ASSERT_FALSE(line.empty());
+    EXPECT_NE(line.find("30/125"), std::string::npos) << line;
+    EXPECT_NE(line.find(" Vd <64.27 ò"), std::string::npos) << line;
+}
+
 // Coupling beams all without diagonals: no page, no drawing, no condition
 // line; the check table follows on the page when it fits.
 TEST_F(BeamShearChaptersTest, WithoutDiagonalsTheCheckFollowsOnThePage) {
