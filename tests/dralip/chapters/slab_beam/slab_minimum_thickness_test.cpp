@@ -228,5 +228,49 @@ TEST_F(SlabMinimumThicknessTest, OneWayDivisorsOfThePrintedChapters) {
     }
 }
 
+// The demo's back-row slabs of the top storey resting on flat-slab strips at
+// both Y ends, read from its own files.
+class TwoStripSlabDemoTest : public SlabMinimumThicknessTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.flatSlabStrips = s.twoStripSlabs = true;
+        return s;
+    }
+};
+
+// Each back-row slab, 5 x 4 m, two-way, has 30 cm beams on its X ends
+// (setbacks 0.15 m) and strips on its Y ends (0.125 m, two strip edges):
+// beamless in the printed chapters. Clear spans 5 - 0.3 = 4.7 and 4 - 0.25 =
+// 3.75 m; the strips' end columns carry no heads (their fifth and eighth
+// column values are 0), so whole(3750 / 30) / 10 = 12.5 cm, raised to 18 cm.
+TEST_F(TwoStripSlabDemoTest, TheBackRowSlabsAreBeamless) {
+    model::Options.Value[22][2] = 0;
+    const model::ProjectModel& m = model::Model;
+    for (int slab : {16, 17, 18}) {
+        SCOPED_TRACE(slab);
+        F r = Result(slab);
+        ASSERT_EQ(m.FloorTable[slab].V5, 0);
+        ASSERT_NEAR(r.Get(F::SpanX), 5, 1e-6);
+        ASSERT_NEAR(r.Get(F::SpanY), 4, 1e-6);
+        for (int k = 1; k <= 2; ++k) {
+            const std::int32_t beam = r.Get(F::EdgeSupportMember(k));
+            ASSERT_TRUE(beam >= 1 && beam <= m.BeamCount);
+            ASSERT_EQ(m.BeamTable[beam].Width, 30);
+            ASSERT_EQ(m.BeamTable[beam].FaceOffset, 0);
+        }
+        for (int k = 3; k <= 4; ++k) {
+            const std::int32_t strip = r.Get(F::EdgeSupportMember(k));
+            ASSERT_TRUE(strip > m.BeamCount && strip <= m.BeamTotal);
+            model::BeamRecord b;
+            rt::Get(model::BeamFileNo, strip, b);
+            for (const std::int32_t c : {static_cast<std::int32_t>(b.Get(model::BeamRecord::StartColumn)),
+                                         static_cast<std::int32_t>(b.Get(model::BeamRecord::EndColumn))})
+                ASSERT_TRUE(c < 1 || m.ColumnTable[c].V5 == 0 || m.ColumnTable[c].V8 == 0);
+        }
+        EXPECT_NEAR(slab_beam::MinimumSlabThickness(slab, r), 18, 1e-9);
+    }
+}
+
 }  // namespace
 }  // namespace dralip::test
