@@ -150,6 +150,8 @@ double SlabMinimumThickness(std::int32_t slab, const model::SlabResultRecord& r,
             ++o;
         }
     }
+    // The printed chapters take a slab with two strip edges or more as beamless outright.
+    if (rules.PrintedChapterRules && strips6 >= 2) beamless = true;
     if (s > o && s >= 2) beamless = true;
     if (strips6 >= 2) {
         int counted = sX + sY;

@@ -20,8 +20,9 @@ struct SlabThicknessRules {
     // on beyond its far side and the two other sides are carried (else the
     // side stays as it is), a merged neighbour hands on no edge members of
     // its own, the continuity ratio is over twice the sum of the clear spans,
-    // and a joist slab's side counts as free when it has no edge member and
-    // no neighbour that still carries it on.
+    // a joist slab's side counts as free when it has no edge member and no
+    // neighbour that still carries it on, and a slab with two strip edges or
+    // more is beamless whatever its spans.
     bool PrintedChapterRules = false;
     // Worked out apart from the file table (on any thread): a beamless slab
     // whose strip members' beam records are to be read gives NotWorkedOut.

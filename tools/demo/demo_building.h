@@ -492,6 +492,10 @@ struct BuildingSpec {
     // bay, after the beams in the beam table, with their supports, forces
     // and design per metre (tools/demo/demo_flat_slab_strips.cpp).
     bool flatSlabStrips = false;
+    // With flatSlabStrips: strips also beside the beams of the X line in
+    // front of the back row, and ".FLO" names the strips at both Y ends of
+    // the back row's slabs (tools/demo/demo_flat_slab_strips.cpp).
+    bool twoStripSlabs = false;
     // A flat-slab top storey for the column punching check: slab beams in
     // place of its beams but a deep first front beam, a left-out slab beside
     // an inner column, a column head, a panel middle head and raised strip

@@ -19,16 +19,20 @@ namespace {
 
 using model::BeamRebarRecord;
 using model::BeamRecord;
+using model::SlabResultRecord;
 using K = BeamRebarRecord;
 
 // The beams the strips lie beside, in bay order (beams of a wall panel or a
 // steel profile have no strip).
 std::vector<int> StripBeams(const DemoBuilding& b) {
     std::vector<int> rows;
-    for (int i = 0; i < b.spec.baysX; ++i) {
-        const int k = b.XBeam(b.spec.storeys, i, b.spec.baysY);
-        const model::BeamEntry& e = model::Model.BeamTable[k];
-        if (e.V15 == 0 && e.ProfileNumber == 0) rows.push_back(k);
+    const int lines = b.spec.twoStripSlabs && b.spec.baysY >= 1 ? 2 : 1;
+    for (int line = 0; line < lines; ++line) {
+        for (int i = 0; i < b.spec.baysX; ++i) {
+            const int k = b.XBeam(b.spec.storeys, i, b.spec.baysY - line);
+            const model::BeamEntry& e = model::Model.BeamTable[k];
+            if (e.V15 == 0 && e.ProfileNumber == 0) rows.push_back(k);
+        }
     }
     return rows;
 }
@@ -104,6 +108,17 @@ void WriteFlatSlabStripResults(const DemoBuilding& b, const std::string& basePat
     }
     bea.Write();
     kmx.Write();
+    if (!b.spec.twoStripSlabs || b.spec.baysY < 1) return;
+    // The back row's slabs rest on the strips beside their edge beams.
+    RecordPatch<SlabResultRecord> flo(basePath + ".FLO");
+    for (int i = 0; i < b.spec.baysX; ++i) {
+        SlabResultRecord& r = flo[static_cast<std::size_t>(b.FloorIndex(b.spec.storeys, i, b.spec.baysY - 1))];
+        for (int k = 1; k <= 4; ++k) {
+            const std::int16_t s = strip(r.Get(SlabResultRecord::EdgeSupportMember(k)));
+            if (s != 0) r.Set(SlabResultRecord::EdgeSupportMember(k), std::int32_t{s});
+        }
+    }
+    flo.Write();
 }
 
 }  // namespace demo

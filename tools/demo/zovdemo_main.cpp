@@ -134,6 +134,8 @@
 // offers every mesh.
 // --beam-dead-loads writes every beam's section weight as its dead load;
 // --flat-slab-strips adds flat-slab strips along the top storey's back X line.
+// --two-strip-slabs adds them along the X line in front of the back row too,
+// and the back row's slabs rest on the strips at both Y ends.
 // --slab-groups makes slabs of kinds 1 and 3 on storey 1 meet across edges
 // without a support (slab groups), with a lowered ordinary slab joined to them;
 // --lgp-deck makes the top storey's first slab a deck of light-gauge profiles.
@@ -347,7 +349,7 @@ int Usage() {
                  "       [--column-checks]\n"
                  "       [--slab-strips] [--column-variety] [--jacket-load-sharing] [--curved-column] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--beam-end-marks] [--floor-classes=C,S] [--column-ties] [--column-shear-checks] [--strong-column-checks]\n"
                  "       [--polygon-wall] [--polygon-mesh-web] [--polygon-shapes] [--polygon-shear-areas] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
-                 "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
+                 "       [--beam-dead-loads] [--flat-slab-strips] [--two-strip-slabs] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--turned-deck] [--general-data-branches] [--member-chapter-branches] [--member-table-steps] [--slab-sheet-variants] [--masonry]\n"
                  "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts] [--long-periods] [--directional-modes] [--basement-shares]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
@@ -531,6 +533,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--flat-slab-strips") {
             spec.flatSlabStrips = true;
+            continue;
+        }
+        if (a == "--two-strip-slabs") {
+            spec.flatSlabStrips = spec.twoStripSlabs = true;
             continue;
         }
         if (a == "--flat-slab-punching") {

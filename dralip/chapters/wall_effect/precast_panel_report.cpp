@@ -163,8 +163,11 @@ std::vector<PanelReportLine> PanelDesignLines(const PanelGroupInput& g, const Pa
 
 void PaneltonPrestressReport(int groupCount, const std::vector<std::array<float, 6>>& groups,
                              const std::vector<std::int16_t>& slabGroups) {
+    // A first kind beyond the strand table tries none: the pages keep their
+    // title, slab list and picture only. 0 starts at kind 3, as the viewer's.
+    const std::int32_t option = model::NamedSettingWhole("SlabStrandIndex");
     PaneltonPrestressReport(groupCount, groups, slabGroups,
-                            engineering::PanelFirstStrandSize(model::NamedSettingWhole("SlabStrandIndex")));
+                            option > 6 ? option : engineering::PanelFirstStrandSize(option));
 }
 
 void PaneltonPrestressReport(int groupCount, const std::vector<std::array<float, 6>>& groups,

@@ -50,8 +50,8 @@ std::vector<PanelReportLine> PanelDesignLines(const PanelGroupInput& g, const en
 // groups[g - 1] = entry, family, live load, span, topping, first slab;
 // slabGroups[slab] = the slab's group number (0 none). The strand kinds are
 // tried from the project's first kind (the named setting SlabStrandIndex,
-// which the viewer's panel design reads too; 0 starts at kind 3, above 6 at
-// 6), or from firstKind.
+// which the viewer's panel design reads too; 0 starts at kind 3, above 6
+// tries none), or from firstKind.
 void PaneltonPrestressReport(int groupCount, const std::vector<std::array<float, 6>>& groups,
                              const std::vector<std::int16_t>& slabGroups);
 void PaneltonPrestressReport(int groupCount, const std::vector<std::array<float, 6>>& groups,

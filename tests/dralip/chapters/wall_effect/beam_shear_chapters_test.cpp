@@ -113,6 +113,69 @@ TEST_F(BeamShearChaptersTest, PlacesOfTheDemoBeams) {
     EXPECT_TRUE(HangerPlacesOf(YBeam(2, 2, 0), handled).empty());
 }
 
+// The reaction of a joint where a line goes on over its carrying beam,
+// worked by hand: the first span's end j enters with its cases 1, 2 and 8
+// reversed (G = 5, Q = 1, H = 0), the second span's end i with its own signs
+// (G = 5 + 4 = 9, Q = 1 + 2 = 3, H = 0.5); T = 0.4 + 0.2 = 0.6, E = 1.5 +
+// 2.0 = 3.5, W = 0.6 + 0.1 = 0.7. Vd = max(1.4 x 9 + 1.6 x 3 = 17.4, 9 + 3 +
+// 0.5 + 0.6 = 13.1, 9 + 3 + 3.5 = 15.5, 9 + 3 + 0.7 = 12.7) = 17.4 t.
+TEST_F(BeamShearChaptersTest, TheReactionOfTwoCarriedBeamsAtOneJoint) {
+    ASSERT_FLOAT_EQ(model::CodeTables.DesignDeadFactor, 1.4f);
+    ASSERT_FLOAT_EQ(model::CodeTables.DesignLiveFactor, 1.6f);
+    const int first = XBeam(2, 0, 2), second = XBeam(2, 1, 2);
+    B a, b;
+    rt::Get(model::BeamFileNo, first, a);
+    rt::Get(model::BeamFileNo, second, b);
+    ASSERT_EQ(a.Get(B::NextSpan), second);
+    const auto put = [](B& r, model::CaseArray f, std::initializer_list<std::pair<int, float>> values) {
+        for (int c = 1; c <= 22; ++c) r.Set(f, c, 0.0f);
+        for (const auto& [c, v] : values) r.Set(f, c, v);
+    };
+    put(a, B::RightShear, {{1, -5}, {2, -1}, {15, 0.4f}, {9, 0.5f}, {10, -1.5f}, {11, 0.2f}, {13, 0.3f}, {14, -0.6f}});
+    put(b, B::LeftShear, {{1, 4}, {2, 2}, {8, 0.5f}, {15, -0.2f}, {12, -2}, {9, 1}, {14, 0.1f}});
+    rt::Put(model::BeamFileNo, first, a);
+    rt::Put(model::BeamFileNo, second, b);
+    std::vector<unsigned char> handled(100001, 0);
+    const std::vector<HangerPlace> places = HangerPlacesOf(first, handled);
+    ASSERT_EQ(places.size(), 1u);
+    EXPECT_EQ(places[0].CarryingBeam, YBeam(2, 1, 1));
+    EXPECT_NEAR(places[0].Vd, 17.4, 1e-5);
+    EXPECT_NEAR(CheckHangerPlace(places[0]).V, 8.7, 1e-5);
+}
+
+// A lifted end (Vd < 0) stays a place, with its negative Vd, when both its
+// carrying parts are one beam; on two different beams it is dropped. G = -3,
+// Q = -1: Vd = max(1.4 x -3 + 1.6 x -1 = -5.8, -4, -4, -4) = -4 t.
+TEST_F(BeamShearChaptersTest, ALiftedEndOnOneCarryingBeamKeepsItsRow) {
+    const int carried = YBeam(2, 2, 0);
+    B r;
+    rt::Get(model::BeamFileNo, carried, r);
+    for (int c = 1; c <= 22; ++c) r.Set(B::LeftShear, c, 0.0f);
+    r.Set(B::LeftShear, 1, -3.0f);
+    r.Set(B::LeftShear, 2, -1.0f);
+    r.Set(B::PreviousSpan, std::int16_t{0});
+    const int carrier = r.Get(B::StartCrossBeam1), other = r.Get(B::StartCrossBeam2);
+    ASSERT_GT(carrier, 0);
+    ASSERT_GT(other, 0);
+    ASSERT_NE(model::Model.BeamTable[carrier].Number, model::Model.BeamTable[other].Number);
+    const struct {
+        int second;
+        bool kept;
+    } cases[] = {{carrier, true}, {other, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        r.Set(B::StartCrossBeam2, static_cast<std::int16_t>(c.second));
+        rt::Put(model::BeamFileNo, carried, r);
+        std::vector<unsigned char> handled(100001, 0);
+        const std::vector<HangerPlace> places = HangerPlacesOf(carried, handled);
+        const bool found = !places.empty() && places[0].CarryingBeam == carrier;
+        EXPECT_EQ(found, c.kept);
+        if (found) {
+            EXPECT_NEAR(places[0].Vd, -4, 1e-6);
+        }
+    }
+}
+
 // The reaction and the check worked by hand on one place: the beam's own
 // end shears (G, Q, seismic), its carrier's stirrups and concrete.
 TEST_F(BeamShearChaptersTest, CheckWorkedByHand) {
@@ -190,6 +253,24 @@ TEST_F(BeamShearChaptersTest, CouplingTablesOfTheDemo) {
     EXPECT_EQ(second.find("2í20"), std::string::npos);
     EXPECT_NE(second.find(" Ln=250=2×125 ñ"), std::string::npos);
     EXPECT_NE(t.find("If both conditions cannot be met, cross reinforcement will be used."), std::string::npos);
+}
+
+// The shear limit of the cross-rebar table on the demo's coupling beam
+// B203, 30/125, under a beam cover of 2.5 cm: d = 122.5 cm, fctd = 1.106 x
+// √250 / 1.5 = 11.658 kg/cm², N = 1.5 x 30 x 122.5 x 11.658 / 1000 = 64.27 t,
+// above its design shear, so the condition holds.
+TEST_F(BeamShearChaptersTest, TheCouplingShearLimitOfTheDemoBeam) {
+    common::Language.EnglishFlag = 1;
+    ASSERT_DOUBLE_EQ(model::Options.Value[10][1], 2.5);
+    const auto row = [](const std::string& t) {
+        const std::size_t check = t.find("TIE BEAM WALLS WITH HOLES CROSS REBAR CHECK");
+        const std::size_t at = t.find("B203", check);
+        return at == std::string::npos ? std::string() : t.substr(at, t.find('\n', at) - at);
+    };
+    const std::string line = row(PrintText([] { CouplingBeamShearChapter(); }));
+    ASSERT_FALSE(line.empty());
+    EXPECT_NE(line.find("30/125"), std::string::npos) << line;
+    EXPECT_NE(line.find(" Vd <64.27 ò"), std::string::npos) << line;
 }
 
 // Coupling beams all without diagonals: no page, no drawing, no condition

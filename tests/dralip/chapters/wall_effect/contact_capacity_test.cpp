@@ -5,6 +5,7 @@
 // coded area of the table.
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "common/helpers/axis_geometry.h"
@@ -132,6 +133,63 @@ TEST_F(ContactCapacityTest, BeamFacesTakeTheirTopBarsBeyondTheRequiredArea) {
     EXPECT_EQ(fy, 0);
     EXPECT_EQ(faces[1].AsbCode, 1);
     EXPECT_EQ(faces[1].AsbValue, 0);
+}
+
+// A panel face: the web bars of the wall record ø10/20 give 100 / 127.3 x
+// 100 / 20 = 3.9277 cm²/m, over both faces of a 300 cm panel As = 3.9277 x 2
+// x 300 / 100 = 23.566 cm² (area code 2357, form 1); with fyd = 4200 / 1.15 =
+// 3652.17 kg/cm² they carry 23.566 x 3652.17 / 1000 = 86.0685 t. A panel on a
+// Y-family axis takes off the X seismic shear (case 9) and gives force X, one
+// on an X-family axis the Y seismic shear (case 11) and gives force Y; a
+// shear above the bars' force leaves 0.
+TEST_F(ContactCapacityTest, PanelFacesTakeTheWebBarsBeyondTheWallsShear) {
+    using V = model::VerticalRebarRecord;
+    using VM = model::VerticalMemberRecord;
+    common::Materials.CurrentSteelClass = 2;
+    common::Materials.SteelMaterialFactor = 1.15f;
+    ASSERT_DOUBLE_EQ(common::SteelStrength(2), 4200);
+    const struct {
+        bool yFamily;
+        float shearX9, shearY11;
+        double fx, fy;
+    } cases[] = {
+        {true, 5, 2, 86.0685 - 5, 0},
+        {false, 5, 2, 0, 86.0685 - 2},
+        {true, 90, 2, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.yFamily ? "Y axis " : "X axis ") + std::to_string(c.shearX9));
+        int panel = 0;
+        for (int b = 1; b <= model::Model.BeamCount && panel == 0; ++b) {
+            const model::BeamEntry& e = model::Model.BeamTable[b];
+            if (e.V15 != 0 && (e.LineAxis > 2000) == c.yFamily) panel = b;
+        }
+        ASSERT_GT(panel, 0);
+        model::Model.BeamTable[panel].Depth = 300;
+        model::BeamRecord beam;
+        rt::Get(model::BeamFileNo, panel, beam);
+        const std::int32_t w = beam.Get(model::BeamRecord::PanelRecord);
+        ASSERT_GT(w, 0);
+        V bars;
+        rt::Get(model::PanelRebarFileNo, w, bars);
+        bars.Set(V::TieDiameter, std::int16_t{10});
+        bars.Set(V::TieSpacing, std::int16_t{20});
+        rt::Put(model::PanelRebarFileNo, w, bars);
+        VM wall;
+        rt::Get(model::PanelFileNo, w, wall);
+        wall.Set(VM::ShearX, 9, c.shearX9);
+        wall.Set(VM::ShearY, 11, c.shearY11);
+        rt::Put(model::PanelFileNo, w, wall);
+        std::vector<ContactRecord> faces{Face(10000 + panel, {0, 0}, {0, 0.3})};
+        float fx = -1, fy = -1;
+        std::int32_t edge = 7;
+        ContactTransferCapacity(0, faces, fx, fy, edge);
+        EXPECT_EQ(edge, 7);
+        EXPECT_NEAR(fx, c.fx, 1e-3);
+        EXPECT_NEAR(fy, c.fy, 1e-3);
+        EXPECT_EQ(faces[0].AsbCode, 1);
+        EXPECT_EQ(faces[0].AsbValue, 2357);
+    }
 }
 
 // A ribbed slab's added transfer bars (ø10/20, 3.93 cm²/m) count at the

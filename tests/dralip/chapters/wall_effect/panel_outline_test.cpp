@@ -7,6 +7,7 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "dralip/chapters/wall_effect/panel_outline.h"
+#include "engineering/walls/panel_plan_outline.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -70,6 +71,37 @@ TEST_F(PanelOutlineTest, ADemoPanelBetweenItsEndColumns) {
     EXPECT_NEAR(w.WorkPolygonY[1], 0.16, 1e-4);
 }
 
+// The viewer's sheet and the printed check build one outline: the demo's
+// front panel by the printed chapters' column outlines and by the viewer's
+// (a 37-point circle, its own degrees), 30 cm wide between its two 32 x 32
+// grown columns (faces cut at x = 0.16 and 4.84 m), and 40 cm wide, wider
+// than the columns, where each side line ends square below the column-face
+// point of the face search (0.16 m from the node, at y = -0.2 and 0.2).
+TEST_F(PanelOutlineTest, TheViewerAndThePrintBuildOneOutline) {
+    const int b = Panel(true);
+    ASSERT_GT(b, 0);
+    model::BeamRecord r;
+    rt::Get(model::BeamFileNo, b, r);
+    const std::int32_t c1 = r.Get(model::BeamRecord::StartColumn), c2 = r.Get(model::BeamRecord::EndColumn);
+    const struct {
+        std::int16_t width;
+        std::vector<P> outline;
+    } cases[] = {
+        {30, {{0.16, -0.15}, {0.16, -0.16}, {-0.16, -0.16}, {-0.16, 0.16}, {0.16, 0.16}, {0.16, 0.15}, {4.84, 0.15},
+              {4.84, 0.16}, {5.16, 0.16}, {5.16, -0.16}, {4.84, -0.16}, {4.84, -0.15}, {0.16, -0.15}}},
+        {40, {{0.16, -0.2}, {0.16, -0.16}, {-0.16, -0.16}, {-0.16, 0.16}, {0.16, 0.16}, {0.16, 0.2}, {4.84, 0.2},
+              {4.84, 0.16}, {5.16, 0.16}, {5.16, -0.16}, {4.84, -0.16}, {4.84, -0.2}, {0.16, -0.2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        model::Model.BeamTable[b].Width = c.width;
+        PanelOutline(b);
+        ExpectOutline(c.outline);
+        engineering::PanelPlanOutline(b, c1, c2, engineering::ViewerPanelOutlineRules());
+        ExpectOutline(c.outline);
+    }
+}
+
 // Without end columns the outline is the rectangle between the crossing
 // axes, its faces set by the width and the eccentricity (mm).
 TEST_F(PanelOutlineTest, FacesByWidthAndEccentricity) {
@@ -123,7 +155,7 @@ TEST_F(PanelOutlineTest, FootOfAPerpendicularOnASegment) {
     };
     for (const Case& c : cases) {
         double x = c.px, y = c.py;
-        EXPECT_NEAR(PointFootOnSegment(c.x1, c.y1, c.x2, c.y2, x, y), c.d, 1e-6) << c.px << " " << c.py;
+        EXPECT_NEAR(engineering::PointFootOnSegment(c.x1, c.y1, c.x2, c.y2, x, y), c.d, 1e-6) << c.px << " " << c.py;
         EXPECT_NEAR(x, c.fx, 1e-6);
         EXPECT_NEAR(y, c.fy, 1e-6);
     }

@@ -158,6 +158,30 @@ TEST_F(PrecastPanelReportTest, AStrandOptionOfZeroStartsAtSizeThreeLikeTheViewer
     EXPECT_EQ(project, Text(3));
 }
 
+// The project's first kind as the settings store gives it: 7 or more tries
+// no kind, so each group's page ends with its picture; 6 prints the kind-6
+// design alone.
+TEST_F(PrecastPanelReportTest, AStoredFirstKindAboveSixPrintsNoDesign) {
+    const slab_beam::PrecastGrouping g = Groups();
+    const struct {
+        const char* stored;
+        bool design;
+    } cases[] = {{"7", false}, {"9", false}, {"6", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "SlabStrandIndex", c.stored);
+        model::LoadNamedSettingsFromStore();
+        const std::string t = PrintText(
+            [&] { PaneltonPrestressReport(static_cast<int>(g.Groups.size()), g.Groups, g.SlabGroup); });
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection, "SlabStrandIndex");
+        model::LoadNamedSettingsFromStore();
+        EXPECT_EQ(Count(t, "PANELTON : PT-"), 2);
+        EXPECT_EQ(t.find("Ffson=") != std::string::npos, c.design);
+        EXPECT_EQ(t.find("D9     í=1.524") != std::string::npos, c.design);
+        EXPECT_EQ(t.find("D6     í="), std::string::npos);
+    }
+}
+
 // The PT-10 panel fails with every kind: kind 6 is printed with its marks.
 TEST_F(PrecastPanelReportTest, AGroupThatNoKindSatisfiesPrintsTheLargestKind) {
     const std::string t = Text();
