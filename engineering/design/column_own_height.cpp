@@ -4,6 +4,7 @@
 
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "platform/rt/convert.h"
 
 namespace engineering {
 
@@ -38,7 +39,7 @@ ColumnLevels ColumnOwnLevels(std::int32_t column) {
 
 double ColumnHeightBetween(const ColumnLevels& l, const ColumnHeightRules& rules) {
     double H = l.Top - l.Bottom;
-    if (rules.RoundToMillimetre) H = std::round(H * 1000) / 1000;
+    if (rules.RoundToMillimetre) H = rt::RoundEven(H * 1000) / 1000;
     if (H < rules.Least) H = rules.Taken;
     return H;
 }

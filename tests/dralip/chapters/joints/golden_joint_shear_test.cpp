@@ -474,7 +474,8 @@ TEST_F(GoldenJointShearTest, AColumnTurnedByHalfARightAngleMakesADiagonalJoint) 
 
 // The storey height of the joint: the member's top level down to the top
 // level of the member below, each taken from its record, a top level of 0
-// standing for the member's storey level; never below 0.5 m.
+// standing for the member's storey level; never below 0.5 m; to the mm with
+// a half going to the even mm (2.5625 m is 2.562, 3.1875 m is 3.188).
 TEST_F(GoldenJointShearTest, StoreyHeightFromTheRecordsTopLevels) {
     using VM = model::VerticalMemberRecord;
     joints::LoadJointShearRun();
@@ -501,7 +502,11 @@ TEST_F(GoldenJointShearTest, StoreyHeightFromTheRecordsTopLevels) {
         {upper - 0.4, 0, upper - 0.4 - lower},
         {0, lower + 0.25, upper - lower - 0.25},
         {lower + 0.3, lower, 0.5},
+        {lower + 2.5625, lower, 2.562},
+        {lower + 3.1875, lower, 3.188},
     };
+    // The half-millimetre cases need levels exact in binary.
+    ASSERT_EQ(lower, std::floor(lower));
     for (const Case& k : cases) {
         VM a = own, b = down;
         a.Set(VM::BaseValue, static_cast<float>(k.top));
