@@ -1,7 +1,5 @@
 #include "engineering/design/column_own_height.h"
 
-#include <cmath>
-
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "platform/rt/convert.h"
