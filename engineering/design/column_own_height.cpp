@@ -1,9 +1,8 @@
 #include "engineering/design/column_own_height.h"
 
-#include <cmath>
-
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "platform/rt/convert.h"
 
 namespace engineering {
 
@@ -38,7 +37,7 @@ ColumnLevels ColumnOwnLevels(std::int32_t column) {
 
 double ColumnHeightBetween(const ColumnLevels& l, const ColumnHeightRules& rules) {
     double H = l.Top - l.Bottom;
-    if (rules.RoundToMillimetre) H = std::round(H * 1000) / 1000;
+    if (rules.RoundToMillimetre) H = rt::RoundEven(H * 1000) / 1000;
     if (H < rules.Least) H = rules.Taken;
     return H;
 }

@@ -23,7 +23,7 @@ ColumnLevels ColumnOwnLevels(std::int32_t column);
 
 // What the callers ask of the height.
 struct ColumnHeightRules {
-    bool RoundToMillimetre = false;  // the difference rounded to whole mm
+    bool RoundToMillimetre = false;  // the difference rounded to whole mm, halves to even
     double Least = 0;                // m: a height below this ...
     double Taken = 0;                // ... is taken as this
 };

@@ -152,7 +152,7 @@ void PrepareJointColumn(JointColumn& c) {
     // 7: a retrofit project: the existing bars, the capacity shears.
     if (o.retrofit) {
         if (o.performanceMethod >= 2 || entry.MaterialNumber >= 1) combined::ApplyMedRecord(1, c.column, nullptr, &model::WorkBuffers.Rebar[0]);
-        if (rt::Files.IsOpen(model::CapacityColumnFileNo) && o.performanceMethod == 1) {
+        if (o.capacityFilesOpen == 1 && o.performanceMethod == 1) {
             CapacityShears(c.column, c.VxB, c.VyB);
             if (above >= 1) CapacityShears(above, c.VxA, c.VyA);
         }

@@ -190,6 +190,9 @@ void LoadJointShearRun() {
     // The performance method of the assessment (".SMX" record 1), as the
     // performance chapters of the same job leave it.
     o.performanceMethod = seismic::PushoverInputs.PerformanceMethod;
+    // The capacity shears need all three member capacity files, as the
+    // start-up found them (one missing keeps the members' own shears).
+    o.capacityFilesOpen = model::ResultFiles.CapacityFilesFlag;
     o.R = m.BehaviourFactorX;
     o.SDS = m.SpectralAccelerationS;
     // The second set of the beam records, after the ordinary beams and the

@@ -113,6 +113,7 @@ struct JointShearOptions {
     double confinedFactor = 0.6, unconfinedFactor = 0.45;
     bool retrofit = false;
     int performanceMethod = 1;
+    int capacityFilesOpen = 0;  // 1: the three member capacity files were found and opened
     double R = 0, SDS = 0;
     int secondResultSet = 0;
 };

@@ -48,6 +48,10 @@ TEST_F(ColumnOwnHeightTest, BetweenTheColumnsOwnLevels) {
         {2, 6.0004f, 3.0f, 3.0004, 3.0004, 3.0},
         // 0.1 m: below 0.2 the viewer takes 1 m, the printer 0.5 m.
         {2, 3.1f, 3.0f, 0.1, 1.0, 0.5},
+        // Half a millimetre, exact in binary: to the even mm, 2562.5 -> 2562
+        // and 3187.5 -> 3188.
+        {2, 5.5625f, 3.0f, 2.5625, 2.5625, 2.562},
+        {2, 6.1875f, 3.0f, 3.1875, 3.1875, 3.188},
     };
     for (const Case& c : cases) {
         m.ColumnTable[c.column].V22 = c.top;

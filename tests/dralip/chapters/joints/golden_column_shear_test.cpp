@@ -34,7 +34,9 @@
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 
 namespace dralip::test {
 namespace {
@@ -240,6 +242,87 @@ TEST_F(GoldenColumnShearTest, TheDesignShearLimitCutsTheCapacityShear) {
     EXPECT_GT(cut.Ve[0], 0.5);
     joints::JointSettings.ShearLimitOption = 0;
     EXPECT_DOUBLE_EQ(joints::ColumnShearCheckRow(column).Ve[0], free.Ve[0]);
+}
+
+// The limit by the design shear as an engineer switches it on: "1" stored
+// under "ColumnWallShearFactorOption". Unstored it is off: no note, Ve kept.
+// Stored, the chapter prints its note, the load text by the
+// code, and Ve is cut to Vd. A column's record shears set to X 0.5 (case 1)
+// and 0.25 (case 9), Y 0.4 (case 1) and 0.2 (case 11), all others 0, no
+// orthogonal share (o = 0), and R = 8 both ways:
+// - GQX = |0.5 + 0| = 0.5, GQY = 0.4; FX = 0.5 G and FY = 0.4 G, below Vd
+//   for any dead-load factor G up to 2;
+// - code 4: fx = fy = 8 / 2 = 4, VdX = 0.5 + 4 x 0.25 = 1.5 and
+//   VdY = 0.4 + 4 x 0.2 = 1.2;
+// - code 6 with D = 2.5: VdX = 0.5 + 2.5 x 0.25 = 1.125 and
+//   VdY = 0.4 + 2.5 x 0.2 = 0.9.
+// Each Ve above its Vd becomes Vd.
+TEST_F(GoldenColumnShearTest, TheStoredDesignShearLimitPrintsItsNoteAndCutsVe) {
+    common::Language.EnglishFlag = 1;
+    model::ProjectModel& m = model::Model;
+    common::MaterialState& mat = common::Materials;
+    const auto seismicCode = [&](int code) {
+        mat.SeismicCodeIndex = code;
+        model::Options.Value[22][3] = static_cast<float>(code);
+    };
+    seismicCode(4);
+    joints::LoadJointSettings();
+    ASSERT_EQ(joints::JointSettings.ShearLimitOption, 0);
+    EXPECT_EQ(Text("OFF.PRN").find(" Ve>Vd("), std::string::npos);
+    std::int32_t column = 0;
+    joints::ColumnShearRow free;
+    for (std::int32_t c = 1; c <= m.ColumnTotal && column == 0; ++c) {
+        free = joints::ColumnShearCheckRow(c);
+        if (free.Printed && *std::min_element(free.Ve, free.Ve + 4) > 1.5) column = c;
+    }
+    ASSERT_GT(column, 0);
+    ASSERT_LE(model::CodeTables.DesignDeadFactor, 2);
+    VM saved, rec;
+    rt::Get(model::ColumnFileNo, column, saved);
+    rec = saved;
+    for (int k = 1; k <= 22; ++k) rec.Set(VM::ShearX, k, 0.0f), rec.Set(VM::ShearY, k, 0.0f);
+    rec.Set(VM::ShearX, 1, 0.5f), rec.Set(VM::ShearX, 9, 0.25f);
+    rec.Set(VM::ShearY, 1, 0.4f), rec.Set(VM::ShearY, 11, 0.2f);
+    rt::Put(model::ColumnFileNo, column, rec);
+    const auto savedOrthogonal = m.ColumnTable[column].OrthogonalFlag;
+    const auto savedMode = mat.MemberBehaviourMode;
+    const float savedRx = mat.BehaviourFactorX, savedRy = mat.BehaviourFactorY, savedD = m.Setting11_1;
+    m.ColumnTable[column].OrthogonalFlag = 0;
+    mat.MemberBehaviourMode = 0;
+    mat.BehaviourFactorX = mat.BehaviourFactorY = 8;
+    m.Setting11_1 = 2.5f;
+    EXPECT_DOUBLE_EQ(joints::ColumnShearCheckRow(column).Ve[0], free.Ve[0]);
+
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "ColumnWallShearFactorOption", "1");
+    model::LoadNamedSettingsFromStore();
+    joints::LoadJointSettings();
+    ASSERT_EQ(joints::JointSettings.ShearLimitOption, 1);
+    struct Case {
+        int code;
+        const char* note;
+        double vdX, vdY;
+    };
+    const Case cases[] = {
+        {4, " Ve>Vd(Ra=2,Bax+0.3\xD7" "Bay) =>  Ve=Vd(Ra=2,Bax+0.3\xD7" "Bay)", 1.5, 1.2},
+        {6, " Ve>Vd(G+Q+D.E,Bax+0.3\xD7" "Bay) =>  Ve=Vd(G+Q+D.E,Bax+0.3\xD7" "Bay)", 1.125, 0.9},
+    };
+    for (const Case& k : cases) {
+        seismicCode(k.code);
+        const std::string text = Text("LIMIT" + std::to_string(k.code) + ".PRN");
+        const std::size_t note = text.find(k.note);
+        EXPECT_NE(note, std::string::npos) << k.code;
+        const joints::ColumnShearRow cut = joints::ColumnShearCheckRow(column);
+        ASSERT_TRUE(cut.Printed) << k.code;
+        for (int s = 0; s < 4; ++s) EXPECT_NEAR(cut.Ve[s], s < 2 ? k.vdX : k.vdY, 1e-6) << k.code << " sense " << s;
+    }
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+    joints::LoadJointSettings();
+    rt::Put(model::ColumnFileNo, column, saved);
+    m.ColumnTable[column].OrthogonalFlag = savedOrthogonal;
+    mat.MemberBehaviourMode = savedMode;
+    mat.BehaviourFactorX = savedRx, mat.BehaviourFactorY = savedRy;
+    m.Setting11_1 = savedD;
 }
 
 // Each row line is 103 characters; the clear heights are those of the

@@ -474,7 +474,8 @@ TEST_F(GoldenJointShearTest, AColumnTurnedByHalfARightAngleMakesADiagonalJoint) 
 
 // The storey height of the joint: the member's top level down to the top
 // level of the member below, each taken from its record, a top level of 0
-// standing for the member's storey level; never below 0.5 m.
+// standing for the member's storey level; never below 0.5 m; to the mm with
+// a half going to the even mm (2.5625 m is 2.562, 3.1875 m is 3.188).
 TEST_F(GoldenJointShearTest, StoreyHeightFromTheRecordsTopLevels) {
     using VM = model::VerticalMemberRecord;
     joints::LoadJointShearRun();
@@ -501,7 +502,11 @@ TEST_F(GoldenJointShearTest, StoreyHeightFromTheRecordsTopLevels) {
         {upper - 0.4, 0, upper - 0.4 - lower},
         {0, lower + 0.25, upper - lower - 0.25},
         {lower + 0.3, lower, 0.5},
+        {lower + 2.5625, lower, 2.562},
+        {lower + 3.1875, lower, 3.188},
     };
+    // The half-millimetre cases need levels exact in binary.
+    ASSERT_EQ(lower, std::floor(lower));
     for (const Case& k : cases) {
         VM a = own, b = down;
         a.Set(VM::BaseValue, static_cast<float>(k.top));
@@ -751,6 +756,9 @@ protected:
 // Method 1 with the capacity files open takes the larger magnitudes of the
 // capacity records: below max(6, 7) = 7, max(8, 9) = 9; above max(3, 2.5) = 3,
 // max(4, 10) = 10; the column shears min(7, 3) = 3 and min(9, 10) = 9.
+// Method 1 with ".GKI" missing at start-up: the capacity files are not all
+// there, so the records' shears stand, as for another method: 3, 2.5, 1.5,
+// 5 and the joint's 1.5, 2.5 (".GKO" itself is still open).
 TEST_F(GoldenJointShearCapacityTest, ColumnShearsFromTheRecordsOrTheCapacityRecords) {
     using VM = model::VerticalMemberRecord;
     using CR = model::MemberCapacityRecord;
@@ -777,12 +785,27 @@ TEST_F(GoldenJointShearCapacityTest, ColumnShearsFromTheRecordsOrTheCapacityReco
     const float values[] = {-3, 2.5f, 4, -10};
     for (int d = 1; d <= 4; ++d) u.Set(model::CapacityValue(CR::CapacityShear, d), values[d - 1]);
     rt::Put(model::CapacityColumnFileNo, above, u);
+    ASSERT_EQ(model::ResultFiles.CapacityFilesFlag, 1);
     // Below X, Y; above X, Y; the joint's X, Y.
     struct Case {
         std::int32_t word;
+        bool beamCapacitiesMissing;
         std::array<double, 6> shears;
     };
-    for (const Case k : {Case{203, {3, 2.5, 1.5, 5, 1.5, 2.5}}, Case{103, {7, 9, 3, 10, 3, 9}}}) {
+    const Case cases[] = {
+        {203, false, {3, 2.5, 1.5, 5, 1.5, 2.5}},
+        {103, false, {7, 9, 3, 10, 3, 9}},
+        {103, true, {3, 2.5, 1.5, 5, 1.5, 2.5}},
+    };
+    for (const Case& k : cases) {
+        if (k.beamCapacitiesMissing) {
+            // The start-up's reopening of the capacity files, with ".GKI" gone.
+            rt::Close(model::CapacityBeamFileNo);
+            std::filesystem::remove(model::Paths.ProjectBasePath + ".GKI");
+            model::ReopenCapacityFiles(model::Paths.ProjectBasePath, CapacityWallFileNumber);
+            ASSERT_TRUE(rt::Files.IsOpen(model::CapacityColumnFileNo));
+            ASSERT_EQ(model::ResultFiles.CapacityFilesFlag, 0);
+        }
         model::ResultFiles.DesignFlagsWord = k.word;
         LoadSeismicChapterValues();
         joints::LoadJointShearRun();
@@ -790,7 +813,8 @@ TEST_F(GoldenJointShearCapacityTest, ColumnShearsFromTheRecordsOrTheCapacityReco
         ASSERT_EQ(joints::JointShearRun.performanceMethod, k.word / 100);
         const JointColumn j = joints::CheckJointColumn(column);
         const std::array<double, 6> got = {j.VxB, j.VyB, j.VxA, j.VyA, j.columnShearX, j.columnShearY};
-        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], k.shears[i], 1e-6) << k.word << " value " << i;
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], k.shears[i], 1e-6) << k.word << (k.beamCapacitiesMissing ? " without .GKI" : "") << " value " << i;
     }
     rt::Put(model::ColumnFileNo, column, own);
     rt::Put(model::ColumnFileNo, above, upper);

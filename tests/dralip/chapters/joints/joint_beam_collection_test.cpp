@@ -2,11 +2,14 @@
 // read through the printing program's readers: their direction class and
 // side at the class boundaries, the cantilever filter by the class code,
 // the bottom level under a haunch and the stress record of a beam whose end
-// values and bars are set by hand, with its link to the beam across.
+// values and bars are set by hand, with its link to the beam across; the
+// wide-beam reduction stored in the settings store, and the earthquake end
+// values of the second result set.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "common/helpers/axis_geometry.h"
@@ -20,7 +23,11 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 
 namespace dralip::test {
 namespace {
@@ -48,6 +55,8 @@ protected:
         joints::LoadJointShearRun();
     }
     void TearDown() override {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        model::LoadNamedSettingsFromStore();
         common::Materials = kept;
         joints::JointShearRun = joints::JointShearOptions{};
         joints::ResetJointBeamIndex();
@@ -278,6 +287,108 @@ TEST_F(JointBeamCollection, TheStressRecordWorkedByHand) {
     EXPECT_EQ(bare.stress[pb].bottomArea, 1);
     EXPECT_NEAR(bare.stress[pb].topStress, 53750, 1e-2);
     EXPECT_NEAR(bare.stress[pb].bottomStress, 23750, 1e-2);
+}
+
+// The wide-beam reduction as an engineer stores it ("NeighbourBarOption").
+// The beam east of an interior column carries a montage of 2 x 12 mm
+// (2 x 144 / 127.3 = 2.262372 cm²) and top support bars of 5 x 16 at its
+// first end and 3 x 14 at its second; the beam across the joint, level with
+// it and without the montage-as-support bit, a montage of 2 x 16 (512 / 127.3
+// = 4.021995 cm²).
+// - Unstored (off): no bar count is kept (0), and the montage across, the
+//   larger, stands for the beam's own: 4.021995.
+// - Stored "1" or "2" (on at 1 or more): the bar count is that of the
+//   first-end top support pair, 5, whichever end lies at the joint, and the
+//   beam keeps its own montage 2.262372.
+TEST_F(JointBeamCollection, TheStoredWideBeamReductionInTheCollection) {
+    const std::int32_t column = InteriorColumn();
+    ASSERT_GT(column, 0);
+    AtJoint east;
+    for (const AtJoint& a : BeamsAt(Prepared(column).topJoint))
+        if (a.direction == 0) east = a;
+    ASSERT_GT(east.beam, 0);
+    BR r;
+    rt::Get(model::BeamFileNo, east.beam, r);
+    const std::int32_t across = r.Get(east.first ? BR::PreviousSpan : BR::NextSpan);
+    ASSERT_GT(across, 0);
+    ASSERT_LE(across, model::Model.BeamCount);
+    const model::BeamEntry& e = model::Model.BeamTable[east.beam];
+    const model::BeamEntry& n = model::Model.BeamTable[across];
+    ASSERT_LT(std::fabs((east.first ? e.StartLevel : e.EndLevel) - (east.first ? n.EndLevel : n.StartLevel)), 10);
+    KR own, other;
+    SetGroup(own, model::BeamBars::Montage, 2, 12);
+    SetGroup(own, model::BeamBars::LeftTop, 5, 16);
+    SetGroup(own, model::BeamBars::RightTop, 3, 14);
+    SetGroup(other, model::BeamBars::Montage, 2, 16);
+    rt::Put(model::BeamRebarFileNo, east.beam, own);
+    rt::Put(model::BeamRebarFileNo, across, other);
+    struct Case {
+        const char* stored;
+        std::int32_t barCount;
+        double montage;
+    };
+    for (const Case k : {Case{nullptr, 0, 4.021995}, Case{"1", 5, 2.262372}, Case{"2", 5, 2.262372}}) {
+        if (k.stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "NeighbourBarOption", k.stored);
+        model::LoadNamedSettingsFromStore();
+        joints::LoadJointSettings();
+        joints::LoadJointShearRun();
+        const char* name = k.stored ? k.stored : "-";
+        ASSERT_EQ(joints::JointShearRun.wideBeamReduction, k.stored ? std::atoi(k.stored) : 0) << name;
+        JointColumn c = Prepared(column);
+        joints::CollectJointBeams(c);
+        const std::size_t p = Entry(c, east.beam);
+        ASSERT_GT(p, 0u) << name;
+        EXPECT_EQ(c.beams[p].barCount, k.barCount) << name;
+        EXPECT_NEAR(c.beams[p].firstBarArea, k.montage, 1e-5) << name;
+    }
+}
+
+// The earthquake end values of a nonlinear analysis stand in the second set
+// of the beam records (record BeamTotal + i). The east beam, 50 cm deep,
+// with its first-set end values V1 = -5, V2 = -2 and V9..V12 = 1, -3, 2, 0.5,
+// and second-set values V1 = V2 = 100, V9..V12 = 0, 0, -6, 1; R = 4,
+// S_DS = 0.75:
+// - first set only: Me = 4 x 3 = 12;
+// - second set on: Me = 4 x 6 = 24 from the second set, while V1 and V2
+//   stay those of the first: Mv = (2/3) x 0.75 x 5 + 24 = 26.5, Mt = |-5 - 2|
+//   + 26.5 = 33.5, Mb = 26.5 - 5 = 21.5; z = 0.4, Ft = 83.75, Fb = 53.75.
+TEST_F(JointBeamCollection, TheSecondResultSetGivesTheEarthquakeValues) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t column = InteriorColumn();
+    ASSERT_GT(column, 0);
+    AtJoint east;
+    for (const AtJoint& a : BeamsAt(Prepared(column).topJoint))
+        if (a.direction == 0) east = a;
+    ASSERT_GT(east.beam, 0);
+    m.BeamTable[east.beam].Depth = 50;
+    const auto end = east.first ? BR::LeftMoment : BR::RightMoment;
+    BR first, second;
+    rt::Get(model::BeamFileNo, east.beam, first);
+    const float firstValues[] = {-5, -2, 0, 0, 0, 0, 0, 0, 1, -3, 2, 0.5f};
+    const float secondValues[] = {100, 100, 0, 0, 0, 0, 0, 0, 0, 0, -6, 1};
+    for (int j = 1; j <= 12; ++j) first.Set(end, j, firstValues[j - 1]), second.Set(end, j, secondValues[j - 1]);
+    rt::Put(model::BeamFileNo, east.beam, first);
+    rt::Put(model::BeamFileNo, model::SecondSetBeamRecord(m, east.beam), second);
+    joints::JointShearRun.cantilever = 2;
+    joints::JointShearRun.R = 4;
+    joints::JointShearRun.SDS = 0.75;
+    struct Case {
+        int secondSet;
+        double Me, Mt, Mb, Ft, Fb;
+    };
+    for (const Case k : {Case{0, 12, 21.5, 9.5, 53.75, 23.75}, Case{1, 24, 33.5, 21.5, 83.75, 53.75}}) {
+        joints::JointShearRun.secondResultSet = k.secondSet;
+        JointColumn c = Prepared(column);
+        joints::CollectJointBeams(c);
+        const std::size_t p = Entry(c, east.beam);
+        ASSERT_GT(p, 0u) << k.secondSet;
+        const joints::BeamStressRecord& s = c.stress[p];
+        EXPECT_NEAR(s.Me, k.Me, 1e-6) << k.secondSet;
+        EXPECT_NEAR(s.topMoment, k.Mt, 1e-6) << k.secondSet;
+        EXPECT_NEAR(s.bottomMoment, k.Mb, 1e-6) << k.secondSet;
+        EXPECT_NEAR(s.topForce, k.Ft, 1e-5) << k.secondSet;
+        EXPECT_NEAR(s.bottomForce, k.Fb, 1e-5) << k.secondSet;
+    }
 }
 
 }  // namespace
