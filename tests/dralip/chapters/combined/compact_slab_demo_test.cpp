@@ -10,7 +10,9 @@
 #include "dralip/chapters/combined/combined_settings.h"
 #include "dralip/chapters/combined/compact_slabs.h"
 #include "dralip/chapters/combined/slab_statics_lines.h"
+#include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/chapters/slab_beam/slab_fields.h"
+#include "dralip/engine/print_state.h"
 #include "dralip/engine/line_writer.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
@@ -153,6 +155,54 @@ TEST_F(VarietySlabDemoTest, TopDistributionMeshForm) {
         const bool inY = y.size() >= c.text.size() && y.substr(y.size() - c.text.size()) == c.text;
         EXPECT_TRUE(inX != inY) << x << "\n" << y;
     }
+}
+
+class ShellSlabDemoTest : public CompactSlabDemoTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.shellSheets = true;
+        return spec;
+    }
+};
+
+// The shell slabs of the demo's top storey are slabs 13 to 16 (members 301
+// dome, 302 cone, 303 and 304 vaults of types 5 and 6). They get no block
+// and are counted from the start position on, whatever their storey; the
+// counts go to the three shell tables, a table only when its count is above
+// 0.
+TEST_F(ShellSlabDemoTest, ShellCountersFeedTheShellTables) {
+    struct Case {
+        const char* name;
+        double start;
+        bool topStoreyShown;
+        int domes, cones, vaults;
+    } cases[] = {
+        {"from the first slab", 0, true, 1, 1, 2},
+        {"a start number no slab has", 987654, true, 1, 1, 2},
+        {"the top storey not selected", 0, false, 1, 1, 2},
+        {"from the cone", 302, true, 0, 1, 2},
+        {"from the second vault", 304, true, 0, 0, 1},
+    };
+    slab_beam::SlabBeamServices& services = slab_beam::Services;
+    const slab_beam::SlabBeamServices saved = services;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int domes = 0, cones = 0, vaults = 0;
+        services.PrintDomeDesign = [&](int n) { domes = n; };
+        services.PrintConicalShellDesign = [&](int n) { cones = n; };
+        services.PrintCylindricalShellDesign = [&](int n) { vaults = n; };
+        Engine.StoreyPrintFlags[3] = c.topStoreyShown ? 1 : 0;
+        double start = c.start;
+        const std::string text = PrintGraphic([&] { combined::PrintCombinedSlabs(start); });
+        EXPECT_EQ(domes, c.domes);
+        EXPECT_EQ(cones, c.cones);
+        EXPECT_EQ(vaults, c.vaults);
+        EXPECT_EQ(text.find("S301"), std::string::npos);
+        EXPECT_EQ(text.find("S306") != std::string::npos, c.topStoreyShown);
+    }
+    services = saved;
+    Engine.StoreyPrintFlags[3] = 1;
 }
 
 }  // namespace
