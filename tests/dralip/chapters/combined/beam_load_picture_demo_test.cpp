@@ -127,5 +127,38 @@ TEST_F(BeamLoadPictureDemoTest, CantileverRibSentence) {
     }
 }
 
+class InfillBeamLoadPictureTest : public BeamLoadPictureDemoTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.infillWalls = true;
+        return spec;
+    }
+};
+
+// The infill demo's window on the outer beam 19 (member 202, 30/50, L = 5,
+// si = 0.15), as the project file gives it: the wall value 10250 makes
+// hw = 2.50 m, the line load 113 makes G0 = 1.13 t/m (no haunch). The
+// window (100, 150, 90, 210 cm) reaches 0.90 + 2.10 = 3.00 m, above the
+// wall top: ho = 2.50 - 0.90 = 1.60, ro = 1.13 x 1.60 / 2.50 = 0.7232 and
+// the value 1.13 - 0.7232 = 0.4068 prints "0.407" at
+// 125 + 12 x 0.15 + 12 x (1.00 - 0.15) + 2 = 139.0 mm.
+TEST_F(InfillBeamLoadPictureTest, WindowOfTheInfillWallLowersTheDeadLoad) {
+    const model::OpeningEntry& o = model::Model.OpeningTable[1];
+    ASSERT_EQ(o.V1, 19);
+    ASSERT_EQ(o.V2, 1);
+    const model::BeamEntry& e = model::Model.BeamTable[19];
+    ASSERT_EQ(e.V4, 113);
+    ASSERT_EQ(e.V9, 0);
+    ASSERT_EQ(e.V18, 10250);
+    int found = 0;
+    for (const auto& [pos, text] : Texts(19))
+        if (text == "0.407") {
+            ++found;
+            EXPECT_EQ(pos.substr(0, 5), "1390,");
+        }
+    EXPECT_EQ(found, 1);
+}
+
 }  // namespace
 }  // namespace dralip::test
