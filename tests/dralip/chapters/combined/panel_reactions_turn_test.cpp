@@ -1,0 +1,113 @@
+// The panel and column total reactions on the demo, read through the result
+// file readers: a skew panel turns its own bottom moments by the slope of
+// its beam's axis, and a turned rectangular column turns its share.
+
+#include <cmath>
+
+#include "../slab_beam/slab_beam_fixture.h"
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/language_state.h"
+#include "dralip/chapters/column_wall/column_wall_settings.h"
+#include "dralip/chapters/combined/panel_reactions.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::test {
+namespace {
+
+using VM = model::VerticalMemberRecord;
+
+class PanelReactionsTurnTest : public SlabBeamFixture {
+protected:
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        common::Language.EnglishFlag = 1;
+        column_wall::ColumnWallSettings = column_wall::ColumnWallSettingValues{};
+        for (std::int32_t i = 1; first == 0 && i <= model::ResultFiles.PanelRecordCount; ++i) {
+            rt::Get(model::PanelFileNo, i, panel);
+            if (panel.Get(VM::MemberBelow) == 0 && panel.Get(VM::BottomStorey) == 0) first = i;
+        }
+        ASSERT_GT(first, 0);
+        rt::Get(model::BeamFileNo, panel.Get(VM::PanelLink), beam);
+    }
+    // G's Bot Mx and Bot My of the first block.
+    std::pair<double, double> Moments() {
+        double mx = 0, my = 0;
+        bool got = false;
+        for (const std::string& l : Lines(PrintText(combined::PrintPanelReactions))) {
+            if (got) break;
+            if (l.find("Bot Mx") != std::string::npos) mx = std::stod(l.substr(12, 10));
+            if (l.find("Bot My") != std::string::npos) my = std::stod(l.substr(12, 10)), got = true;
+        }
+        return {mx, my};
+    }
+    VM panel;
+    model::BeamRecord beam;
+    std::int32_t first = 0;
+};
+
+// The demo's first panel lies on the beam of axis 2001 (the second
+// family). Without its end columns (their indexes cleared in the beam
+// record) its block holds its own values only. G's bottom moments are set
+// to Mx = 10, My = 5. A slope of 0.75 gives |theta| = atan 0.75, c = 0.8 and
+// s = 0.6: Mx = 0.8 x 10 - 0.6 x 5 = 5.00, My = 0.8 x 5 + 0.6 x 10 = 10.00;
+// the second family's sign (-atan) changes nothing as |theta| is taken; a
+// slope of 0 leaves 10.00 and 5.00.
+TEST_F(PanelReactionsTurnTest, SkewPanelTurnsItsOwnMoments) {
+    ASSERT_EQ(model::Model.BeamTable[panel.Get(VM::PanelLink)].LineAxis, 2001);
+    beam.Set(model::BeamRecord::StartColumn, std::int16_t{0});
+    beam.Set(model::BeamRecord::EndColumn, std::int16_t{0});
+    rt::Put(model::BeamFileNo, panel.Get(VM::PanelLink), beam);
+    panel.Set(VM::BottomMomentX, 1, 10.0f);
+    panel.Set(VM::BottomMomentY, 1, 5.0f);
+    rt::Put(model::PanelFileNo, first, panel);
+    struct Case {
+        float slope;
+        double mx, my;
+    } cases[] = {{0.75f, 5.0, 10.0}, {-0.75f, 5.0, 10.0}, {0.0f, 10.0, 5.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slope);
+        common::Axes.YAxisTable[1].Coefficient1 = c.slope;
+        const auto [mx, my] = Moments();
+        EXPECT_NEAR(mx, c.mx, 0.011);
+        EXPECT_NEAR(my, c.my, 0.011);
+    }
+}
+
+// The first panel's start column is column 101 (number 1 within its storey),
+// shared by the counted panels 1 and 7: w = 2. Its G bottom moments are set
+// to Mx = 10, My = 5. Turned by 36.87 degrees (/57.295 = 0.64351 rad,
+// c' = 0.8, s' = 0.6) as a rectangular section (kind 1), its share changes
+// against the unturned one by ((0.8 x 10 - 0.6 x 5) - 10) / 2 = -2.50 in Mx
+// and ((0.6 x 10 + 0.8 x 5) - 5) / 2 = +2.50 in My; the eccentric N term
+// does not turn. A section of another kind is not turned.
+TEST_F(PanelReactionsTurnTest, TurnedRectangularColumnTurnsItsShare) {
+    const std::int32_t column = beam.Get(model::BeamRecord::StartColumn);
+    ASSERT_EQ(model::Model.ColumnTable[column].Number, 101);
+    VM col;
+    rt::Get(model::ColumnFileNo, column, col);
+    col.Set(VM::BottomMomentX, 1, 10.0f);
+    col.Set(VM::BottomMomentY, 1, 5.0f);
+    rt::Put(model::ColumnFileNo, column, col);
+    model::NodeEntry& node = model::Model.NodeTable[1];
+    node.Kind = 1, node.Angle = 0;
+    const auto [mx0, my0] = Moments();
+    struct Case {
+        int kind;
+        float angle;
+        double dmx, dmy;
+    } cases[] = {{1, 36.87f, -2.5, 2.5}, {1, -36.87f, -2.5, 2.5}, {2, 36.87f, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        node.Kind = static_cast<decltype(node.Kind)>(c.kind), node.Angle = c.angle;
+        const auto [mx, my] = Moments();
+        EXPECT_NEAR(mx - mx0, c.dmx, 0.011);
+        EXPECT_NEAR(my - my0, c.dmy, 0.011);
+    }
+}
+
+}  // namespace
+}  // namespace dralip::test

@@ -1,0 +1,103 @@
+// The slab sketch of a demo slab as the page file records it: the arc
+// height texts of the edges and the walls standing on the slab.
+
+#include "../slab_beam/slab_beam_fixture.h"
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/language_state.h"
+#include "dralip/chapters/combined/slab_sketch.h"
+#include "model/project/project_model.h"
+#include "model/settings/options_file.h"
+
+namespace dralip::test {
+namespace {
+
+class SlabSketchDemoTest : public SlabBeamFixture {
+protected:
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        common::Language.EnglishFlag = 1;
+    }
+    std::vector<std::string> Sketch(std::int32_t s) {
+        Engine.LineY = 100;
+        return Lines(PrintGraphic([&] { combined::DrawSlabSketch(s, combined::BuildSlabSketchIndex()); }));
+    }
+};
+
+// Demo slab 1 (member 101, storey 1) has the corners P1 (0, 0), P2 (5, 0),
+// P3 (5, 4), P4 (0, 4) on the axes A1 1001, A2 1002, B1 2001, B2 2002. The
+// scale is s = 30 / 5 = 6 and a plan point maps to (130 + Int(12 X),
+// LineY - 35 + Int(6 Y)); with LineY = 100: P1 (130, 65), P2 (190, 65),
+// P3 (190, 89), P4 (130, 89). The page file keeps a text at (10 x, 10 (y - 2)).
+TEST_F(SlabSketchDemoTest, ArcHeightTexts) {
+    model::FloorEntry& f = model::Model.FloorTable[1];
+    ASSERT_EQ(f.V9, 1001);
+    ASSERT_EQ(f.V12, 2002);
+    // Stored in the order B1, A2, B2, A1.
+    f.V17 = 1500, f.V18 = 250, f.V19 = 3000, f.V20 = 1050;
+    struct Arc {
+        const char* position;  // edge midpoint and offset
+        const char* text;
+    } arcs[] = {
+        {"1560,620,", "Rh=1.5 m"},   // B1: (160, 65) + (-4, -1)
+        {"1820,770,", "Rh=0.25 m"},  // A2: (190, 77) + (-8, +2)
+        {"1560,910,", "Rh=3.0 m"},   // B2: (160, 89) + (-4, +4)
+        {"1320,770,", "Rh=1.05 m"},  // A1: (130, 77) + (+2, +2)
+    };
+    const std::vector<std::string> lines = Sketch(1);
+    int rh = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (lines[i].rfind("Rh=", 0) == 0) ++rh;
+    EXPECT_EQ(rh, 4);
+    for (const Arc& a : arcs) {
+        SCOPED_TRACE(a.text);
+        bool found = false;
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            if (lines[i] == a.text) found = lines[i - 1].rfind(a.position, 0) == 0;
+        EXPECT_TRUE(found);
+    }
+    f.V17 = f.V18 = f.V19 = f.V20 = 0;
+    for (const std::string& l : Sketch(1)) EXPECT_NE(l.rfind("Rh=", 0), 0u);
+}
+
+// Walls of "/Walls/" on demo slab 1 (storey 1), G in hundredths of t/m:
+//  1. on B1 from A1 to A2 (storey 1): its test points lie on the edge,
+//     inside; page ends (130, 65) and (190, 65), theta = 0: the double line
+//     at y = 65 +- 1/3 (tenths 653 and 647), the label at (160, 65 - 1);
+//  2. the same on storey 2: not drawn;
+//  3. on B1 from 1002 to 1003 (x 5 to 10): T1..T3 at 6.67, 7.5, 8.33, all
+//     outside: not drawn;
+//  4. on B2 from A2 to A1 (x 5 to 0): page ends (190, 89) and (130, 89),
+//     theta = pi: the double line at y = 89 -+ 1/3 (887, 893), the label at
+//     (160, 89 + 1);
+//  5. on B2 from 1004 to 1001 (x 15 to 0): only T3 = (15 + 2 x 0) / 3 = 5,
+//     the corner P3, is inside: drawn whole from (310, 89), with its label at
+//     the midpoint (220, 89 + 1); the page file keeps no line that leaves the
+//     page, so only the label shows it.
+// The label: "G=" G/100 "##0.0##", the unit, "    B/D=", B "###" (0 prints
+// nothing), "/", D mod 10000 "###".
+TEST_F(SlabSketchDemoTest, WallsOnTheSlab) {
+    const auto wall = [](std::uint8_t storey, std::int16_t g, std::uint8_t b, std::int16_t d, std::int16_t axis, std::int16_t e1, std::int16_t e2) {
+        model::WallEntry w;
+        w.V1 = storey, w.V3 = g, w.V4 = b, w.V5 = d, w.V6 = axis, w.V7 = e1, w.V8 = e2;
+        return w;
+    };
+    model::Model.WallTable[1] = wall(1, 150, 25, 20035, 2001, 1001, 1002);
+    model::Model.WallTable[2] = wall(2, 250, 25, 35, 2001, 1001, 1002);
+    model::Model.WallTable[3] = wall(1, 200, 25, 35, 2001, 1002, 1003);
+    model::Model.WallTable[4] = wall(1, 75, 0, 30, 2002, 1002, 1001);
+    model::Model.WallTable[5] = wall(1, 50, 20, 10020, 2002, 1004, 1001);
+    model::Model.WallTable[6] = model::WallEntry{};
+    const std::vector<std::string> lines = Sketch(1);
+    std::vector<std::string> labels, doubles;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i].rfind("G=", 0) == 0) labels.push_back(lines[i - 1].substr(0, lines[i - 1].find(",0,0,5")) + " " + lines[i]);
+        if (lines[i].find(",12,-1,") != std::string::npos) doubles.push_back(lines[i].substr(0, lines[i].find(",12,")));
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"1600,620 G=1.5 (t/m)    B/D=25/35", "1600,880 G=0.75 (t/m)    B/D=/30",
+                                              "2200,880 G=0.5 (t/m)    B/D=20/20"}));
+    EXPECT_EQ(doubles, (std::vector<std::string>{"1300,653,1900,653", "1300,647,1900,647", "1900,887,1300,887", "1900,893,1300,893"}));
+}
+
+}  // namespace
+}  // namespace dralip::test
