@@ -4,6 +4,8 @@
 #include <unordered_map>
 
 #include "common/helpers/axis_geometry.h"
+#include "common/helpers/plan_outlines.h"
+#include "engineering/foundation/footing_outline.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 
@@ -37,19 +39,19 @@ double CrossingFootingsOverlap(const std::vector<FootingSpanAtJoint>& ends) {
     return overlap;
 }
 
-void TakeSingleFooting(PlanExtent& extent, const model::SingleFootingEntry& footing) {
+void TakeSingleFooting(PlanExtent& extent, std::int32_t footing) {
     namespace ff = model::foundationfields;
     const model::ProjectModel& m = model::Model;
-    if (m.ColumnDivisor <= 0) return;
-    const std::int32_t n = ff::FootingColumn(footing) % m.ColumnDivisor;
-    if (!m.NodeTable.InRange(n)) return;
-    const model::NodeEntry& p = m.NodeTable[n];
-    if (p.XAxisId <= 0 || p.YAxisId <= 0) return;
-    const double x = common::AxisCrossX(p.XAxisId, p.YAxisId) + p.V9 / 1000.0;
-    const double y = common::AxisCrossY(p.XAxisId, p.YAxisId) + p.V10 / 1000.0;
-    const double bx = ff::FootingSizeX(footing) / 200.0, by = ff::FootingSizeY(footing) / 200.0;
-    extent.Take(x - bx, y - by);
-    extent.Take(x + bx, y + by);
+    if (!decltype(m.SingleFootingTable)::InRange(footing)) return;
+    const model::SingleFootingEntry& e = m.SingleFootingTable[footing];
+    const FootingOutline o = BuildFootingOutline(ViewerFootingOutlineRules, footing, false);
+    if (o.Column == 0 || m.NodeTable[o.Node].XAxisId <= 0 || m.NodeTable[o.Node].YAxisId <= 0) return;
+    double behindX = 0, aheadX = 0, behindY = 0, aheadY = 0;
+    common::FootingExtents(o.SizeX, ff::FootingOffsetModeX(e), o.ExtentNegX, o.ExtentPosX, behindX, aheadX);
+    common::FootingExtents(o.SizeY, ff::FootingOffsetModeY(e), o.ExtentNegY, o.ExtentPosY, behindY, aheadY);
+    for (const double u : {-behindX, aheadX})
+        for (const double v : {-behindY, aheadY})
+            extent.Take(o.RefX + (u * o.C - v * o.S) / 100, o.RefY + (u * o.S + v * o.C) / 100);
 }
 
 double PassiveLayerTerm(double k, const PassiveLayer& layer, double width, const PassiveRules& rules) {

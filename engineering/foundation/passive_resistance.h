@@ -9,10 +9,6 @@
 #include <cstdint>
 #include <vector>
 
-namespace model {
-struct SingleFootingEntry;
-}
-
 namespace engineering {
 
 // The passive earth pressure coefficient for the soil friction angle
@@ -49,13 +45,15 @@ struct PlanExtent {
     double Ly() const { return std::max(0.0, MaxY - MinY); }
 };
 
-// Widens the foundations' plan extent by a single footing: its sizes (cm)
-// about its column's joint on the plan (the node of the column number in
-// the footing's first value, with the node's shifts in mm). The footing's
-// ".THE" record holds the column section's extents in its end-point fields,
-// not plan points, so the footing reaches the extent through its table
-// entry. A footing whose node has no axes is left out.
-void TakeSingleFooting(PlanExtent& extent, const model::SingleFootingEntry& footing);
+// Widens the foundations' plan extent by single footing `footing` (its
+// entry in the single footing table): the footing's rectangle as the plan
+// lays it out, along its own turned axes, placed by its offset modes on the
+// group of columns standing on it (flush with the group's face, or centred
+// on it). The footing's ".THE" record holds the column section's extents in
+// its end-point fields, not plan points, so the footing reaches the extent
+// through its table entry. A footing that carries no column, or whose node
+// has no axes, is left out.
+void TakeSingleFooting(PlanExtent& extent, std::int32_t footing);
 
 // One soil layer against the building: its height, its face widths across X
 // (Lx, resisting movement in Y) and across Y (Ly, resisting movement in X),

@@ -100,7 +100,7 @@ void FoundationTotals(float& meanStress, float& totalLoad, float& totalArea, flo
         area += b * l;
         selfWeight += b * l * h * gammaC;
         hMax = std::max(hMax, h);
-        engineering::TakeSingleFooting(extents[0], e);
+        engineering::TakeSingleFooting(extents[0], i);
     }
     // 3. Mats, grown by their cantilevers.
     const bool raft = model::ResultFiles.RaftRecordCount > 0 && rt::Files.IsOpen(model::RaftFileNo);

@@ -76,7 +76,7 @@ PassiveResistance BuildPassiveResistanceTable(double u) {
         footingArea += bx * by;
         wf += bx * by * t * gamma;
         depth = std::max(depth, t);
-        engineering::TakeSingleFooting(extent[0], e);
+        engineering::TakeSingleFooting(extent[0], i);
         p.Summary[1][3] = std::min(p.Summary[1][3], static_cast<double>(FootingBottomLevel(e)));
         p.Summary[1][4] = std::max(p.Summary[1][4], t + FootingBottomLevel(e));
     }

@@ -128,8 +128,11 @@ protected:
         Model.ColumnDivisor = 1000;
         Model.NodeCount = 1;
         Model.NodeTable[1].XAxisId = 1002, Model.NodeTable[1].YAxisId = 2003;  // (20, 30)
+        Model.NodeTable[1].Kind = 1;  // a 40 x 40 column on it
+        Model.ColumnCount = 1;
+        Model.ColumnTable[1].Number = 1001, Model.ColumnTable[1].SizeX = 40, Model.ColumnTable[1].SizeY = 40;
         model::SingleFootingEntry& f = Model.SingleFootingTable[1];
-        f.V1 = 1001, f.V2 = 200, f.V3 = 300, f.V6 = 60;  // 2 x 3 m, 0.6 m deep
+        f.V1 = 1001, f.V2 = 200, f.V3 = 300, f.V6 = 60;  // 2 x 3 m, 0.6 m deep, centred on the column
         // The soil's unit weight and friction angle of the project text, as
         // the model completion makes a 0 of them.
         Model.Setting9_3 = 1.8, Model.Setting9_4 = 30;

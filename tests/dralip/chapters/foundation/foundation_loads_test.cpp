@@ -127,8 +127,9 @@ TEST(PassiveResistanceTest, SlidingResistance) {
 }
 
 // A single footing reaches the foundation row of the passive soil table by
-// its own rectangle about its column's joint, as in the viewer's foundation
-// totals: a 2 m by 3 m footing 0.6 m deep at (20, 30) and a continuous
+// its own rectangle as the plan lays it out, as in the viewer's foundation
+// totals: a 2 m by 3 m footing 0.6 m deep, centred on its 40 x 40 column at
+// (20, 30), and a continuous
 // footing 1.0 m deep without foundation records. The row is as deep as the
 // deepest foundation, 1.0 m, 2 m across X and 3 m across Y; φ = 30° below
 // seismic code 6 gives K = 1 + sin(30 / 57.297) = 1.49999, RpkX = 1.0 x K x 3
@@ -151,6 +152,9 @@ TEST(PassiveResistanceTest, ASingleFootingReachesTheFoundationRowByItsRectangle)
     m.ColumnDivisor = 1000;
     m.NodeCount = 1;
     m.NodeTable[1].XAxisId = 1002, m.NodeTable[1].YAxisId = 2003;  // (20, 30)
+    m.NodeTable[1].Kind = 1;
+    m.ColumnCount = 1;
+    m.ColumnTable[1].Number = 1001, m.ColumnTable[1].SizeX = 40, m.ColumnTable[1].SizeY = 40;
     model::SingleFootingEntry& f = m.SingleFootingTable[1];
     f.V1 = 1001, f.V2 = 200, f.V3 = 300, f.V6 = 60;
     slab_beam::Services.SoilFrictionAngle = 30;
