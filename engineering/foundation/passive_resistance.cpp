@@ -8,6 +8,9 @@
 #include "engineering/foundation/footing_outline.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 
 namespace engineering {
 
@@ -52,6 +55,29 @@ void TakeSingleFooting(PlanExtent& extent, std::int32_t footing) {
     for (const double u : {-behindX, aheadX})
         for (const double v : {-behindY, aheadY})
             extent.Take(o.RefX + (u * o.C - v * o.S) / 100, o.RefY + (u * o.S + v * o.C) / 100);
+}
+
+MatPlan MatPlanOf(std::int32_t mat) {
+    namespace ff = model::foundationfields;
+    using RR = model::RaftRecord;
+    const model::SlabFoundationEntry& e = model::Model.SlabFoundationTable[mat];
+    common::LineValue a1 = common::AxisLine(ff::MatAxis1(e)), a2 = common::AxisLine(ff::MatAxis2(e));
+    common::LineValue a3 = common::AxisLine(ff::MatAxis3(e)), a4 = common::AxisLine(ff::MatAxis4(e));
+    if (model::ResultFiles.RaftRecordCount > 0 && rt::Files.IsOpen(model::RaftFileNo) && mat <= model::ResultFiles.RaftRecordCount) {
+        RR r;
+        rt::Get(model::RaftFileNo, mat, r);
+        if (r.Get(RR::ExtendEdge3) > 0) a3 = common::ParallelLine(a3, r.Get(RR::Extension3));
+        if (r.Get(RR::ExtendEdge4) > 0) a4 = common::ParallelLine(a4, -r.Get(RR::Extension4));
+        if (r.Get(RR::ExtendEdge1) > 0) a1 = common::ParallelLine(a1, r.Get(RR::Extension1));
+        if (r.Get(RR::ExtendEdge2) > 0) a2 = common::ParallelLine(a2, -r.Get(RR::Extension2));
+    }
+    MatPlan p;
+    const common::LineValue* corners[4][2] = {{&a1, &a3}, {&a2, &a3}, {&a2, &a4}, {&a1, &a4}};
+    for (std::size_t k = 0; k < 4; ++k) common::CrossLines(*corners[k][0], *corners[k][1], p.X[k], p.Y[k]);
+    double twice = 0;
+    for (std::size_t k = 0; k < 4; ++k) twice += p.X[k] * p.Y[(k + 1) % 4] - p.X[(k + 1) % 4] * p.Y[k];
+    p.Area = std::fabs(twice / 2);
+    return p;
 }
 
 double PassiveLayerTerm(double k, const PassiveLayer& layer, double width, const PassiveRules& rules) {

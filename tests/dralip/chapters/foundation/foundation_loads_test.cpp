@@ -27,6 +27,7 @@
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
 #include "dralip/startup/project_values.h"
 #include "model/results/records.h"
 
@@ -173,6 +174,66 @@ TEST(PassiveResistanceTest, ASingleFootingReachesTheFoundationRowByItsRectangle)
     EXPECT_NEAR(p.Summary[1][1], 2, 1e-9);
     EXPECT_NEAR(p.Summary[1][2], 3, 1e-9);
     model::ResetProjectModel();
+    common::Axes = common::AxisState{};
+}
+
+// A mat alone on x = 20 / x = 0 (its first and second axes) and y = 10 / y =
+// 0 (third and fourth), 50 cm thick with 1 t/m² more, concrete 2.5 t/m³. Its
+// mat results switch on the first side (+1.0 m: x = 21) and the fourth
+// (-2.0 m: y = -2) and leave the second and third (cantilevers 1.5 and 0.5
+// m) off: corners (21, 10), (0, 10), (0, -2), (21, -2), so 21 x 12 = 252
+// m², Wf = 252 x 2.5 x 0.5 = 315 t and Wadd = 252 x 1 = 252 t: Wg = 567 t.
+// The foundation row is the mat's 0.5 m thickness deep, Lx = 21, Ly = 12;
+// K = 1 + sin(30 / 57.297) = 1.49999 (below seismic code 6): RpX = 0.5 x K x
+// 12 / 1.4 = 6.42853, RpY = 0.5 x K x 21 / 1.4 = 11.24993. Without the mat
+// results: 20 x 10 = 200 m².
+TEST(PassiveResistanceTest, AMatReachesTheFoundationRowWithItsSwitchedCantilevers) {
+    model::ResetProjectModel();
+    model::ResultFiles = model::ResultFileState{};
+    model::Options = model::OptionsState{};
+    common::Axes = common::AxisState{};
+    slab_beam::Services = slab_beam::SlabBeamServices{};
+    common::Language = common::LanguageState{};
+    fd::FoundationSettings = fd::FoundationSettingValues{};
+    common::Axes.XAxisTable[1].Coefficient2 = 20;
+    common::Axes.YAxisTable[1].Coefficient2 = 10;
+    model::SlabFoundationEntry& e = model::Model.SlabFoundationTable[1];
+    e.V1 = 50, e.V2 = 1001, e.V3 = 1002, e.V4 = 2001, e.V5 = 2002, e.V7 = 100;
+    slab_beam::Services.SoilFrictionAngle = 30;
+    const double k = 1 + std::sin(30 / 57.297);
+    rt::CloseAll();
+    const fd::PassiveResistance bare = fd::BuildPassiveResistanceTable(1);
+    EXPECT_NEAR(bare.BaseArea, 200, 1e-6);
+    testing_support::TempFolder dir;
+    rt::Open(model::RaftFileNo, dir.File("P.RHE"), rt::OpenMode::Random, 150);
+    using RR = model::RaftRecord;
+    RR r;
+    r.Set(RR::ExtendEdge1, std::int16_t{1});
+    r.Set(RR::ExtendEdge4, std::int16_t{1});
+    r.Set(RR::Extension1, 1.0f);
+    r.Set(RR::Extension2, 1.5f);
+    r.Set(RR::Extension3, 0.5f);
+    r.Set(RR::Extension4, 2.0f);
+    rt::Put(model::RaftFileNo, 1, r);
+    model::ResultFiles.RaftRecordCount = 1;
+    const fd::PassiveResistance p = fd::BuildPassiveResistanceTable(1);
+    rt::CloseAll();
+    EXPECT_NEAR(p.BaseArea, 252, 1e-4);
+    EXPECT_NEAR(p.Summary[0][3], 252, 1e-4);
+    EXPECT_NEAR(p.WeightWg, 567, 1e-3);
+    EXPECT_NEAR(p.ResistanceX, 0.5 * k * 12 / 1.4, 1e-5);
+    EXPECT_NEAR(p.ResistanceY, 0.5 * k * 21 / 1.4, 1e-5);
+    EXPECT_NEAR(p.Summary[1][1], 21, 1e-4);
+    EXPECT_NEAR(p.Summary[1][2], 12, 1e-4);
+    bool row = false;
+    for (const std::string& l : p.Lines)
+        if (l.find("TEMEL") != std::string::npos) {
+            row = true;
+            EXPECT_NE(l.find("  0.50 ¡ 21.00 ¡ 12.00 ¡"), std::string::npos) << l;
+        }
+    EXPECT_TRUE(row);
+    model::ResetProjectModel();
+    model::ResultFiles = model::ResultFileState{};
     common::Axes = common::AxisState{};
 }
 
