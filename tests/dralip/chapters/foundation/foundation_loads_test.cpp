@@ -466,6 +466,46 @@ TEST_F(NoBasementFoundationTest, WallsPrintTheCapacitiesOfTheirRecords) {
     EXPECT_NE(wall.find("    193.51\xA1    193.51\xA1    250.00\xA1      0.00\xA1      0.00\xA1    120.50\xA1"), std::string::npos) << wall;
 }
 
+// A column that acts as a wall: the demo's column variety makes S101 (record
+// 1, on the foundation) a wall-like column (wall direction 2). Without a
+// basement it takes the whole D = 3.0, not 0.6 D: its stored Mx = 0.033439
+// t·m (slots 9 and 10) gives 3.0 x 0.033439 = 0.1003, printed 0.10 (an
+// ordinary column: 1.8 x 0.033439 = 0.06), My = 0.064928 (slots 11 and 12)
+// gives 3.0 x 0.064928 = 0.1948, printed 0.19 (ordinary: 0.12); and its Mpx
+// and Mpy are the wall capacities of its own ".SMX" record, 185.5 and 64.25
+// t·m here, as they are.
+class WallLikeColumnFoundationTest : public NoBasementFoundationTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = NoBasementFoundationTest::Spec();
+        s.columnVariety = true;
+        return s;
+    }
+};
+
+TEST_F(WallLikeColumnFoundationTest, AWallLikeColumnTakesTheWholeFactorAndItsOwnCapacities) {
+    model::VerticalMemberRecord r;
+    rt::Get(model::ColumnFileNo, 1, r);
+    ASSERT_EQ(r.Get(model::VerticalMemberRecord::WallDirection), 2);
+    ASSERT_FLOAT_EQ(model::Model.Setting11_1, 3.0f);
+    model::VerticalRebarRecord bars;
+    rt::Get(model::VerticalRebarFileNo, 1, bars);
+    bars.Set(model::VerticalRebarRecord::WallCapacityX, 185.5f);
+    bars.Set(model::VerticalRebarRecord::WallCapacityY, 64.25f);
+    rt::Put(model::VerticalRebarFileNo, 1, bars);
+    // The same fields of the first panel's record stay out of the column's row.
+    rt::Get(model::PanelRebarFileNo, 1, bars);
+    bars.Set(model::VerticalRebarRecord::WallCapacityX, 250.0f);
+    bars.Set(model::VerticalRebarRecord::WallCapacityY, 120.5f);
+    rt::Put(model::PanelRebarFileNo, 1, bars);
+    const std::string text = PrintText(fd::PrintDuctileFoundationMoments);
+    std::string column;
+    for (const std::string& l : Lines(text))
+        if (l.rfind("\xA1S101 ", 0) == 0) column = l;
+    EXPECT_NE(column.find("Perde  Me=Dust"), std::string::npos) << column;
+    EXPECT_NE(column.find("      0.10\xA1      0.10\xA1    185.50\xA1      0.19\xA1      0.19\xA1     64.25\xA1"), std::string::npos) << column;
+}
+
 // In kN the sliding check prints its forces with exactly 10, whatever factor
 // the project gives (9.81 here): the base shear 43.27 t reads 432.7 kN, not
 // 9.81 x 43.27 = 424.48. The project's factor itself is left as it was, so
