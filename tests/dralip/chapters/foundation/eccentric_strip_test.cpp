@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../slab_beam/slab_beam_fixture.h"
+#include "tests/support/foundation_variants.h"
 #include "common/helpers/language_state.h"
 #include "dralip/chapters/foundation/foundation_analysis.h"
 #include "dralip/chapters/foundation/foundation_design.h"
@@ -29,12 +30,7 @@ using FR = model::FoundationRecord;
 
 class EccentricStripTest : public SlabBeamFixture {
 protected:
-    demo::BuildingSpec Spec() const override {
-        demo::BuildingSpec s;
-        s.foundationChapters = s.foundationChecks = true;
-        s.baysX = 4;
-        return s;
-    }
+    demo::BuildingSpec Spec() const override { return testing_support::FoundationChecksDemo().spec; }
     // The soil file holds only the first span's start joint: a dead-load
     // rotation of 0.001 in the record of the span's direction and a
     // dead-load settlement of 0.002 m.

@@ -27,6 +27,7 @@
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "support/mat_cantilevers.h"
 #include "support/temp_folder.h"
 #include "dralip/startup/project_values.h"
 #include "model/results/records.h"
@@ -127,6 +128,18 @@ TEST(PassiveResistanceTest, SlidingResistance) {
     EXPECT_DOUBLE_EQ(fd::DuctileMomentFactor(false, 3), 3);
 }
 
+// A hand-built project starts from an empty model, results, options, axes,
+// services, language and foundation settings.
+void ClearHandBuiltProject() {
+    model::ResetProjectModel();
+    model::ResultFiles = model::ResultFileState{};
+    model::Options = model::OptionsState{};
+    common::Axes = common::AxisState{};
+    slab_beam::Services = slab_beam::SlabBeamServices{};
+    common::Language = common::LanguageState{};
+    fd::FoundationSettings = fd::FoundationSettingValues{};
+}
+
 // A single footing reaches the foundation row of the passive soil table by
 // its own rectangle as the plan lays it out, as in the viewer's foundation
 // totals: a 2 m by 3 m footing 0.6 m deep, centred on its 40 x 40 column at
@@ -136,13 +149,7 @@ TEST(PassiveResistanceTest, SlidingResistance) {
 // seismic code 6 gives K = 1 + sin(30 / 57.297) = 1.49999, RpkX = 1.0 x K x 3
 // = 4.49997 and RpkY = 1.0 x K x 2 = 2.99998, divided by 1.4.
 TEST(PassiveResistanceTest, ASingleFootingReachesTheFoundationRowByItsRectangle) {
-    model::ResetProjectModel();
-    model::ResultFiles = model::ResultFileState{};
-    model::Options = model::OptionsState{};
-    common::Axes = common::AxisState{};
-    slab_beam::Services = slab_beam::SlabBeamServices{};
-    common::Language = common::LanguageState{};
-    fd::FoundationSettings = fd::FoundationSettingValues{};
+    ClearHandBuiltProject();
     common::Axes.XAxisTable[2].Coefficient2 = 20;
     common::Axes.YAxisTable[2].Coefficient2 = 10;
     common::Axes.YAxisTable[3].Coefficient2 = 30;
@@ -188,13 +195,7 @@ TEST(PassiveResistanceTest, ASingleFootingReachesTheFoundationRowByItsRectangle)
 // 12 / 1.4 = 6.42853, RpY = 0.5 x K x 21 / 1.4 = 11.24993. Without the mat
 // results: 20 x 10 = 200 m².
 TEST(PassiveResistanceTest, AMatReachesTheFoundationRowWithItsSwitchedCantilevers) {
-    model::ResetProjectModel();
-    model::ResultFiles = model::ResultFileState{};
-    model::Options = model::OptionsState{};
-    common::Axes = common::AxisState{};
-    slab_beam::Services = slab_beam::SlabBeamServices{};
-    common::Language = common::LanguageState{};
-    fd::FoundationSettings = fd::FoundationSettingValues{};
+    ClearHandBuiltProject();
     common::Axes.XAxisTable[1].Coefficient2 = 20;
     common::Axes.YAxisTable[1].Coefficient2 = 10;
     model::SlabFoundationEntry& e = model::Model.SlabFoundationTable[1];
@@ -205,17 +206,7 @@ TEST(PassiveResistanceTest, AMatReachesTheFoundationRowWithItsSwitchedCantilever
     const fd::PassiveResistance bare = fd::BuildPassiveResistanceTable(1);
     EXPECT_NEAR(bare.BaseArea, 200, 1e-6);
     testing_support::TempFolder dir;
-    rt::Open(model::RaftFileNo, dir.File("P.RHE"), rt::OpenMode::Random, 150);
-    using RR = model::RaftRecord;
-    RR r;
-    r.Set(RR::ExtendEdge1, std::int16_t{1});
-    r.Set(RR::ExtendEdge4, std::int16_t{1});
-    r.Set(RR::Extension1, 1.0f);
-    r.Set(RR::Extension2, 1.5f);
-    r.Set(RR::Extension3, 0.5f);
-    r.Set(RR::Extension4, 2.0f);
-    rt::Put(model::RaftFileNo, 1, r);
-    model::ResultFiles.RaftRecordCount = 1;
+    testing_support::WriteMatCantilevers(dir.File("P.RHE"), {1, 0, 0, 1});
     const fd::PassiveResistance p = fd::BuildPassiveResistanceTable(1);
     rt::CloseAll();
     EXPECT_NEAR(p.BaseArea, 252, 1e-4);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../slab_beam/slab_beam_fixture.h"
+#include "tests/support/foundation_variants.h"
 #include "dralip/chapters/foundation/passive_resistance.h"
 #include "engineering/foundation/passive_resistance.h"
 #include "model/project/foundation_fields.h"
@@ -82,12 +83,7 @@ TEST_F(PassiveResistanceBothPrograms, OneSlidingResistanceForBothPrograms) {
 // foundations) 20.95 by 8.55.
 class EccentricFootingAtTheEdge : public SlabBeamFixture {
 protected:
-    demo::BuildingSpec Spec() const override {
-        demo::BuildingSpec s;
-        s.foundationChapters = s.foundationChecks = true;
-        s.baysX = 4;
-        return s;
-    }
+    demo::BuildingSpec Spec() const override { return testing_support::FoundationChecksDemo().spec; }
 };
 
 TEST_F(EccentricFootingAtTheEdge, TheFoundationRowReachesTheFootingsFarEdge) {
