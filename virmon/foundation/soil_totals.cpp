@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/helpers/axis_geometry.h"
+#include "engineering/foundation/footing_outline.h"
 #include "engineering/foundation/passive_resistance.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
@@ -87,6 +88,7 @@ void FoundationTotals(float& meanStress, float& totalLoad, float& totalArea, flo
         hMax = std::max(hMax, h);
     }
     // 2. Single footings.
+    const engineering::FootingOutlineIndexScope indexed;  // the layouts index the tables once
     for (std::int32_t i = 1; i <= decltype(Model.SingleFootingTable)::Upper; ++i) {
         const model::SingleFootingEntry& e = Model.SingleFootingTable[i];
         if (ff::FootingColumn(e) == 0) break;

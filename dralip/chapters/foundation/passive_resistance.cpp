@@ -11,6 +11,7 @@
 #include "dralip/chapters/foundation/foundation_settings.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/engine/number_fields.h"
+#include "engineering/foundation/footing_outline.h"
 #include "engineering/foundation/passive_resistance.h"
 #include "model/passes/basement_levels.h"
 #include "model/project/project_model.h"
@@ -69,6 +70,7 @@ PassiveResistance BuildPassiveResistanceTable(double u) {
         depth = std::max(depth, StripBeamDepth(e) / 100.0 + h);
     }
     // Single footings.
+    const engineering::FootingOutlineIndexScope indexed;  // the layouts index the tables once
     for (std::int32_t i = 1; i <= decltype(Model.SingleFootingTable)::Upper; ++i) {
         const model::SingleFootingEntry& e = Model.SingleFootingTable[i];
         if (e.V1 == 0) break;
