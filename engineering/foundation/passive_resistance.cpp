@@ -4,8 +4,13 @@
 #include <unordered_map>
 
 #include "common/helpers/axis_geometry.h"
+#include "common/helpers/plan_outlines.h"
+#include "engineering/foundation/footing_outline.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 
 namespace engineering {
 
@@ -37,19 +42,42 @@ double CrossingFootingsOverlap(const std::vector<FootingSpanAtJoint>& ends) {
     return overlap;
 }
 
-void TakeSingleFooting(PlanExtent& extent, const model::SingleFootingEntry& footing) {
+void TakeSingleFooting(PlanExtent& extent, std::int32_t footing) {
     namespace ff = model::foundationfields;
     const model::ProjectModel& m = model::Model;
-    if (m.ColumnDivisor <= 0) return;
-    const std::int32_t n = ff::FootingColumn(footing) % m.ColumnDivisor;
-    if (!m.NodeTable.InRange(n)) return;
-    const model::NodeEntry& p = m.NodeTable[n];
-    if (p.XAxisId <= 0 || p.YAxisId <= 0) return;
-    const double x = common::AxisCrossX(p.XAxisId, p.YAxisId) + p.V9 / 1000.0;
-    const double y = common::AxisCrossY(p.XAxisId, p.YAxisId) + p.V10 / 1000.0;
-    const double bx = ff::FootingSizeX(footing) / 200.0, by = ff::FootingSizeY(footing) / 200.0;
-    extent.Take(x - bx, y - by);
-    extent.Take(x + bx, y + by);
+    if (!decltype(m.SingleFootingTable)::InRange(footing)) return;
+    const model::SingleFootingEntry& e = m.SingleFootingTable[footing];
+    const FootingOutline o = BuildFootingOutline(ViewerFootingOutlineRules, footing, false);
+    if (o.Column == 0 || m.NodeTable[o.Node].XAxisId <= 0 || m.NodeTable[o.Node].YAxisId <= 0) return;
+    double behindX = 0, aheadX = 0, behindY = 0, aheadY = 0;
+    common::FootingExtents(o.SizeX, ff::FootingOffsetModeX(e), o.ExtentNegX, o.ExtentPosX, behindX, aheadX);
+    common::FootingExtents(o.SizeY, ff::FootingOffsetModeY(e), o.ExtentNegY, o.ExtentPosY, behindY, aheadY);
+    for (const double u : {-behindX, aheadX})
+        for (const double v : {-behindY, aheadY})
+            extent.Take(o.RefX + (u * o.C - v * o.S) / 100, o.RefY + (u * o.S + v * o.C) / 100);
+}
+
+MatPlan MatPlanOf(std::int32_t mat) {
+    namespace ff = model::foundationfields;
+    using RR = model::RaftRecord;
+    const model::SlabFoundationEntry& e = model::Model.SlabFoundationTable[mat];
+    common::LineValue a1 = common::AxisLine(ff::MatAxis1(e)), a2 = common::AxisLine(ff::MatAxis2(e));
+    common::LineValue a3 = common::AxisLine(ff::MatAxis3(e)), a4 = common::AxisLine(ff::MatAxis4(e));
+    if (model::ResultFiles.RaftRecordCount > 0 && rt::Files.IsOpen(model::RaftFileNo) && mat <= model::ResultFiles.RaftRecordCount) {
+        RR r;
+        rt::Get(model::RaftFileNo, mat, r);
+        if (r.Get(RR::ExtendEdge3) > 0) a3 = common::ParallelLine(a3, r.Get(RR::Extension3));
+        if (r.Get(RR::ExtendEdge4) > 0) a4 = common::ParallelLine(a4, -r.Get(RR::Extension4));
+        if (r.Get(RR::ExtendEdge1) > 0) a1 = common::ParallelLine(a1, r.Get(RR::Extension1));
+        if (r.Get(RR::ExtendEdge2) > 0) a2 = common::ParallelLine(a2, -r.Get(RR::Extension2));
+    }
+    MatPlan p;
+    const common::LineValue* corners[4][2] = {{&a1, &a3}, {&a2, &a3}, {&a2, &a4}, {&a1, &a4}};
+    for (std::size_t k = 0; k < 4; ++k) common::CrossLines(*corners[k][0], *corners[k][1], p.X[k], p.Y[k]);
+    double twice = 0;
+    for (std::size_t k = 0; k < 4; ++k) twice += p.X[k] * p.Y[(k + 1) % 4] - p.X[(k + 1) % 4] * p.Y[k];
+    p.Area = std::fabs(twice / 2);
+    return p;
 }
 
 double PassiveLayerTerm(double k, const PassiveLayer& layer, double width, const PassiveRules& rules) {

@@ -6,12 +6,9 @@
 // table form their layers from these their own way.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
-
-namespace model {
-struct SingleFootingEntry;
-}
 
 namespace engineering {
 
@@ -49,13 +46,28 @@ struct PlanExtent {
     double Ly() const { return std::max(0.0, MaxY - MinY); }
 };
 
-// Widens the foundations' plan extent by a single footing: its sizes (cm)
-// about its column's joint on the plan (the node of the column number in
-// the footing's first value, with the node's shifts in mm). The footing's
-// ".THE" record holds the column section's extents in its end-point fields,
-// not plan points, so the footing reaches the extent through its table
-// entry. A footing whose node has no axes is left out.
-void TakeSingleFooting(PlanExtent& extent, const model::SingleFootingEntry& footing);
+// Widens the foundations' plan extent by single footing `footing` (its
+// entry in the single footing table): the footing's rectangle as the plan
+// lays it out, along its own turned axes, placed by its offset modes on the
+// group of columns standing on it (flush with the group's face, or centred
+// on it). The footing's ".THE" record holds the column section's extents in
+// its end-point fields, not plan points, so the footing reaches the extent
+// through its table entry. A footing that carries no column, or whose node
+// has no axes, is left out.
+void TakeSingleFooting(PlanExtent& extent, std::int32_t footing);
+
+// The plan of mat `mat` (its entry in the slab foundation table), as both
+// programs' soil totals take it: the corners where its edge axes cross, P1 =
+// a1 x a3, P2 = a2 x a3, P3 = a2 x a4, P4 = a1 x a4 (m; parallel axes give
+// (0, 0)), each edge first moved out by its cantilever where the mat
+// results (".RHE", when open and holding the mat's record) switch that edge
+// on: edge 3 and edge 1 by +, edge 4 and edge 2 by -; and the area of that
+// quadrilateral (m²).
+struct MatPlan {
+    std::array<double, 4> X{}, Y{};
+    double Area = 0;
+};
+MatPlan MatPlanOf(std::int32_t mat);
 
 // One soil layer against the building: its height, its face widths across X
 // (Lx, resisting movement in Y) and across Y (Ly, resisting movement in X),

@@ -17,6 +17,15 @@
 
 namespace model {
 
+// The rotation record (direction 1 or 2) that a continuous foundation's span
+// reads at its joints, from the span's end points: the records hold the
+// change per metre of distance from the axis of members running in X
+// (direction 1) and in Y (direction 2), so a span with xJ - xI >= yJ - yI
+// (signed) reads direction 1, any other direction 2.
+inline std::int32_t SpanSoilRotationDirection(double xI, double yI, double xJ, double yJ) {
+    return xJ - xI >= yJ - yI ? 1 : 2;
+}
+
 class SoilJointIndex {
 public:
     // Reads every whole record of the file open on `fileNumber` (random, 92

@@ -10,6 +10,15 @@
 
 namespace testing_support {
 
+// The foundation chapters' checks: a continuous footing with its base slab on
+// one side, an eccentric single footing at the building's edge, a mat.
+inline DemoVariant FoundationChecksDemo() {
+    demo::BuildingSpec s;
+    s.foundationChapters = s.foundationChecks = true;
+    s.baysX = 4;
+    return {"FoundationChecks", s};
+}
+
 inline DemoVariant FootingPunchingDemo() {
     demo::BuildingSpec s;
     s.foundationChapters = true;

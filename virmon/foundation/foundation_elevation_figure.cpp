@@ -10,6 +10,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/soil_file.h"
 #include "platform/gui/colors.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
@@ -72,7 +73,7 @@ void DrawFoundationElevationFigure() {
     DrawSmallText("L=" + common::StrDot(std::trunc(L * 100) / 100), 770, 130, 15);
 
     // 5. Direction and plate distance.
-    w.Direction = dx >= dy ? 1 : 2;
+    w.Direction = model::SpanSoilRotationDirection(r.Get(FR::X1), r.Get(FR::Y1), r.Get(FR::X2), r.Get(FR::Y2));
     const double B = entry ? ff::StripBaseWidth(t) : 0;
     w.PlateDistance = entry && ff::StripEccentricSide(t) != 0 ? B / 100 : B / 200;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/helpers/axis_geometry.h"
+#include "engineering/foundation/footing_outline.h"
 #include "engineering/foundation/passive_resistance.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
@@ -33,12 +34,6 @@ namespace ff = model::foundationfields;
 constexpr int ExtentRows = 100;
 
 bool BothSupportsFree(const VM& r) { return r.Get(VM::BottomStorey) == 0 && r.Get(VM::MemberBelow) == 0; }
-
-// The crossing of two lines; (0, 0) when they are parallel.
-void Cross(const common::LineValue& a, const common::LineValue& b, double& x, double& y) {
-    x = y = 0;
-    common::CrossLines(a, b, x, y);
-}
 
 }  // namespace
 
@@ -93,6 +88,7 @@ void FoundationTotals(float& meanStress, float& totalLoad, float& totalArea, flo
         hMax = std::max(hMax, h);
     }
     // 2. Single footings.
+    const engineering::FootingOutlineIndexScope indexed;  // the layouts index the tables once
     for (std::int32_t i = 1; i <= decltype(Model.SingleFootingTable)::Upper; ++i) {
         const model::SingleFootingEntry& e = Model.SingleFootingTable[i];
         if (ff::FootingColumn(e) == 0) break;
@@ -100,38 +96,19 @@ void FoundationTotals(float& meanStress, float& totalLoad, float& totalArea, flo
         area += b * l;
         selfWeight += b * l * h * gammaC;
         hMax = std::max(hMax, h);
-        engineering::TakeSingleFooting(extents[0], e);
+        engineering::TakeSingleFooting(extents[0], i);
     }
     // 3. Mats, grown by their cantilevers.
-    const bool raft = model::ResultFiles.RaftRecordCount > 0 && rt::Files.IsOpen(model::RaftFileNo);
     for (std::int32_t i = 1; i <= decltype(Model.SlabFoundationTable)::Upper; ++i) {
         const model::SlabFoundationEntry& e = Model.SlabFoundationTable[i];
         if (ff::MatAxis1(e) == 0) break;
-        common::LineValue a1 = common::AxisLine(ff::MatAxis1(e)), a2 = common::AxisLine(ff::MatAxis2(e));
-        common::LineValue a3 = common::AxisLine(ff::MatAxis3(e)), a4 = common::AxisLine(ff::MatAxis4(e));
-        if (raft && i <= model::ResultFiles.RaftRecordCount) {
-            model::RaftRecord r;
-            rt::Get(model::RaftFileNo, i, r);
-            using RR = model::RaftRecord;
-            if (r.Get(RR::ExtendEdge3) >= 1) a3 = common::ParallelLine(a3, r.Get(RR::Extension3));
-            if (r.Get(RR::ExtendEdge4) >= 1) a4 = common::ParallelLine(a4, -r.Get(RR::Extension4));
-            if (r.Get(RR::ExtendEdge1) >= 1) a1 = common::ParallelLine(a1, r.Get(RR::Extension1));
-            if (r.Get(RR::ExtendEdge2) >= 1) a2 = common::ParallelLine(a2, -r.Get(RR::Extension2));
-        }
-        std::array<double, 5> x{}, y{};
-        Cross(a1, a3, x[0], y[0]);
-        Cross(a2, a3, x[1], y[1]);
-        Cross(a2, a4, x[2], y[2]);
-        Cross(a1, a4, x[3], y[3]);
-        x[4] = x[0], y[4] = y[0];
-        double s = 0;
-        for (int j = 0; j < 4; ++j) s += (x[j] * y[j + 1] - x[j + 1] * y[j]) / 2;
-        const double a = std::fabs(s);
+        const engineering::MatPlan plan = engineering::MatPlanOf(i);
+        const double a = plan.Area;
         area += a;
         selfWeight += a * gammaC * (ff::MatThickness(e) / 100.0);
         added += a * ff::MatAreaLoad(e) / 100.0;
         hMax = std::max(hMax, ff::MatThickness(e) / 100.0);
-        for (int j = 0; j < 4; ++j) extents[0].Take(x[j], y[j]);
+        for (std::size_t j = 0; j < 4; ++j) extents[0].Take(plan.X[j], plan.Y[j]);
     }
     // 4. The segments: the joint list holds every record's ends.
     std::vector<engineering::FootingSpanAtJoint> ends;

@@ -24,6 +24,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/soil_file.h"
 #include "model/results/single_footing_offsets.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -156,7 +157,7 @@ void PrintContinuousFootingAnalysis(std::int32_t first, std::int32_t last, const
     const auto cell = [](const std::string& s) { return slab_beam::PadText(s, 10); };
     for (std::int32_t q = first; q <= last; ++q) {
         rt::Get(model::FoundationFileNo, q, r);
-        const int dir = r.Get(FR::Y2) - r.Get(FR::Y1) < r.Get(FR::X2) - r.Get(FR::X1) ? 2 : 1;
+        const int dir = model::SpanSoilRotationDirection(r.Get(FR::X1), r.Get(FR::Y1), r.Get(FR::X2), r.Get(FR::Y2));
         // The end values of this span only: an end without a member, a joint
         // or soil records shows zeros.
         std::array<double, 23> gi{}, gj{};

@@ -28,6 +28,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/soil_file.h"
 #include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -202,7 +203,7 @@ void PrintContinuousFootingDesign(std::int32_t first, std::int32_t last, const m
         for (std::int32_t q = first; q <= last; ++q) {
             rt::Get(model::FoundationFileNo, q, span);
             const std::int32_t joint = span.Get(FR::StartJoint);
-            const int dir = span.Get(FR::Y2) - span.Get(FR::Y1) < span.Get(FR::X2) - span.Get(FR::X1) ? 2 : 1;
+            const int dir = model::SpanSoilRotationDirection(span.Get(FR::X1), span.Get(FR::Y1), span.Get(FR::X2), span.Get(FR::Y2));
             pressure = std::max(pressure, EvaluateJointStress(soil.Settlement(joint), soil.Rotation(joint, dir), lever, in).Governing);
         }
         baseSlab = Bo < B;

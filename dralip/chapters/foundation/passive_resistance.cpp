@@ -11,6 +11,7 @@
 #include "dralip/chapters/foundation/foundation_settings.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/engine/number_fields.h"
+#include "engineering/foundation/footing_outline.h"
 #include "engineering/foundation/passive_resistance.h"
 #include "model/passes/basement_levels.h"
 #include "model/project/project_model.h"
@@ -69,6 +70,7 @@ PassiveResistance BuildPassiveResistanceTable(double u) {
         depth = std::max(depth, StripBeamDepth(e) / 100.0 + h);
     }
     // Single footings.
+    const engineering::FootingOutlineIndexScope indexed;  // the layouts index the tables once
     for (std::int32_t i = 1; i <= decltype(Model.SingleFootingTable)::Upper; ++i) {
         const model::SingleFootingEntry& e = Model.SingleFootingTable[i];
         if (e.V1 == 0) break;
@@ -76,37 +78,21 @@ PassiveResistance BuildPassiveResistanceTable(double u) {
         footingArea += bx * by;
         wf += bx * by * t * gamma;
         depth = std::max(depth, t);
-        engineering::TakeSingleFooting(extent[0], e);
+        engineering::TakeSingleFooting(extent[0], i);
         p.Summary[1][3] = std::min(p.Summary[1][3], static_cast<double>(FootingBottomLevel(e)));
         p.Summary[1][4] = std::max(p.Summary[1][4], t + FootingBottomLevel(e));
     }
     // Mats, with the edges the mat results move out.
-    const bool raftResults = model::ResultFiles.RaftRecordCount > 0 && rt::Files.IsOpen(model::RaftFileNo);
     for (std::int32_t i = 1; i <= decltype(Model.SlabFoundationTable)::Upper; ++i) {
         const model::SlabFoundationEntry& e = Model.SlabFoundationTable[i];
         if (MatAxis1(e) == 0) break;
-        common::LineValue a1 = common::AxisLine(MatAxis1(e)), a2 = common::AxisLine(MatAxis2(e));
-        common::LineValue a3 = common::AxisLine(MatAxis3(e)), a4 = common::AxisLine(MatAxis4(e));
-        if (raftResults && i <= model::ResultFiles.RaftRecordCount) {
-            model::RaftRecord r;
-            rt::Get(model::RaftFileNo, i, r);
-            if (r.Get(model::RaftRecord::ExtendEdge3) > 0) a3 = common::ParallelLine(a3, r.Get(model::RaftRecord::Extension3));
-            if (r.Get(model::RaftRecord::ExtendEdge4) > 0) a4 = common::ParallelLine(a4, -r.Get(model::RaftRecord::Extension4));
-            if (r.Get(model::RaftRecord::ExtendEdge1) > 0) a1 = common::ParallelLine(a1, r.Get(model::RaftRecord::Extension1));
-            if (r.Get(model::RaftRecord::ExtendEdge2) > 0) a2 = common::ParallelLine(a2, -r.Get(model::RaftRecord::Extension2));
-        }
-        double x[5] = {}, y[5] = {};
-        const common::LineValue* corners[4][2] = {{&a1, &a3}, {&a2, &a3}, {&a2, &a4}, {&a1, &a4}};
-        for (int k = 0; k < 4; ++k) common::CrossLines(*corners[k][0], *corners[k][1], x[k], y[k]);
-        x[4] = x[0], y[4] = y[0];
-        double twice = 0;
-        for (int k = 0; k < 4; ++k) twice += y[k + 1] * x[k] - x[k + 1] * y[k];
-        const double a = std::fabs(twice / 2), t = MatThickness(e) / 100.0;
+        const engineering::MatPlan plan = engineering::MatPlanOf(i);
+        const double a = plan.Area, t = MatThickness(e) / 100.0;
         matArea += a;
         wf += a * gamma * t;
         wadd += a * MatAreaLoad(e) / 100.0;
         depth = std::max(depth, t);
-        for (int k = 0; k < 4; ++k) extent[0].Take(x[k], y[k]);
+        for (std::size_t k = 0; k < 4; ++k) extent[0].Take(plan.X[k], plan.Y[k]);
         p.Summary[1][3] = std::min(p.Summary[1][3], static_cast<double>(MatBottomLevel(e)));
         p.Summary[1][4] = std::max(p.Summary[1][4], t + MatBottomLevel(e));
     }

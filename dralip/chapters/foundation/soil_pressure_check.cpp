@@ -163,9 +163,8 @@ void PrintSoilPressureCheck() {
         const int kind = r.Get(FoundationRecord::FoundationKind);
         const std::int32_t entry = r.Get(FoundationRecord::FoundationNumber);
         const std::int32_t jointI = r.Get(FoundationRecord::StartJoint);
-        const double dx = r.Get(FoundationRecord::X2) - r.Get(FoundationRecord::X1);
-        const double dy = r.Get(FoundationRecord::Y2) - r.Get(FoundationRecord::Y1);
-        const int direction = dx >= dy ? 1 : 2;
+        const int direction = model::SpanSoilRotationDirection(r.Get(FoundationRecord::X1), r.Get(FoundationRecord::Y1),
+                                                              r.Get(FoundationRecord::X2), r.Get(FoundationRecord::Y2));
         if (kind == model::ContinuousFootingKind && entry >= 1 && entry <= decltype(Model.ContinuousFootingTable)::Upper) {
             const model::ContinuousFootingEntry& e = Model.ContinuousFootingTable[entry];
             if (r.Get(FoundationRecord::ColumnA) + FoundationSettings.MasonryBuildingClass != 0) {

@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_state.h"
+#include "model/geometry/model_fields.h"
+#include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 
 namespace {
@@ -72,36 +76,99 @@ TEST(PlanExtent, EmptyAndTaken) {
     EXPECT_DOUBLE_EQ(e.Ly(), 5);
 }
 
-// A single footing reaches the plan extent by its own rectangle about its
-// column's joint: axes x = 20 and y = 30, the node shifted by 500 mm in x and
-// -200 mm in y, so its centre is (20.5, 29.8); 2 m by 3 m gives x 19.5 to
-// 21.5 and y 28.3 to 31.3. A footing whose node has no axes, or whose column
-// number names joint 0, leaves the extent as it was.
-TEST(PlanExtent, ASingleFootingTakesItsRectangleAboutItsColumnsJoint) {
-    model::ResetProjectModel();
-    common::Axes = common::AxisState{};
-    common::Axes.XAxisTable[2].Coefficient2 = 20;
-    common::Axes.YAxisTable[3].Coefficient2 = 30;
-    model::Model.ColumnDivisor = 1000;
-    model::NodeEntry& node = model::Model.NodeTable[3];
-    node.XAxisId = 1002, node.YAxisId = 2003, node.V9 = 500, node.V10 = -200;
-    model::SingleFootingEntry f;
-    f.V1 = 2003, f.V2 = 200, f.V3 = 300;  // storey 2, joint 3
-    engineering::PlanExtent e;
-    engineering::TakeSingleFooting(e, f);
-    EXPECT_NEAR(e.MinX, 19.5, 1e-9);
-    EXPECT_NEAR(e.MaxX, 21.5, 1e-9);
-    EXPECT_NEAR(e.MinY, 28.3, 1e-9);
-    EXPECT_NEAR(e.MaxY, 31.3, 1e-9);
-    const engineering::PlanExtent before = e;
-    f.V1 = 2004;  // a node without axes
-    engineering::TakeSingleFooting(e, f);
-    f.V1 = 3000;  // joint 0: no node
-    engineering::TakeSingleFooting(e, f);
-    EXPECT_EQ(e.MinX, before.MinX);
-    EXPECT_EQ(e.MaxX, before.MaxX);
-    EXPECT_EQ(e.MinY, before.MinY);
-    EXPECT_EQ(e.MaxY, before.MaxY);
+// A single footing is placed as the plan lays it out: on node 1 (X axis 1 at
+// x = 0, Y axis 1 at y = 0) column 1, 50 x 40 cm (kind 1), set 125 mm off
+// its node towards -x, so it reaches 12.5 cm to -x and 37.5 cm to +x and
+// 20 cm either way in y; footing 1 is 150 x 100 cm. The extent already holds
+// the rest of the building, x 0..10 and y -0.5..8 (the footing's node stands
+// on the building's edge x = 0).
+// - centred both ways on the column: behind the node 75 + (12.5 - 37.5)/2 =
+//   62.5 cm, ahead 150 - 62.5 = 87.5 cm: x -0.625; Lx = 10.625.
+// - offset mode 1 in x (flush with the column's +x face): ahead 37.5 cm,
+//   behind 150 - 37.5 = 112.5 cm: x -1.125, Lx = 11.125 (centred on the node
+//   it would read 10.75).
+// - offset mode 2 in x (flush with the -x face): behind 12.5, ahead 137.5:
+//   x -0.125, Lx = 10.125.
+// - mode 1 in y as well: ahead 20 cm, behind 80 cm: y -0.8..0.2, Ly = 8.8.
+// - a second column, 40 x 40 on node 2 at x = 1.0, standing on the footing
+//   (300 x 100, centred): the group reaches 12.5 cm to -x and 100 + 20 = 120
+//   cm to +x, so the footing is centred on the group: behind 150 + (12.5 -
+//   120)/2 = 96.25, x -0.9625; Lx = 10.9625. The further column's corners
+//   are set by their direction from the node with the plan's rounded turns:
+//   (120, -20) at 6.28 - atan(20/120) = 6.114851 rad, 121.6553 cm away,
+//   lies 121.6553 sin 6.114851 = -20.3821 cm off in y, so the footing reaches
+//   50 + (20.3821 - 20)/2 = 50.1911 cm to -y: Ly = 8.501911.
+// - turned 90° (mode 1 in its own x): its own x runs along the plan's -y, so
+//   the column reaches 20 / 20 cm along it and 12.5 / 37.5 cm along its own y
+//   (the plan's x); own x: ahead 20, behind 130; own y centred: behind 50 +
+//   (12.5 - 37.5)/2 = 37.5, ahead 62.5. On the plan x -0.375..0.625 and
+//   y -0.2..1.3: Lx = 10.375, Ly stays 8.5 (not turned: x -1.125, Lx
+//   11.125; turned the other way: y -1.3, Ly 9.3).
+// A footing whose column number names no column, or a node without axes,
+// leaves the extent as it was.
+TEST(PlanExtent, ASingleFootingTakesItsRectangleAsThePlanLaysItOut) {
+    namespace mf = model::sheetfields;
+    namespace ff = model::foundationfields;
+    struct Case {
+        const char* what;
+        std::int16_t sizeX, modeX, modeY;
+        float angle;
+        bool secondColumn;
+        double minX, lx, ly;
+    };
+    const Case cases[] = {
+        {"centred", 150, 0, 0, 0, false, -0.625, 10.625, 8.5},
+        {"flush with the +x face", 150, 1, 0, 0, false, -1.125, 11.125, 8.5},
+        {"flush with the -x face", 150, 2, 0, 0, false, -0.125, 10.125, 8.5},
+        {"flush both ways", 150, 1, 1, 0, false, -1.125, 11.125, 8.8},
+        {"two columns", 300, 0, 0, 0, true, -0.9625, 10.9625, 8.501911},
+        {"turned", 150, 1, 0, 90, false, -0.375, 10.375, 8.5},
+    };
+    for (const Case& c : cases) {
+        model::ResetProjectModel();
+        common::Axes = common::AxisState{};
+        common::WorkPolygon = common::WorkPolygonState{};
+        model::Model.ColumnDivisor = 100;
+        model::Model.StoreyCount = 1;
+        common::Axes.XAxisTable[1] = {0, 0, ""};
+        common::Axes.XAxisTable[2] = {0, 1, ""};
+        common::Axes.YAxisTable[1] = {0, 0, ""};
+        const auto column = [](int c, int node, int w, int d) {
+            mf::NodeAxis1(node) = 1000 + node;
+            mf::NodeAxis2(node) = 2001;
+            mf::NodeKind(node) = 1;
+            model::Model.NodeCount = std::max<decltype(model::Model.NodeCount)>(model::Model.NodeCount, node);
+            mf::ColumnCode(c) = 100 + node;
+            mf::Width(c) = static_cast<std::int16_t>(w);
+            mf::Depth(c) = static_cast<std::int16_t>(d);
+            mf::FoundationLink(c) = 1;
+            mf::FirstStoreyMark(c) = -1;
+            model::Model.ColumnCount = c;
+        };
+        column(1, 1, 50, 40);
+        mf::NodeOffsetX(1) = -125;
+        if (c.secondColumn) column(2, 2, 40, 40);
+        ff::FootingColumn(1) = 101;
+        ff::FootingSizeX(1) = c.sizeX;
+        ff::FootingSizeY(1) = 100;
+        ff::FootingOffsetModeX(1) = c.modeX;
+        ff::FootingOffsetModeY(1) = c.modeY;
+        ff::FootingAngle(1) = c.angle;
+        engineering::PlanExtent e;
+        e.Take(0, -0.5), e.Take(10, 8);
+        engineering::TakeSingleFooting(e, 1);
+        EXPECT_NEAR(e.MinX, c.minX, 1e-4) << c.what;
+        EXPECT_NEAR(e.Lx(), c.lx, 1e-4) << c.what;
+        EXPECT_NEAR(e.Ly(), c.ly, 1e-5) << c.what;
+        const engineering::PlanExtent before = e;
+        ff::FootingColumn(1) = 105;  // no column of that number
+        engineering::TakeSingleFooting(e, 1);
+        ff::FootingColumn(1) = 101;
+        mf::NodeAxis1(1) = 0;  // a node without axes
+        engineering::TakeSingleFooting(e, 1);
+        EXPECT_EQ(e.Lx(), before.Lx()) << c.what;
+        EXPECT_EQ(e.Ly(), before.Ly()) << c.what;
+    }
     model::ResetProjectModel();
     common::Axes = common::AxisState{};
 }

@@ -88,5 +88,25 @@ TEST(SoilJointIndexTest, BuildsFromTheOpenFile) {
     EXPECT_EQ(index.RecordCount(), 0u);
 }
 
+
+// A span reads the rotation record of members running in X (1) when xJ - xI
+// >= yJ - yI, signed, else the record of members running in Y (2).
+TEST(SpanSoilRotationDirection, FromTheSpansEndPoints) {
+    struct Case {
+        double xI, yI, xJ, yJ;
+        std::int32_t direction;
+    } const cases[] = {
+        {0, 0, 5, 0, 1},   // along X: 5 >= 0
+        {0, 0, 0, 4, 2},   // along Y: 0 < 4
+        {0, 0, 3, 3, 1},   // equal: 3 >= 3
+        {5, 0, 0, 0, 2},   // along X backwards: -5 < 0
+        {0, 4, 0, 0, 1},   // along Y backwards: 0 >= -4
+        {0, 0, 4, 1, 1},   // mostly X: 4 >= 1
+        {0, 0, 1, 4, 2},   // mostly Y: 1 < 4
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SpanSoilRotationDirection(c.xI, c.yI, c.xJ, c.yJ), c.direction) << c.xI << "," << c.yI << " " << c.xJ << "," << c.yJ;
+}
+
 }  // namespace
 }  // namespace model

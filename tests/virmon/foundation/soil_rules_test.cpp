@@ -15,6 +15,7 @@
 #include "model/results/soil_file.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "support/mat_cantilevers.h"
 #include "support/temp_folder.h"
 #include "virmon/foundation/foundation_check.h"
 #include "virmon/foundation/soil_plan_classes.h"
@@ -128,8 +129,11 @@ protected:
         Model.ColumnDivisor = 1000;
         Model.NodeCount = 1;
         Model.NodeTable[1].XAxisId = 1002, Model.NodeTable[1].YAxisId = 2003;  // (20, 30)
+        Model.NodeTable[1].Kind = 1;  // a 40 x 40 column on it
+        Model.ColumnCount = 1;
+        Model.ColumnTable[1].Number = 1001, Model.ColumnTable[1].SizeX = 40, Model.ColumnTable[1].SizeY = 40;
         model::SingleFootingEntry& f = Model.SingleFootingTable[1];
-        f.V1 = 1001, f.V2 = 200, f.V3 = 300, f.V6 = 60;  // 2 x 3 m, 0.6 m deep
+        f.V1 = 1001, f.V2 = 200, f.V3 = 300, f.V6 = 60;  // 2 x 3 m, 0.6 m deep, centred on the column
         // The soil's unit weight and friction angle of the project text, as
         // the model completion makes a 0 of them.
         Model.Setting9_3 = 1.8, Model.Setting9_4 = 30;
@@ -181,21 +185,9 @@ TEST_F(HandBuiltFoundations, AMatGrowsByTheCantileversOfItsSwitchedSides) {
         SCOPED_TRACE(c.name);
         rt::CloseAll();
         model::ResultFiles.RaftRecordCount = 0;
-        if (c.first >= 0) {
-            rt::Open(model::RaftFileNo, dir.File("P.RHE"), rt::OpenMode::Random, 150);
-            using RR = model::RaftRecord;
-            RR r;
-            r.Set(RR::ExtendEdge1, static_cast<std::int16_t>(c.first));
-            r.Set(RR::ExtendEdge2, static_cast<std::int16_t>(c.second));
-            r.Set(RR::ExtendEdge3, static_cast<std::int16_t>(c.third));
-            r.Set(RR::ExtendEdge4, static_cast<std::int16_t>(c.fourth));
-            r.Set(RR::Extension1, 1.0f);
-            r.Set(RR::Extension2, 1.5f);
-            r.Set(RR::Extension3, 0.5f);
-            r.Set(RR::Extension4, 2.0f);
-            rt::Put(model::RaftFileNo, 1, r);
-            model::ResultFiles.RaftRecordCount = 1;
-        }
+        if (c.first >= 0)
+            testing_support::WriteMatCantilevers(dir.File("P.RHE"), {static_cast<std::int16_t>(c.first), static_cast<std::int16_t>(c.second),
+                                                                     static_cast<std::int16_t>(c.third), static_cast<std::int16_t>(c.fourth)});
         float mean = 0, load = 0, area = 0, weight = 0, px = 0, py = 0;
         FoundationTotals(mean, load, area, weight, px, py);
         EXPECT_NEAR(area, c.area, 1e-3);

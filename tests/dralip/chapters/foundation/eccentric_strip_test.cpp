@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "../slab_beam/slab_beam_fixture.h"
+#include "tests/support/foundation_variants.h"
 #include "common/helpers/language_state.h"
 #include "dralip/chapters/foundation/foundation_analysis.h"
 #include "dralip/chapters/foundation/foundation_design.h"
+#include "dralip/chapters/foundation/soil_pressure_check.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -28,15 +30,10 @@ using FR = model::FoundationRecord;
 
 class EccentricStripTest : public SlabBeamFixture {
 protected:
-    demo::BuildingSpec Spec() const override {
-        demo::BuildingSpec s;
-        s.foundationChapters = s.foundationChecks = true;
-        s.baysX = 4;
-        return s;
-    }
+    demo::BuildingSpec Spec() const override { return testing_support::FoundationChecksDemo().spec; }
     // The soil file holds only the first span's start joint: a dead-load
-    // rotation of 0.001 about the span's direction and a dead-load
-    // settlement of 0.002 m.
+    // rotation of 0.001 in the record of the span's direction and a
+    // dead-load settlement of 0.002 m.
     void SetUp() override {
         SlabBeamFixture::SetUp();
         if (HasFatalFailure()) return;
@@ -50,7 +47,11 @@ protected:
         ASSERT_EQ(r.Get(FR::FoundationKind), model::ContinuousFootingKind);
         const std::int16_t joint = r.Get(FR::StartJoint);
         ASSERT_GT(joint, 0);
-        const std::int16_t dir = r.Get(FR::Y2) - r.Get(FR::Y1) < r.Get(FR::X2) - r.Get(FR::X1) ? 2 : 1;
+        // The span runs along X on the front line (y = 0): the rotation
+        // record of members running in X, direction 1.
+        ASSERT_GT(r.Get(FR::X2) - r.Get(FR::X1), 0);
+        ASSERT_EQ(r.Get(FR::Y2) - r.Get(FR::Y1), 0);
+        const std::int16_t dir = 1;
         std::string zem;
         for (const auto& [direction, value] : {std::pair<std::int16_t, float>{dir, 0.001f}, std::pair<std::int16_t, float>{3, 0.002f}}) {
             model::SoilRecord s;
@@ -103,6 +104,25 @@ TEST_F(EccentricStripTest, AnalysisEndStressTakesTheWholeBaseWidth) {
 TEST_F(EccentricStripTest, BaseSlabMomentTakesTheWholeOverhang) {
     const std::string text = PrintText(foundation::PrintFoundationDesign);
     EXPECT_NE(text.find("Ma=    3.24 "), std::string::npos) << text.substr(0, 4000);
+}
+
+
+// The soil pressure check reads the same record as the analysis chapter and
+// the same lever: the first span runs along X, so its start joint's
+// direction-1 rotation 0.001 with the lever B/100 = 1.6 m (the base slab on
+// one side) and the settlement 0.002: G = 5000 x (0.001 x 1.6 + 0.002) =
+// 18.00 t/m², the analysis chapter's 18.00 (the centred lever B/200 = 0.8 m
+// would give 14.00); the table's largest stress.
+TEST_F(EccentricStripTest, SoilPressureCheckTakesTheWholeBaseWidth) {
+    const std::string text = PrintText(foundation::PrintSoilPressureCheck);
+    bool row = false;
+    for (const std::string& l : Lines(text))
+        if (l.rfind("¡S1 ", 0) == 0 && !row) {
+            row = true;
+            EXPECT_EQ(l.substr(18, 7), " 18.00¡") << l;
+        }
+    EXPECT_TRUE(row);
+    EXPECT_EQ(Count(text, "=18.000 (t/m²)"), 1) << text;
 }
 
 }  // namespace

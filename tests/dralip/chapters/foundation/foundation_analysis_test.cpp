@@ -3,6 +3,7 @@
 // from its node's records, and the tables' widths and rows.
 
 #include "dralip/chapters/foundation/foundation_analysis.h"
+#include "dralip/chapters/foundation/soil_pressure_check.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,31 @@ protected:
     }
     std::string Print() {
         return PrintText(foundation::PrintFoundationAnalysis);
+    }
+    // The ".THE" record of the demo's eccentric footing F1 (its column's
+    // extent 12.5 cm to the left of the joint: 1250 in the record).
+    static bool EccentricFootingRecord(FR& r) {
+        const long long count = rt::LOF(model::FoundationFileNo) / model::FoundationRecordLength;
+        for (long long q = 1; q <= count; ++q) {
+            rt::Get(model::FoundationFileNo, q, r);
+            if (r.Get(FR::FoundationKind) == model::SingleFootingKind && r.Get(FR::X1) == 1250.0f) return true;
+        }
+        return false;
+    }
+    // The soil file replaced by one joint's records: per direction (1 and 2
+    // the rotations, 3 the settlement) its dead-load value.
+    void WriteDeadLoadSoilRecords(std::int32_t joint, std::initializer_list<std::pair<int, double>> values) {
+        std::string zem;
+        for (const auto& [direction, value] : values) {
+            model::SoilRecord s;
+            s.Set(model::SoilRecord::Joint, static_cast<std::int16_t>(joint));
+            s.Set(model::SoilRecord::Direction, static_cast<std::int16_t>(direction));
+            s.Set(model::SoilRecord::Values, 1, static_cast<float>(value));
+            zem.append(reinterpret_cast<const char*>(s.data()), model::SoilRecord::Size);
+        }
+        rt::Close(model::SoilFileNo);
+        testing_support::WriteFile(base + ".ZEM", zem);
+        rt::Open(model::SoilFileNo, base + ".ZEM", rt::OpenMode::Random, 92);
     }
     // The printed rows of a span table (those that begin with a row label).
     static std::vector<std::string> Rows(const std::string& text, const std::string& label) {
@@ -165,14 +191,8 @@ TEST_F(FoundationAnalysisTest, FootingEdgesFromTheNodeRecords) {
 // settlement records with those levers.
 TEST_F(FoundationAnalysisTest, EccentricFootingLeversFromTheColumnExtents) {
     common::Language.EnglishFlag = 0;
-    const long long count = rt::LOF(model::FoundationFileNo) / model::FoundationRecordLength;
     FR r;
-    long long found = 0;
-    for (long long q = 1; q <= count && found == 0; ++q) {
-        rt::Get(model::FoundationFileNo, q, r);
-        if (r.Get(FR::FoundationKind) == model::SingleFootingKind && r.Get(FR::X1) == 1250.0f) found = q;
-    }
-    ASSERT_GT(found, 0);
+    ASSERT_TRUE(EccentricFootingRecord(r));
     const model::FootingColumnExtents ext = model::SingleFootingColumnExtents(r);
     EXPECT_DOUBLE_EQ(ext.Left, 12.5);
     EXPECT_DOUBLE_EQ(ext.Right, 37.5);
@@ -184,17 +204,7 @@ TEST_F(FoundationAnalysisTest, EccentricFootingLeversFromTheColumnExtents) {
     // The joint's dead-load rotation about direction 2 and its settlement.
     const std::int32_t joint = r.Get(FR::StartJoint);
     const double rotation = 0.001, settlement = 0.002;
-    std::string zem;
-    for (const auto& [direction, value] : {std::pair{2, rotation}, std::pair{3, settlement}}) {
-        model::SoilRecord s;
-        s.Set(model::SoilRecord::Joint, static_cast<std::int16_t>(joint));
-        s.Set(model::SoilRecord::Direction, static_cast<std::int16_t>(direction));
-        s.Set(model::SoilRecord::Values, 1, static_cast<float>(value));
-        zem.append(reinterpret_cast<const char*>(s.data()), model::SoilRecord::Size);
-    }
-    rt::Close(model::SoilFileNo);
-    testing_support::WriteFile(base + ".ZEM", zem);
-    rt::Open(model::SoilFileNo, base + ".ZEM", rt::OpenMode::Random, 92);
+    WriteDeadLoadSoilRecords(joint, {{2, rotation}, {3, settlement}});
     const std::string text = Print();
     const double R = model::Options.PressureUnitFactor * model::Model.SubgradeModulus;
     const std::string title = " " + rt::RTrim(e.Label) + " TEKIL TEMELI ";
@@ -206,6 +216,41 @@ TEST_F(FoundationAnalysisTest, EccentricFootingLeversFromTheColumnExtents) {
     EXPECT_NEAR(left, R * (static_cast<float>(rotation) * dL + static_cast<float>(settlement)), 0.006);
     EXPECT_NEAR(right, R * (-static_cast<float>(rotation) * dR + static_cast<float>(settlement)), 0.006);
     EXPECT_GT(std::abs(left - right), 0.01);
+}
+
+// The soil pressure check takes a single footing's largest edge stress of
+// four: the rotation record of direction 2 with the X levers (to the left
+// edge, and less to the right edge), then direction 1 with the Y levers. The
+// demo's footing F1, 110 x 110 cm, flush with its column's +x face (column
+// extents 12.5 / 37.5 cm): dL = (110 - 37.5)/100 = 0.725 m, dR = 0.375 m,
+// centred in Y: dT = dB = 0.55 m. Its joint: dead-load rotations 0.001
+// (direction 2) and 0.004 (direction 1), settlement 0.002 m; Ko = 5000 t/m³:
+// (2, dL) 5000 x (0.002 + 0.001 x 0.725) = 13.625; (2, -dR) 5000 x (0.002 -
+// 0.000375) = 8.125; (1, dT) 5000 x (0.002 + 0.004 x 0.55) = 21.00; (1, -dB)
+// 5000 x (0.002 - 0.0022) = -1.00. The row shows the third case, G = 21.00
+// (the directions swapped would give 5000 x (0.002 + 0.004 x 0.725) = 24.50),
+// and it is the table's largest stress.
+TEST_F(FoundationAnalysisTest, SoilPressureCheckTakesTheFootingsLargestEdgeCase) {
+    FR r;
+    ASSERT_TRUE(EccentricFootingRecord(r));
+    const model::SingleFootingEntry& e = model::Model.SingleFootingTable[r.Get(FR::FoundationNumber)];
+    ASSERT_EQ(rt::RTrim(e.Label), "F1");
+    ASSERT_EQ(ff::FootingSizeX(e), 110);
+    ASSERT_EQ(ff::FootingSizeY(e), 110);
+    ASSERT_EQ(ff::FootingOffsetModeX(e), 1);
+    ASSERT_EQ(ff::FootingOffsetModeY(e), 0);
+    ASSERT_DOUBLE_EQ(model::Model.SubgradeModulus, 5000);
+    const std::int32_t joint = r.Get(FR::StartJoint);
+    WriteDeadLoadSoilRecords(joint, {{2, 0.001}, {1, 0.004}, {3, 0.002}});
+    const std::string text = PrintText(foundation::PrintSoilPressureCheck);
+    bool row = false;
+    for (const std::string& l : Lines(text))
+        if (l.rfind("¡F1 ", 0) == 0) {
+            row = true;
+            EXPECT_EQ(l.substr(18, 7), " 21.00¡") << l;
+        }
+    EXPECT_TRUE(row);
+    EXPECT_EQ(Count(text, "=21.000 (t/m²)"), 1) << text;
 }
 
 // A single footing whose joint has no soil records shows zeros at its

@@ -27,6 +27,8 @@
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "support/mat_cantilevers.h"
+#include "support/temp_folder.h"
 #include "dralip/startup/project_values.h"
 #include "model/results/records.h"
 
@@ -126,14 +128,9 @@ TEST(PassiveResistanceTest, SlidingResistance) {
     EXPECT_DOUBLE_EQ(fd::DuctileMomentFactor(false, 3), 3);
 }
 
-// A single footing reaches the foundation row of the passive soil table by
-// its own rectangle about its column's joint, as in the viewer's foundation
-// totals: a 2 m by 3 m footing 0.6 m deep at (20, 30) and a continuous
-// footing 1.0 m deep without foundation records. The row is as deep as the
-// deepest foundation, 1.0 m, 2 m across X and 3 m across Y; φ = 30° below
-// seismic code 6 gives K = 1 + sin(30 / 57.297) = 1.49999, RpkX = 1.0 x K x 3
-// = 4.49997 and RpkY = 1.0 x K x 2 = 2.99998, divided by 1.4.
-TEST(PassiveResistanceTest, ASingleFootingReachesTheFoundationRowByItsRectangle) {
+// A hand-built project starts from an empty model, results, options, axes,
+// services, language and foundation settings.
+void ClearHandBuiltProject() {
     model::ResetProjectModel();
     model::ResultFiles = model::ResultFileState{};
     model::Options = model::OptionsState{};
@@ -141,6 +138,18 @@ TEST(PassiveResistanceTest, ASingleFootingReachesTheFoundationRowByItsRectangle)
     slab_beam::Services = slab_beam::SlabBeamServices{};
     common::Language = common::LanguageState{};
     fd::FoundationSettings = fd::FoundationSettingValues{};
+}
+
+// A single footing reaches the foundation row of the passive soil table by
+// its own rectangle as the plan lays it out, as in the viewer's foundation
+// totals: a 2 m by 3 m footing 0.6 m deep, centred on its 40 x 40 column at
+// (20, 30), and a continuous
+// footing 1.0 m deep without foundation records. The row is as deep as the
+// deepest foundation, 1.0 m, 2 m across X and 3 m across Y; φ = 30° below
+// seismic code 6 gives K = 1 + sin(30 / 57.297) = 1.49999, RpkX = 1.0 x K x 3
+// = 4.49997 and RpkY = 1.0 x K x 2 = 2.99998, divided by 1.4.
+TEST(PassiveResistanceTest, ASingleFootingReachesTheFoundationRowByItsRectangle) {
+    ClearHandBuiltProject();
     common::Axes.XAxisTable[2].Coefficient2 = 20;
     common::Axes.YAxisTable[2].Coefficient2 = 10;
     common::Axes.YAxisTable[3].Coefficient2 = 30;
@@ -151,6 +160,9 @@ TEST(PassiveResistanceTest, ASingleFootingReachesTheFoundationRowByItsRectangle)
     m.ColumnDivisor = 1000;
     m.NodeCount = 1;
     m.NodeTable[1].XAxisId = 1002, m.NodeTable[1].YAxisId = 2003;  // (20, 30)
+    m.NodeTable[1].Kind = 1;
+    m.ColumnCount = 1;
+    m.ColumnTable[1].Number = 1001, m.ColumnTable[1].SizeX = 40, m.ColumnTable[1].SizeY = 40;
     model::SingleFootingEntry& f = m.SingleFootingTable[1];
     f.V1 = 1001, f.V2 = 200, f.V3 = 300, f.V6 = 60;
     slab_beam::Services.SoilFrictionAngle = 30;
@@ -169,6 +181,50 @@ TEST(PassiveResistanceTest, ASingleFootingReachesTheFoundationRowByItsRectangle)
     EXPECT_NEAR(p.Summary[1][1], 2, 1e-9);
     EXPECT_NEAR(p.Summary[1][2], 3, 1e-9);
     model::ResetProjectModel();
+    common::Axes = common::AxisState{};
+}
+
+// A mat alone on x = 20 / x = 0 (its first and second axes) and y = 10 / y =
+// 0 (third and fourth), 50 cm thick with 1 t/m² more, concrete 2.5 t/m³. Its
+// mat results switch on the first side (+1.0 m: x = 21) and the fourth
+// (-2.0 m: y = -2) and leave the second and third (cantilevers 1.5 and 0.5
+// m) off: corners (21, 10), (0, 10), (0, -2), (21, -2), so 21 x 12 = 252
+// m², Wf = 252 x 2.5 x 0.5 = 315 t and Wadd = 252 x 1 = 252 t: Wg = 567 t.
+// The foundation row is the mat's 0.5 m thickness deep, Lx = 21, Ly = 12;
+// K = 1 + sin(30 / 57.297) = 1.49999 (below seismic code 6): RpX = 0.5 x K x
+// 12 / 1.4 = 6.42853, RpY = 0.5 x K x 21 / 1.4 = 11.24993. Without the mat
+// results: 20 x 10 = 200 m².
+TEST(PassiveResistanceTest, AMatReachesTheFoundationRowWithItsSwitchedCantilevers) {
+    ClearHandBuiltProject();
+    common::Axes.XAxisTable[1].Coefficient2 = 20;
+    common::Axes.YAxisTable[1].Coefficient2 = 10;
+    model::SlabFoundationEntry& e = model::Model.SlabFoundationTable[1];
+    e.V1 = 50, e.V2 = 1001, e.V3 = 1002, e.V4 = 2001, e.V5 = 2002, e.V7 = 100;
+    slab_beam::Services.SoilFrictionAngle = 30;
+    const double k = 1 + std::sin(30 / 57.297);
+    rt::CloseAll();
+    const fd::PassiveResistance bare = fd::BuildPassiveResistanceTable(1);
+    EXPECT_NEAR(bare.BaseArea, 200, 1e-6);
+    testing_support::TempFolder dir;
+    testing_support::WriteMatCantilevers(dir.File("P.RHE"), {1, 0, 0, 1});
+    const fd::PassiveResistance p = fd::BuildPassiveResistanceTable(1);
+    rt::CloseAll();
+    EXPECT_NEAR(p.BaseArea, 252, 1e-4);
+    EXPECT_NEAR(p.Summary[0][3], 252, 1e-4);
+    EXPECT_NEAR(p.WeightWg, 567, 1e-3);
+    EXPECT_NEAR(p.ResistanceX, 0.5 * k * 12 / 1.4, 1e-5);
+    EXPECT_NEAR(p.ResistanceY, 0.5 * k * 21 / 1.4, 1e-5);
+    EXPECT_NEAR(p.Summary[1][1], 21, 1e-4);
+    EXPECT_NEAR(p.Summary[1][2], 12, 1e-4);
+    bool row = false;
+    for (const std::string& l : p.Lines)
+        if (l.find("TEMEL") != std::string::npos) {
+            row = true;
+            EXPECT_NE(l.find("  0.50 ¡ 21.00 ¡ 12.00 ¡"), std::string::npos) << l;
+        }
+    EXPECT_TRUE(row);
+    model::ResetProjectModel();
+    model::ResultFiles = model::ResultFileState{};
     common::Axes = common::AxisState{};
 }
 
@@ -399,6 +455,46 @@ TEST_F(NoBasementFoundationTest, WallsPrintTheCapacitiesOfTheirRecords) {
     for (const std::string& l : Lines(PrintText(fd::PrintDuctileFoundationMoments)))
         if (l.rfind("\xA1P101 ", 0) == 0) wall = l;
     EXPECT_NE(wall.find("    193.51\xA1    193.51\xA1    250.00\xA1      0.00\xA1      0.00\xA1    120.50\xA1"), std::string::npos) << wall;
+}
+
+// A column that acts as a wall: the demo's column variety makes S101 (record
+// 1, on the foundation) a wall-like column (wall direction 2). Without a
+// basement it takes the whole D = 3.0, not 0.6 D: its stored Mx = 0.033439
+// t·m (slots 9 and 10) gives 3.0 x 0.033439 = 0.1003, printed 0.10 (an
+// ordinary column: 1.8 x 0.033439 = 0.06), My = 0.064928 (slots 11 and 12)
+// gives 3.0 x 0.064928 = 0.1948, printed 0.19 (ordinary: 0.12); and its Mpx
+// and Mpy are the wall capacities of its own ".SMX" record, 185.5 and 64.25
+// t·m here, as they are.
+class WallLikeColumnFoundationTest : public NoBasementFoundationTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = NoBasementFoundationTest::Spec();
+        s.columnVariety = true;
+        return s;
+    }
+};
+
+TEST_F(WallLikeColumnFoundationTest, AWallLikeColumnTakesTheWholeFactorAndItsOwnCapacities) {
+    model::VerticalMemberRecord r;
+    rt::Get(model::ColumnFileNo, 1, r);
+    ASSERT_EQ(r.Get(model::VerticalMemberRecord::WallDirection), 2);
+    ASSERT_FLOAT_EQ(model::Model.Setting11_1, 3.0f);
+    model::VerticalRebarRecord bars;
+    rt::Get(model::VerticalRebarFileNo, 1, bars);
+    bars.Set(model::VerticalRebarRecord::WallCapacityX, 185.5f);
+    bars.Set(model::VerticalRebarRecord::WallCapacityY, 64.25f);
+    rt::Put(model::VerticalRebarFileNo, 1, bars);
+    // The same fields of the first panel's record stay out of the column's row.
+    rt::Get(model::PanelRebarFileNo, 1, bars);
+    bars.Set(model::VerticalRebarRecord::WallCapacityX, 250.0f);
+    bars.Set(model::VerticalRebarRecord::WallCapacityY, 120.5f);
+    rt::Put(model::PanelRebarFileNo, 1, bars);
+    const std::string text = PrintText(fd::PrintDuctileFoundationMoments);
+    std::string column;
+    for (const std::string& l : Lines(text))
+        if (l.rfind("\xA1S101 ", 0) == 0) column = l;
+    EXPECT_NE(column.find("Perde  Me=Dust"), std::string::npos) << column;
+    EXPECT_NE(column.find("      0.10\xA1      0.10\xA1    185.50\xA1      0.19\xA1      0.19\xA1     64.25\xA1"), std::string::npos) << column;
 }
 
 // In kN the sliding check prints its forces with exactly 10, whatever factor

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "../slab_beam/slab_beam_fixture.h"
+#include "tests/support/foundation_variants.h"
 #include "dralip/chapters/foundation/passive_resistance.h"
 #include "engineering/foundation/passive_resistance.h"
+#include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 #include "virmon/foundation/foundation_check.h"
@@ -65,6 +68,39 @@ TEST_F(PassiveResistanceBothPrograms, OneSlidingResistanceForBothPrograms) {
     ASSERT_TRUE(viewer.Made);
     EXPECT_FALSE(viewer.YGoverns);
     EXPECT_DOUBLE_EQ(viewer.R, rx);
+}
+
+
+// The foundation chapters' demo (4 bays of 5 m along X, 2 of 4 m along Y): its
+// footing F1 stands on the building's edge x = 0 at (0, 4), 110 x 110 cm,
+// flush with its 30 x 30 column's +x face (offset mode 1 in X), so it
+// reaches 15 cm ahead of the node and 110 - 15 = 95 cm behind it, to x =
+// -0.95 (centred on the node it would reach -0.55; F4 at (0, 8), 100 cm,
+// reaches -0.50). The mat under the last two bays ends at x = 20, the outer
+// footings at y = 8 (110 cm, centred) reach 8.55 and the continuous footing
+// lies on y = 0. So the foundation row is Lx = 20 + 0.95 = 20.95 m long and
+// Ly = 8.55 m; the building's plan size (the slabs' axes 0..20 and the
+// foundations) 20.95 by 8.55.
+class EccentricFootingAtTheEdge : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override { return testing_support::FoundationChecksDemo().spec; }
+};
+
+TEST_F(EccentricFootingAtTheEdge, TheFoundationRowReachesTheFootingsFarEdge) {
+    namespace ff = model::foundationfields;
+    const model::SingleFootingEntry& f1 = model::Model.SingleFootingTable[1];
+    ASSERT_EQ(ff::FootingOffsetModeX(f1), 1);
+    ASSERT_EQ(ff::FootingSizeX(f1), 110);
+    const fd::PassiveResistance p = fd::BuildPassiveResistanceTable(1);
+    bool row = false;
+    for (const std::string& l : p.Lines)
+        if (l.find("TEMEL") != std::string::npos) {
+            row = true;
+            EXPECT_NE(l.find(" 20.95 ¡  8.55 ¡"), std::string::npos) << l;
+        }
+    EXPECT_TRUE(row);
+    EXPECT_NEAR(p.Summary[1][1], 20.95, 1e-4);
+    EXPECT_NEAR(p.Summary[1][2], 8.55, 1e-4);
 }
 
 }  // namespace
