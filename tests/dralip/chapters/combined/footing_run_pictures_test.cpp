@@ -78,6 +78,28 @@ std::vector<Segment> Segments(const std::vector<std::string>& lines) {
     return out;
 }
 
+// The picture origin Y0 of the first `count` member pictures, from their
+// titles at Y0 + 30 (the page file keeps a small text 2 mm above its point).
+std::vector<double> PictureOrigins(const std::vector<std::string>& lines, std::size_t count) {
+    std::vector<double> y0;
+    int x = 0, y = 0;
+    for (std::size_t i = 1; i < lines.size() && y0.size() < count; ++i)
+        if (lines[i] == "BEARING PRESSURE" && std::sscanf(lines[i - 1].c_str(), "%d,%d", &x, &y) == 2) y0.push_back(y / 10.0 + 2 - 30);
+    return y0;
+}
+
+// A segment from (x1, y1) to (x2, y2) mm of this colour and style, to a
+// tenth of a mm.
+bool Has(const std::vector<Segment>& all, double x1, double y1, double x2, double y2, int colour, int style = 0) {
+    const double want[4] = {x1 * 10, y1 * 10, x2 * 10, y2 * 10};
+    for (const Segment& s : all) {
+        bool same = s.v[4] == colour && s.v[5] == -1 && s.v[8] == style;
+        for (int k = 0; k < 4 && same; ++k) same = std::fabs(s.v[k] - want[k]) <= 1;
+        if (same) return true;
+    }
+    return false;
+}
+
 class FootingRunPictures : public SlabBeamFixture, public ::testing::WithParamInterface<int> {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -105,17 +127,6 @@ protected:
         rt::Open(model::SoilFileNo, base + ".ZEM", rt::OpenMode::Random, model::SoilRecord::Size);
         combined::LoadProjectInputs();
         common::Language.EnglishFlag = 1;
-    }
-    // A segment from (x1, y1) to (x2, y2) mm of this colour and style, to a
-    // tenth of a mm.
-    static bool Has(const std::vector<Segment>& all, double x1, double y1, double x2, double y2, int colour, int style = 0) {
-        const double want[4] = {x1 * 10, y1 * 10, x2 * 10, y2 * 10};
-        for (const Segment& s : all) {
-            bool same = s.v[4] == colour && s.v[5] == -1 && s.v[8] == style;
-            for (int k = 0; k < 4 && same; ++k) same = std::fabs(s.v[k] - want[k]) <= 1;
-            if (same) return true;
-        }
-        return false;
     }
 };
 
@@ -198,16 +209,9 @@ TEST_P(FootingRunPictures, ThreeSpansOfOneRun) {
     EXPECT_TRUE(in(1, "Gzw =  0.500 " + pm + "  0.000"));
 
     // The band of each span: xIl = 130 - 1.5 = 128.5, xIr = 131.5, xJl =
-    // 178.5, xJr = 181.5 (s = 50 / 5 = 10 mm a metre); Y0 from the title,
-    // which stands at Y0 + 30 (the page file keeps a small text 2 mm above
-    // its point); the tie beams' pictures follow the run's.
-    std::vector<double> y0;
-    for (std::size_t i = 1; i < lines.size() && y0.size() < 3; ++i)
-        if (lines[i] == "BEARING PRESSURE") {
-            int x = 0, y = 0;
-            ASSERT_EQ(std::sscanf(lines[i - 1].c_str(), "%d,%d", &x, &y), 2);
-            y0.push_back(y / 10.0 + 2 - 30);
-        }
+    // 178.5, xJr = 181.5 (s = 50 / 5 = 10 mm a metre); the tie beams'
+    // pictures follow the run's.
+    const std::vector<double> y0 = PictureOrigins(lines, 3);
     ASSERT_EQ(y0.size(), 3u);
     for (int span = 0; span < 3; ++span) {
         SCOPED_TRACE("span " + std::to_string(span + 1));
@@ -247,6 +251,55 @@ TEST_P(FootingRunPictures, ThreeSpansOfOneRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WebPositions, FootingRunPictures, ::testing::Values(0, 1, 2));
+
+// The section's scale and caps on the demo's one span (three bays), its
+// section row given other sizes in the model: B / Bo / D / Bh / Dh (cm).
+//   40 / 40 / 120, no beam (a tall narrow web, no base slab: Da 0):
+//     s2 = min(38 / 40, 25 / 120) = 0.208333; D s2 = 25, capped at Ds = 20;
+//     yt = Y0 + 45; xa = 169 - 4.1667 = 164.833, xb = 173.167; the depth
+//     dimension at xb + 7 from yt - 1 to yt + 21.
+//   160 / 100 / 40, beam 30 / 80 (deeper than 50: Dh' = 50): H = 90,
+//     s2 = min(0.2375, 0.27778) = 0.2375; yt = Y0 + 45 + 50 s2 = Y0 +
+//     56.875, Ds = 9.5; the beam from yt up to Y0 + 45, its left face at
+//     157.125 + 8.3125 = 165.4375.
+//   200 / 200 / 60, no beam (wide and shallow): s2 = min(38 / 200, 25 /
+//     60) = 0.19, Ds = 11.4, the slab from 150 to 188 at Y0 + 56.4.
+class StripSectionScale : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.foundationChapters = true;
+        return s;
+    }
+};
+
+TEST_F(StripSectionScale, WidthHeightAndCaps) {
+    combined::LoadProjectInputs();
+    common::Language.EnglishFlag = 1;
+    model::ContinuousFootingEntry& row = model::Model.ContinuousFootingTable[1];
+    const model::ContinuousFootingEntry kept = row;
+    struct Case {
+        std::int16_t B, Bo, D, Bh, Dh;
+        double xa, xb, yt, ds, beamLeft;  // yt from Y0; beamLeft 0: no beam
+    };
+    const Case cases[] = {{40, 40, 120, 0, 0, 164.833, 173.167, 45, 20, 0},
+                          {160, 100, 40, 30, 80, 150, 188, 56.875, 9.5, 165.4375},
+                          {200, 200, 60, 0, 0, 150, 188, 45, 11.4, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.B) + "/" + std::to_string(c.Bo) + "/" + std::to_string(c.D));
+        row = kept;
+        row.V4 = c.B, row.V3 = c.Bo, row.V2 = c.D, row.V12 = c.Bh, row.V13 = c.Dh;
+        const std::vector<std::string> lines = Lines(PrintGraphic([] { combined::PrintFoundationDesign(); }));
+        const std::vector<Segment> segments = Segments(lines);
+        const std::vector<double> y0 = PictureOrigins(lines, 1);
+        ASSERT_EQ(y0.size(), 1u);
+        const double yt = y0[0] + c.yt, base = yt + c.ds;
+        EXPECT_TRUE(Has(segments, c.xa, base, c.xb, base, 1));          // slab bottom
+        EXPECT_TRUE(Has(segments, c.xb + 7, yt - 1, c.xb + 7, base + 1, 1));  // depth dimension
+        EXPECT_EQ(Has(segments, c.beamLeft, yt, c.beamLeft, y0[0] + 45, 7), c.beamLeft > 0);
+    }
+    row = kept;
+}
 
 }  // namespace
 }  // namespace dralip::test
