@@ -264,16 +264,18 @@ INSTANTIATE_TEST_SUITE_P(WebPositions, FootingRunPictures, ::testing::Values(0, 
 //     157.125 + 8.3125 = 165.4375.
 //   200 / 200 / 60, no beam (wide and shallow): s2 = min(38 / 200, 25 /
 //     60) = 0.19, Ds = 11.4, the slab from 150 to 188 at Y0 + 56.4.
-class StripSectionScale : public SlabBeamFixture {
+// Run on the plain demo and on one with the optional load-case rows below.
+class StripSectionScale : public SlabBeamFixture, public ::testing::WithParamInterface<bool> {
 protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
         s.foundationChapters = true;
+        if (GetParam()) s.thermalChange = 20, s.analysisMethod = 2;
         return s;
     }
 };
 
-TEST_F(StripSectionScale, WidthHeightAndCaps) {
+TEST_P(StripSectionScale, WidthHeightAndCaps) {
     combined::LoadProjectInputs();
     common::Language.EnglishFlag = 1;
     model::ContinuousFootingEntry& row = model::Model.ContinuousFootingTable[1];
@@ -300,6 +302,44 @@ TEST_F(StripSectionScale, WidthHeightAndCaps) {
     }
     row = kept;
 }
+
+// The base-slab column below the optional load-case rows: with the demo's
+// thermal case (a temperature change of 20) and a time-history analysis the
+// one span's table gains the rows "Thermal" and "X-/Y-Time Hist."; with or
+// without them the sixth column lands on the design header, the
+// maximum-moment, stress and bottom-steel lines (Ms = 0 on the run's first
+// span, slab stress 0, slab area 4.52) and on no other line.
+TEST_P(StripSectionScale, TheBaseSlabColumnTakesFourLines) {
+    combined::LoadProjectInputs();
+    common::Language.EnglishFlag = 1;
+    const bool rows = GetParam();
+    ASSERT_EQ(combined::Inputs.ThermalLoad, rows ? 1 : 0);
+    ASSERT_EQ(combined::Inputs.SeismicAnalysisMethod == 2, rows);
+    const std::vector<std::string> lines = Lines(PrintText([] { combined::PrintFoundationDesign(); }));
+    std::size_t head = lines.size();
+    for (std::size_t i = 0; i < lines.size() && head == lines.size(); ++i)
+        if (lines[i].rfind("S1 CONTINUOUS FTG.", 0) == 0) head = i;
+    ASSERT_LT(head, lines.size());
+    bool thermal = false, history = false;
+    std::vector<std::string> sixth;
+    for (std::size_t i = head + 1; i < lines.size() && lines[i].rfind("REINF  :", 0) != 0; ++i) {
+        thermal = thermal || lines[i].rfind("Thermal     ", 0) == 0;
+        history = history || lines[i].rfind("Y-Time Hist.", 0) == 0;
+        // The five-column lines of the design table: the label part of 21
+        // characters, then five fields of 7 joined by 2 blanks (45); a sixth
+        // column adds 9.
+        if (lines[i].size() == 21 + 43 + 9 && lines[i].find(":") == 20) sixth.push_back(lines[i].substr(0, 7) + lines[i].substr(64));
+        if (lines[i].rfind("DESIGN", 0) == 0) sixth.push_back("DESIGN" + lines[i].substr(lines[i].size() - 10));
+    }
+    EXPECT_EQ(thermal, rows);
+    EXPECT_EQ(history, rows);
+    // The first seven characters of each line, then its sixth column.
+    const std::vector<std::string> want = {"DESIGN base slab", std::string("max M  ") + "     0.00", std::string("fcd (kg") + "     0.00",
+                                           std::string("As     ") + "     4.52"};
+    EXPECT_EQ(sixth, want);
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadCaseRows, StripSectionScale, ::testing::Bool());
 
 }  // namespace
 }  // namespace dralip::test
