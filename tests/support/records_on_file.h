@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 
 namespace testing_support {
@@ -39,6 +41,16 @@ std::size_t DifferentRecords(const std::vector<R>& a, const std::vector<R>& b) {
     for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
         n += std::memcmp(a[i].data(), b[i].data(), R::Size) != 0;
     return n;
+}
+
+// The number of the first foundation record of `kind` on ".THE", read into
+// `r`; 0 when there is none.
+inline std::int32_t FirstFoundationRecordOfKind(std::int32_t kind, model::FoundationRecord& r) {
+    for (std::int32_t i = 1; i <= model::ResultFiles.FoundationRecordCount; ++i) {
+        rt::Get(model::FoundationFileNo, i, r);
+        if (r.Get(model::FoundationRecord::FoundationKind) == kind) return i;
+    }
+    return 0;
 }
 
 }  // namespace testing_support

@@ -77,6 +77,10 @@ struct BuildingSpec {
     // footing stands on the polygon column and on a wall panel's support
     // entry (tools/demo/demo_footing_end_marks.cpp).
     bool footingEndMarks = false;
+    // With foundationChapters: where the continuous footing's web stands on
+    // its base slab (the section's first value: 0 centred, 1 flush with the
+    // right edge, 2 flush with the left edge).
+    int stripWebPosition = 0;
     // On top of those chapters' data, the continuous footing's checks that
     // fail: the base slab on one side of the axis, a height below a tenth of
     // the span, a second span with its peripheral beam and no wall, a shear

@@ -45,9 +45,10 @@ int ConcreteMaterial() {
 
 }  // namespace
 
-void AddFoundationChapterData(const DemoBuilding&) {
+void AddFoundationChapterData(const DemoBuilding& b) {
     model::ContinuousFootingEntry& s = Model.ContinuousFootingTable[1];
     if (s.V5 != 0) {
+        s.V1 = static_cast<std::int16_t>(b.spec.stripWebPosition);
         s.V4 = static_cast<std::int16_t>(ContinuousFootingWidth + 60);  // a base slab 60 cm wider than the web
         s.V12 = 30;                                                     // peripheral beam 30 / 40 cm
         s.V13 = 40;

@@ -1,29 +1,24 @@
 #pragma once
-// The soil stresses at one end of a continuous foundation: the rows of the
-// dead, live, earthquake and wind loads under the member's axis and at the
-// edge of its footing plate, and the largest soil stress they give.
+// The soil stresses at one end of a continuous foundation as the viewer's
+// sheets take them: the shared rows and largest stress, with the viewer's
+// rules and the project values of its sheets.
 
 #include <cstdint>
 
-#include "model/results/records.h"
+#include "engineering/foundation/joint_soil_stress.h"
 #include "model/results/soil_file.h"
 #include "virmon/foundation/foundation_sheet_values.h"
 
 namespace virmon {
 
-// The values of one joint: under the axis (G, Q, S, E, W) and the part added
-// at the edge of the plate (the gradient of the direction times the plate
-// distance), each as the magnitude of its ".ZEM" value.
-struct JointSoilRows {
-    bool Found = false;  // the joint has its stress record
-    double G = 0, mG = 0, Q = 0, mQ = 0, S = 0, mS = 0, E = 0, mE = 0, W = 0, mW = 0;
-    double VerticalSeismic = 0;  // the stress record's own vertical earthquake (load case 20), signed
-};
+using engineering::JointSoilRows;
+
+// The sheets' project values as the soil stresses read them (the
+// combinations viewed in place: `v` must outlive the result).
+engineering::JointSoilSettings JointSoilSettingsOf(const FoundationSheetValues& v);
 
 // The rows of joint `joint` for a member running in direction 1 (X) or 2
-// (Y) with its plate edge `plate` m from the axis. A joint without its
-// stress record gives Found = false; one without a record of the direction
-// has no edge parts.
+// (Y) with its plate edge `plate` m from the axis.
 JointSoilRows JointSoilStressRows(const model::SoilJointIndex& soil, std::int32_t joint, std::int32_t direction,
                                   double plate, const FoundationSheetValues& v);
 

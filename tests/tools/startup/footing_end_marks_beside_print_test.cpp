@@ -4,7 +4,8 @@
 // number of the panel's beam. The viewer's footing elevation and the
 // printed foundation chapter show the same marks on the demo's first
 // continuous footing, its ends set to the demo's first polygon column and
-// to a wall panel's entry.
+// to a wall panel's entry. The two also show the same largest soil stress
+// of that footing's ends.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,9 @@
 #include "platform/rt/filetable.h"
 #include "printed_report.h"
 #include "startup_fixture.h"
+#include "tests/support/records_on_file.h"
 #include "virmon/foundation/continuous_foundation_sheet.h"
+#include "virmon/foundation/continuous_sheet_work.h"
 #include "virmon/rebar_options/size_window.h"
 
 namespace virmon::test {
@@ -47,12 +50,8 @@ TEST_F(FootingEndMarksBesidePrint, PolygonColumnAndPanelEndsAreMarkedAlike) {
     ASSERT_EQ(m.ColumnTotal, m.ColumnCount + 1);
     const std::int32_t panel = m.ColumnTotal + 11;
     ASSERT_GT(m.ColumnTable[panel].V18, 0);
-    std::int32_t n = 0;
     FR r;
-    for (std::int32_t i = 1; i <= ResultFiles.FoundationRecordCount && n == 0; ++i) {
-        rt::Get(FoundationFileNo, i, r);
-        if (r.Get(FR::FoundationKind) == model::ContinuousFootingKind) n = i;
-    }
+    const std::int32_t n = testing_support::FirstFoundationRecordOfKind(model::ContinuousFootingKind, r);
     ASSERT_GT(n, 0);
     ASSERT_EQ(r.Get(FR::ColumnA), m.ColumnTotal);
     ASSERT_EQ(r.Get(FR::ColumnB), panel);
@@ -77,6 +76,35 @@ TEST_F(FootingEndMarksBesidePrint, PolygonColumnAndPanelEndsAreMarkedAlike) {
 
     const std::string text = PrintedText(program, settings, dir.File("COMBINED.GPR"), 2);
     EXPECT_NE(text.find("  (" + column + "-" + wall + ")   Material=E"), std::string::npos) << column << wall;
+}
+
+// The largest soil stress of the footing's two ends: the viewer's sheet and
+// the printed picture's limit line take it from one routine and show the
+// same value.
+TEST_F(FootingEndMarksBesidePrint, LargestSoilStressIsTheSame) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    FR r;
+    const std::int32_t n = testing_support::FirstFoundationRecordOfKind(model::ContinuousFootingKind, r);
+    ASSERT_GT(n, 0);
+
+    gui::DrawRecorder rec;
+    window->EKR[0].Surface().AttachRecorder(&rec);
+    DrawContinuousFoundationSheet(n);
+    window->EKR[0].Surface().AttachRecorder(nullptr);
+    CloseSizeToolWindow();
+    // "Gmax=" and the value in 7 places (both programs run in Turkish).
+    std::string shown;
+    for (const std::string& t : rec.Texts())
+        if (shown.empty() && t.rfind("Gmax=", 0) == 0) shown = t.substr(0, 12);
+    ASSERT_EQ(shown.size(), 12u);
+    EXPECT_GT(ContinuousSheet.SigmaMax, 0);
+
+    // The printed picture of the run's first member: the first limit line.
+    const std::string text = PrintedText(program, settings, dir.File("COMBINED.GPR"), 2);
+    const std::size_t at = text.find("Gmax=");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(text.substr(at, 12), shown);
 }
 
 }  // namespace

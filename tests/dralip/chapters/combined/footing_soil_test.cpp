@@ -7,6 +7,7 @@
 
 #include "dralip/chapters/combined/footing_soil.h"
 #include "dralip/chapters/combined/panel_foundation_inputs.h"
+#include "tests/support/soil_records.h"
 
 namespace dralip::test {
 namespace {
@@ -14,21 +15,8 @@ namespace {
 using combined::EndSoilValues;
 using model::SoilRecord;
 
-SoilRecord Record(int joint, int direction, std::initializer_list<std::pair<int, float>> values) {
-    SoilRecord r;
-    r.Set(SoilRecord::Joint, static_cast<std::int16_t>(joint));
-    r.Set(SoilRecord::Direction, static_cast<std::int16_t>(direction));
-    for (const auto& [k, v] : values) r.Set(SoilRecord::Values, k, v);
-    return r;
-}
-
-model::SoilJointIndex Index(const std::vector<SoilRecord>& records) {
-    std::vector<std::uint8_t> bytes;
-    for (const SoilRecord& r : records) bytes.insert(bytes.end(), r.data(), r.data() + SoilRecord::Size);
-    model::SoilJointIndex index;
-    index.BuildFromBytes(bytes);
-    return index;
-}
+using testing_support::SoilIndexOf;
+using testing_support::SoilRecordOf;
 
 class FootingSoilTest : public ::testing::Test {
 protected:
@@ -44,8 +32,8 @@ protected:
 // -0.003 (case 10), W 0.001; rotations about direction 1: G 0.001, E 0.0004
 // (case 10); lever 0.5 m.
 TEST_F(FootingSoilTest, EndPressuresByHand) {
-    const auto index = Index({Record(7, 1, {{1, 0.001f}, {10, 0.0004f}}), Record(7, 2, {{1, 0.5f}}),
-                              Record(7, 3, {{1, 0.004f}, {2, -0.001f}, {8, 0.0005f}, {10, -0.003f}, {11, 0.002f}, {13, 0.001f}})});
+    const auto index = SoilIndexOf({SoilRecordOf(7, 1, {{1, 0.001f}, {10, 0.0004f}}), SoilRecordOf(7, 2, {{1, 0.5f}}),
+                              SoilRecordOf(7, 3, {{1, 0.004f}, {2, -0.001f}, {8, 0.0005f}, {10, -0.003f}, {11, 0.002f}, {13, 0.001f}})});
     EndSoilValues s;
     combined::EvaluateEndSoil(index, 7, 1, 0.5, s);
     EXPECT_NEAR(s.vG, 0.004, 1e-7);
@@ -69,7 +57,7 @@ TEST_F(FootingSoilTest, EndPressuresByHand) {
 // A tie beam (lever 0) chooses its cases by the settlement alone; equal
 // earthquake and wind sums take the wind increase.
 TEST_F(FootingSoilTest, TieBeamAndEqualSums) {
-    const auto index = Index({Record(3, 1, {{9, 0.5f}}), Record(3, 3, {{1, 0.001f}, {9, 0.002f}, {14, 0.002f}})});
+    const auto index = SoilIndexOf({SoilRecordOf(3, 1, {{9, 0.5f}}), SoilRecordOf(3, 3, {{1, 0.001f}, {9, 0.002f}, {14, 0.002f}})});
     EndSoilValues s;
     combined::EvaluateEndSoil(index, 3, 1, 0, s);
     EXPECT_EQ(s.wD, 0);
@@ -81,7 +69,7 @@ TEST_F(FootingSoilTest, TieBeamAndEqualSums) {
 // An end whose node has no records shows zeros, not the values of the end
 // before it; the run's largest pressure stays.
 TEST_F(FootingSoilTest, EndWithoutRecordsIsCleared) {
-    const auto index = Index({Record(7, 3, {{1, 0.004f}, {2, 0.001f}})});
+    const auto index = SoilIndexOf({SoilRecordOf(7, 3, {{1, 0.004f}, {2, 0.001f}})});
     EndSoilValues s;
     combined::EvaluateEndSoil(index, 7, 1, 0.5, s);
     const double max = s.MaxSoilPressure;
@@ -91,7 +79,7 @@ TEST_F(FootingSoilTest, EndWithoutRecordsIsCleared) {
     EXPECT_EQ(s.vP, 0);
     EXPECT_EQ(s.MaxSoilPressure, max);
     // A joint with its rotation records but no settlement record is the same.
-    const auto rotations = Index({Record(8, 1, {{1, 0.5f}, {13, 0.5f}})});
+    const auto rotations = SoilIndexOf({SoilRecordOf(8, 1, {{1, 0.5f}, {13, 0.5f}})});
     combined::EvaluateEndSoil(rotations, 8, 1, 0.5, s);
     EXPECT_EQ(s.wG, 0);
     EXPECT_EQ(s.wW, 0);
@@ -103,7 +91,7 @@ TEST_F(FootingSoilTest, EndWithoutRecordsIsCleared) {
 // a rotation G 0.001 about direction 1 (lever 0.5: wG = 0.0005); joint 9 only
 // its settlement G 0.002, so wG = 0 and vG = 0.002, and p1 = 2000 x 0.002 = 4.
 TEST_F(FootingSoilTest, NodeWithoutRotationRecordHasNoEdgeParts) {
-    const auto index = Index({Record(7, 1, {{1, 0.001f}}), Record(7, 3, {{1, 0.004f}}), Record(9, 3, {{1, 0.002f}})});
+    const auto index = SoilIndexOf({SoilRecordOf(7, 1, {{1, 0.001f}}), SoilRecordOf(7, 3, {{1, 0.004f}}), SoilRecordOf(9, 3, {{1, 0.002f}})});
     EndSoilValues s;
     combined::EvaluateEndSoil(index, 7, 1, 0.5, s);
     EXPECT_NEAR(s.wG, 0.0005, 1e-7);
@@ -121,7 +109,7 @@ TEST_F(FootingSoilTest, NodeWithoutRotationRecordHasNoEdgeParts) {
 // (2 + 4) / 1.5 = 4. Method 2: case 21 (0.003 + 0.001 = 0.004) governs,
 // p2 = (2 + 8) / 1.5 = 6.667.
 TEST_F(FootingSoilTest, TimeHistoryCasesUnderMethodTwo) {
-    const auto index = Index({Record(5, 1, {{21, 0.002f}}), Record(5, 3, {{1, 0.001f}, {10, 0.002f}, {21, -0.003f}, {22, 0.001f}})});
+    const auto index = SoilIndexOf({SoilRecordOf(5, 1, {{21, 0.002f}}), SoilRecordOf(5, 3, {{1, 0.001f}, {10, 0.002f}, {21, -0.003f}, {22, 0.001f}})});
     const struct {
         int method;
         double vD, wD, max;
