@@ -74,7 +74,7 @@ SectionBars ClearHeightGeometry(std::int32_t column, std::int32_t node, const Se
     double w = rules.BarSpacing;
     // A cross-tie factor of 0 sets no limit of its own.
     if (rules.CrossTieFactor > 0) w = std::min(w, tie * rules.CrossTieFactor / 10);
-    const std::int32_t kind = NodeKind(node);
+    const std::int32_t kind = NodeSectionKind(node);
     if (kind == 1) {
         Rectangle(column, rules, w, out);
     } else if (kind == 2) {

@@ -150,7 +150,7 @@ ColumnWallRows ColumnWallShearRows(std::int32_t m) {
     MemberSectionMarks(m, rules);
     // The bar counts' spacing follows the wall's own hoops.
     rules.TieDiameter = bars.Get(VR::TieDiameter);
-    const std::int32_t kind = n >= 1 && n <= 10001 ? pm.NodeTable[n].Kind : 1;
+    const std::int32_t kind = n >= 1 && n <= 10001 ? model::sheetfields::NodeSectionKind(n) : 1;
     const SectionBars sec = ClearHeightGeometry(m, n, rules);
     const double Ac = sec.Area;
     // nX the bars along h (the first count), nY those along b.

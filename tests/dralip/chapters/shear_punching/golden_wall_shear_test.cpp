@@ -971,6 +971,33 @@ TEST_F(WallShearOptionTest, TheShearAreaOptionTakesFiveSixthsOfARectangle) {
     }
 }
 
+// A node of section kind 0 is the plain rectangle: its wall takes the
+// rectangle's bar counts and, under the shear-area option, 5/6 of its area,
+// exactly as the same wall of kind 1 does (0.22 fcd b h / 1000 x 5/6).
+TEST_F(WallShearOptionTest, AKindZeroWallIsTheRectangle) {
+    const std::int32_t m = SlenderWallInX();
+    ASSERT_GT(m, 0);
+    model::ProjectModel& pm = model::Model;
+    const model::ColumnEntry& e = pm.ColumnTable[m];
+    const std::int32_t n = e.Number % std::max(pm.ColumnDivisor, 1);
+    common::SetElementMaterial(e.MaterialNumber);
+    const double fcd = common::ConcreteStrength(common::Materials.CurrentConcreteClass) / common::MaterialFactor(3);
+    const double expected = 0.22 * fcd * e.SizeX * e.SizeY / 1000 * 5 / 6;
+    NamedSettingStore store;
+    store.Set("WallShearAreaOption", "1");
+    const shear_punching::ColumnWallRows rectangle = shear_punching::ColumnWallShearRows(m);
+    pm.NodeTable[n].Kind = 0;
+    const shear_punching::ColumnWallRows kindZero = shear_punching::ColumnWallShearRows(m);
+    pm.NodeTable[n].Kind = 1;
+    EXPECT_NEAR(rectangle.X.Vrh, expected, 1e-4);
+    EXPECT_NEAR(kindZero.X.Vrh, expected, 1e-4);
+    EXPECT_NEAR(kindZero.Y.Vrh, expected, 1e-4);
+    EXPECT_DOUBLE_EQ(kindZero.X.Vr, rectangle.X.Vr);
+    EXPECT_DOUBLE_EQ(kindZero.Y.Vr, rectangle.Y.Vr);
+    EXPECT_DOUBLE_EQ(kindZero.X.Vfr, rectangle.X.Vfr);
+    EXPECT_DOUBLE_EQ(kindZero.Y.Vfr, rectangle.Y.Vfr);
+}
+
 // Inside the critical height the end-zone hoops of a wall stand at
 // min(10, B / 2); the 6Φ option (the named setting "WallSixPhiOption" in
 // the settings store) lowers that to the whole part of 0.6 times
