@@ -1122,3 +1122,88 @@ TEST_F(GoldenWallShearTest, WithoutTheReliefFlagAWallTakesOnePointFive) {
 
 }  // namespace
 }  // namespace dralip::test
+
+#include "dralip/startup/project_values.h"
+
+namespace dralip::test {
+namespace {
+
+// Rows of the printed wall table whose label starts with `letter` ("S" a
+// column-type wall's X row, "P" a panel's row).
+int RowsOf(const std::string& text, char letter) {
+    int n = 0;
+    const std::string mark = std::string("\n\xA1") + letter;
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) ++n;
+    return n;
+}
+
+// The demo's ".COL" records with wall directions.
+int ColumnWallRecords() {
+    int n = 0;
+    for (std::int32_t c = 1; c <= model::Model.ColumnTotal; ++c) {
+        VM r;
+        rt::Get(model::ColumnFileNo, c, r);
+        if (r.Get(VM::WallDirection) != 0) ++n;
+    }
+    return n;
+}
+
+struct ConcreteGateCase {
+    const char* name;
+    bool steelColumnWalls;
+    bool steelPanels;
+};
+void PrintTo(const ConcreteGateCase& c, std::ostream* os) { *os << c.name; }
+
+// The chapter walks the column-type walls only when the start-up counted a
+// wall of concrete, of either kind. Material set 10 is made a steel set
+// (kind 4: steel class 9), so a member of it is no concrete wall.
+// - column walls and panels of steel: both counts 0, the walk goes straight
+//   to the panels, and no panel of steel gets a row: no "S" and no "P" row;
+// - column walls of steel, panels of concrete: the panel count is above 0,
+//   so every wall record is walked as before and prints its X row;
+// - both of concrete: the demo as it is.
+class WallShearConcreteGateTest : public GoldenWallShearTest, public ::testing::WithParamInterface<ConcreteGateCase> {};
+
+TEST_P(WallShearConcreteGateTest, TheChapterReadsTheCountsOfConcreteWalls) {
+    const int walls = ColumnWallRecords();
+    ASSERT_GT(walls, 0);
+    const int concretePanels = StartFlags.ConcreteWallPanels;
+    ASSERT_GT(concretePanels, 0);
+    EXPECT_EQ(StartFlags.ConcreteWallColumns, walls);
+    const int panelRows = RowsOf(testing_support::ReadFile(Print("ASIS.PRN")), 'P');
+    ASSERT_GT(panelRows, 0);
+
+    common::Materials.MaterialTable[10].V5 = 4;
+    model::ProjectModel& pm = model::Model;
+    if (GetParam().steelColumnWalls)
+        for (std::int32_t c = 1; c <= pm.ColumnTotal; ++c) {
+            VM r;
+            rt::Get(model::ColumnFileNo, c, r);
+            if (r.Get(VM::WallDirection) != 0) pm.ColumnTable[c].MaterialNumber = 10;
+        }
+    if (GetParam().steelPanels)
+        for (std::int32_t p = 1; p <= static_cast<std::int32_t>(rt::LOF(model::PanelFileNo) / 900); ++p) {
+            VM r;
+            rt::Get(model::PanelFileNo, p, r);
+            const std::int32_t line = r.Get(VM::PanelLink);
+            if (pm.BeamTable.InRange(line)) pm.BeamTable[line].MaterialNumber = 10;
+        }
+    SetWallShearFlags();
+    EXPECT_EQ(StartFlags.ConcreteWallColumns, GetParam().steelColumnWalls ? 0 : walls);
+    EXPECT_EQ(StartFlags.ConcreteWallPanels, GetParam().steelPanels ? 0 : concretePanels);
+
+    const std::string text = testing_support::ReadFile(Print("GATE.PRN"));
+    const bool anyConcrete = !GetParam().steelColumnWalls || !GetParam().steelPanels;
+    EXPECT_EQ(RowsOf(text, 'S'), anyConcrete ? walls : 0);
+    EXPECT_EQ(RowsOf(text, 'P'), GetParam().steelPanels ? 0 : panelRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, WallShearConcreteGateTest,
+                         ::testing::Values(ConcreteGateCase{"AllOfSteel", true, true},
+                                           ConcreteGateCase{"SteelColumnWalls", true, false},
+                                           ConcreteGateCase{"AllOfConcrete", false, false}),
+                         [](const ::testing::TestParamInfo<ConcreteGateCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace dralip::test
