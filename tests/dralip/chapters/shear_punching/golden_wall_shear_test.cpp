@@ -1207,3 +1207,52 @@ INSTANTIATE_TEST_SUITE_P(Demo, WallShearConcreteGateTest,
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The head's friction line and collapse-load line, with the engineer's values
+// of the named settings "DesignConcreteFrictionFactor" and
+// "PanelWallShearOptionBits" in the store. The demo's default concrete is
+// C25 (250 kgf/cm²) with the material factor 1.5: fctd = 1.106·√250/1.5 =
+// 17.487/1.5 = 11.658, printed "11.66". µ is written with a leading blank
+// and no zero before the point; the collapse ratios (1.25 in X, 0.8 in Y)
+// by "###0.0#".
+struct HeadLineCase {
+    const char* name;
+    const char* friction;
+    const char* bits;
+    const char* frictionLine;
+    bool collapseLine;
+};
+void PrintTo(const HeadLineCase& c, std::ostream* os) { *os << c.name; }
+
+class WallShearHeadLineTest : public GoldenWallShearTest, public ::testing::WithParamInterface<HeadLineCase> {};
+
+TEST_P(WallShearHeadLineTest, TheStoresFrictionAndCollapseBitsPickTheLines) {
+    const HeadLineCase& c = GetParam();
+    ASSERT_DOUBLE_EQ(common::ConcreteStrength(common::Materials.BeamColumnConcreteClass), 250);
+    ASSERT_DOUBLE_EQ(common::MaterialFactor(5), 1.5);
+    common::Language.EnglishFlag = 1;
+    model::ResultFiles.PackedFactorB = 1.25;
+    model::ResultFiles.PackedFactorA = 0.8;
+    NamedSettingStore store;
+    store.Set("DesignConcreteFrictionFactor", c.friction);
+    store.Set("PanelWallShearOptionBits", c.bits);
+    const std::string text = testing_support::ReadFile(Print("HEAD.PRN"));
+    EXPECT_NE(text.find(std::string("\n") + c.frictionLine + "    fctd=11.66(kg/cm\xB2)\r\n"), std::string::npos);
+    const std::size_t collapse = text.find("\n Buildings Collapse Load:\xE8=(Vu/Ve)x=1.25  \xE8=(Vu/Ve)y=0.8\r\n");
+    EXPECT_EQ(collapse != std::string::npos, c.collapseLine);
+    EXPECT_EQ(text.find("Collapse Load") != std::string::npos, c.collapseLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo, WallShearHeadLineTest,
+    ::testing::Values(HeadLineCase{"smooth", "0.8", "0", " \xB5 = .8 (smooth surface)", false},
+                      HeadLineCase{"rough_from_0_9", "0.9", "1", " \xB5 = .9 (rought surface \xC8" "5mm)", true},
+                      HeadLineCase{"rough_at_1", "1", "2", " \xB5 = 1 (rought surface \xC8" "5mm)", false},
+                      HeadLineCase{"special_from_1_1", "1.1", "3", " \xB5 = 1.1 (special roughness)", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dralip::test
