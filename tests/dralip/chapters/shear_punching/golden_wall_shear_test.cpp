@@ -1256,3 +1256,132 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The ".SWL" records of panel p's stack, bottom to top.
+std::vector<std::int32_t> PanelStack(std::int32_t p) {
+    std::int32_t r = p;
+    for (std::int32_t steps = 0; steps < 100; ++steps) {
+        VM v;
+        rt::Get(model::PanelFileNo, r, v);
+        if (v.Get(VM::MemberBelow) <= 0) break;
+        r = v.Get(VM::MemberBelow);
+    }
+    std::vector<std::int32_t> stack;
+    for (std::int32_t steps = 0; r > 0 && steps < 100; ++steps) {
+        stack.push_back(r);
+        VM v;
+        rt::Get(model::PanelFileNo, r, v);
+        r = v.Get(VM::MemberAbove);
+    }
+    return stack;
+}
+
+// The first demo panel whose Hw/Lw is at least 2 and whose stack holds two
+// storeys or more (slender), or whose Hw/Lw is below 2 (squat).
+std::int32_t DemoPanel(bool slender) {
+    for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount; ++p) {
+        double alpha = 1, Bv = 1, hwlw = 1;
+        std::int16_t cx = 9, cy = 11;
+        shear_punching::PanelShearFactors(p, 0, alpha, Bv, cx, cy, hwlw);
+        if (slender ? hwlw >= 2 && PanelStack(p).size() >= 2 : hwlw < 2) return p;
+    }
+    return 0;
+}
+
+// Writes the earthquake values of record r: cases 9 and 10 of `x`, 11 and
+// 12 of `y`.
+void SetEarthquakeCases(std::int32_t r, rt::LoadCaseField x, rt::LoadCaseField y, const float (&v)[4]) {
+    VM rec;
+    rt::Get(model::PanelFileNo, r, rec);
+    rec.Set(x, 9, v[0]);
+    rec.Set(x, 10, v[1]);
+    rec.Set(y, 11, v[2]);
+    rec.Set(y, 12, v[3]);
+    rt::Put(model::PanelFileNo, r, rec);
+}
+
+// A slender panel takes its earthquake cases from the bottom moments of its
+// stack: the running maxima start at 0, a case is taken only when its
+// magnitude is strictly above the maximum so far, 9 tested before 10 and 11
+// before 12, storey by storey from the bottom.
+// - bottom 50/−80 (X), −60/60 (Y), the others 0: |−80| > 50 gives 10; 60 is
+//   not above 60, so Y keeps 11;
+// - bottom 100/10 and 5/7, top 20/90 and 30/30: X 100 first, then nothing
+//   above it: 9; Y 5, then 7 (12), then 30 at the top (11), 30 again not
+//   above: 11;
+// - every moment 0: nothing is above 0, the cases stay 9 and 11.
+struct MomentCase {
+    const char* name;
+    float bottom[4], top[4];
+    std::int16_t caseX, caseY;
+};
+void PrintTo(const MomentCase& c, std::ostream* os) { *os << c.name; }
+
+class PanelMomentCaseTest : public GoldenWallShearTest, public ::testing::WithParamInterface<MomentCase> {};
+
+TEST_P(PanelMomentCaseTest, TheLargestBottomMomentOfTheStackGoverns) {
+    const MomentCase& c = GetParam();
+    const std::int32_t p = DemoPanel(true);
+    ASSERT_GT(p, 0) << "no slender panel of two storeys";
+    const std::vector<std::int32_t> stack = PanelStack(p);
+    const float zero[4] = {0, 0, 0, 0};
+    for (std::size_t i = 0; i < stack.size(); ++i)
+        SetEarthquakeCases(stack[i], VM::BottomMomentX, VM::BottomMomentY,
+                           i == 0 ? c.bottom : i + 1 == stack.size() ? c.top : zero);
+    double alpha = 1, Bv = 1, hwlw = 1;
+    std::int16_t cx = 0, cy = 0;
+    shear_punching::PanelShearFactors(p, 0, alpha, Bv, cx, cy, hwlw);
+    ASSERT_GE(hwlw, 2);
+    EXPECT_EQ(cx, c.caseX);
+    EXPECT_EQ(cy, c.caseY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, PanelMomentCaseTest,
+                         ::testing::Values(MomentCase{"one_storey", {50, -80, -60, 60}, {0, 0, 0, 0}, 10, 11},
+                                           MomentCase{"running_maximum", {100, 10, 5, 7}, {20, 90, 30, 30}, 9, 11},
+                                           MomentCase{"no_moment", {0, 0, 0, 0}, {0, 0, 0, 0}, 9, 11}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A squat panel takes its cases from the shears of its own record, case 10
+// (12) when its magnitude is at least that of case 9 (11), whatever the
+// moments: every bottom moment of the stack is set so that they alone would
+// give 9 and 11 (100 against 1).
+// - 3/−5 and 4/−4: 5 ≥ 3 gives 10, the tie 4 ≥ 4 gives 12;
+// - −5/5 and −7/1: the tie gives 10, 1 < 7 gives 11;
+// - 6/2 and 0/0: 2 < 6 gives 9, 0 ≥ 0 gives 12.
+struct ShearCase {
+    const char* name;
+    float shears[4];
+    std::int16_t caseX, caseY;
+};
+void PrintTo(const ShearCase& c, std::ostream* os) { *os << c.name; }
+
+class PanelShearCaseTest : public GoldenWallShearTest, public ::testing::WithParamInterface<ShearCase> {};
+
+TEST_P(PanelShearCaseTest, ASquatPanelTakesTheLargerShearTiesToTheSecondCase) {
+    const ShearCase& c = GetParam();
+    const std::int32_t p = DemoPanel(false);
+    ASSERT_GT(p, 0) << "no squat panel";
+    const float moments[4] = {100, 1, 100, 1};
+    for (const std::int32_t r : PanelStack(p)) SetEarthquakeCases(r, VM::BottomMomentX, VM::BottomMomentY, moments);
+    SetEarthquakeCases(p, VM::ShearX, VM::ShearY, c.shears);
+    double alpha = 1, Bv = 1, hwlw = 1;
+    std::int16_t cx = 0, cy = 0;
+    shear_punching::PanelShearFactors(p, 0, alpha, Bv, cx, cy, hwlw);
+    ASSERT_LT(hwlw, 2);
+    EXPECT_EQ(cx, c.caseX);
+    EXPECT_EQ(cy, c.caseY);
+    EXPECT_EQ(alpha, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, PanelShearCaseTest,
+                         ::testing::Values(ShearCase{"second_larger_and_tie", {3, -5, 4, -4}, 10, 12},
+                                           ShearCase{"tie_and_first_larger", {-5, 5, -7, 1}, 10, 11},
+                                           ShearCase{"first_larger_and_zero", {6, 2, 0, 0}, 9, 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dralip::test
