@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dralip/chapters/shear_punching/wall_shear_factors.h"
+#include "model/libraries/libraries.h"
 
 namespace dralip::test {
 namespace {
@@ -72,6 +73,30 @@ TEST_P(PanelSectionBarsTest, WebBarsThenEndBarsOnBothFaces) {
 
 INSTANTIATE_TEST_SUITE_P(Panels, PanelSectionBarsTest, ::testing::ValuesIn(BarCases()),
                          [](const ::testing::TestParamInfo<BarCase>& i) { return std::string(i.param.name); });
+
+// A welded mesh for the web (code 10000 + 1): sheets 2150 mm along the wall
+// with 10 vertical bars of 5.6 mm on a 430 × 20 panel give Int(430/215) = 2
+// sheets × 10 = 20 bars a face, of 6 mm (rounded); no end bars, so lc = 0,
+// hL = 215 − 3 = 212, hT = 10 − 3 = 7 and the spacing (430 − 6)/19: the
+// first pair at −212, the last at −212 + 19·424/19 = 212.
+TEST(PanelSectionBarsMeshTest, TheMeshSheetsGiveTheWebBarCount) {
+    model::MeshEntry& mesh = model::BarLibraries.MeshLibrary[1];
+    const model::MeshEntry kept = mesh;
+    mesh.MeshSpacing1 = 2150, mesh.BarsPerPlace1 = 10, mesh.MeshDiameter1 = 5.6f;
+    shear_punching::ShearPunchingSettingValues o;
+    o.LongitudinalCover = 3, o.EndZoneMin = 30, o.EndZoneB = 2, o.EndZoneD = 0.2;
+    VR r;
+    r.Set(VR::WebBarCode, static_cast<std::int16_t>(10001));
+    const std::vector<engineering::PolygonBar> bars = shear_punching::PanelSectionBars(430, 20, r, o);
+    mesh = kept;
+    ASSERT_EQ(bars.size(), 40u);
+    EXPECT_NEAR(bars[0].X, -212, 1e-9);
+    EXPECT_NEAR(bars[0].Y, -7, 1e-9);
+    EXPECT_NEAR(bars[1].Y, 7, 1e-9);
+    EXPECT_NEAR(bars[2].X, -212 + 424.0 / 19, 1e-9);
+    EXPECT_NEAR(bars[39].X, 212, 1e-9);
+    for (const engineering::PolygonBar& b : bars) EXPECT_EQ(b.Diameter, 6);
+}
 
 }  // namespace
 }  // namespace dralip::test
