@@ -20,6 +20,11 @@ struct StartFlagState {
     // 1 once a column chapter met a column it checks as a shear wall (the
     // shear-wall shear chapter then follows the column chapters of its box).
     int WallColumnsFound = 0;
+    // The shear walls of concrete: ".COL" records with wall directions whose
+    // member is not of the steel classes 6 to 10, and ".SWL" panels whose line
+    // is not of them.
+    int ConcreteWallColumns = 0;
+    int ConcreteWallPanels = 0;
 };
 extern StartFlagState StartFlags;
 

@@ -59,42 +59,14 @@ struct BuildingStatus {
 };
 BuildingStatus ProjectBuildingStatus() { return {AnalysisInputs.ExistingBuilding, AnalysisInputs.Retrofit}; }
 
-// The two wall flags of the shear-wall check: a ".COL" record with wall
-// directions raises both, a concrete wall panel of ".SWL" (its line's material
-// not of the steel classes 6 to 10) raises the second.
-void SetWallShearFlags() {
-    using VM = model::VerticalMemberRecord;
-    const model::ProjectModel& m = model::Model;
-    StartFlags.WallShearFlags[1] = 0;
-    StartFlags.WallShearFlags[2] = 0;
-    VM r;
-    if (rt::Files.IsOpen(model::ColumnFileNo)) {
-        const std::int32_t columns = std::min<std::int32_t>(m.ColumnTotal, 15000);
-        for (std::int32_t c = 1; c <= columns; ++c) {
-            rt::Get(model::ColumnFileNo, c, r);
-            if (r.Get(VM::WallDirection) > 0) {
-                StartFlags.WallShearFlags[1] = 1;
-                StartFlags.WallShearFlags[2] = 1;
-                break;
-            }
-        }
-    }
-    if (StartFlags.WallShearFlags[2] != 0 || !rt::Files.IsOpen(model::PanelFileNo)) return;
-    const auto panels = static_cast<std::int32_t>(rt::LOF(model::PanelFileNo) / 900);
-    // The material lookup leaves the current material as it found it.
+// Whether a member of material set `material` is of concrete (its steel class
+// not one of 6 to 10); the material in work is left as it was found.
+bool ConcreteMaterial(std::int32_t material) {
     const common::MaterialState kept = common::MaterialsInWork();
-    for (std::int32_t p = 1; p <= panels; ++p) {
-        rt::Get(model::PanelFileNo, p, r);
-        const std::int32_t i = r.Get(VM::PanelLink);
-        if (i < 1 || !m.BeamTable.InRange(i)) continue;
-        common::SetElementMaterial(m.BeamTable[i].MaterialNumber);
-        const int steel = common::MaterialsInWork().CurrentSteelClass;
-        if (steel < 6 || steel > 10) {
-            StartFlags.WallShearFlags[2] = 1;
-            break;
-        }
-    }
+    common::SetElementMaterial(material);
+    const int steel = common::MaterialsInWork().CurrentSteelClass;
     common::MaterialsInWork() = kept;
+    return steel < 6 || steel > 10;
 }
 
 // The general building data chapters.
@@ -238,6 +210,39 @@ void LoadMemberChapterValues() {
 }
 
 }  // namespace
+
+// The two wall flags: a ".COL" record with wall directions raises both, a
+// concrete wall panel of ".SWL" raises the second. The counts of concrete
+// column-type walls and of concrete panels gate the shear-wall chapter.
+void SetWallShearFlags() {
+    using VM = model::VerticalMemberRecord;
+    const model::ProjectModel& m = model::Model;
+    StartFlags.WallShearFlags[1] = 0;
+    StartFlags.WallShearFlags[2] = 0;
+    StartFlags.ConcreteWallColumns = 0;
+    StartFlags.ConcreteWallPanels = 0;
+    VM r;
+    if (rt::Files.IsOpen(model::ColumnFileNo)) {
+        const std::int32_t columns = std::min<std::int32_t>(m.ColumnTotal, 15000);
+        for (std::int32_t c = 1; c <= columns; ++c) {
+            rt::Get(model::ColumnFileNo, c, r);
+            if (r.Get(VM::WallDirection) <= 0) continue;
+            StartFlags.WallShearFlags[1] = 1;
+            StartFlags.WallShearFlags[2] = 1;
+            if (ConcreteMaterial(m.ColumnTable[c].MaterialNumber)) ++StartFlags.ConcreteWallColumns;
+        }
+    }
+    if (!rt::Files.IsOpen(model::PanelFileNo)) return;
+    const auto panels = static_cast<std::int32_t>(rt::LOF(model::PanelFileNo) / 900);
+    for (std::int32_t p = 1; p <= panels; ++p) {
+        rt::Get(model::PanelFileNo, p, r);
+        const std::int32_t i = r.Get(VM::PanelLink);
+        if (i < 1 || !m.BeamTable.InRange(i)) continue;
+        if (!ConcreteMaterial(m.BeamTable[i].MaterialNumber)) continue;
+        StartFlags.WallShearFlags[2] = 1;
+        ++StartFlags.ConcreteWallPanels;
+    }
+}
 
 void LoadProjectValues() {
     LoadDesignChapterValues();

@@ -263,10 +263,12 @@ void PrintWallShearCheck() {
     const model::ProjectModel& m = model::Model;
     double fctd0 = 0;
     std::int32_t last = 0;
-    // 1. The walls held as vertical members.
+    // 1. The walls held as vertical members, when the project has a wall of
+    // concrete at all (the start-up's counts of concrete column-type walls
+    // and panels).
     const std::int32_t columns = std::min<std::int32_t>(m.ColumnTotal, 15000);
-    const bool columnFile = rt::Files.IsOpen(model::ColumnFileNo);
-    if (columnFile) {
+    const bool concreteWalls = StartFlags.ConcreteWallColumns > 0 || StartFlags.ConcreteWallPanels > 0;
+    if (concreteWalls && rt::Files.IsOpen(model::ColumnFileNo)) {
         fctd0 = HeadingFctd();
         for (std::int32_t i = 1; i <= columns; ++i)
             if (IsWall(i)) last = i;

@@ -455,43 +455,7 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
             common::SetElementMaterial(e.MaterialNumber);
             const bool existing = o.ExistingMode == 1 && e.MaterialNumber + (modeTwo ? 1 : 0) > 0;
             if (existing) combined::ApplyMedRecord(0, beam, nullptr, &bars);
-            const bool longX = g.dimX > g.dimY;
-            const double t = std::min(g.dimX, g.dimY), Lp = std::max(g.dimX, g.dimY);
-            const int nEnd = bars.Get(VR::MainBarCount), dEnd = bars.Get(VR::MainBarDiameter);
-            double lc = 0;
-            if (dEnd > 0 && nEnd > 0) lc = std::max({o.EndZoneMin, o.EndZoneB * t, o.EndZoneD * Lp});
-            int nw = bars.Get(VR::WebBarCount);
-            double dw = bars.Get(VR::WebBarCode);
-            if (dw > 10000) {
-                if (const model::MeshEntry* me = model::MeshOfWebCode(static_cast<int>(dw))) {
-                    dw = std::nearbyint(me->MeshDiameter1);
-                    const double sheet = me->MeshSpacing1 / 10;
-                    nw = sheet > 0 ? static_cast<int>(std::floor(Lp / sheet)) * me->BarsPerPlace1 : 0;
-                }
-            }
-            const double c = o.LongitudinalCover;
-            const double hL = Lp / 2 - c, hT = t / 2 - c;
-            const double s = nw > 1 ? (Lp - 2 * c - 2 * lc) / (nw - 1) : 0;
-            std::vector<engineering::PolygonBar> list;
-            const auto put = [&](double along, double across, double d) {
-                if (list.size() >= engineering::MaxPolygonBars) return;
-                list.push_back(longX ? engineering::PolygonBar{along, across, d}
-                                     : engineering::PolygonBar{across, along, d});
-            };
-            for (int i = 0; i < nw; ++i) {
-                put(-(hL - lc) + s * i, -hT, dw);
-                put(-(hL - lc) + s * i, hT, dw);
-            }
-            if (nEnd != 0 && dEnd != 0) {
-                const int mb = std::max(nEnd / 2, 2);
-                const double s2 = lc / (mb - 1);
-                for (int i = 0; i < mb; ++i) {
-                    put(-hL + s2 * i, -hT, dEnd);
-                    put(-hL + s2 * i, hT, dEnd);
-                    put(hL - s2 * i, -hT, dEnd);
-                    put(hL - s2 * i, hT, dEnd);
-                }
-            }
+            const std::vector<engineering::PolygonBar> list = PanelSectionBars(g.dimX, g.dimY, bars, o);
             const double N = first.Get(VM::AxialForce, 1) + first.Get(VM::AxialForce, 2);
             const double MpX0 = SectionCapacity(g.dimX, g.dimY, list, N * 1000, true) / 100000;
             const double MpY0 = SectionCapacity(g.dimX, g.dimY, list, N * 1000, false) / 100000;
@@ -595,6 +559,47 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
                                                      o.StructuralSystemCode, o.MinDynamicFactor, rules);
     }
     betaV = Bv;
+}
+
+std::vector<engineering::PolygonBar> PanelSectionBars(double dimX, double dimY, const model::VerticalRebarRecord& bars,
+                                                      const ShearPunchingSettingValues& o) {
+    const bool longX = dimX > dimY;
+    const double t = std::min(dimX, dimY), Lp = std::max(dimX, dimY);
+    const int nEnd = bars.Get(VR::MainBarCount), dEnd = bars.Get(VR::MainBarDiameter);
+    double lc = 0;
+    if (dEnd > 0 && nEnd > 0) lc = std::max({o.EndZoneMin, o.EndZoneB * t, o.EndZoneD * Lp});
+    int nw = bars.Get(VR::WebBarCount);
+    double dw = bars.Get(VR::WebBarCode);
+    if (dw > 10000) {
+        if (const model::MeshEntry* me = model::MeshOfWebCode(static_cast<int>(dw))) {
+            dw = std::nearbyint(me->MeshDiameter1);
+            const double sheet = me->MeshSpacing1 / 10;
+            nw = sheet > 0 ? static_cast<int>(std::floor(Lp / sheet)) * me->BarsPerPlace1 : 0;
+        }
+    }
+    const double c = o.LongitudinalCover;
+    const double hL = Lp / 2 - c, hT = t / 2 - c;
+    const double s = nw > 1 ? (Lp - 2 * c - 2 * lc) / (nw - 1) : 0;
+    std::vector<engineering::PolygonBar> list;
+    const auto put = [&](double along, double across, double d) {
+        if (list.size() >= engineering::MaxPolygonBars) return;
+        list.push_back(longX ? engineering::PolygonBar{along, across, d} : engineering::PolygonBar{across, along, d});
+    };
+    for (int i = 0; i < nw; ++i) {
+        put(-(hL - lc) + s * i, -hT, dw);
+        put(-(hL - lc) + s * i, hT, dw);
+    }
+    if (nEnd != 0 && dEnd != 0) {
+        const int mb = std::max(nEnd / 2, 2);
+        const double s2 = lc / (mb - 1);
+        for (int i = 0; i < mb; ++i) {
+            put(-hL + s2 * i, -hT, dEnd);
+            put(-hL + s2 * i, hT, dEnd);
+            put(hL - s2 * i, -hT, dEnd);
+            put(hL - s2 * i, hT, dEnd);
+        }
+    }
+    return list;
 }
 
 }  // namespace dralip::shear_punching

@@ -10,6 +10,11 @@
 // the shared record buffers; callers read their member's records again.
 
 #include <cstdint>
+#include <vector>
+
+#include "dralip/chapters/shear_punching/shear_punching_settings.h"
+#include "engineering/design/polygon_section.h"
+#include "model/results/records.h"
 
 namespace dralip::shear_punching {
 
@@ -44,6 +49,14 @@ struct PanelStackCacheScope {
 // crossings plus the outer support dimensions of its ".BEA" record; beam 0
 // leaves `length` as it is.
 void PanelLength(std::int32_t beam, double& length);
+
+// The bars of a panel section dimX × dimY (cm, centred at the origin) from
+// its rebar record: the web bars in pairs on both long faces, from the end
+// zone's inner edge, then the end bars of both ends on both faces (lc the
+// end-zone length from the options, at least two bars a face and end). A web
+// code above 10000 names a welded mesh whose sheets give the web bar count.
+std::vector<engineering::PolygonBar> PanelSectionBars(double dimX, double dimY, const model::VerticalRebarRecord& bars,
+                                                      const ShearPunchingSettingValues& o);
 
 // Bv from H1/H2 of a stack: v the storey series (1..100), record the stack's
 // record of each storey (0 none; nullptr: every storey up to top holds one),

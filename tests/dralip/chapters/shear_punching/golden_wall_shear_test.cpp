@@ -1149,3 +1149,266 @@ TEST_F(GoldenWallShearTest, WithoutTheReliefFlagAWallTakesOnePointFive) {
 
 }  // namespace
 }  // namespace dralip::test
+
+#include "dralip/startup/project_values.h"
+
+namespace dralip::test {
+namespace {
+
+// Rows of the printed wall table whose label starts with `letter` ("S" a
+// column-type wall's X row, "P" a panel's row).
+int RowsOf(const std::string& text, char letter) {
+    int n = 0;
+    const std::string mark = std::string("\n\xA1") + letter;
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) ++n;
+    return n;
+}
+
+// The demo's ".COL" records with wall directions.
+int ColumnWallRecords() {
+    int n = 0;
+    for (std::int32_t c = 1; c <= model::Model.ColumnTotal; ++c) {
+        VM r;
+        rt::Get(model::ColumnFileNo, c, r);
+        if (r.Get(VM::WallDirection) != 0) ++n;
+    }
+    return n;
+}
+
+struct ConcreteGateCase {
+    const char* name;
+    bool steelColumnWalls;
+    bool steelPanels;
+};
+void PrintTo(const ConcreteGateCase& c, std::ostream* os) { *os << c.name; }
+
+// The chapter walks the column-type walls only when the start-up counted a
+// wall of concrete, of either kind. Material set 10 is made a steel set
+// (kind 4: steel class 9), so a member of it is no concrete wall.
+// - column walls and panels of steel: both counts 0, the walk goes straight
+//   to the panels, and no panel of steel gets a row: no "S" and no "P" row;
+// - column walls of steel, panels of concrete: the panel count is above 0,
+//   so every wall record is walked as before and prints its X row;
+// - both of concrete: the demo as it is.
+class WallShearConcreteGateTest : public GoldenWallShearTest, public ::testing::WithParamInterface<ConcreteGateCase> {};
+
+TEST_P(WallShearConcreteGateTest, TheChapterReadsTheCountsOfConcreteWalls) {
+    const int walls = ColumnWallRecords();
+    ASSERT_GT(walls, 0);
+    const int concretePanels = StartFlags.ConcreteWallPanels;
+    ASSERT_GT(concretePanels, 0);
+    EXPECT_EQ(StartFlags.ConcreteWallColumns, walls);
+    const int panelRows = RowsOf(testing_support::ReadFile(Print("ASIS.PRN")), 'P');
+    ASSERT_GT(panelRows, 0);
+
+    common::Materials.MaterialTable[10].V5 = 4;
+    model::ProjectModel& pm = model::Model;
+    if (GetParam().steelColumnWalls)
+        for (std::int32_t c = 1; c <= pm.ColumnTotal; ++c) {
+            VM r;
+            rt::Get(model::ColumnFileNo, c, r);
+            if (r.Get(VM::WallDirection) != 0) pm.ColumnTable[c].MaterialNumber = 10;
+        }
+    if (GetParam().steelPanels)
+        for (std::int32_t p = 1; p <= static_cast<std::int32_t>(rt::LOF(model::PanelFileNo) / 900); ++p) {
+            VM r;
+            rt::Get(model::PanelFileNo, p, r);
+            const std::int32_t line = r.Get(VM::PanelLink);
+            if (pm.BeamTable.InRange(line)) pm.BeamTable[line].MaterialNumber = 10;
+        }
+    SetWallShearFlags();
+    EXPECT_EQ(StartFlags.ConcreteWallColumns, GetParam().steelColumnWalls ? 0 : walls);
+    EXPECT_EQ(StartFlags.ConcreteWallPanels, GetParam().steelPanels ? 0 : concretePanels);
+
+    const std::string text = testing_support::ReadFile(Print("GATE.PRN"));
+    const bool anyConcrete = !GetParam().steelColumnWalls || !GetParam().steelPanels;
+    EXPECT_EQ(RowsOf(text, 'S'), anyConcrete ? walls : 0);
+    EXPECT_EQ(RowsOf(text, 'P'), GetParam().steelPanels ? 0 : panelRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, WallShearConcreteGateTest,
+                         ::testing::Values(ConcreteGateCase{"AllOfSteel", true, true},
+                                           ConcreteGateCase{"SteelColumnWalls", true, false},
+                                           ConcreteGateCase{"AllOfConcrete", false, false}),
+                         [](const ::testing::TestParamInfo<ConcreteGateCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The head's friction line and collapse-load line, with the engineer's values
+// of the named settings "DesignConcreteFrictionFactor" and
+// "PanelWallShearOptionBits" in the store. The demo's default concrete is
+// C25 (250 kgf/cm²) with the material factor 1.5: fctd = 1.106·√250/1.5 =
+// 17.487/1.5 = 11.658, printed "11.66". µ is written with a leading blank
+// and no zero before the point; the collapse ratios (1.25 in X, 0.8 in Y)
+// by "###0.0#".
+struct HeadLineCase {
+    const char* name;
+    const char* friction;
+    const char* bits;
+    const char* frictionLine;
+    bool collapseLine;
+};
+void PrintTo(const HeadLineCase& c, std::ostream* os) { *os << c.name; }
+
+class WallShearHeadLineTest : public GoldenWallShearTest, public ::testing::WithParamInterface<HeadLineCase> {};
+
+TEST_P(WallShearHeadLineTest, TheStoresFrictionAndCollapseBitsPickTheLines) {
+    const HeadLineCase& c = GetParam();
+    ASSERT_DOUBLE_EQ(common::ConcreteStrength(common::Materials.BeamColumnConcreteClass), 250);
+    ASSERT_DOUBLE_EQ(common::MaterialFactor(5), 1.5);
+    common::Language.EnglishFlag = 1;
+    model::ResultFiles.PackedFactorB = 1.25;
+    model::ResultFiles.PackedFactorA = 0.8;
+    NamedSettingStore store;
+    store.Set("DesignConcreteFrictionFactor", c.friction);
+    store.Set("PanelWallShearOptionBits", c.bits);
+    const std::string text = testing_support::ReadFile(Print("HEAD.PRN"));
+    EXPECT_NE(text.find(std::string("\n") + c.frictionLine + "    fctd=11.66(kg/cm\xB2)\r\n"), std::string::npos);
+    const std::size_t collapse = text.find("\n Buildings Collapse Load:\xE8=(Vu/Ve)x=1.25  \xE8=(Vu/Ve)y=0.8\r\n");
+    EXPECT_EQ(collapse != std::string::npos, c.collapseLine);
+    EXPECT_EQ(text.find("Collapse Load") != std::string::npos, c.collapseLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo, WallShearHeadLineTest,
+    ::testing::Values(HeadLineCase{"smooth", "0.8", "0", " \xB5 = .8 (smooth surface)", false},
+                      HeadLineCase{"rough_from_0_9", "0.9", "1", " \xB5 = .9 (rought surface \xC8" "5mm)", true},
+                      HeadLineCase{"rough_at_1", "1", "2", " \xB5 = 1 (rought surface \xC8" "5mm)", false},
+                      HeadLineCase{"special_from_1_1", "1.1", "3", " \xB5 = 1.1 (special roughness)", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The ".SWL" records of panel p's stack, bottom to top.
+std::vector<std::int32_t> PanelStack(std::int32_t p) {
+    std::int32_t r = p;
+    for (std::int32_t steps = 0; steps < 100; ++steps) {
+        VM v;
+        rt::Get(model::PanelFileNo, r, v);
+        if (v.Get(VM::MemberBelow) <= 0) break;
+        r = v.Get(VM::MemberBelow);
+    }
+    std::vector<std::int32_t> stack;
+    for (std::int32_t steps = 0; r > 0 && steps < 100; ++steps) {
+        stack.push_back(r);
+        VM v;
+        rt::Get(model::PanelFileNo, r, v);
+        r = v.Get(VM::MemberAbove);
+    }
+    return stack;
+}
+
+// The first demo panel whose Hw/Lw is at least 2 and whose stack holds two
+// storeys or more (slender), or whose Hw/Lw is below 2 (squat).
+std::int32_t DemoPanel(bool slender) {
+    for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount; ++p) {
+        double alpha = 1, Bv = 1, hwlw = 1;
+        std::int16_t cx = 9, cy = 11;
+        shear_punching::PanelShearFactors(p, 0, alpha, Bv, cx, cy, hwlw);
+        if (slender ? hwlw >= 2 && PanelStack(p).size() >= 2 : hwlw < 2) return p;
+    }
+    return 0;
+}
+
+// Writes the earthquake values of record r: cases 9 and 10 of `x`, 11 and
+// 12 of `y`.
+void SetEarthquakeCases(std::int32_t r, rt::LoadCaseField x, rt::LoadCaseField y, const float (&v)[4]) {
+    VM rec;
+    rt::Get(model::PanelFileNo, r, rec);
+    rec.Set(x, 9, v[0]);
+    rec.Set(x, 10, v[1]);
+    rec.Set(y, 11, v[2]);
+    rec.Set(y, 12, v[3]);
+    rt::Put(model::PanelFileNo, r, rec);
+}
+
+// A slender panel takes its earthquake cases from the bottom moments of its
+// stack: the running maxima start at 0, a case is taken only when its
+// magnitude is strictly above the maximum so far, 9 tested before 10 and 11
+// before 12, storey by storey from the bottom.
+// - bottom 50/−80 (X), −60/60 (Y), the others 0: |−80| > 50 gives 10; 60 is
+//   not above 60, so Y keeps 11;
+// - bottom 100/10 and 5/7, top 20/90 and 30/30: X 100 first, then nothing
+//   above it: 9; Y 5, then 7 (12), then 30 at the top (11), 30 again not
+//   above: 11;
+// - every moment 0: nothing is above 0, the cases stay 9 and 11.
+struct MomentCase {
+    const char* name;
+    float bottom[4], top[4];
+    std::int16_t caseX, caseY;
+};
+void PrintTo(const MomentCase& c, std::ostream* os) { *os << c.name; }
+
+class PanelMomentCaseTest : public GoldenWallShearTest, public ::testing::WithParamInterface<MomentCase> {};
+
+TEST_P(PanelMomentCaseTest, TheLargestBottomMomentOfTheStackGoverns) {
+    const MomentCase& c = GetParam();
+    const std::int32_t p = DemoPanel(true);
+    ASSERT_GT(p, 0) << "no slender panel of two storeys";
+    const std::vector<std::int32_t> stack = PanelStack(p);
+    const float zero[4] = {0, 0, 0, 0};
+    for (std::size_t i = 0; i < stack.size(); ++i)
+        SetEarthquakeCases(stack[i], VM::BottomMomentX, VM::BottomMomentY,
+                           i == 0 ? c.bottom : i + 1 == stack.size() ? c.top : zero);
+    double alpha = 1, Bv = 1, hwlw = 1;
+    std::int16_t cx = 0, cy = 0;
+    shear_punching::PanelShearFactors(p, 0, alpha, Bv, cx, cy, hwlw);
+    ASSERT_GE(hwlw, 2);
+    EXPECT_EQ(cx, c.caseX);
+    EXPECT_EQ(cy, c.caseY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, PanelMomentCaseTest,
+                         ::testing::Values(MomentCase{"one_storey", {50, -80, -60, 60}, {0, 0, 0, 0}, 10, 11},
+                                           MomentCase{"running_maximum", {100, 10, 5, 7}, {20, 90, 30, 30}, 9, 11},
+                                           MomentCase{"no_moment", {0, 0, 0, 0}, {0, 0, 0, 0}, 9, 11}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A squat panel takes its cases from the shears of its own record, case 10
+// (12) when its magnitude is at least that of case 9 (11), whatever the
+// moments: every bottom moment of the stack is set so that they alone would
+// give 9 and 11 (100 against 1).
+// - 3/−5 and 4/−4: 5 ≥ 3 gives 10, the tie 4 ≥ 4 gives 12;
+// - −5/5 and −7/1: the tie gives 10, 1 < 7 gives 11;
+// - 6/2 and 0/0: 2 < 6 gives 9, 0 ≥ 0 gives 12.
+struct ShearCase {
+    const char* name;
+    float shears[4];
+    std::int16_t caseX, caseY;
+};
+void PrintTo(const ShearCase& c, std::ostream* os) { *os << c.name; }
+
+class PanelShearCaseTest : public GoldenWallShearTest, public ::testing::WithParamInterface<ShearCase> {};
+
+TEST_P(PanelShearCaseTest, ASquatPanelTakesTheLargerShearTiesToTheSecondCase) {
+    const ShearCase& c = GetParam();
+    const std::int32_t p = DemoPanel(false);
+    ASSERT_GT(p, 0) << "no squat panel";
+    const float moments[4] = {100, 1, 100, 1};
+    for (const std::int32_t r : PanelStack(p)) SetEarthquakeCases(r, VM::BottomMomentX, VM::BottomMomentY, moments);
+    SetEarthquakeCases(p, VM::ShearX, VM::ShearY, c.shears);
+    double alpha = 1, Bv = 1, hwlw = 1;
+    std::int16_t cx = 0, cy = 0;
+    shear_punching::PanelShearFactors(p, 0, alpha, Bv, cx, cy, hwlw);
+    ASSERT_LT(hwlw, 2);
+    EXPECT_EQ(cx, c.caseX);
+    EXPECT_EQ(cy, c.caseY);
+    EXPECT_EQ(alpha, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, PanelShearCaseTest,
+                         ::testing::Values(ShearCase{"second_larger_and_tie", {3, -5, 4, -4}, 10, 12},
+                                           ShearCase{"tie_and_first_larger", {-5, 5, -7, 1}, 10, 11},
+                                           ShearCase{"first_larger_and_zero", {6, 2, 0, 0}, 9, 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dralip::test
