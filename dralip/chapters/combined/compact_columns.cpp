@@ -84,7 +84,7 @@ void PrintCombinedColumns(double& start) {
         AddColumnLoadTable(block, col, col.Get(VM::WallDirection), o);
         const ColumnBars areas = ColumnBarTexts(c, kind, bars);
         const std::string warning = AddColumnDesignRows(block, c, kind, col, bars, areas, o);
-        block.Add(ColumnReinforcementLine(c, kind, col.Get(VM::WallDirection), bars, areas, warning, o), true);
+        block.Add(ColumnReinforcementLine(c, kind, col.Get(VM::WallDirection), bars, areas, ColumnCheckStrength(col), warning, o), true);
 
         if (Engine.LineY > Engine.UsablePageHeight - 88) {
             PrintPageHeader(1);
