@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/materials.h"
@@ -26,6 +27,28 @@ using VM = model::VerticalMemberRecord;
 using VR = model::VerticalRebarRecord;
 
 bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// A column whose ".COL" record names another record in `field` (above 0),
+// with its ".COL" and ".SMX" records.
+struct NamingColumn {
+    std::int32_t c = 0, named = 0;
+    VM col;
+    VR bars;
+};
+template <class Field>
+std::vector<NamingColumn> ColumnsNaming(Field field) {
+    std::vector<NamingColumn> out;
+    for (std::int32_t c = 1; c <= model::Model.ColumnCount; ++c) {
+        NamingColumn n;
+        n.c = c;
+        rt::Get(model::ColumnFileNo, c, n.col);
+        n.named = n.col.Get(field);
+        if (n.named <= 0) continue;
+        rt::Get(model::VerticalRebarFileNo, c, n.bars);
+        out.push_back(n);
+    }
+    return out;
+}
 
 // The design rows of column c from its records, with the X-(G+Q+E) concrete
 // stress and the magnifier ßx set; returns the warning of the reinforcement
@@ -60,33 +83,27 @@ TEST_F(CompanionCheckStrength, ExistingColumnTakesNinetyPercentOfTheNewConcrete)
     ASSERT_EQ(model::StrengtheningDesign(m), 1);
     ASSERT_FLOAT_EQ(common::Materials.MaterialTable[0].MaterialConcreteStrength, 250);
     int pairs = 0;
-    for (std::int32_t c = 1; c <= m.ColumnCount; ++c) {
-        VM col;
-        VR bars;
-        rt::Get(model::ColumnFileNo, c, col);
-        rt::Get(model::VerticalRebarFileNo, c, bars);
-        const std::int32_t related = col.Get(VM::LinkedMember);
-        if (related <= 0) continue;
-        SCOPED_TRACE(c);
-        common::SetElementMaterial(m.ColumnTable[c].MaterialNumber);
+    for (const NamingColumn& n : ColumnsNaming(VM::LinkedMember)) {
+        SCOPED_TRACE(n.c);
+        common::SetElementMaterial(m.ColumnTable[n.c].MaterialNumber);
         const double own = common::Materials.ConcreteClassStrength[common::Materials.CurrentConcreteClass];
-        if (m.ColumnTable[c].MaterialNumber == 1) {
+        if (m.ColumnTable[n.c].MaterialNumber == 1) {
             ++pairs;
-            ASSERT_EQ(m.ColumnTable[related].MaterialNumber, 0);
+            ASSERT_EQ(m.ColumnTable[n.named].MaterialNumber, 0);
             ASSERT_DOUBLE_EQ(own, 160);
-            EXPECT_DOUBLE_EQ(combined::ColumnCheckStrength(col), 225);
-            EXPECT_FALSE(Has(WarningOf(c, col, bars, 200, 1), "KESIT YETERSIZ"));
-            EXPECT_TRUE(Has(WarningOf(c, col, bars, 225, 1), "KESIT YETERSIZ"));
-            VM alone = col;
+            EXPECT_DOUBLE_EQ(combined::ColumnCheckStrength(n.col), 225);
+            EXPECT_FALSE(Has(WarningOf(n.c, n.col, n.bars, 200, 1), "KESIT YETERSIZ"));
+            EXPECT_TRUE(Has(WarningOf(n.c, n.col, n.bars, 225, 1), "KESIT YETERSIZ"));
+            VM alone = n.col;
             alone.Set(VM::LinkedMember, std::int16_t{0});
             EXPECT_DOUBLE_EQ(combined::ColumnCheckStrength(alone), 160);
-            EXPECT_TRUE(Has(WarningOf(c, alone, bars, 200, 1), "KESIT YETERSIZ"));
+            EXPECT_TRUE(Has(WarningOf(n.c, alone, n.bars, 200, 1), "KESIT YETERSIZ"));
         } else {
             ++pairs;
-            ASSERT_EQ(m.ColumnTable[c].MaterialNumber, 0);
-            ASSERT_EQ(m.ColumnTable[related].MaterialNumber, 1);
+            ASSERT_EQ(m.ColumnTable[n.c].MaterialNumber, 0);
+            ASSERT_EQ(m.ColumnTable[n.named].MaterialNumber, 1);
             ASSERT_DOUBLE_EQ(own, 250);
-            EXPECT_DOUBLE_EQ(combined::ColumnCheckStrength(col), 250);
+            EXPECT_DOUBLE_EQ(combined::ColumnCheckStrength(n.col), 250);
         }
     }
     EXPECT_EQ(pairs, 2);
@@ -113,26 +130,20 @@ TEST_F(BrickWallEndColumns, AreExemptFromTheSizeAndSlendernessWarnings) {
     ASSERT_TRUE(rt::Files.IsOpen(model::PanelFileNo));
     rt::Close(model::BucklingFileNo);
     int ends = 0;
-    for (std::int32_t c = 1; c <= m.ColumnCount; ++c) {
-        VM col;
-        VR bars;
-        rt::Get(model::ColumnFileNo, c, col);
-        rt::Get(model::VerticalRebarFileNo, c, bars);
-        const std::int32_t wall = col.Get(VM::PanelLink);
-        if (wall <= 0) continue;
-        SCOPED_TRACE(c);
+    for (const NamingColumn& n : ColumnsNaming(VM::PanelLink)) {
+        SCOPED_TRACE(n.c);
         ++ends;
         VM panel;
-        rt::Get(model::PanelFileNo, wall, panel);
+        rt::Get(model::PanelFileNo, n.named, panel);
         const std::int32_t beam = panel.Get(VM::PanelLink);
         ASSERT_GE(beam, 1);
         ASSERT_EQ(common::Materials.MaterialTable[m.BeamTable[beam].MaterialNumber].SteelClass, 6);
-        common::SetElementMaterial(m.ColumnTable[c].MaterialNumber);
-        const auto fc = static_cast<float>(combined::ColumnCheckStrength(col));
-        EXPECT_EQ(WarningOf(c, col, bars, fc, 12), "");
-        VM free = col;
+        common::SetElementMaterial(m.ColumnTable[n.c].MaterialNumber);
+        const auto fc = static_cast<float>(combined::ColumnCheckStrength(n.col));
+        EXPECT_EQ(WarningOf(n.c, n.col, n.bars, fc, 12), "");
+        VM free = n.col;
         free.Set(VM::PanelLink, std::int16_t{0});
-        EXPECT_EQ(WarningOf(c, free, bars, fc, 12), "!!!! KESIT YETERSIZ !!!!, NARIN KOLON, BUYUTUN.");
+        EXPECT_EQ(WarningOf(n.c, free, n.bars, fc, 12), "!!!! KESIT YETERSIZ !!!!, NARIN KOLON, BUYUTUN.");
     }
     EXPECT_GT(ends, 0);
 }

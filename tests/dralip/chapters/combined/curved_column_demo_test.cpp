@@ -27,20 +27,28 @@ protected:
         s.curvedColumn = true;
         return s;
     }
+    // The demo's 30 x 60 column on the arched plan outline, its node and its
+    // ".COL" and ".SMX" records; false when there is none.
+    static bool ArchedColumn(std::int32_t& k, std::int32_t& node, model::VerticalMemberRecord& col,
+                             model::VerticalRebarRecord& bars) {
+        const model::ProjectModel& m = model::Model;
+        k = node = 0;
+        for (std::int32_t c = 1; c <= m.ColumnCount && k == 0; ++c) {
+            const std::int32_t p = m.ColumnTable[c].Number % m.ColumnDivisor;
+            if (m.ColumnTable[c].SizeX == 30 && m.ColumnTable[c].SizeY == 60 && p > 0 && m.NodeTable[p].V11 != 0) k = c, node = p;
+        }
+        if (k == 0) return false;
+        rt::Get(model::ColumnFileNo, k, col);
+        rt::Get(model::VerticalRebarFileNo, k, bars);
+        return true;
+    }
 };
 
 TEST_F(CurvedColumnPrintTest, WebBarsFollowTheArchOfTheDemoColumn) {
-    const model::ProjectModel& m = model::Model;
     std::int32_t k = 0, node = 0;
-    for (std::int32_t c = 1; c <= m.ColumnCount && k == 0; ++c) {
-        const std::int32_t p = m.ColumnTable[c].Number % m.ColumnDivisor;
-        if (m.ColumnTable[c].SizeX == 30 && m.ColumnTable[c].SizeY == 60 && p > 0 && m.NodeTable[p].V11 != 0) k = c, node = p;
-    }
-    ASSERT_GT(k, 0);
     model::VerticalMemberRecord col;
     model::VerticalRebarRecord bars;
-    rt::Get(model::ColumnFileNo, k, col);
-    rt::Get(model::VerticalRebarFileNo, k, bars);
+    ASSERT_TRUE(ArchedColumn(k, node, col, bars));
     // The plain layout first: the same member with its outline value taken off.
     const float arch = model::Model.NodeTable[node].V11;
     model::Model.NodeTable[node].V11 = 0;
@@ -76,15 +84,9 @@ TEST_F(CurvedColumnPrintTest, WebBarsFollowTheArchOfTheDemoColumn) {
 TEST_F(CurvedColumnPrintTest, RowsPastTheBarBoundStayOffTheArch) {
     model::ProjectModel& m = model::Model;
     std::int32_t k = 0, node = 0;
-    for (std::int32_t c = 1; c <= m.ColumnCount && k == 0; ++c) {
-        const std::int32_t p = m.ColumnTable[c].Number % m.ColumnDivisor;
-        if (m.ColumnTable[c].SizeX == 30 && m.ColumnTable[c].SizeY == 60 && p > 0 && m.NodeTable[p].V11 != 0) k = c, node = p;
-    }
-    ASSERT_GT(k, 0);
     model::VerticalMemberRecord col;
     model::VerticalRebarRecord bars;
-    rt::Get(model::ColumnFileNo, k, col);
-    rt::Get(model::VerticalRebarFileNo, k, bars);
+    ASSERT_TRUE(ArchedColumn(k, node, col, bars));
     m.ColumnTable[k].SizeX = 15;
     m.ColumnTable[k].SizeY = 30;
     bars.Set(model::VerticalRebarRecord::WebBarCount, std::int16_t{0});
