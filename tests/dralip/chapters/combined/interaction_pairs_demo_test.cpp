@@ -6,8 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <regex>
+#include <sstream>
+#include <string>
+
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/materials.h"
+#include "common/helpers/number_text_state.h"
 #include "dralip/chapters/combined/column_interaction_output.h"
 #include "dralip/engine/print_state.h"
 #include "engineering/design/column_seismic_pair.h"
@@ -107,6 +114,67 @@ TEST_F(InteractionPairsDemo, GravityAndSeismicPairsComeFromTheCaseForces) {
         EXPECT_NEAR(1000 * v.N2, d.PairY.N, 1e-6);
         EXPECT_NEAR(100000 * std::fabs(v.M2), d.PairY.M, 1e-6);
     }
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// One curve drawn on a page 200 mm wide, LineY = 100: y0 = 35,
+// yA = 75, x0 = 130. The X curve runs from N = 200 t down by 6 t a point
+// (entry 40: -34 t, no tension pair: Nmin = 0) with M = 100000 x min(i - 1,
+// 41 - i) kg·cm (Mmax 2 000 000 at point 21); the other curves are empty.
+// sN = 50 / 200000, sM = (200 - 10 - 130) / 2e6 = 3e-5.
+// Point 34 (2 t, 7 t·m) lies at (151, 74.5), point 35 (-4 t, 6 t·m) at
+// (148, 76), below the axis: the segment ends on the axis at x = 151 - 3 / 3
+// = 150 and the curve ends. Point 12 (134 t, 11 t·m) at (163, 41.5): the
+// label at (165, 41.5), its record 2 mm higher.
+// mStep = 200, nSpan = 20 x 10000 + 10000 = 210000, nStep = 21000, ticks
+// t = Int(55 / (21000 x 2.5e-4)) - 1 = Int(10.48) - 1 = 9: ten force grid
+// lines 5.25 mm apart, " 42" at y = 75 - 10.5 = 64.5; eleven moment grid
+// lines at x = 130 + 6k up to y = 75 - 47.25 = 27.75; label 2k at (x - 7, 78):
+// "10" for k = 5 at 153.
+TEST_F(InteractionPairsDemo, CurveCutGridAndScaleLabels) {
+    ASSERT_FLOAT_EQ(model::Options.ForceUnitFactor, 1);
+    ASSERT_FLOAT_EQ(common::NumberText.MomentUnitFactor, 1);
+    combined::DiagramState& d = combined::Diagram;
+    d = combined::DiagramState{};
+    for (int i = 1; i <= 41; ++i) {
+        d.CurveX.N[i] = 200000.0 - (i - 1) * 6000.0;
+        d.CurveX.M[i] = 100000.0 * std::min(i - 1, 41 - i);
+    }
+    const std::string page = PrintGraphic([&] {
+        Engine.PageWidthMm = 200;
+        Engine.LineY = 100;
+        combined::DrawInteractionDiagram(d.CurveX, "X DIR.");
+    });
+    const auto count = [&](const std::string& part) {
+        int n = 0;
+        for (std::size_t at = page.find(part); at != std::string::npos; at = page.find(part, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("1510,745,1500,750,4,-1,20,0,0\r\n"), 1);
+    EXPECT_EQ(count(",4,-1,20,0,0\r\n"), 34);  // segments 1-2 .. 33-34 and the cut one
+    EXPECT_EQ(count("1650,395,0,0,5,0\r\nX DIR.\r\n"), 1);
+    // The grid lines, by their records: horizontal ones from x0 to 196 mm,
+    // vertical ones from the top tick to the axis.
+    int across = 0, up = 0;
+    const std::regex horizontal("1300,(\\d+),1960,\\1,8,-1,10,0,2"), vertical("(\\d+),278,\\1,750,8,-1,10,0,2");
+    std::istringstream lines(page);
+    for (std::string line; std::getline(lines, line, '\n');) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        across += std::regex_match(line, horizontal) ? 1 : 0;
+        up += std::regex_match(line, vertical) ? 1 : 0;
+    }
+    EXPECT_EQ(across, 10);  // k = 0 .. 9
+    EXPECT_EQ(up, 11);      // k = 1 .. 11
+    EXPECT_EQ(count("1300,750,1960,750,8,-1,10,0,2\r\n"), 1);
+    EXPECT_EQ(count("1300,278,1960,278,8,-1,10,0,2\r\n"), 1);
+    EXPECT_EQ(count("1250,625,0,0,5,0\r\n 42\r\n"), 1);
+    EXPECT_EQ(count("1360,278,1360,750,8,-1,10,0,2\r\n"), 1);
+    EXPECT_EQ(count("1530,760,0,0,5,0\r\n10\r\n"), 1);
 }
 
 }  // namespace
