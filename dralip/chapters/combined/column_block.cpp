@@ -255,6 +255,16 @@ ColumnBars ColumnBarTexts(std::int32_t column, int kind, const VerticalRebarReco
     return r;
 }
 
+double ColumnCheckStrength(const VerticalMemberRecord& col) {
+    const model::ProjectModel& M = model::Model;
+    const common::MaterialState& mat = common::Materials;
+    const double fck = mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)];
+    const std::int32_t related = col.Get(VM::LinkedMember);
+    if (model::StrengtheningDesign(M) == 1 && related > 0 && related <= 15001 && M.ColumnTable[related].MaterialNumber == 0)
+        return std::max(fck, 0.9 * static_cast<double>(mat.MaterialTable[0].MaterialConcreteStrength));
+    return fck;
+}
+
 std::string AddColumnDesignRows(ColumnBlock& block, std::int32_t column, int kind, const VerticalMemberRecord& col,
                                 VerticalRebarRecord& bars, const ColumnBars& areas, const ColumnBlockOptions& o) {
     const model::ProjectModel& M = model::Model;
@@ -286,10 +296,7 @@ std::string AddColumnDesignRows(ColumnBlock& block, std::int32_t column, int kin
 
     // The checks.
     const double fck = mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)];
-    double fc = fck;
-    const std::int32_t related = col.Get(VM::LinkedMember);
-    if (model::StrengtheningDesign(M) == 1 && related > 0 && related <= 15001 && M.ColumnTable[related].MaterialNumber == 0)
-        fc = std::max(fc, 0.9 * static_cast<double>(mat.MaterialTable[0].MaterialConcreteStrength));
+    const double fc = ColumnCheckStrength(col);
     bool size = false;
     for (const model::R32 f : {VR::CaseConcreteValueX(1), VR::CaseConcreteValueY(1), VR::CaseConcreteValueX(2), VR::CaseConcreteValueY(2)})
         if (bars.Get(f) >= fc) size = true;
@@ -385,7 +392,8 @@ std::string AddColumnDesignRows(ColumnBlock& block, std::int32_t column, int kin
 }
 
 std::string ColumnReinforcementLine(std::int32_t column, int kind, int wallDirection, const VerticalRebarRecord& bars,
-                                    const ColumnBars& areas, const std::string& warning, const ColumnBlockOptions& o) {
+                                    const ColumnBars& areas, double checkStrength, const std::string& warning,
+                                    const ColumnBlockOptions& o) {
     const model::ProjectModel& M = model::Model;
     const common::MaterialState& mat = common::Materials;
     const model::ColumnEntry& e = M.ColumnTable[column];
@@ -408,7 +416,7 @@ std::string ColumnReinforcementLine(std::int32_t column, int kind, int wallDirec
     const int k = std::clamp(mat.CurrentSteelClass, 0, 10);
     if (k == 6) text = Lang("Yığma duvar", "Masonry wall");
     if (k == 7) text = Lang("Çelik Malzeme", "Steel Material");
-    if (k >= 6 && mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)] > 2000) text = Lang("Çelik Malzeme", "Steel Material");
+    if (k >= 6 && checkStrength > 2000) text = Lang("Çelik Malzeme", "Steel Material");
     const int material = e.MaterialNumber <= 10 ? e.MaterialNumber : 0;
     switch (M.MaterialTable[material].V5) {
         case 1: text = Lang("Yığma duvar", "Masonry wall"); break;

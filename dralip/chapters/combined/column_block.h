@@ -78,6 +78,11 @@ std::string LoadPolygonColumn(std::int32_t column);
 // The bar text, As and Ac of column c (kind 1 rectangle, 2 circle, 3 polygon).
 ColumnBars ColumnBarTexts(std::int32_t column, int kind, const model::VerticalRebarRecord& bars);
 
+// fc of the column's checks: the strength of the current concrete class,
+// raised to 0.9 times the project concrete's when a strengthening design
+// pairs the column with a related column of the project's material.
+double ColumnCheckStrength(const model::VerticalMemberRecord& col);
+
 // The design heading and rows with their side notes; returns the size and
 // slenderness warning of the reinforcement line. `bars` may get its
 // stresses replaced for printing (ACI).
@@ -86,8 +91,10 @@ std::string AddColumnDesignRows(ColumnBlock& block, std::int32_t column, int kin
 
 // The reinforcement line: the bar text completed with the ties or the
 // material kind, and the warning.
-// `wallDirection` is the wall-direction code of the column's ".COL" record.
+// `wallDirection` is the wall-direction code of the column's ".COL" record;
+// `checkStrength` is fc of the checks (ColumnCheckStrength).
 std::string ColumnReinforcementLine(std::int32_t column, int kind, int wallDirection, const model::VerticalRebarRecord& bars,
-                                    const ColumnBars& areas, const std::string& warning, const ColumnBlockOptions& o);
+                                    const ColumnBars& areas, double checkStrength, const std::string& warning,
+                                    const ColumnBlockOptions& o);
 
 }  // namespace dralip::combined

@@ -20,6 +20,7 @@
 #include "dralip/plan/outline_points.h"
 #include "dralip/plan/member_bar_lines.h"
 #include "dralip/plan/section_workspace.h"
+#include "engineering/design/column_seismic_pair.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
@@ -117,7 +118,7 @@ void DrawInteractionDiagram(const CurvePair& curve, const std::string& label) {
 }
 
 void PrintColumnInteraction(std::int32_t column, model::VerticalMemberRecord& col, const model::VerticalRebarRecord& bars,
-                            bool strongColumnResults) {
+                            bool strongColumnResults, const engineering::SeismicCaseSettings& seismic) {
     if (column < 1 || column > 15001) return;
     const model::ProjectModel& Mo = model::Model;
     const model::ColumnEntry& e = Mo.ColumnTable[column];
@@ -139,10 +140,12 @@ void PrintColumnInteraction(std::int32_t column, model::VerticalMemberRecord& co
     const double N2s = bars.Get(VR::CaseAxialForceX(2)), N3s = bars.Get(VR::CaseAxialForceY(2));
     const double N2 = std::fabs(N2s), N3 = std::fabs(N3s);
     const double Mx2 = std::fabs(bars.Get(VR::CaseMajorMomentX(2)) * bx), My3 = std::fabs(bars.Get(VR::CaseMajorMomentY(2)) * by);
-    // The G - E pairs of the two directions, from the design record.
-    const double pairNx = 1000.0 * bars.Get(VR::CaseAxialForceX(3)), pairNy = 1000.0 * bars.Get(VR::CaseAxialForceY(3));
-    const double pairMx = std::fabs(100000.0 * bars.Get(VR::CaseMajorMomentX(3)));
-    const double pairMy = std::fabs(100000.0 * bars.Get(VR::CaseMajorMomentY(3)));
+    // The G - E pairs of the two directions, from the column's case forces.
+    engineering::GoverningPair px, py;
+    engineering::GoverningSeismicPairs(col, seismic, px, py);
+    d.PairX = {1000.0 * px.N, std::fabs(100000.0 * px.M)};
+    d.PairY = {1000.0 * py.N, std::fabs(100000.0 * py.M)};
+    const double pairNx = d.PairX.N, pairNy = d.PairY.N, pairMx = d.PairX.M, pairMy = d.PairY.M;
     d.TensionShown = pairNx < 0 || pairNy < 0;
     common::SetElementMaterial(e.MaterialNumber);
     if (kind == 1) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dralip/plan/interaction_curve.h"
+#include "engineering/design/column_design_forces.h"
 #include "model/results/records.h"
 
 namespace dralip::combined {
@@ -25,6 +26,9 @@ struct CurvePair {
 struct DiagramState {
     CurvePair CurveX, CurveY, CurveXNeg, CurveYNeg;
     DiagramPoint Demand, Seismic1, Seismic2;
+    // The G - E pairs of directions 1 and 2 (the axial force signed, the
+    // moment's magnitude), worked out from the column's ".COL" case forces.
+    DiagramPoint PairX, PairY;
     bool TensionShown = false;   // a G - E axial force below 0
     bool LegendDrawn = false;
 };
@@ -37,8 +41,9 @@ void DrawInteractionDiagram(const CurvePair& curve, const std::string& label);
 
 // The whole diagram of column `column` whose ".COL" and ".SMX" records are
 // given (the strong-column factors of `col` are taken as 1 when the project
-// has no strong-column results).
+// has no strong-column results); `seismic` holds the project's seismic
+// combination values the G - E pairs are worked out with.
 void PrintColumnInteraction(std::int32_t column, model::VerticalMemberRecord& col, const model::VerticalRebarRecord& bars,
-                            bool strongColumnResults);
+                            bool strongColumnResults, const engineering::SeismicCaseSettings& seismic);
 
 }  // namespace dralip::combined

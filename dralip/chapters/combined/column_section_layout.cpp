@@ -260,6 +260,7 @@ void LayOutColumnSection(const SectionLayoutInput& in) {
             for (std::int32_t k = 0; k < static_cast<std::int32_t>(nr); ++k) {
                 if (s.SectionBarCount + 2 > BarTableBound) {
                     w.EndZoneLength = L;
+                    w.RowsCut = true;
                     return;
                 }
                 if (orientX) {
@@ -350,7 +351,7 @@ void ColumnSectionLayout(std::int32_t planNumber, std::int32_t memberIndex, std:
         in.BaseLevel = engineering::MemberBasementLevel(in.DirectionCode, M.SeismicLoadLevel, M.Setting7_6);
     }
     LayOutColumnSection(in);
-    if (nodeOk && SectionWorkspace.SectionBarCount > 0 && M.NodeTable[planNumber].V11 != 0)
+    if (nodeOk && SectionWorkspace.SectionBarCount > 0 && !ColumnSectionWork.RowsCut && M.NodeTable[planNumber].V11 != 0)
         MapBarsOntoCurvedOutline(planNumber, memberIndex, ColumnSectionWork.Cover, ColumnSectionWork.Turned);
 }
 

@@ -51,6 +51,9 @@ struct ColumnSectionWorkState {
     double Cover = 0;                    // the cover the layout used
     bool Turned = false;
     bool Layered = false;
+    // The rows of bars passed the bar table's bound: the layout ended there,
+    // and its bars are not carried onto the plan outline.
+    bool RowsCut = false;
 };
 extern ColumnSectionWorkState ColumnSectionWork;
 

@@ -17,6 +17,7 @@
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
+#include "engineering/design/column_seismic_pair.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -47,6 +48,7 @@ void PrintCombinedColumns(double& start) {
     const std::int32_t first = CompactStartPosition(start, 15001, ColumnNumber, static_cast<std::int32_t>(start));
     start = first;
     ColumnBlockOptions o = ProjectColumnBlockOptions();
+    const engineering::SeismicCaseSettings seismic = engineering::SeismicCaseSettingsFromProject();
     // The strong-column results hold when the last column's record has both
     // factors; the last column is the last polygon column when there are any.
     for (std::int32_t c = std::min<std::int32_t>(std::max(M.ColumnTotal, M.ColumnCount), 15001); c >= 1; --c) {
@@ -84,7 +86,7 @@ void PrintCombinedColumns(double& start) {
         AddColumnLoadTable(block, col, col.Get(VM::WallDirection), o);
         const ColumnBars areas = ColumnBarTexts(c, kind, bars);
         const std::string warning = AddColumnDesignRows(block, c, kind, col, bars, areas, o);
-        block.Add(ColumnReinforcementLine(c, kind, col.Get(VM::WallDirection), bars, areas, warning, o), true);
+        block.Add(ColumnReinforcementLine(c, kind, col.Get(VM::WallDirection), bars, areas, ColumnCheckStrength(col), warning, o), true);
 
         if (Engine.LineY > Engine.UsablePageHeight - 88) {
             PrintPageHeader(1);
@@ -101,7 +103,7 @@ void PrintCombinedColumns(double& start) {
         double x = Engine.LineX;
         PrintLine("", x, Engine.LineY, 8, 0);
         const int steel = common::Materials.CurrentSteelClass;
-        if (steel <= 5 || steel >= 11) PrintColumnInteraction(c, col, bars, o.StrongColumnResults);
+        if (steel <= 5 || steel >= 11) PrintColumnInteraction(c, col, bars, o.StrongColumnResults, seismic);
         Engine.LineY += 2;
         PrintLineSegment(Engine.LineX - 3, Engine.LineY + 2, Engine.PageWidthMm - 1, Engine.LineY + 2, 0, -1, 1, 0);
     }

@@ -255,7 +255,7 @@ protected:
 };
 
 TEST_F(CircularDiagramTest, VerticalLoadCurveAndTheStrongerSeismicOne) {
-    PrintColumnInteraction(1, col, bars, false);
+    PrintColumnInteraction(1, col, bars, false, engineering::SeismicCaseSettings{});
     EXPECT_NEAR(Diagram.CurveX.N[1], 421550.8910, 0.01);
     EXPECT_NEAR(Diagram.Demand.N, 100000, 1e-6);
     EXPECT_NEAR(Diagram.Demand.M, 1000000, 1e-6);
@@ -264,7 +264,7 @@ TEST_F(CircularDiagramTest, VerticalLoadCurveAndTheStrongerSeismicOne) {
     // A seismic point of 100 t and 40 t·m needs more bars: its curve is drawn.
     bars.Set(VR::CaseAxialForceX(2), 100.0f);
     bars.Set(VR::CaseMajorMomentX(2), 40.0f);
-    PrintColumnInteraction(1, col, bars, false);
+    PrintColumnInteraction(1, col, bars, false, engineering::SeismicCaseSettings{});
     EXPECT_GT(Diagram.CurveX.N[1], 421550.8910 + 1);
     EXPECT_DOUBLE_EQ(Diagram.CurveX.N[1], Diagram.CurveXNeg.N[1]);
     EXPECT_NEAR(Diagram.Seismic1.M, 4000000, 1e-6);

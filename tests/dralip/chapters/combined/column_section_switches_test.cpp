@@ -126,5 +126,51 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"OneRowWithTheSwitchsGap", "1", nullptr, nullptr, 40, 30, 1, 0, 0, false, 6, false}),
     [](const ::testing::TestParamInfo<SwitchCase>& i) { return std::string(i.param.name); });
 
+// The wall ratio of the switch: the same existing building with the options'
+// wall ratio 7 (option 12.11; header value 9.9 at 0 keeps it from being cut
+// to 5). "ColumnSectionSwitchA" with bit 0 of the option word makes an
+// own-material section that is column-like by that ratio take the ratio 5.
+class WallRatioSwitch : public ColumnSectionSwitches {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = ColumnSectionSwitches::Spec();
+        spec.optionValues = "12.11=7";
+        spec.headerValues = "9.9=0";
+        return spec;
+    }
+};
+
+TEST_P(WallRatioSwitch, StoredSwitchTakesTheRatioFive) {
+    const SwitchCase& c = GetParam();
+    Store("ColumnSectionSwitchA", c.switchA);
+    model::LoadNamedSettingsFromStore();
+    LoadDesignChapterValues();
+    const combined::ColumnSectionSettingValues& o = combined::ColumnSectionSettings;
+    ASSERT_EQ(o.ProjectOptionBit0, 1);
+    ASSERT_EQ(o.WallAspectRatio, 7);
+    ASSERT_EQ(o.ForcedWallDirection, 0);
+    combined::SectionLayoutInput in;
+    in.b = c.b, in.h = c.h, in.MaterialIndex = c.material;
+    in.BarCount = c.barCount, in.BarDiameter = 16, in.WebCode = 12, in.DirectionCode = 2;
+    combined::LayOutColumnSection(in);
+    EXPECT_EQ(combined::ColumnSectionWork.WallKind, c.wallKind);
+    EXPECT_DOUBLE_EQ(combined::ColumnSectionWork.EndZoneLength, c.endZone);
+    EXPECT_FALSE(combined::ColumnSectionWork.Layered);
+}
+
+// 25 x 130 by the ratio 7: 25 x 7 = 175 > 130 and 130 x 7 > 25, so k = 0.
+// With the switch and an own material (index 1) R = 5: 25 x 5 = 125 <= 130,
+// a wall along h with t = 25, l = 130, tR = 25 (k stays 0):
+// L = max(20, 1 x 25, 0.1 x 130) = 25; l / t = 5.2 is below 7, so the short
+// wall's L = 20 (t / 10 = 2.5); 130 - 40 = 90 is not below 20: L = 20.
+// Without the switch, or with the project's material (index 0), R = 7: the
+// section is column-like and L = 0 (2 bars a face: one row).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WallRatioSwitch,
+    ::testing::Values(SwitchCase{"OwnMaterialWithTheSwitch", "1", nullptr, nullptr, 25, 130, 1, 0, 20, false, 2},
+                      SwitchCase{"OwnMaterialWithoutTheSwitch", nullptr, nullptr, nullptr, 25, 130, 1, 0, 0, false, 2},
+                      SwitchCase{"ProjectMaterialWithTheSwitch", "1", nullptr, nullptr, 25, 130, 0, 0, 0, false, 2}),
+    [](const ::testing::TestParamInfo<SwitchCase>& i) { return std::string(i.param.name); });
+
 }  // namespace
 }  // namespace dralip::test

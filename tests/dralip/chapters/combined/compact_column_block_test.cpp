@@ -139,10 +139,10 @@ TEST_F(CompactColumnBlockTest, ReinforcementLineAndAreas) {
                 static_cast<float>(static_cast<float>(2 * 4 * 256 / 127.3) + static_cast<float>(2 * 2 * 144 / 127.3)), 1e-9);
     EXPECT_DOUBLE_EQ(areas.SectionArea, 2400);
     const ColumnBlockOptions o;
-    EXPECT_EQ(ColumnReinforcementLine(1, 1, 0, bars, areas, "", o), "REINF  :2×4ø16+2×2ø12 (web)   + 3ø8/10(tie)      ");
+    EXPECT_EQ(ColumnReinforcementLine(1, 1, 0, bars, areas, 300, "", o), "REINF  :2×4ø16+2×2ø12 (web)   + 3ø8/10(tie)      ");
     // A wall-type member: no tie count, the spacing in brackets; a second spacing after it.
     bars.Set(VR::TieSpacingConfined, std::int16_t{20});
-    EXPECT_EQ(ColumnReinforcementLine(1, 1, 1, bars, areas, "!", o), "REINF  :2×4ø16+2×2ø12 (web)   + ø8/[10]/20(tie)      !");
+    EXPECT_EQ(ColumnReinforcementLine(1, 1, 1, bars, areas, 300, "!", o), "REINF  :2×4ø16+2×2ø12 (web)   + ø8/[10]/20(tie)      !");
     // A circle: no count, Ac with 3.14.
     model::Model.ColumnTable[1].SizeX = 50;
     const ColumnBars circle = ColumnBarTexts(1, 2, bars);
@@ -308,6 +308,52 @@ TEST_F(CompactColumnBlockTest, MeshWebWithoutWebCountStillCountsInTheSteelArea) 
     // A plain web with nw 0 adds nothing: 16.0880 cm².
     bars.Set(VR::WebBarCode, std::int16_t{12});
     EXPECT_NEAR(ColumnBarTexts(1, 1, bars).SteelArea, 16.0880, 1e-4);
+}
+
+// A steel section (class 8) whose checks take a raised fc: in a
+// strengthening design (bit 0 of the option word set, bit 1 clear) a column
+// paired with a related column of the project's material (index 0) has fc
+// raised to 0.9 times the project concrete's first strength. The line reads
+// "Steel Material" when that fc passes 2000, whatever its own class gives.
+TEST_F(CompactColumnBlockTest, SteelMaterialFollowsTheRaisedStrengthOfTheChecks) {
+    struct Case {
+        const char* name;
+        std::int32_t riskyRules;   // bit 1 of the option word
+        std::int32_t relatedMaterial;
+        float projectConcrete;     // first strength of material 0
+        double fc;                 // of the checks
+        const char* line;
+    } cases[] = {
+        // max(1800, 0.9 x 2300 = 2070) = 2070 > 2000.
+        {"raise passes 2000", 0, 0, 2300, 2070, "Steel Material      "},
+        // max(1800, 0.9 x 2200 = 1980) = 1980: not above 2000.
+        {"raise stays below 2000", 0, 0, 2200, 1980, "2×4ø16 + 3ø8/10(tie)      "},
+        // Bit 1 set (the risky-building rules): no strengthening design, 1800.
+        {"no strengthening design", 1, 0, 2300, 1800, "2×4ø16 + 3ø8/10(tie)      "},
+        // The related column has a material of its own: 1800.
+        {"related column of its own material", 0, 1, 2300, 1800, "2×4ø16 + 3ø8/10(tie)      "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model::Model.OptionBit1 = 1;
+        model::Model.OptionBit2 = c.riskyRules;
+        model::Model.ColumnTable[2] = {};
+        model::Model.ColumnTable[2].MaterialNumber = c.relatedMaterial;
+        common::Materials.ConcreteClassStrength[1] = 1800;
+        common::Materials.CurrentSteelClass = 8;
+        common::Materials.MaterialTable[0].MaterialConcreteStrength = c.projectConcrete;
+        VM col;
+        col.Set(VM::LinkedMember, std::int16_t{2});
+        EXPECT_DOUBLE_EQ(ColumnCheckStrength(col), c.fc);
+        VR bars;
+        bars.Set(VR::MainBarCount, std::int16_t{4});
+        bars.Set(VR::MainBarDiameter, std::int16_t{16});
+        bars.Set(VR::TieDiameter, std::int16_t{8});
+        bars.Set(VR::TieSpacing, std::int16_t{10});
+        bars.Set(VR::TieLegCode, std::int16_t{11});
+        const ColumnBars areas = ColumnBarTexts(1, 1, bars);
+        EXPECT_EQ(ColumnReinforcementLine(1, 1, 0, bars, areas, ColumnCheckStrength(col), "", ColumnBlockOptions{}), c.line);
+    }
 }
 
 }  // namespace
