@@ -74,9 +74,9 @@ ChapterOptions LoadOptions() {
     o.WallReduction = model::WallRebarLossPercent(model::Model);
     o.ShearConcreteRatio = model::NamedSettingValue("ConcreteShearShare");
     o.BeamCover = model::Options.Value[10][1];
-    // The first of the project's packed factors (AAABBBCCC, AAA / 100), at
-    // most 0.3.
-    o.PanelLiveFactor = std::min(static_cast<double>(m.StiffnessFactorsPacked / 1000000) / 100, 0.3);
+    // The assessment's live-load factor: the first of the project's packed
+    // factors as the model decodes it (AAABBBCCC, AAA / 100, at least 0.3).
+    o.PanelLiveFactor = model::AssessmentLiveLoadFactor(m);
     return o;
 }
 
@@ -395,8 +395,9 @@ void PrintColumnRows(const ChapterOptions& o, const Frame& f) {
                 // A web code above 10000 names a welded mesh, not a diameter.
                 const model::MeshEntry* mesh = d2 > 10000 ? model::MeshOfWebCode(d2) : nullptr;
                 const std::string web = mesh ? "<" + rt::RTrim(mesh->MeshName) + ">" : std::to_string(n2) + Dia + std::to_string(d2);
+                // Only the first group sets the separator: a column with web
+                // bars alone runs them into its stirrups.
                 text += sep + "2×" + web + (common::EnglishMemberLetters() ? " w" : " g");
-                sep = " + ";
             }
             if (ds * s1 > 0) {
                 const int e2 = bars.Get(R::TieLegCode), t = e2 - 9 * (e2 / 10);

@@ -4,6 +4,7 @@
 // modes, against golden files reviewed by hand; the bar texts and the
 // capacity curve lookup by hand.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -506,9 +507,9 @@ TEST_F(ExistingRebarBranchesTest, WebBarsAndTieLegsOfTheColumnRows) {
         const char* first;
         const char* second;
     } cases[] = {
-        {0, -1, "2\xD7" "2\xF8" "12 + 2\xD7" "1\xF8" "14 g + 3\xF8" "8/20/20 (Etr.)", "2\xD7" "2\xF8" "16 g + \xF8" "8/20/20 (Etr.)"},
-        {1, -1, "2\xD7" "2\xF8" "12 + 2\xD7" "1\xF8" "14 w + 3\xF8" "8/20/20 (Stir.)", "2\xD7" "2\xF8" "16 w + \xF8" "8/20/20 (Stir.)"},
-        {1, 0, "2\xD7" "2\xF8" "12 + 2\xD7" "1\xF8" "14 g + 3\xF8" "8/20/20 (Stir.)", "2\xD7" "2\xF8" "16 g + \xF8" "8/20/20 (Stir.)"},
+        {0, -1, "2\xD7" "2\xF8" "12 + 2\xD7" "1\xF8" "14 g + 3\xF8" "8/20/20 (Etr.)", "2\xD7" "2\xF8" "16 g\xF8" "8/20/20 (Etr.)"},
+        {1, -1, "2\xD7" "2\xF8" "12 + 2\xD7" "1\xF8" "14 w + 3\xF8" "8/20/20 (Stir.)", "2\xD7" "2\xF8" "16 w\xF8" "8/20/20 (Stir.)"},
+        {1, 0, "2\xD7" "2\xF8" "12 + 2\xD7" "1\xF8" "14 g + 3\xF8" "8/20/20 (Stir.)", "2\xD7" "2\xF8" "16 g\xF8" "8/20/20 (Stir.)"},
     };
     for (const Case& c : cases) {
         common::Language.EnglishFlag = static_cast<std::uint8_t>(c.english);
@@ -690,10 +691,11 @@ protected:
 // max(15, 9) = 15.00 and max(4, 6) = 6.00 for the first panel; the demo's
 // other panels hold 201, 202, 203, 204 (demo_frame_capacities.cpp), so
 // 202.00 and 204.00. Nd = Ng + f Nq: in the realization mode of the
-// assessed building f is the first packed factor of project value 7.8
-// (Int(v / 1000000) / 100), at most 0.3: the demo's 30100070 gives 0.30 and
-// 20 + 3 = 23.00; 20100100 gives 0.20 and 22.00; 50100100 gives 0.50, so
-// 0.3 and 23.00 again; in the corrosion mode f = 1 and 30.00. The ratio: the
+// assessed building f is the first packed factor of project value 7.8 as
+// the model decodes it (Int(v / 1000000) / 100, at least 0.3): the demo's
+// 30100070 gives 0.30 and 20 + 3 = 23.00; 20100100 gives 0.20, raised to
+// 0.3, and 23.00 again; 50100100 gives 0.50 and 20 + 5 = 25.00; in the
+// corrosion mode f = 1 and 30.00. The ratio: the
 // panels' survey has no corrosion, so 1 − 20/100 = 0.80 in the realization
 // mode and 1.00 in the corrosion mode.
 TEST_F(ExistingRebarPanelRowsTest, PanelCapacitiesAxialLoadAndRatio) {
@@ -707,16 +709,20 @@ TEST_F(ExistingRebarPanelRowsTest, PanelCapacitiesAxialLoadAndRatio) {
         const char* ratio;
     } cases[] = {
         {0, 0, "23.00", "Asr=0.80 As"},
-        {0, 20100100, "22.00", "Asr=0.80 As"},
-        {0, 50100100, "23.00", "Asr=0.80 As"},
+        {0, 20100100, "23.00", "Asr=0.80 As"},
+        {0, 50100100, "25.00", "Asr=0.80 As"},
         {1, 0, "30.00", "Asr=1.00 As"},
     };
     const std::int32_t packed = model::Model.StiffnessFactorsPacked;
+    const float factor = model::Model.PackedFactor1;
     ASSERT_EQ(packed, 30100070);
+    ASSERT_FLOAT_EQ(factor, 0.3f);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.packed);
         model::Model.OptionBit2 = c.corrosion;
         model::Model.StiffnessFactorsPacked = c.packed == 0 ? packed : c.packed;
+        // The model's decode of the packed value (the start-up's).
+        model::Model.PackedFactor1 = std::max(static_cast<float>(model::Model.StiffnessFactorsPacked / 1000000) / 100.0f, 0.3f);
         const std::string text = Text();
         const std::vector<std::string> first = PanelRow(text, 1), second = PanelRow(text, 2);
         ASSERT_GE(first.size(), 8u);
@@ -730,6 +736,7 @@ TEST_F(ExistingRebarPanelRowsTest, PanelCapacitiesAxialLoadAndRatio) {
         EXPECT_EQ(second[7], "  204.00 ");
     }
     model::Model.StiffnessFactorsPacked = packed;
+    model::Model.PackedFactor1 = factor;
 }
 
 // Worked by hand: in the realization mode a column's bars are reduced by
