@@ -387,6 +387,53 @@ TEST_F(BasementWallMeshWeb, MeshWebBarsByHand) {
     EXPECT_EQ(mesh, " " + phi + "6/7 (As=3.79 cm\xB2/m)     \xA1");
 }
 
+// The reinforcement line of the panel chapter for P101's web code: 10000 is
+// still a bar diameter (8 bars a face: "2×8ø10000 (vertical)", then the ties
+// ø10/20); 10001 is the demo library's mesh 1 "Q131/131" (5 mm wires at 150
+// both ways, kind 1), 10008 its mesh 8 "Q377/377d" (6 mm at 150, kind 1 = 2
+// marks "d"). A mesh takes diameter and spacing 1 for the vertical part and
+// diameter and spacing 2 for the horizontal part, each followed by its name.
+TEST_F(BasementWallMeshWeb, PanelReinforcementOfAWeldedMeshWeb) {
+    using VR = model::VerticalRebarRecord;
+    combined::LoadProjectInputs();
+    common::Language.EnglishFlag = 1;
+    std::int32_t panel = 0;
+    for (std::int32_t k = 1; k <= model::ResultFiles.PanelRecordCount && panel == 0; ++k) {
+        model::VerticalMemberRecord m;
+        rt::Get(model::PanelFileNo, k, m);
+        const std::int32_t beam = m.Get(model::VerticalMemberRecord::PanelLink);
+        if (beam >= 1 && beam <= decltype(model::Model.BeamTable)::Upper && model::Model.BeamTable[beam].Number == 101) panel = k;
+    }
+    ASSERT_GT(panel, 0);
+    VR kept;
+    rt::Get(model::PanelRebarFileNo, panel, kept);
+    const std::string phi(1, '\xF8');
+    const struct {
+        std::int16_t code;
+        std::string line;
+    } cases[] = {
+        {10000, "REINF  :2×8" + phi + "10000 (vertical) + " + phi + "10/20 (horizontal)"},
+        {10001, "REINF  :2×" + phi + "5/150 (vertical)<Q131/131> + " + phi + "5/150 (horizontal)<Q131/131>"},
+        {10008, "REINF  :2×" + phi + "6d/150 (vertical)<Q377/377d> + " + phi + "6/150 (horizontal)<Q377/377d>"},
+    };
+    for (const auto& c : cases) {
+        VR r = kept;
+        r.Set(VR::MainBarCount, std::int16_t{0});
+        r.Set(VR::WebBarCount, std::int16_t{8});
+        r.Set(VR::WebBarCode, c.code);
+        r.Set(VR::TieDiameter, std::int16_t{10});
+        r.Set(VR::TieSpacing, std::int16_t{20});
+        rt::Put(model::PanelRebarFileNo, panel, r);
+        combined::PanelBlock b;
+        ASSERT_TRUE(combined::BuildPanelBlock(panel, combined::PanelOpeningIndex{}, b));
+        std::string line;
+        for (const std::string& l : b.Lines)
+            if (l.rfind("REINF  :", 0) == 0) line = l;
+        EXPECT_EQ(line, c.line) << c.code;
+    }
+    rt::Put(model::PanelRebarFileNo, panel, kept);
+}
+
 // The end values of a continuous footing are exchanged when the combined
 // tab's drawing-compatible box is ticked, whatever the member tab's box of
 // the same caption says. The demo's first footing gets, for case 1, end
