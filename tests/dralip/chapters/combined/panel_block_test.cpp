@@ -234,6 +234,85 @@ TEST_F(PanelBlockTest, AxialLoadCheckRaisesTheSizeWarning) {
     model::Options.Value[22][3] = code;
 }
 
+// The stresses of panel 1's rebar record against its class strength (the
+// demo's C25: 250 kg/cm2). The first stress of each array counts by its
+// size, the second by its sign, the third not at all: -250 first, +250
+// second, X or Y, raise the size warning; -249.9 first, -250 second or 250
+// third do not.
+TEST_F(PanelBlockTest, StressesAgainstTheClassStrength) {
+    using VR = model::VerticalRebarRecord;
+    common::Language.EnglishFlag = 1;
+    const combined::PanelOpeningIndex openings;
+    combined::PanelBlock plain;
+    ASSERT_TRUE(combined::BuildPanelBlock(1, openings, plain));
+    ASSERT_EQ(plain.ConcreteClassText, " C25");
+    ASSERT_DOUBLE_EQ(plain.ClassStrength, 250);
+    ASSERT_EQ(plain.Insufficient, 0);
+    VR stored;
+    rt::Get(model::PanelRebarFileNo, 1, stored);
+    const struct {
+        bool x;
+        int k;
+        float stress;
+        int insufficient;
+    } cases[] = {{true, 1, -250, 1}, {true, 1, -249.9f, 0}, {true, 2, 250, 1}, {true, 2, -250, 0}, {true, 3, 250, 0},
+                 {false, 1, -250, 1}, {false, 2, 250, 1}, {false, 2, -250, 0}, {false, 3, 250, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.x ? "X(" : "Y(") << c.k << ") = " << c.stress);
+        VR r = stored;
+        for (int k = 1; k <= 3; ++k) r.Set(VR::CaseConcreteValueX(k), 10.0f), r.Set(VR::CaseConcreteValueY(k), 10.0f);
+        r.Set(c.x ? VR::CaseConcreteValueX(c.k) : VR::CaseConcreteValueY(c.k), c.stress);
+        rt::Put(model::PanelRebarFileNo, 1, r);
+        combined::PanelBlock b;
+        ASSERT_TRUE(combined::BuildPanelBlock(1, openings, b));
+        EXPECT_EQ(b.Insufficient, c.insufficient);
+        EXPECT_EQ(b.Lines.back(), c.insufficient ? "          !!!! INCREASE SIZE  !!!!   " : "        ");
+    }
+    rt::Put(model::PanelRebarFileNo, 1, stored);
+}
+
+// Under ACI 318 (the project's design code set to 3, the inputs read again)
+// a reinforced panel prints the class strength 250 in the four stress
+// columns, FieldNum(250, 10, 3) = "   250.000" each after "fc' (kg/cm²):",
+// and in the soil-thrust column that follows them (the beam's span stress,
+// StressFactor 1), five times in all; the
+// warning still follows the stored stresses (10 everywhere: none; +250 as
+// X(2): the warning). The record on disk keeps its stresses.
+TEST_F(PanelBlockTest, AciPrintsTheClassStrengthButWarnsFromTheStoredStresses) {
+    using VR = model::VerticalRebarRecord;
+    common::Language.EnglishFlag = 1;
+    const combined::PanelOpeningIndex openings;
+    VR stored;
+    rt::Get(model::PanelRebarFileNo, 1, stored);
+    const int code = common::Materials.DesignCodeIndex;
+    common::Materials.DesignCodeIndex = 3;
+    combined::LoadProjectInputs();
+    ASSERT_EQ(combined::Inputs.RcCode, 3);
+    ASSERT_EQ(combined::Inputs.StressFactor, 1);
+    const std::string row = "fc' (kg/cm\xB2):   250.000   250.000   250.000   250.000   250.000";
+    for (const auto& [x2, warning] : {std::pair{10.0f, false}, std::pair{250.0f, true}}) {
+        SCOPED_TRACE(x2);
+        VR r = stored;
+        for (int k = 1; k <= 3; ++k) r.Set(VR::CaseConcreteValueX(k), 10.0f), r.Set(VR::CaseConcreteValueY(k), 10.0f);
+        r.Set(VR::CaseConcreteValueX(2), x2);
+        rt::Put(model::PanelRebarFileNo, 1, r);
+        combined::PanelBlock b;
+        ASSERT_TRUE(combined::BuildPanelBlock(1, openings, b));
+        VR after;
+        rt::Get(model::PanelRebarFileNo, 1, after);
+        EXPECT_FLOAT_EQ(after.Get(VR::CaseConcreteValueX(1)), 10.0f);
+        std::string stress;
+        for (const std::string& l : b.Lines)
+            if (l.rfind("fc' ", 0) == 0) stress = l;
+        EXPECT_EQ(stress, row);
+        EXPECT_FLOAT_EQ(b.BeamBars.Get(model::BeamRebarRecord::ConcreteStressSpan), 250.0f);
+        EXPECT_EQ(b.Lines.back(), warning ? "          !!!! INCREASE SIZE  !!!!   " : "        ");
+    }
+    rt::Put(model::PanelRebarFileNo, 1, stored);
+    common::Materials.DesignCodeIndex = code;
+    combined::LoadProjectInputs();
+}
+
 // A wood wall: its material name in place of the bars when its class is
 // not a reinforced one; with a reinforced class the rows of a reinforced
 // wall and its bars, without a label.
