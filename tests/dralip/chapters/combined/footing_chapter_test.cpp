@@ -321,6 +321,38 @@ TEST_F(BasementWallSoilLoads, DepthsAndLabelsByHand) {
         EXPECT_EQ(r[1][2], c.z2) << c.panel;
         EXPECT_EQ(r[1][11], c.label) << c.panel;
     }
+    // P102's top beam given seismic values 21 (M1 1.5, M2 2.5, V1 3.5, V2
+    // 4.5) and 22 (M1 5.25, M2 6.25, V1 7.25, Q1 8.25, Q2 9.25), span moment
+    // 0.75 and static moments 8 of 1.0 / 0.5. With its soil load they are
+    // printed as stored: row 1 Ms (22 M1) 5.25, maxM = max(0.75, 1.0, 0.5,
+    // 1.5, 2.5) = 2.50; row 2 q1 8.25, q2 9.25, V1 3.50, V2 4.50, M1 1.50,
+    // M2 2.50, Ms (22 M2) 6.25.
+    using BR = model::BeamRecord;
+    std::int32_t beam = 0;
+    for (std::int32_t k = 1; k <= model::ResultFiles.PanelRecordCount && beam == 0; ++k) {
+        model::VerticalMemberRecord m;
+        rt::Get(model::PanelFileNo, k, m);
+        const std::int32_t b = m.Get(model::VerticalMemberRecord::PanelLink);
+        if (b >= 1 && b <= decltype(model::Model.BeamTable)::Upper && model::Model.BeamTable[b].Number == 102) beam = b;
+    }
+    ASSERT_GT(beam, 0);
+    BR br;
+    rt::Get(model::BeamFileNo, beam, br);
+    br.Set(BR::LeftMoment, 21, 1.5f), br.Set(BR::RightMoment, 21, 2.5f), br.Set(BR::LeftShear, 21, 3.5f), br.Set(BR::RightShear, 21, 4.5f);
+    br.Set(BR::LeftMoment, 22, 5.25f), br.Set(BR::RightMoment, 22, 6.25f), br.Set(BR::LeftShear, 22, 7.25f);
+    br.Set(BR::LeftTorsion, 22, 8.25f), br.Set(BR::RightTorsion, 22, 9.25f);
+    br.Set(BR::SpanMoment, 0.75f), br.Set(BR::LeftMoment, 8, 1.0f), br.Set(BR::RightMoment, 8, 0.5f);
+    rt::Put(model::BeamFileNo, beam, br);
+    const auto seismicCells = [](const std::vector<std::vector<std::string>>& r) {
+        return std::vector<std::string>{r[0][9], r[0][10], r[1][3], r[1][4], r[1][5], r[1][6], r[1][7], r[1][8], r[1][9]};
+    };
+    {
+        const auto r = rows("P102");
+        ASSERT_EQ(r.size(), 2u);
+        ASSERT_EQ(r[0].size(), 12u);
+        ASSERT_EQ(r[1].size(), 12u);
+        EXPECT_EQ(seismicCells(r), (std::vector<std::string>{"  5.25", "   2.50", "  8.25", "  9.25", "  3.50", "  4.50", "  1.50", "  2.50", "  6.25"}));
+    }
     // The storage stack swapped with P102's soil load.
     long own = 0, stack = 0;
     for (long i = 1; i <= decltype(model::Model.ExternalLoadTable)::Upper && model::Model.ExternalLoadTable[i].Number != 0; ++i) {
@@ -342,6 +374,12 @@ TEST_F(BasementWallSoilLoads, DepthsAndLabelsByHand) {
     EXPECT_EQ(r[1][0], "Hb=3.0  ");
     EXPECT_EQ(r[1][2], "  1.00");
     EXPECT_EQ(r[1][11], " Storage stack load       ");
+    // Its only counted load is a stack: the seismic values read 0 in the
+    // printed rows, and maxM = max(0.75, 1.0, 0.5, 0, 0) = 1.00.
+    EXPECT_EQ(seismicCells(r), (std::vector<std::string>{"  0.00", "   1.00", "  0.00", "  0.00", "  0.00", "  0.00", "  0.00", "  0.00", "  0.00"}));
+    BR after;
+    rt::Get(model::BeamFileNo, beam, after);
+    EXPECT_FLOAT_EQ(after.Get(BR::LeftMoment, 21), 1.5f);  // in memory only: the record keeps its values
 }
 
 class BasementWallMeshWeb : public BasementWallSoilLoads {
