@@ -321,6 +321,38 @@ TEST_F(BasementWallSoilLoads, DepthsAndLabelsByHand) {
         EXPECT_EQ(r[1][2], c.z2) << c.panel;
         EXPECT_EQ(r[1][11], c.label) << c.panel;
     }
+    // P102's top beam given seismic values 21 (M1 1.5, M2 2.5, V1 3.5, V2
+    // 4.5) and 22 (M1 5.25, M2 6.25, V1 7.25, Q1 8.25, Q2 9.25), span moment
+    // 0.75 and static moments 8 of 1.0 / 0.5. With its soil load they are
+    // printed as stored: row 1 Ms (22 M1) 5.25, maxM = max(0.75, 1.0, 0.5,
+    // 1.5, 2.5) = 2.50; row 2 q1 8.25, q2 9.25, V1 3.50, V2 4.50, M1 1.50,
+    // M2 2.50, Ms (22 M2) 6.25.
+    using BR = model::BeamRecord;
+    std::int32_t beam = 0;
+    for (std::int32_t k = 1; k <= model::ResultFiles.PanelRecordCount && beam == 0; ++k) {
+        model::VerticalMemberRecord m;
+        rt::Get(model::PanelFileNo, k, m);
+        const std::int32_t b = m.Get(model::VerticalMemberRecord::PanelLink);
+        if (b >= 1 && b <= decltype(model::Model.BeamTable)::Upper && model::Model.BeamTable[b].Number == 102) beam = b;
+    }
+    ASSERT_GT(beam, 0);
+    BR br;
+    rt::Get(model::BeamFileNo, beam, br);
+    br.Set(BR::LeftMoment, 21, 1.5f), br.Set(BR::RightMoment, 21, 2.5f), br.Set(BR::LeftShear, 21, 3.5f), br.Set(BR::RightShear, 21, 4.5f);
+    br.Set(BR::LeftMoment, 22, 5.25f), br.Set(BR::RightMoment, 22, 6.25f), br.Set(BR::LeftShear, 22, 7.25f);
+    br.Set(BR::LeftTorsion, 22, 8.25f), br.Set(BR::RightTorsion, 22, 9.25f);
+    br.Set(BR::SpanMoment, 0.75f), br.Set(BR::LeftMoment, 8, 1.0f), br.Set(BR::RightMoment, 8, 0.5f);
+    rt::Put(model::BeamFileNo, beam, br);
+    const auto seismicCells = [](const std::vector<std::vector<std::string>>& r) {
+        return std::vector<std::string>{r[0][9], r[0][10], r[1][3], r[1][4], r[1][5], r[1][6], r[1][7], r[1][8], r[1][9]};
+    };
+    {
+        const auto r = rows("P102");
+        ASSERT_EQ(r.size(), 2u);
+        ASSERT_EQ(r[0].size(), 12u);
+        ASSERT_EQ(r[1].size(), 12u);
+        EXPECT_EQ(seismicCells(r), (std::vector<std::string>{"  5.25", "   2.50", "  8.25", "  9.25", "  3.50", "  4.50", "  1.50", "  2.50", "  6.25"}));
+    }
     // The storage stack swapped with P102's soil load.
     long own = 0, stack = 0;
     for (long i = 1; i <= decltype(model::Model.ExternalLoadTable)::Upper && model::Model.ExternalLoadTable[i].Number != 0; ++i) {
@@ -342,6 +374,12 @@ TEST_F(BasementWallSoilLoads, DepthsAndLabelsByHand) {
     EXPECT_EQ(r[1][0], "Hb=3.0  ");
     EXPECT_EQ(r[1][2], "  1.00");
     EXPECT_EQ(r[1][11], " Storage stack load       ");
+    // Its only counted load is a stack: the seismic values read 0 in the
+    // printed rows, and maxM = max(0.75, 1.0, 0.5, 0, 0) = 1.00.
+    EXPECT_EQ(seismicCells(r), (std::vector<std::string>{"  0.00", "   1.00", "  0.00", "  0.00", "  0.00", "  0.00", "  0.00", "  0.00", "  0.00"}));
+    BR after;
+    rt::Get(model::BeamFileNo, beam, after);
+    EXPECT_FLOAT_EQ(after.Get(BR::LeftMoment, 21), 1.5f);  // in memory only: the record keeps its values
 }
 
 class BasementWallMeshWeb : public BasementWallSoilLoads {
@@ -385,6 +423,53 @@ TEST_F(BasementWallMeshWeb, MeshWebBarsByHand) {
     const std::string mesh = barsOf101();
     rt::Put(model::PanelRebarFileNo, panel, kept);
     EXPECT_EQ(mesh, " " + phi + "6/7 (As=3.79 cm\xB2/m)     \xA1");
+}
+
+// The reinforcement line of the panel chapter for P101's web code: 10000 is
+// still a bar diameter (8 bars a face: "2×8ø10000 (vertical)", then the ties
+// ø10/20); 10001 is the demo library's mesh 1 "Q131/131" (5 mm wires at 150
+// both ways, kind 1), 10008 its mesh 8 "Q377/377d" (6 mm at 150, kind 1 = 2
+// marks "d"). A mesh takes diameter and spacing 1 for the vertical part and
+// diameter and spacing 2 for the horizontal part, each followed by its name.
+TEST_F(BasementWallMeshWeb, PanelReinforcementOfAWeldedMeshWeb) {
+    using VR = model::VerticalRebarRecord;
+    combined::LoadProjectInputs();
+    common::Language.EnglishFlag = 1;
+    std::int32_t panel = 0;
+    for (std::int32_t k = 1; k <= model::ResultFiles.PanelRecordCount && panel == 0; ++k) {
+        model::VerticalMemberRecord m;
+        rt::Get(model::PanelFileNo, k, m);
+        const std::int32_t beam = m.Get(model::VerticalMemberRecord::PanelLink);
+        if (beam >= 1 && beam <= decltype(model::Model.BeamTable)::Upper && model::Model.BeamTable[beam].Number == 101) panel = k;
+    }
+    ASSERT_GT(panel, 0);
+    VR kept;
+    rt::Get(model::PanelRebarFileNo, panel, kept);
+    const std::string phi(1, '\xF8');
+    const struct {
+        std::int16_t code;
+        std::string line;
+    } cases[] = {
+        {10000, "REINF  :2×8" + phi + "10000 (vertical) + " + phi + "10/20 (horizontal)"},
+        {10001, "REINF  :2×" + phi + "5/150 (vertical)<Q131/131> + " + phi + "5/150 (horizontal)<Q131/131>"},
+        {10008, "REINF  :2×" + phi + "6d/150 (vertical)<Q377/377d> + " + phi + "6/150 (horizontal)<Q377/377d>"},
+    };
+    for (const auto& c : cases) {
+        VR r = kept;
+        r.Set(VR::MainBarCount, std::int16_t{0});
+        r.Set(VR::WebBarCount, std::int16_t{8});
+        r.Set(VR::WebBarCode, c.code);
+        r.Set(VR::TieDiameter, std::int16_t{10});
+        r.Set(VR::TieSpacing, std::int16_t{20});
+        rt::Put(model::PanelRebarFileNo, panel, r);
+        combined::PanelBlock b;
+        ASSERT_TRUE(combined::BuildPanelBlock(panel, combined::PanelOpeningIndex{}, b));
+        std::string line;
+        for (const std::string& l : b.Lines)
+            if (l.rfind("REINF  :", 0) == 0) line = l;
+        EXPECT_EQ(line, c.line) << c.code;
+    }
+    rt::Put(model::PanelRebarFileNo, panel, kept);
 }
 
 // The end values of a continuous footing are exchanged when the combined

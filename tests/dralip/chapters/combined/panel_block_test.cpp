@@ -13,6 +13,7 @@
 #include "dralip/chapters/combined/panel_foundation_inputs.h"
 #include "dralip/engine/page_header.h"
 #include "model/project/project_model.h"
+#include "model/settings/options_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -130,6 +131,186 @@ TEST_F(PanelBlockTest, VerticalModalRowFollowsTheWallAnalysis) {
             }
         EXPECT_TRUE(found);
     }
+}
+
+// The vertical seismic row under TBDY 2018 (seismic code 6): 2/3 x SDS
+// times every value of load case 1. With SDS 0.9 the factor is 0.6; case 1
+// of panel 1 given N 30, Mx 3 / -1.5, My 6 / 0, Tx 1.2, Ty -0.6 (t and tm,
+// factors 1) gives 18.00, 1.80, -0.90, 3.60, 0.00, 0.72, -0.36, each in nine
+// places after the 11-character label. Under code 5 there is no such row.
+TEST_F(PanelBlockTest, VerticalSeismicRowIsTwoThirdsSdsOfTheDeadLoad) {
+    using VM = model::VerticalMemberRecord;
+    common::Language.EnglishFlag = 1;
+    model::VerticalMemberRecord r;
+    rt::Get(model::PanelFileNo, 1, r);
+    r.Set(VM::AxialForce, 1, 30.0f);
+    r.Set(VM::TopMomentX, 1, 3.0f);
+    r.Set(VM::BottomMomentX, 1, -1.5f);
+    r.Set(VM::TopMomentY, 1, 6.0f);
+    r.Set(VM::BottomMomentY, 1, 0.0f);
+    r.Set(VM::ShearX, 1, 1.2f);
+    r.Set(VM::ShearY, 1, -0.6f);
+    rt::Put(model::PanelFileNo, 1, r);
+    Model.SpectralAccelerationS = 0.9f;
+    const double code = model::Options.Value[22][3];
+    const combined::PanelOpeningIndex openings;
+    for (const auto& [seismicCode, expected] :
+         {std::pair{6, "Z-Seismic      18.00     1.80    -0.90     3.60     0.00     0.72    -0.36"}, std::pair{5, ""}}) {
+        SCOPED_TRACE(seismicCode);
+        model::Options.Value[22][3] = seismicCode;
+        combined::LoadProjectInputs();
+        ASSERT_EQ(combined::Inputs.SeismicCode, seismicCode);
+        ASSERT_EQ(combined::Inputs.ForceFactor, 1);
+        ASSERT_EQ(combined::Inputs.MomentFactor, 1);
+        combined::PanelBlock b;
+        ASSERT_TRUE(combined::BuildPanelBlock(1, openings, b));
+        std::string row;
+        for (const std::string& line : b.Lines)
+            if (line.rfind("Z-Seismic", 0) == 0) row = line;
+        EXPECT_EQ(row, expected);
+    }
+    model::Options.Value[22][3] = code;
+}
+
+// The axial-load check of a reinforced wall whose stresses pass. With C =
+// Ac x class strength / 1000 of panel 1 and the G and Q factors 1.4 and 1.6
+// (Cqa 1), case 1 N = 0.42 C and case 2 N = Q:
+//   no seismic code: R = N1 / 0.6; Q = 0: 0.588 C / 0.6 = 0.98 C, no
+//   warning; Q = 0.01 C: 0.604 C / 0.6 = 1.0067 C, the warning; a seismic
+//   force of C in case 9 changes nothing without a seismic code;
+//   code 5 (alpha 0.5): N2 = |E| + G; E = 0.07 C: 0.49 C / 0.5 = 0.98 C, no
+//   warning; E = -0.09 C in case 11: 0.51 C / 0.5 = 1.02 C, the warning;
+//   code 6 (alpha 0.35): E = 0.07 C: 0.49 C / 0.35 = 1.4 C, the warning;
+//   code 5, vertical mode 1, SDS 0.5, E = 0.04 C: N2 = 0.46 C + 0.3 x 2/3
+//   x 0.5 x 0.42 C = 0.502 C, / 0.5 = 1.004 C, the warning;
+//   code 5, vertical mode 2, E = 0.04 C: case 20 of 0.2 C adds 0.06 C, so
+//   0.52 C / 0.5 = 1.04 C, the warning, with the walls in the analysis too;
+//   case 22 of 0.2 C with case 20 at 0 adds nothing: 0.92 C, no warning.
+TEST_F(PanelBlockTest, AxialLoadCheckRaisesTheSizeWarning) {
+    using VM = model::VerticalMemberRecord;
+    common::Language.EnglishFlag = 1;
+    const combined::PanelOpeningIndex openings;
+    combined::PanelBlock plain;
+    ASSERT_TRUE(combined::BuildPanelBlock(1, openings, plain));
+    ASSERT_EQ(plain.Insufficient, 0);
+    ASSERT_DOUBLE_EQ(plain.Cqa, 1);
+    ASSERT_FLOAT_EQ(static_cast<float>(combined::Inputs.DeadLoadFactor), 1.4f);
+    ASSERT_FLOAT_EQ(static_cast<float>(combined::Inputs.LiveLoadFactor), 1.6f);
+    const double C = plain.Area * plain.ClassStrength / 1000;
+    ASSERT_GT(C, 0);
+    model::VerticalMemberRecord stored;
+    rt::Get(model::PanelFileNo, 1, stored);
+    const double code = model::Options.Value[22][3];
+    const struct Case {
+        int seismicCode, verticalMode, walls;
+        double q, e, caseOfE, sds, n20, n22;
+        bool warning;
+    } cases[] = {
+        {0, 0, 0, 0, 0, 9, 1, 0, 0, false},       {0, 0, 0, 0.01, 0, 9, 1, 0, 0, true},   {0, 0, 0, 0, 1, 9, 1, 0, 0, false},
+        {5, 0, 0, 0, 0.07, 9, 1, 0, 0, false},    {5, 0, 0, 0, -0.09, 11, 1, 0, 0, true}, {6, 0, 0, 0, 0.07, 9, 1, 0, 0, true},
+        {5, 1, 0, 0, 0.04, 10, 0.5, 0, 0, true},  {5, 2, 0, 0, 0.04, 12, 1, 0.2, 0, true}, {5, 2, 1, 0, 0.04, 12, 1, 0.2, 0, true},
+        {5, 2, 1, 0, 0.04, 12, 1, 0, 0.2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "code " << c.seismicCode << " mode " << c.verticalMode << " q " << c.q << " e " << c.e << " n20 " << c.n20);
+        model::VerticalMemberRecord r = stored;
+        for (int k = 9; k <= 12; ++k) r.Set(VM::AxialForce, k, 0.0f);
+        r.Set(VM::AxialForce, 1, static_cast<float>(0.42 * C));
+        r.Set(VM::AxialForce, 2, static_cast<float>(c.q * C));
+        r.Set(VM::AxialForce, static_cast<int>(c.caseOfE), static_cast<float>(c.e * C));
+        r.Set(VM::AxialForce, 20, static_cast<float>(c.n20 * C));
+        r.Set(VM::AxialForce, 22, static_cast<float>(c.n22 * C));
+        rt::Put(model::PanelFileNo, 1, r);
+        model::Options.Value[22][3] = c.seismicCode;
+        Model.SpectralAccelerationS = static_cast<float>(c.sds);
+        Model.Setting8_10 = c.walls;
+        combined::LoadProjectInputs();
+        combined::Inputs.VerticalSeismicMode = c.verticalMode;
+        combined::PanelBlock b;
+        ASSERT_TRUE(combined::BuildPanelBlock(1, openings, b));
+        EXPECT_EQ(b.Lines.back(), c.warning ? "          !!!! INCREASE SIZE  !!!!   " : "        ");
+    }
+    rt::Put(model::PanelFileNo, 1, stored);
+    model::Options.Value[22][3] = code;
+}
+
+// The stresses of panel 1's rebar record against its class strength (the
+// demo's C25: 250 kg/cm2). The first stress of each array counts by its
+// size, the second by its sign, the third not at all: -250 first, +250
+// second, X or Y, raise the size warning; -249.9 first, -250 second or 250
+// third do not.
+TEST_F(PanelBlockTest, StressesAgainstTheClassStrength) {
+    using VR = model::VerticalRebarRecord;
+    common::Language.EnglishFlag = 1;
+    const combined::PanelOpeningIndex openings;
+    combined::PanelBlock plain;
+    ASSERT_TRUE(combined::BuildPanelBlock(1, openings, plain));
+    ASSERT_EQ(plain.ConcreteClassText, " C25");
+    ASSERT_DOUBLE_EQ(plain.ClassStrength, 250);
+    ASSERT_EQ(plain.Insufficient, 0);
+    VR stored;
+    rt::Get(model::PanelRebarFileNo, 1, stored);
+    const struct {
+        bool x;
+        int k;
+        float stress;
+        int insufficient;
+    } cases[] = {{true, 1, -250, 1}, {true, 1, -249.9f, 0}, {true, 2, 250, 1}, {true, 2, -250, 0}, {true, 3, 250, 0},
+                 {false, 1, -250, 1}, {false, 2, 250, 1}, {false, 2, -250, 0}, {false, 3, 250, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.x ? "X(" : "Y(") << c.k << ") = " << c.stress);
+        VR r = stored;
+        for (int k = 1; k <= 3; ++k) r.Set(VR::CaseConcreteValueX(k), 10.0f), r.Set(VR::CaseConcreteValueY(k), 10.0f);
+        r.Set(c.x ? VR::CaseConcreteValueX(c.k) : VR::CaseConcreteValueY(c.k), c.stress);
+        rt::Put(model::PanelRebarFileNo, 1, r);
+        combined::PanelBlock b;
+        ASSERT_TRUE(combined::BuildPanelBlock(1, openings, b));
+        EXPECT_EQ(b.Insufficient, c.insufficient);
+        EXPECT_EQ(b.Lines.back(), c.insufficient ? "          !!!! INCREASE SIZE  !!!!   " : "        ");
+    }
+    rt::Put(model::PanelRebarFileNo, 1, stored);
+}
+
+// Under ACI 318 (the project's design code set to 3, the inputs read again)
+// a reinforced panel prints the class strength 250 in the four stress
+// columns, FieldNum(250, 10, 3) = "   250.000" each after "fc' (kg/cm²):",
+// and in the soil-thrust column that follows them (the beam's span stress,
+// StressFactor 1), five times in all; the
+// warning still follows the stored stresses (10 everywhere: none; +250 as
+// X(2): the warning). The record on disk keeps its stresses.
+TEST_F(PanelBlockTest, AciPrintsTheClassStrengthButWarnsFromTheStoredStresses) {
+    using VR = model::VerticalRebarRecord;
+    common::Language.EnglishFlag = 1;
+    const combined::PanelOpeningIndex openings;
+    VR stored;
+    rt::Get(model::PanelRebarFileNo, 1, stored);
+    const int code = common::Materials.DesignCodeIndex;
+    common::Materials.DesignCodeIndex = 3;
+    combined::LoadProjectInputs();
+    ASSERT_EQ(combined::Inputs.RcCode, 3);
+    ASSERT_EQ(combined::Inputs.StressFactor, 1);
+    const std::string row = "fc' (kg/cm\xB2):   250.000   250.000   250.000   250.000   250.000";
+    for (const auto& [x2, warning] : {std::pair{10.0f, false}, std::pair{250.0f, true}}) {
+        SCOPED_TRACE(x2);
+        VR r = stored;
+        for (int k = 1; k <= 3; ++k) r.Set(VR::CaseConcreteValueX(k), 10.0f), r.Set(VR::CaseConcreteValueY(k), 10.0f);
+        r.Set(VR::CaseConcreteValueX(2), x2);
+        rt::Put(model::PanelRebarFileNo, 1, r);
+        combined::PanelBlock b;
+        ASSERT_TRUE(combined::BuildPanelBlock(1, openings, b));
+        VR after;
+        rt::Get(model::PanelRebarFileNo, 1, after);
+        EXPECT_FLOAT_EQ(after.Get(VR::CaseConcreteValueX(1)), 10.0f);
+        std::string stress;
+        for (const std::string& l : b.Lines)
+            if (l.rfind("fc' ", 0) == 0) stress = l;
+        EXPECT_EQ(stress, row);
+        EXPECT_FLOAT_EQ(b.BeamBars.Get(model::BeamRebarRecord::ConcreteStressSpan), 250.0f);
+        EXPECT_EQ(b.Lines.back(), warning ? "          !!!! INCREASE SIZE  !!!!   " : "        ");
+    }
+    rt::Put(model::PanelRebarFileNo, 1, stored);
+    common::Materials.DesignCodeIndex = code;
+    combined::LoadProjectInputs();
 }
 
 // A wood wall: its material name in place of the bars when its class is

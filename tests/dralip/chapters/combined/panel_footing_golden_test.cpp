@@ -12,6 +12,7 @@
 #include "../../print_fixture.h"
 #include "../golden_files.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/number_text_state.h"
 #include "model/settings/options_file.h"
 #include "dralip/chapters/combined/combined_foundations.h"
@@ -270,6 +271,48 @@ TEST_F(PanelFootingGoldenTest, SingleFootingBranchesFromItsDesignRecord) {
         EXPECT_TRUE(endsWith(stress, c.stressEnd)) << c.what << ": " << stress;
         EXPECT_EQ(lines[wind + 8], c.reinfEnd) << c.what;
     }
+}
+
+// Under ACI 318 (the project's design code set to 3 and the inputs read
+// again) the stress line of F1 shows fc' with the foundations' strength,
+// C25 = 250 kg/cm2, in both columns: F(250) = "   250.00", so the line ends
+// "   250.00       250.00". The size warning still follows the stored
+// stresses: 12.5 / 11.8 are below 250, no warning; a stored x stress of 250
+// keeps the warning after the replaced values.
+TEST_F(PanelFootingGoldenTest, AciPrintsTheFootingStrengthButWarnsFromTheStoredStresses) {
+    common::Language.EnglishFlag = 1;
+    using TD = model::FoundationDesignRecord;
+    const std::int32_t n = FirstSingleFooting();
+    ASSERT_GT(n, 0);
+    TD stored;
+    rt::Get(model::FoundationDesignFileNo, n, stored);
+    ASSERT_FLOAT_EQ(stored.Get(TD::Concrete(1)), 12.5f);
+    ASSERT_FLOAT_EQ(stored.Get(TD::Concrete(3)), 11.8f);
+    const int code = common::Materials.DesignCodeIndex;
+    common::Materials.DesignCodeIndex = 3;
+    const std::string replaced = "   250.00       250.00";
+    const struct {
+        float x;
+        std::string end;
+    } cases[] = {{12.5f, replaced}, {250.0f, replaced + "   !!!! INCREASE SIZE  !!!!"}};
+    for (const auto& c : cases) {
+        TD d = stored;
+        d.Set(TD::Concrete(1), c.x);
+        rt::Put(model::FoundationDesignFileNo, n, d);
+        const std::string text = testing_support::ReadFile(Output("F1.PRN", OutputTextFile, [n] { combined::PrintSingleFootingDesign(n); }));
+        TD after;
+        rt::Get(model::FoundationDesignFileNo, n, after);
+        rt::Put(model::FoundationDesignFileNo, n, stored);
+        EXPECT_FLOAT_EQ(after.Get(TD::Concrete(1)), c.x);  // the record on disk keeps its stress
+        ASSERT_EQ(combined::Inputs.RcCode, 3);
+        const std::size_t at = text.find("fc' ");
+        ASSERT_NE(at, std::string::npos) << text;
+        std::string line = text.substr(at, text.find('\n', at) - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        EXPECT_TRUE(line.size() >= c.end.size() && line.compare(line.size() - c.end.size(), c.end.size(), c.end) == 0) << c.x << ": " << line;
+        EXPECT_EQ(line.find("12.50"), std::string::npos) << line;
+    }
+    common::Materials.DesignCodeIndex = code;
 }
 
 // The marks beside a single footing's picture name its members as the
