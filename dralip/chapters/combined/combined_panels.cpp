@@ -114,7 +114,8 @@ void DesignLines(PanelBlock& b) {
         if (webCode <= 10000) {
             vertical += "2×" + Whole(webCount) + Phi() + Whole(webCode) + common::LangText(" (düşey)", " (vertical)");
         } else {
-            const double d1 = mesh ? mesh->MeshDiameter1 : 0, s1 = mesh ? mesh->MeshSpacing1 : 0;
+            // The library keeps a mesh's spacings in mm; the report's bar texts give spacings in cm.
+            const double d1 = mesh ? mesh->MeshDiameter1 : 0, s1 = mesh ? mesh->MeshSpacing1 / 10 : 0;
             vertical += "2×" + Phi() + Shortest(d1) + (mesh && mesh->BarsPerPlace1 == 2 ? "d" : "") + "/" + Shortest(s1) +
                         common::LangText(" (düşey)", " (vertical)") + "<" + (mesh ? mesh->MeshName : std::string()) + ">";
         }
@@ -141,7 +142,7 @@ void DesignLines(PanelBlock& b) {
     if (webCode <= 10000) {
         horizontal = Phi() + Whole(x.Get(VR::TieDiameter)) + "/" + Whole(x.Get(VR::TieSpacing)) + common::LangText(" (yatay)", " (horizontal)");
     } else {
-        horizontal = Phi() + Shortest(mesh ? mesh->MeshDiameter2 : 0) + "/" + Shortest(mesh ? mesh->MeshSpacing2 : 0) +
+        horizontal = Phi() + Shortest(mesh ? mesh->MeshDiameter2 : 0) + "/" + Shortest(mesh ? mesh->MeshSpacing2 / 10 : 0) +
                      common::LangText(" (yatay)<", " (horizontal)<") + (mesh ? mesh->MeshName : std::string()) + ">";
     }
     std::string reinforcement = vertical + " + " + horizontal;

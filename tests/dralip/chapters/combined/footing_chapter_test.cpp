@@ -430,7 +430,9 @@ TEST_F(BasementWallMeshWeb, MeshWebBarsByHand) {
 // ø10/20); 10001 is the demo library's mesh 1 "Q131/131" (5 mm wires at 150
 // both ways, kind 1), 10008 its mesh 8 "Q377/377d" (6 mm at 150, kind 1 = 2
 // marks "d"). A mesh takes diameter and spacing 1 for the vertical part and
-// diameter and spacing 2 for the horizontal part, each followed by its name.
+// diameter and spacing 2 for the horizontal part, each followed by its name;
+// the library's 150 mm spacings print in cm, 15, as every bar text of the
+// report gives its spacing.
 TEST_F(BasementWallMeshWeb, PanelReinforcementOfAWeldedMeshWeb) {
     using VR = model::VerticalRebarRecord;
     combined::LoadProjectInputs();
@@ -451,8 +453,8 @@ TEST_F(BasementWallMeshWeb, PanelReinforcementOfAWeldedMeshWeb) {
         std::string line;
     } cases[] = {
         {10000, "REINF  :2×8" + phi + "10000 (vertical) + " + phi + "10/20 (horizontal)"},
-        {10001, "REINF  :2×" + phi + "5/150 (vertical)<Q131/131> + " + phi + "5/150 (horizontal)<Q131/131>"},
-        {10008, "REINF  :2×" + phi + "6d/150 (vertical)<Q377/377d> + " + phi + "6/150 (horizontal)<Q377/377d>"},
+        {10001, "REINF  :2×" + phi + "5/15 (vertical)<Q131/131> + " + phi + "5/15 (horizontal)<Q131/131>"},
+        {10008, "REINF  :2×" + phi + "6d/15 (vertical)<Q377/377d> + " + phi + "6/15 (horizontal)<Q377/377d>"},
     };
     for (const auto& c : cases) {
         VR r = kept;
