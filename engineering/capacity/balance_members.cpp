@@ -11,6 +11,43 @@ BalanceBeam BalanceBeamOf(const model::BeamRecord& head, const model::BeamRecord
             chainEnd.Get(B::EndNode)};
 }
 
+void ReadBalanceColumn(const model::VerticalMemberRecord& record, const model::VerticalMemberRecord* linked, double angle,
+                       double liveShare, BalanceColumn& col) {
+    using V = model::VerticalMemberRecord;
+    const V& source = linked ? *linked : record;
+    col.OwnTopJoint = record.Get(V::TopJoint);
+    col.OwnBottomJoint = record.Get(V::BottomJoint);
+    col.TopJoint = source.Get(V::TopJoint);
+    col.BottomJoint = source.Get(V::BottomJoint);
+    col.StoreyRow = record.Get(V::DiaphragmRow);
+    col.Height = record.Get(V::Height);
+    col.CosAngle = std::fabs(std::cos(angle));
+    col.SinAngle = std::fabs(std::sin(angle));
+    const auto gravity = [&](rt::LoadCaseField f) { return record.Get(f, 1) + liveShare * record.Get(f, 2); };
+    col.GravityAxial = gravity(V::AxialForce);
+    const double m1x = gravity(V::TopMomentX), m2x = gravity(V::BottomMomentX);
+    const double m1y = gravity(V::TopMomentY), m2y = gravity(V::BottomMomentY);
+    col.TopX = m1x * col.CosAngle + m1y * col.SinAngle;
+    col.BottomX = m2x * col.CosAngle + m2y * col.SinAngle;
+    col.TopY = m1x * col.SinAngle + m1y * col.CosAngle;
+    col.BottomY = m2x * col.SinAngle + m2y * col.CosAngle;
+    // The X earthquake (load case 9) with the X moments and shears, the Y
+    // earthquake (11) with the Y set.
+    col.EqTopX = record.Get(V::TopMomentX, 9);
+    col.EqBottomX = record.Get(V::BottomMomentX, 9);
+    col.EqTopY = record.Get(V::TopMomentY, 11);
+    col.EqBottomY = record.Get(V::BottomMomentY, 11);
+    col.SignTopX = source.Get(V::TopMomentX, 9);
+    col.SignBottomX = source.Get(V::BottomMomentX, 9);
+    col.SignTopY = source.Get(V::TopMomentY, 11);
+    col.SignBottomY = source.Get(V::BottomMomentY, 11);
+    for (int k = 1; k <= 4; ++k) col.EqAxial[static_cast<std::size_t>(k)] = source.Get(V::AxialForce, 8 + k);
+    col.EqShear[1] = source.Get(V::ShearX, 9);
+    col.EqShear[2] = source.Get(V::ShearX, 10);
+    col.EqShear[3] = source.Get(V::ShearY, 11);
+    col.EqShear[4] = source.Get(V::ShearY, 12);
+}
+
 BalanceWall BalanceWallOf(const model::VerticalMemberRecord& panel, const model::BeamRecord& beam, std::int32_t beamMaterial,
                           const std::function<std::int32_t(std::int32_t column)>& columnMaterial) {
     using B = model::BeamRecord;

@@ -1,5 +1,5 @@
 #pragma once
-// The balancing's view of a beam record and of a wall panel's records, one
+// The balancing's view of a column record, a beam record and a wall panel's records, one
 // reading for the viewer's capacity run and the printed capacity chapters.
 
 #include <cstdint>
@@ -13,6 +13,14 @@ namespace engineering {
 // A beam: its panel link, the column and joint at its own start and at the
 // end of the chain's last beam (a column beyond 1..columns read as none).
 BalanceBeam BalanceBeamOf(const model::BeamRecord& head, const model::BeamRecord& chainEnd, std::int32_t columns);
+
+// A column's joints, storey row, height, gravity values at the live-load
+// share (t·m and t, projected by the section angle in radians) and
+// earthquake values, from its record. A polygon column's linked record
+// (null for any other column) gives the joints its sums go to and the
+// values its signs, axial forces and shears come from.
+void ReadBalanceColumn(const model::VerticalMemberRecord& record, const model::VerticalMemberRecord* linked, double angle,
+                       double liveShare, BalanceColumn& col);
 
 // A wall panel: its beam's end joints, its own joints, its further joints
 // (whole numbers of the record's floats) and whether the beam's material is

@@ -81,15 +81,6 @@ std::int32_t MaterialOfBeam(std::int32_t b) {
     return model::Model.BeamTable.InRange(b) ? model::Model.BeamTable[b].MaterialNumber : 0;
 }
 
-// The seismic element of a case's direction: 9 for X, 11 for Y.
-int DirectionElement(int c) { return XCase(c) ? 9 : 11; }
-float FirstEndMoment(const V& r, int c) {
-    return XCase(c) ? r.Get(V::TopMomentX, DirectionElement(c)) : r.Get(V::TopMomentY, DirectionElement(c));
-}
-float SecondEndMoment(const V& r, int c) {
-    return XCase(c) ? r.Get(V::BottomMomentX, DirectionElement(c)) : r.Get(V::BottomMomentY, DirectionElement(c));
-}
-
 struct Work {
     std::int32_t joints = 0;
     // JointGovern by joint, per case 1..4.
@@ -178,28 +169,16 @@ engineering::BalanceMembers ReadBalanceMembers() {
         const V& rec = ColumnRecord(c);
         engineering::BalanceColumn& col = m.Columns[static_cast<std::size_t>(c)];
         const std::int32_t kind = ColumnKindOf(c);
-        col.OwnTopJoint = rec.Get(V::TopJoint);
-        col.OwnBottomJoint = rec.Get(V::BottomJoint);
-        ColumnJoints(c, col.TopJoint, col.BottomJoint);
         col.Above = member(rec.Get(V::MemberAbove));
         col.Companion = member(rec.Get(V::LinkedMember));
         col.MemberNumber = model::Model.ColumnTable[c].Number;
         col.Polygon = kind == 3;
         col.Storey = r.ColumnStorey[static_cast<std::size_t>(c)];
         col.Position = r.ColumnPosition[static_cast<std::size_t>(c)];
-        col.StoreyRow = rec.Get(V::DiaphragmRow);
-        const double angle = kind == 1 ? ColumnAngleOf(c) * Pi / 180 : 0;
-        col.CosAngle = std::fabs(std::cos(angle));
-        col.SinAngle = std::fabs(std::sin(angle));
-        col.GravityAxial = rec.Get(V::AxialForce, 1) + k * rec.Get(V::AxialForce, 2);
-        const double M1x = rec.Get(V::TopMomentX, 1) + k * rec.Get(V::TopMomentX, 2);
-        const double M2x = rec.Get(V::BottomMomentX, 1) + k * rec.Get(V::BottomMomentX, 2);
-        const double M1y = rec.Get(V::TopMomentY, 1) + k * rec.Get(V::TopMomentY, 2);
-        const double M2y = rec.Get(V::BottomMomentY, 1) + k * rec.Get(V::BottomMomentY, 2);
-        col.TopX = M1x * col.CosAngle + M1y * col.SinAngle;
-        col.BottomX = M2x * col.CosAngle + M2y * col.SinAngle;
-        col.TopY = M1x * col.SinAngle + M1y * col.CosAngle;
-        col.BottomY = M2x * col.SinAngle + M2y * col.CosAngle;
+        // A polygon column with a linked column sums at the linked column's
+        // joints and takes its analysis values from its record.
+        const V* linked = col.Polygon && col.Companion >= 1 ? &ColumnRecord(col.Companion) : nullptr;
+        engineering::ReadBalanceColumn(rec, linked, kind == 1 ? ColumnAngleOf(c) * Pi / 180 : 0, k, col);
         if (static_cast<std::size_t>(c) < r.Curves.size()) {
             const model::ColumnCapacityRecord& curve = r.Curves[static_cast<std::size_t>(c)];
             for (std::size_t d = 0; d < 2; ++d)
@@ -208,22 +187,6 @@ engineering::BalanceMembers ReadBalanceMembers() {
                     col.CurveAxial[d][p] = curve.Get(model::ColumnCapacityRecord::CurveAxialForce(field));
                     col.CurveMoment[d][p] = curve.Get(model::ColumnCapacityRecord::CurveMoment(field));
                 }
-        }
-        col.Height = rec.Get(V::Height);
-        col.EqTopX = FirstEndMoment(rec, 1);
-        col.EqBottomX = SecondEndMoment(rec, 1);
-        col.EqTopY = FirstEndMoment(rec, 3);
-        col.EqBottomY = SecondEndMoment(rec, 3);
-        // A polygon column with a linked column takes its analysis values from the linked column's record.
-        const V& source = col.Polygon && col.Companion >= 1 ? ColumnRecord(col.Companion) : rec;
-        col.SignTopX = FirstEndMoment(source, 1);
-        col.SignBottomX = SecondEndMoment(source, 1);
-        col.SignTopY = FirstEndMoment(source, 3);
-        col.SignBottomY = SecondEndMoment(source, 3);
-        for (int cs = 1; cs <= 4; ++cs) {
-            const std::size_t ku = static_cast<std::size_t>(cs);
-            col.EqAxial[ku] = source.Get(V::AxialForce, cs + 8);
-            col.EqShear[ku] = XCase(cs) ? source.Get(V::ShearX, cs + 8) : source.Get(V::ShearY, cs + 8);
         }
     }
     m.Beams.assign(static_cast<std::size_t>(std::max(in.BeamCount, 0)) + 1, {});

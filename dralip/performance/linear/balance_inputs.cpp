@@ -57,49 +57,17 @@ BalanceInputs ReadBalanceInputs(bool analysisForces) {
         col.Position = model::MemberInStorey(number, m.ColumnDivisor);
         const std::int32_t kind = c > m.ColumnCount ? 3 : (m.NodeTable.InRange(col.Position) ? m.NodeTable[col.Position].Kind : 0);
         col.Polygon = kind == 3;
-        col.OwnTopJoint = col.TopJoint = r.Get(V::TopJoint);
-        col.OwnBottomJoint = col.BottomJoint = r.Get(V::BottomJoint);
-        col.StoreyRow = r.Get(V::DiaphragmRow);
         col.Above = r.Get(V::MemberAbove);
         col.Companion = r.Get(V::LinkedMember);
         if (col.Companion < 0 || col.Companion > columns) col.Companion = 0;
         if (col.Above < 0 || col.Above > columns) col.Above = 0;
-        const V& source = col.Polygon && col.Companion > 0 ? records[static_cast<std::size_t>(col.Companion)] : r;
-        if (col.Polygon && col.Companion > 0) {
-            col.TopJoint = source.Get(V::TopJoint);
-            col.BottomJoint = source.Get(V::BottomJoint);
-        }
+        const double angle = kind == 1 && m.NodeTable.InRange(col.Position) ? m.NodeTable[col.Position].Angle / 57.29578 : 0.0;
+        const V* linked = col.Polygon && col.Companion > 0 ? &records[static_cast<std::size_t>(col.Companion)] : nullptr;
+        engineering::ReadBalanceColumn(r, linked, angle, n, col);
         Raise(in, col.TopJoint);
         Raise(in, col.BottomJoint);
         Raise(in, col.OwnTopJoint);
         Raise(in, col.OwnBottomJoint);
-        const double angle = kind == 1 && m.NodeTable.InRange(col.Position) ? m.NodeTable[col.Position].Angle / 57.29578 : 0.0;
-        col.CosAngle = std::fabs(std::cos(angle));
-        col.SinAngle = std::fabs(std::sin(angle));
-        col.GravityAxial = r.Get(V::AxialForce, 1) + n * r.Get(V::AxialForce, 2);
-        const double maTop = r.Get(V::TopMomentX, 1) + n * r.Get(V::TopMomentX, 2);
-        const double mbTop = r.Get(V::TopMomentY, 1) + n * r.Get(V::TopMomentY, 2);
-        const double maBot = r.Get(V::BottomMomentX, 1) + n * r.Get(V::BottomMomentX, 2);
-        const double mbBot = r.Get(V::BottomMomentY, 1) + n * r.Get(V::BottomMomentY, 2);
-        col.TopX = col.CosAngle * maTop + col.SinAngle * mbTop;
-        col.BottomX = col.CosAngle * maBot + col.SinAngle * mbBot;
-        col.TopY = col.SinAngle * maTop + col.CosAngle * mbTop;
-        col.BottomY = col.SinAngle * maBot + col.CosAngle * mbBot;
-        col.Height = r.Get(V::Height);
-        // The X earthquake with the X moments and shears, the Y earthquake with the Y set.
-        col.EqTopX = r.Get(V::TopMomentX, 9);
-        col.EqBottomX = r.Get(V::BottomMomentX, 9);
-        col.EqTopY = r.Get(V::TopMomentY, 11);
-        col.EqBottomY = r.Get(V::BottomMomentY, 11);
-        col.SignTopX = source.Get(V::TopMomentX, 9);
-        col.SignBottomX = source.Get(V::BottomMomentX, 9);
-        col.SignTopY = source.Get(V::TopMomentY, 11);
-        col.SignBottomY = source.Get(V::BottomMomentY, 11);
-        for (int k = 1; k <= 4; ++k) col.EqAxial[static_cast<std::size_t>(k)] = source.Get(V::AxialForce, 8 + k);
-        col.EqShear[1] = source.Get(V::ShearX, 9);
-        col.EqShear[2] = source.Get(V::ShearX, 10);
-        col.EqShear[3] = source.Get(V::ShearY, 11);
-        col.EqShear[4] = source.Get(V::ShearY, 12);
         CAP curve;
         if (curves) rt::Get(model::ColumnCapacityFileNo, c, curve);
         for (int d = 0; d < 2; ++d)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engineering/capacity/balance_members.h"
+#include "model/results/records.h"
 #include "platform/rt/errors.h"
 
 namespace engineering {
@@ -50,6 +52,67 @@ TEST(CapacityBalance, AMemberBeyondTheTablesRaisesError9) {
             // Columns stronger than the beam (10 against 5): two passes.
             EXPECT_EQ(BalanceCapacities(m, {}, t), 2) << c.what;
             EXPECT_FLOAT_EQ(t.Joints[1].Column[1], 10) << c.what;
+        }
+    }
+}
+
+// Half of a wall panel's moment goes to each end of its beam. An end whose
+// column is of the beam's material adds it at the beam's end joint and at
+// the panel's joint on that side, each only where beams meet; an end whose
+// column is of another material adds it at the panel's two further joints
+// (the second only when set). The panel's beam runs from column 7 at joint
+// 1 to column 8 at joint 2; the panel's joints are 3 (no beam moment) and
+// 6 (beam moment 4), its further joints 4 and 5 (stored as floats); beams
+// meet at joints 1 and 2 too (5 each). The panel's moment is 20 per case
+// number, so each end adds h = 10 in case 1 up to 40 in case 4. The panel
+// and beam records go through the balancing's own reader.
+TEST(CapacityBalance, AWallPanelsHalvesGoToItsJoints) {
+    struct Case {
+        const char* what;
+        std::int32_t materialI, materialJ;  // of columns 7 and 8 (the beam's is 1)
+        float furtherSecond;
+        std::array<float, 7> sums;  // the column sum at joints 0..6 in case 1 (h = 10)
+    };
+    const Case cases[] = {
+        // b1 = 1 and w2 = 6 take h; w1 = 3 has no beam moment; b2 = 2 takes h.
+        {"both ends of the beam's material", 1, 1, 5, {0, 10, 10, 0, 0, 0, 10}},
+        // Each end adds h at 4 and at 5: 2h at each.
+        {"both ends of another material", 2, 2, 5, {0, 0, 0, 0, 20, 20, 0}},
+        // The first end as in the first case, the second end at 4 and 5.
+        {"the second end of another material", 1, 2, 5, {0, 10, 0, 0, 10, 10, 0}},
+        // Without a second further joint only joint 4 takes the halves.
+        {"no second further joint", 2, 2, 0, {0, 0, 0, 0, 20, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        model::VerticalMemberRecord panel;
+        panel.Set(model::VerticalMemberRecord::TopJoint, std::int16_t{3});
+        panel.Set(model::VerticalMemberRecord::BottomJoint, std::int16_t{6});
+        panel.Set(model::VerticalMemberRecord::WallFirstJoint, 4.0f);
+        panel.Set(model::VerticalMemberRecord::WallSecondJoint, c.furtherSecond);
+        model::BeamRecord beam;
+        beam.Set(model::BeamRecord::StartColumn, std::int16_t{7});
+        beam.Set(model::BeamRecord::EndColumn, std::int16_t{8});
+        beam.Set(model::BeamRecord::StartNode, std::int16_t{1});
+        beam.Set(model::BeamRecord::EndNode, std::int16_t{2});
+        BalanceMembers m;
+        m.Columns.resize(1);
+        m.Walls.resize(2);
+        m.Walls[1] = BalanceWallOf(panel, beam, 1, [&c](std::int32_t col) { return col == 7 ? c.materialI : col == 8 ? c.materialJ : 0; });
+        m.JointCount = 6;
+        BalanceTables t;
+        t.Columns.resize(1);
+        t.Joints.resize(7);
+        t.WallMoments.resize(2);
+        for (int k = 1; k <= 4; ++k) {
+            const std::size_t ku = static_cast<std::size_t>(k);
+            t.WallMoments[1][ku] = 20.0f * k;
+            t.Joints[1].Beam[ku] = t.Joints[2].Beam[ku] = 5;
+            t.Joints[6].Beam[ku] = 4;
+        }
+        ColumnJointCapacities(m, {}, t);
+        for (std::size_t j = 0; j <= 6; ++j) {
+            for (int k = 1; k <= 4; ++k)
+                EXPECT_FLOAT_EQ(t.Joints[j].Column[static_cast<std::size_t>(k)], c.sums[j] * k) << c.what << ", joint " << j << ", case " << k;
         }
     }
 }

@@ -1,0 +1,105 @@
+#include "engineering/capacity/balance_members.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/results/records.h"
+
+namespace engineering {
+namespace {
+
+using V = model::VerticalMemberRecord;
+
+// A column record on joints 5 / 6, with the linked record of a polygon
+// column on joints 15 / 16. The section turned by atan(3/4): |cos| 0.8,
+// |sin| 0.6; the live-load share 0.3.
+//   N0 = 100 + 0.3·20 = 106;
+//   M1x = 4 + 0.3·10 = 7, M1y = 2, M2x = -4, M2y = 0.3·10 = 3;
+//   TopX = 7·0.8 + 2·0.6 = 6.8, BottomX = -4·0.8 + 3·0.6 = -1.4,
+//   TopY = 7·0.6 + 2·0.8 = 5.8, BottomY = -4·0.6 + 3·0.8 = 0.
+// The earthquake moments are the record's own (load case 9 for X, 11 for
+// Y); the joints the sums go to, the sign moments, the axial forces (load
+// cases 9..12) and the shears (X 9, 10; Y 11, 12) come from the linked
+// record when there is one.
+TEST(BalanceColumnReading, GravityValuesProjectedAndThePolygonColumnsSource) {
+  V own;
+  own.Set(V::TopJoint, std::int16_t{5});
+  own.Set(V::BottomJoint, std::int16_t{6});
+  own.Set(V::Height, 3.0f);
+  struct Value {
+    rt::LoadCaseField field;
+    int loadCase;
+    float value;
+  };
+  const Value ownValues[] = {
+      {V::AxialForce, 1, 100},    {V::AxialForce, 2, 20},
+      {V::TopMomentX, 1, 4},      {V::TopMomentX, 2, 10},
+      {V::TopMomentY, 1, 2},      {V::BottomMomentX, 1, -4},
+      {V::BottomMomentY, 2, 10},  {V::TopMomentX, 9, 8},
+      {V::BottomMomentX, 9, -6},  {V::TopMomentY, 11, 5},
+      {V::BottomMomentY, 11, -3}, {V::ShearX, 9, 10},
+      {V::ShearX, 10, 20},        {V::ShearY, 11, 30},
+      {V::ShearY, 12, 40}};
+  for (const Value &v : ownValues)
+    own.Set(v.field, v.loadCase, v.value);
+  V linked;
+  linked.Set(V::TopJoint, std::int16_t{15});
+  linked.Set(V::BottomJoint, std::int16_t{16});
+  const Value linkedValues[] = {
+      {V::TopMomentX, 9, -1},  {V::BottomMomentX, 9, 2},
+      {V::TopMomentY, 11, -3}, {V::BottomMomentY, 11, 4},
+      {V::ShearX, 9, 1},       {V::ShearX, 10, 2},
+      {V::ShearY, 11, 3},      {V::ShearY, 12, 4}};
+  for (const Value &v : linkedValues)
+    linked.Set(v.field, v.loadCase, v.value);
+  for (int k = 1; k <= 4; ++k) {
+    own.Set(V::AxialForce, 8 + k, 90.0f + k);
+    linked.Set(V::AxialForce, 8 + k, 8.0f + k);
+  }
+  struct Case {
+    const char *what;
+    const V *linked;
+    std::int32_t top, bottom;
+    double signTopX, signBottomX, signTopY, signBottomY, axial1,
+        shear; // shear: factor on 1, 2, 3, 4
+  };
+  const Case cases[] = {
+      {"a column", nullptr, 5, 6, 8, -6, 5, -3, 91, 10},
+      {"a polygon column", &linked, 15, 16, -1, 2, -3, 4, 9, 1},
+  };
+  for (const Case &c : cases) {
+    BalanceColumn col;
+    ReadBalanceColumn(own, c.linked, std::atan2(3.0, 4.0), 0.3, col);
+    EXPECT_EQ(col.OwnTopJoint, 5) << c.what;
+    EXPECT_EQ(col.OwnBottomJoint, 6) << c.what;
+    EXPECT_EQ(col.TopJoint, c.top) << c.what;
+    EXPECT_EQ(col.BottomJoint, c.bottom) << c.what;
+    EXPECT_DOUBLE_EQ(col.Height, 3) << c.what;
+    EXPECT_NEAR(col.CosAngle, 0.8, 1e-12) << c.what;
+    EXPECT_NEAR(col.SinAngle, 0.6, 1e-12) << c.what;
+    EXPECT_NEAR(col.GravityAxial, 106, 1e-5) << c.what;
+    EXPECT_NEAR(col.TopX, 6.8, 1e-6) << c.what;
+    EXPECT_NEAR(col.BottomX, -1.4, 1e-6) << c.what;
+    EXPECT_NEAR(col.TopY, 5.8, 1e-6) << c.what;
+    EXPECT_NEAR(col.BottomY, 0, 1e-6) << c.what;
+    EXPECT_DOUBLE_EQ(col.EqTopX, 8) << c.what;
+    EXPECT_DOUBLE_EQ(col.EqBottomX, -6) << c.what;
+    EXPECT_DOUBLE_EQ(col.EqTopY, 5) << c.what;
+    EXPECT_DOUBLE_EQ(col.EqBottomY, -3) << c.what;
+    EXPECT_DOUBLE_EQ(col.SignTopX, c.signTopX) << c.what;
+    EXPECT_DOUBLE_EQ(col.SignBottomX, c.signBottomX) << c.what;
+    EXPECT_DOUBLE_EQ(col.SignTopY, c.signTopY) << c.what;
+    EXPECT_DOUBLE_EQ(col.SignBottomY, c.signBottomY) << c.what;
+    for (int k = 1; k <= 4; ++k) {
+      EXPECT_DOUBLE_EQ(col.EqAxial[static_cast<std::size_t>(k)],
+                       c.axial1 + k - 1)
+          << c.what << ", case " << k;
+      EXPECT_DOUBLE_EQ(col.EqShear[static_cast<std::size_t>(k)], c.shear * k)
+          << c.what << ", case " << k;
+    }
+  }
+}
+
+} // namespace
+} // namespace engineering
