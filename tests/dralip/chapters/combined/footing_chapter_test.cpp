@@ -28,6 +28,21 @@
 namespace dralip::test {
 namespace {
 
+// The first panel record whose panel beam is member number `number`, with
+// that beam's index; both 0 when no panel has it.
+struct PanelBeam {
+    std::int32_t panel = 0, beam = 0;
+};
+PanelBeam PanelOfBeam(std::int32_t number) {
+    for (std::int32_t k = 1; k <= model::ResultFiles.PanelRecordCount; ++k) {
+        model::VerticalMemberRecord m;
+        rt::Get(model::PanelFileNo, k, m);
+        const std::int32_t b = m.Get(model::VerticalMemberRecord::PanelLink);
+        if (b >= 1 && b <= decltype(model::Model.BeamTable)::Upper && model::Model.BeamTable[b].Number == number) return {k, b};
+    }
+    return {};
+}
+
 class FootingChapterTest : public SlabBeamFixture {
 protected:
     void SetUp() override {
@@ -328,13 +343,7 @@ TEST_F(BasementWallSoilLoads, DepthsAndLabelsByHand) {
     // 1.5, 2.5) = 2.50; row 2 q1 8.25, q2 9.25, V1 3.50, V2 4.50, M1 1.50,
     // M2 2.50, Ms (22 M2) 6.25.
     using BR = model::BeamRecord;
-    std::int32_t beam = 0;
-    for (std::int32_t k = 1; k <= model::ResultFiles.PanelRecordCount && beam == 0; ++k) {
-        model::VerticalMemberRecord m;
-        rt::Get(model::PanelFileNo, k, m);
-        const std::int32_t b = m.Get(model::VerticalMemberRecord::PanelLink);
-        if (b >= 1 && b <= decltype(model::Model.BeamTable)::Upper && model::Model.BeamTable[b].Number == 102) beam = b;
-    }
+    const std::int32_t beam = PanelOfBeam(102).beam;
     ASSERT_GT(beam, 0);
     BR br;
     rt::Get(model::BeamFileNo, beam, br);
@@ -400,13 +409,7 @@ protected:
 TEST_F(BasementWallMeshWeb, MeshWebBarsByHand) {
     combined::LoadProjectInputs();
     common::Language.EnglishFlag = 1;
-    std::int32_t panel = 0;
-    for (std::int32_t k = 1; k <= model::ResultFiles.PanelRecordCount && panel == 0; ++k) {
-        model::VerticalMemberRecord m;
-        rt::Get(model::PanelFileNo, k, m);
-        const std::int32_t beam = m.Get(model::VerticalMemberRecord::PanelLink);
-        if (beam >= 1 && beam <= decltype(model::Model.BeamTable)::Upper && model::Model.BeamTable[beam].Number == 101) panel = k;
-    }
+    const std::int32_t panel = PanelOfBeam(101).panel;
     ASSERT_GT(panel, 0);
     const auto barsOf101 = [&] {
         for (const std::string& l : Lines(PrintText([] { combined::PrintPanelSoilLoads(); })))
@@ -437,13 +440,7 @@ TEST_F(BasementWallMeshWeb, PanelReinforcementOfAWeldedMeshWeb) {
     using VR = model::VerticalRebarRecord;
     combined::LoadProjectInputs();
     common::Language.EnglishFlag = 1;
-    std::int32_t panel = 0;
-    for (std::int32_t k = 1; k <= model::ResultFiles.PanelRecordCount && panel == 0; ++k) {
-        model::VerticalMemberRecord m;
-        rt::Get(model::PanelFileNo, k, m);
-        const std::int32_t beam = m.Get(model::VerticalMemberRecord::PanelLink);
-        if (beam >= 1 && beam <= decltype(model::Model.BeamTable)::Upper && model::Model.BeamTable[beam].Number == 101) panel = k;
-    }
+    const std::int32_t panel = PanelOfBeam(101).panel;
     ASSERT_GT(panel, 0);
     VR kept;
     rt::Get(model::PanelRebarFileNo, panel, kept);

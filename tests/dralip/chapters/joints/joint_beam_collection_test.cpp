@@ -93,6 +93,14 @@ protected:
         }
         return out;
     }
+    // The beam running along +X from the column's top joint (the last such,
+    // as the joint lists them), or none.
+    static AtJoint EastBeamAtTop(std::int32_t column) {
+        AtJoint east;
+        for (const AtJoint& a : BeamsAt(Prepared(column).topJoint))
+            if (a.direction == 0) east = a;
+        return east;
+    }
     // The column made ready for its joint, as the chapter makes it.
     static JointColumn Prepared(std::int32_t column) {
         const model::ProjectModel& m = model::Model;
@@ -209,9 +217,7 @@ TEST_F(JointBeamCollection, TheStressRecordWorkedByHand) {
     model::ProjectModel& m = model::Model;
     const std::int32_t column = InteriorColumn();
     ASSERT_GT(column, 0);
-    AtJoint east;
-    for (const AtJoint& a : BeamsAt(Prepared(column).topJoint))
-        if (a.direction == 0) east = a;
+    const AtJoint east = EastBeamAtTop(column);
     ASSERT_GT(east.beam, 0);
     model::BeamEntry& e = m.BeamTable[east.beam];
     e.Depth = 50;
@@ -303,9 +309,7 @@ TEST_F(JointBeamCollection, TheStressRecordWorkedByHand) {
 TEST_F(JointBeamCollection, TheStoredWideBeamReductionInTheCollection) {
     const std::int32_t column = InteriorColumn();
     ASSERT_GT(column, 0);
-    AtJoint east;
-    for (const AtJoint& a : BeamsAt(Prepared(column).topJoint))
-        if (a.direction == 0) east = a;
+    const AtJoint east = EastBeamAtTop(column);
     ASSERT_GT(east.beam, 0);
     BR r;
     rt::Get(model::BeamFileNo, east.beam, r);
@@ -356,9 +360,7 @@ TEST_F(JointBeamCollection, TheSecondResultSetGivesTheEarthquakeValues) {
     model::ProjectModel& m = model::Model;
     const std::int32_t column = InteriorColumn();
     ASSERT_GT(column, 0);
-    AtJoint east;
-    for (const AtJoint& a : BeamsAt(Prepared(column).topJoint))
-        if (a.direction == 0) east = a;
+    const AtJoint east = EastBeamAtTop(column);
     ASSERT_GT(east.beam, 0);
     m.BeamTable[east.beam].Depth = 50;
     const auto end = east.first ? BR::LeftMoment : BR::RightMoment;
