@@ -48,6 +48,19 @@ void ReadBalanceColumn(const model::VerticalMemberRecord& record, const model::V
     col.EqShear[4] = source.Get(V::ShearY, 12);
 }
 
+void WalkColumnLine(const BalanceMembers& m, std::int32_t base, std::vector<LineStorey>& storeys, std::vector<LineJoints>& joints) {
+    storeys.clear();
+    joints.clear();
+    const std::size_t columns = m.Columns.empty() ? 0 : m.Columns.size() - 1;
+    const auto member = [&](std::int32_t c) { return c >= 1 && static_cast<std::size_t>(c) <= columns; };
+    for (std::int32_t c = base; member(c) && storeys.size() < columns;) {
+        const BalanceColumn& col = m.Columns[static_cast<std::size_t>(c)];
+        storeys.push_back({col.Storey, col.StoreyRow});
+        joints.push_back({col.TopJoint, member(col.Companion) ? m.Columns[static_cast<std::size_t>(col.Companion)].TopJoint : -1});
+        c = col.Above;
+    }
+}
+
 BalanceWall BalanceWallOf(const model::VerticalMemberRecord& panel, const model::BeamRecord& beam, std::int32_t beamMaterial,
                           const std::function<std::int32_t(std::int32_t column)>& columnMaterial) {
     using B = model::BeamRecord;

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engineering/capacity/capacity_balance.h"
+#include "engineering/capacity/column_line_capacity.h"
 #include "model/results/records.h"
 
 namespace engineering {
@@ -27,5 +29,12 @@ void ReadBalanceColumn(const model::VerticalMemberRecord& record, const model::V
 // that of each of the beam's end columns.
 BalanceWall BalanceWallOf(const model::VerticalMemberRecord& panel, const model::BeamRecord& beam, std::int32_t beamMaterial,
                           const std::function<std::int32_t(std::int32_t column)>& columnMaterial);
+
+// The columns met walking up a column line from its base column, each to the
+// column above it: their storeys and own storey rows, and the first joints
+// their capacities are summed at, each with its linked column's (a polygon
+// column's are its linked column's joints). A chain of columns above that
+// comes back on itself ends after as many columns as the building has.
+void WalkColumnLine(const BalanceMembers& m, std::int32_t base, std::vector<LineStorey>& storeys, std::vector<LineJoints>& joints);
 
 }  // namespace engineering

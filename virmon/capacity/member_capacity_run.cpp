@@ -136,19 +136,6 @@ void PreparePositions() {
     W.storeys = std::max<std::int32_t>(W.storeys, r.In.StoreyCount);
 }
 
-// The joints of column c the capacities are summed at.
-void ColumnJoints(std::int32_t c, std::int32_t& j1, std::int32_t& j2) {
-    const V& rec = ColumnRecord(c);
-    j1 = rec.Get(V::TopJoint);
-    j2 = rec.Get(V::BottomJoint);
-    const std::int32_t L = rec.Get(V::LinkedMember);
-    if (ColumnKindOf(c) == 3 && L >= 1) {
-        const V& linked = ColumnRecord(L);
-        if (linked.Get(V::TopJoint) != j1) j1 = linked.Get(V::TopJoint);
-        if (linked.Get(V::BottomJoint) != j2) j2 = linked.Get(V::BottomJoint);
-    }
-}
-
 // The balancing's view of the run's records: each column's joints (a
 // polygon column's sums at its linked column's joints), gravity values at
 // the assessment's live-load share, projected by the section angle, and
@@ -321,9 +308,8 @@ void ColumnLines() {
             std::int32_t& g = group[static_cast<std::size_t>(p)];
             if (g != 0 && g != p) continue;
             g = p;
-            const std::int32_t L = ColumnRecord(c).Get(V::LinkedMember);
+            const std::int32_t L = W.members.Columns[static_cast<std::size_t>(c)].Companion;
             if (L >= 1) {
-                ColumnRecord(L);  // a linked column outside the table raises error 9
                 const std::int32_t lp = r.ColumnPosition[static_cast<std::size_t>(L)];
                 if (lp >= 0 && lp <= W.positions) group[static_cast<std::size_t>(lp)] = p;
             }
@@ -335,19 +321,7 @@ void ColumnLines() {
             highest = std::max(highest, s);
         }
         if (base == 0) continue;
-        marked.clear();
-        walk.clear();
-        std::int32_t m = base;
-        for (std::int32_t steps = 0; m >= 1 && steps <= W.storeys; ++steps) {
-            const V& rec = ColumnRecord(m);
-            marked.push_back({r.ColumnStorey[static_cast<std::size_t>(m)], rec.Get(V::DiaphragmRow)});
-            const std::int32_t L = rec.Get(V::LinkedMember);
-            std::int32_t j = 0, jl = -1, bottom = 0;
-            ColumnJoints(m, j, bottom);
-            if (L >= 1) ColumnJoints(L, jl, bottom);
-            walk.push_back({j, jl});
-            m = rec.Get(V::MemberAbove);
-        }
+        engineering::WalkColumnLine(W.members, base, marked, walk);
         const engineering::LineStoreyRange range{lowest, highest, W.storeys};
         const engineering::StoreyRowMomentOf momentX = [](std::int32_t row) {
             return row >= 1 ? CapacityStoreyMoment(row, true) : 0.0;
@@ -357,7 +331,7 @@ void ColumnLines() {
         };
         const double DX = engineering::LineStoreyMomentSum(marked, range, momentX);
         const double DY = engineering::LineStoreyMomentSum(marked, range, momentY);
-        const std::int32_t baseLinked = ColumnRecord(base).Get(V::LinkedMember);
+        const std::int32_t baseLinked = W.members.Columns[static_cast<std::size_t>(base)].Companion;
         for (int cs = 1; cs <= 4; ++cs) {
             const std::size_t k = static_cast<std::size_t>(cs);
             const engineering::ColumnLineCapacity line = engineering::ColumnLineCapacityOf(
@@ -464,13 +438,14 @@ std::int32_t BalanceJointCapacities(std::int32_t mode) {
 }
 
 void ArrangeJointCapacities() {
+    // The members read again first: the column lines walk them.
+    engineering::BalanceTables t = BalanceTablesNow();
     StoreyMoments();
     ColumnLines();
     // Step 6: each joint's beam moment shared between the columns above and below.
     const engineering::LineShareOf share = [](int c, std::int32_t storey, std::int32_t position) {
         return storey >= 0 && storey <= W.storeys && position >= 0 && position <= W.positions ? W.Share(c, storey, position) : 0.0f;
     };
-    engineering::BalanceTables t = BalanceTablesNow();
     engineering::ShareJointMoments(W.members, share, t);
     StoreBalanceTables(t);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dralip/performance/linear/capacity_tables.h"
+#include "engineering/capacity/balance_members.h"
 #include "engineering/capacity/capacity_balance.h"
 #include "engineering/capacity/column_line_capacity.h"
 #include "engineering/capacity/storey_moments.h"
@@ -55,7 +56,6 @@ void ColumnStacks(const BalanceInputs& in, StackTables& t) {
     std::vector<std::int32_t> owner(static_cast<std::size_t>(t.positions) + 1, 0);
     std::vector<engineering::LineStorey> storeys;
     std::vector<engineering::LineJoints> walk;
-    const std::int32_t columnCount = static_cast<std::int32_t>(in.Columns.size()) - 1;
     for (std::int32_t p = 1; p <= t.positions; ++p) {
         const std::int32_t o = owner[static_cast<std::size_t>(p)];
         if (o != 0 && o != p) continue;
@@ -76,15 +76,7 @@ void ColumnStacks(const BalanceInputs& in, StackTables& t) {
         }
         if (lowestColumn == 0) continue;
         const BalanceColumn& low = in.Columns[static_cast<std::size_t>(lowestColumn)];
-        storeys.clear();
-        walk.clear();
-        std::int32_t c = lowestColumn;
-        for (std::int32_t guard = 0; c > 0 && guard < columnCount; ++guard) {
-            const BalanceColumn& col = in.Columns.at(static_cast<std::size_t>(c));
-            storeys.push_back({col.Storey, col.StoreyRow});
-            walk.push_back({col.TopJoint, col.Companion > 0 ? Col(in, col.Companion).TopJoint : -1});
-            c = col.Above;
-        }
+        engineering::WalkColumnLine(in, lowestColumn, storeys, walk);
         const engineering::LineStoreyRange range{lowest, highest, t.storeys};
         const auto rowMoment = [](const std::vector<double>& m) {
             return engineering::StoreyRowMomentOf([&m](std::int32_t row) {
