@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engineering/capacity/capacity_balance.h"
@@ -29,6 +30,17 @@ void ReadBalanceColumn(const model::VerticalMemberRecord& record, const model::V
 // that of each of the beam's end columns.
 BalanceWall BalanceWallOf(const model::VerticalMemberRecord& panel, const model::BeamRecord& beam, std::int32_t beamMaterial,
                           const std::function<std::int32_t(std::int32_t column)>& columnMaterial);
+
+// The columns of plan position p that make its column line, unless another
+// line has taken the position: each gives the position of its linked column
+// to this line, whose own line then stays empty. owner: by position, the
+// line that took it (0 none). The line's base is its column of the lowest
+// storey (the first met of that storey), 0 when the line has none.
+struct ColumnLineColumns {
+    std::int32_t Base = 0, Lowest = 0, Highest = 0;
+};
+ColumnLineColumns GatherColumnLine(const BalanceMembers& m, std::int32_t p, std::span<const std::int32_t> columns,
+                                   std::vector<std::int32_t>& owner);
 
 // The columns met walking up a column line from its base column, each to the
 // column above it: their storeys and own storey rows, and the first joints

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -292,7 +293,6 @@ void StoreyMoments() {
 
 // Step 5: the column lines' capacities spread over their storeys.
 void ColumnLines() {
-    const CapacityRunState& r = CapacityRun;
     auto& jc = JointMoments.JointColumnMomentTable;
     auto& jb = JointMoments.JointBeamMomentTable;
     W.lineShare.assign((static_cast<std::size_t>(W.positions) + 1) * (static_cast<std::size_t>(W.storeys) + 1) * 4, 0.0f);
@@ -301,25 +301,10 @@ void ColumnLines() {
     std::vector<engineering::LineStorey> marked;
     std::vector<engineering::LineJoints> walk;
     for (std::int32_t p = 1; p <= W.positions; ++p) {
-        std::int32_t base = 0, lowest = 0, highest = 0;
-        for (std::int32_t k = W.positionStart[static_cast<std::size_t>(p)];
-             k < W.positionStart[static_cast<std::size_t>(p) + 1]; ++k) {
-            const std::int32_t c = W.positionColumns[static_cast<std::size_t>(k)];
-            std::int32_t& g = group[static_cast<std::size_t>(p)];
-            if (g != 0 && g != p) continue;
-            g = p;
-            const std::int32_t L = W.members.Columns[static_cast<std::size_t>(c)].Companion;
-            if (L >= 1) {
-                const std::int32_t lp = r.ColumnPosition[static_cast<std::size_t>(L)];
-                if (lp >= 0 && lp <= W.positions) group[static_cast<std::size_t>(lp)] = p;
-            }
-            const std::int32_t s = r.ColumnStorey[static_cast<std::size_t>(c)];
-            if (base == 0 || s < lowest) {
-                base = c;
-                lowest = s;
-            }
-            highest = std::max(highest, s);
-        }
+        const std::int32_t first = W.positionStart[static_cast<std::size_t>(p)];
+        const std::span<const std::int32_t> columns(W.positionColumns.data() + first,
+                                                    static_cast<std::size_t>(W.positionStart[static_cast<std::size_t>(p) + 1] - first));
+        const auto [base, lowest, highest] = engineering::GatherColumnLine(W.members, p, columns, group);
         if (base == 0) continue;
         engineering::WalkColumnLine(W.members, base, marked, walk);
         const engineering::LineStoreyRange range{lowest, highest, W.storeys};
@@ -357,7 +342,7 @@ void DemandCheckAndTransfer() {
         V& rec = CapacityRun.Columns[static_cast<std::size_t>(c)];
         const std::int32_t L = rec.Get(V::LinkedMember);
         if (L < 1) continue;
-        const double N0 = rec.Get(V::AxialForce, 2) * k + rec.Get(V::AxialForce, 1);
+        const engineering::BalanceColumn& col = W.members.Columns[static_cast<std::size_t>(c)];
         auto largest = [&](rt::LoadCaseField a, rt::LoadCaseField b) {
             return std::max({std::fabs(rec.Get(a, 9)), std::fabs(rec.Get(a, 10)), std::fabs(rec.Get(b, 9)),
                              std::fabs(rec.Get(b, 10))});
@@ -366,14 +351,9 @@ void DemandCheckAndTransfer() {
         const double DY = std::max({std::fabs(rec.Get(V::TopMomentY, 11)), std::fabs(rec.Get(V::TopMomentY, 12)),
                                     std::fabs(rec.Get(V::BottomMomentY, 11)), std::fabs(rec.Get(V::BottomMomentY, 12))}) *
                           Capacity.CapacityLoadFactorY;
-        const model::ColumnCapacityRecord& curve = CapacityRun.Curves[static_cast<std::size_t>(c)];
-        const double Nf = curve.Get(model::ColumnCapacityRecord::CurveAxialForce(10));
-        const double Nl = curve.Get(model::ColumnCapacityRecord::CurveAxialForce(19));
         for (int cs = 1; cs <= 4; ++cs) {
-            const double N = Axial(c, cs) + N0;
-            double excess = 0;
-            if (N > Nf) excess = N - Nf;
-            if (N < Nl) excess = N - Nl;
+            const double N = Axial(c, cs) + col.GravityAxial;
+            const double excess = engineering::AxialBeyondCurve(col, N);
             bool marked = false;
             if (excess != 0) {
                 AddAxial(L, cs, excess);

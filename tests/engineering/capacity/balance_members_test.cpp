@@ -160,5 +160,34 @@ TEST(BalanceColumnReading, ALineWalkSumsAPolygonColumnAtItsLinkedColumnsJoint) {
     EXPECT_EQ(storeys[i].Row, rows[i]) << i;
 }
 
+// Three plan positions: position 1 holds columns 1 (storey 2), 2 (storey 1)
+// and 3 (storey 1, linked to column 4); position 2 holds column 4 (storey
+// 1); position 3 column 5 (storey 3). Worked by hand:
+//   position 1: column 1 first (lowest 2), column 2 is lower (lowest 1),
+//   column 3 not lower than 1, so the base is column 2, storeys 1..2;
+//   column 3 gives position 2 (its linked column's) to line 1;
+//   position 2: taken by line 1, its own line stays empty;
+//   position 3: column 5, storeys 3..3.
+TEST(BalanceColumnReading, AColumnLinesColumnsAndItsBase) {
+  BalanceMembers m;
+  m.Columns.resize(6);
+  const std::int32_t position[] = {0, 1, 1, 1, 2, 3}, storey[] = {0, 2, 1, 1, 1, 3};
+  for (std::size_t c = 1; c < 6; ++c) {
+    m.Columns[c].Position = position[c];
+    m.Columns[c].Storey = storey[c];
+  }
+  m.Columns[3].Companion = 4;
+  const std::vector<std::int32_t> at[] = {{}, {1, 2, 3}, {4}, {5}};
+  const std::int32_t expected[][3] = {{0, 0, 0}, {2, 1, 2}, {0, 0, 0}, {5, 3, 3}};
+  std::vector<std::int32_t> owner(4, 0);
+  for (std::int32_t p = 1; p <= 3; ++p) {
+    const ColumnLineColumns line = GatherColumnLine(m, p, at[p], owner);
+    EXPECT_EQ(line.Base, expected[p][0]) << p;
+    EXPECT_EQ(line.Lowest, expected[p][1]) << p;
+    EXPECT_EQ(line.Highest, expected[p][2]) << p;
+  }
+  EXPECT_EQ(owner, (std::vector<std::int32_t>{0, 1, 1, 3}));
+}
+
 } // namespace
 } // namespace engineering
