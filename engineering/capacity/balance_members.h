@@ -1,6 +1,7 @@
 #pragma once
 // The balancing's view of a column record, a beam record and a wall panel's records, one
-// reading for the viewer's capacity run and the printed capacity chapters.
+// reading for the viewer's capacity run and the printed capacity chapters,
+// and the column lines both gather and walk through that reading.
 
 #include <cstdint>
 #include <functional>
