@@ -1,5 +1,6 @@
 #include "engineering/capacity/balance_members.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engineering {
@@ -46,6 +47,41 @@ void ReadBalanceColumn(const model::VerticalMemberRecord& record, const model::V
     col.EqShear[2] = source.Get(V::ShearX, 10);
     col.EqShear[3] = source.Get(V::ShearY, 11);
     col.EqShear[4] = source.Get(V::ShearY, 12);
+}
+
+ColumnLineColumns GatherColumnLine(const BalanceMembers& m, std::int32_t p, std::span<const std::int32_t> columns,
+                                   std::vector<std::int32_t>& owner) {
+    ColumnLineColumns line;
+    const auto taken = [&](std::int32_t q) -> std::int32_t* {
+        return q >= 0 && static_cast<std::size_t>(q) < owner.size() ? &owner[static_cast<std::size_t>(q)] : nullptr;
+    };
+    std::int32_t* own = taken(p);
+    if (!own || (*own != 0 && *own != p)) return line;
+    for (const std::int32_t c : columns) {
+        const BalanceColumn& col = m.Columns.at(static_cast<std::size_t>(c));
+        *own = p;
+        if (col.Companion >= 1)
+            if (std::int32_t* q = taken(m.Columns.at(static_cast<std::size_t>(col.Companion)).Position)) *q = p;
+        if (line.Base == 0 || col.Storey < line.Lowest) {
+            line.Base = c;
+            line.Lowest = col.Storey;
+        }
+        line.Highest = std::max(line.Highest, col.Storey);
+    }
+    return line;
+}
+
+void WalkColumnLine(const BalanceMembers& m, std::int32_t base, std::vector<LineStorey>& storeys, std::vector<LineJoints>& joints) {
+    storeys.clear();
+    joints.clear();
+    const std::size_t columns = m.Columns.empty() ? 0 : m.Columns.size() - 1;
+    const auto member = [&](std::int32_t c) { return c >= 1 && static_cast<std::size_t>(c) <= columns; };
+    for (std::int32_t c = base; member(c) && storeys.size() < columns;) {
+        const BalanceColumn& col = m.Columns[static_cast<std::size_t>(c)];
+        storeys.push_back({col.Storey, col.StoreyRow});
+        joints.push_back({col.TopJoint, member(col.Companion) ? m.Columns[static_cast<std::size_t>(col.Companion)].TopJoint : -1});
+        c = col.Above;
+    }
 }
 
 BalanceWall BalanceWallOf(const model::VerticalMemberRecord& panel, const model::BeamRecord& beam, std::int32_t beamMaterial,

@@ -352,4 +352,11 @@ void SignColumnEnds(const BalanceMembers& m, const BalanceRules& rules, BalanceT
     }
 }
 
+double AxialBeyondCurve(const BalanceColumn& col, double n) {
+    const double first = col.CurveAxial[0][0], last = col.CurveAxial[0][9];
+    double excess = n > first ? n - first : 0.0;
+    if (n < last) excess = n - last;
+    return excess;
+}
+
 }  // namespace engineering

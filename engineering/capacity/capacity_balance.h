@@ -138,4 +138,9 @@ void ShareJointMoments(const BalanceMembers& m, const LineShareOf& share, Balanc
 // column of height 0 takes a shear of 0.
 void SignColumnEnds(const BalanceMembers& m, const BalanceRules& rules, BalanceTables& t);
 
+// The axial force n (t) of a column beyond its first-direction curve, which
+// its linked column takes: n less the curve's first axial force when above
+// it, n less the last when below it, else 0.
+double AxialBeyondCurve(const BalanceColumn& col, double n);
+
 }  // namespace engineering

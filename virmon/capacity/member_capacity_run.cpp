@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -134,19 +135,6 @@ void PreparePositions() {
     for (std::int32_t c = 1; c <= r.In.ColumnCount; ++c)
         W.storeys = std::max(W.storeys, r.ColumnStorey[static_cast<std::size_t>(c)]);
     W.storeys = std::max<std::int32_t>(W.storeys, r.In.StoreyCount);
-}
-
-// The joints of column c the capacities are summed at.
-void ColumnJoints(std::int32_t c, std::int32_t& j1, std::int32_t& j2) {
-    const V& rec = ColumnRecord(c);
-    j1 = rec.Get(V::TopJoint);
-    j2 = rec.Get(V::BottomJoint);
-    const std::int32_t L = rec.Get(V::LinkedMember);
-    if (ColumnKindOf(c) == 3 && L >= 1) {
-        const V& linked = ColumnRecord(L);
-        if (linked.Get(V::TopJoint) != j1) j1 = linked.Get(V::TopJoint);
-        if (linked.Get(V::BottomJoint) != j2) j2 = linked.Get(V::BottomJoint);
-    }
 }
 
 // The balancing's view of the run's records: each column's joints (a
@@ -305,7 +293,6 @@ void StoreyMoments() {
 
 // Step 5: the column lines' capacities spread over their storeys.
 void ColumnLines() {
-    const CapacityRunState& r = CapacityRun;
     auto& jc = JointMoments.JointColumnMomentTable;
     auto& jb = JointMoments.JointBeamMomentTable;
     W.lineShare.assign((static_cast<std::size_t>(W.positions) + 1) * (static_cast<std::size_t>(W.storeys) + 1) * 4, 0.0f);
@@ -314,40 +301,12 @@ void ColumnLines() {
     std::vector<engineering::LineStorey> marked;
     std::vector<engineering::LineJoints> walk;
     for (std::int32_t p = 1; p <= W.positions; ++p) {
-        std::int32_t base = 0, lowest = 0, highest = 0;
-        for (std::int32_t k = W.positionStart[static_cast<std::size_t>(p)];
-             k < W.positionStart[static_cast<std::size_t>(p) + 1]; ++k) {
-            const std::int32_t c = W.positionColumns[static_cast<std::size_t>(k)];
-            std::int32_t& g = group[static_cast<std::size_t>(p)];
-            if (g != 0 && g != p) continue;
-            g = p;
-            const std::int32_t L = ColumnRecord(c).Get(V::LinkedMember);
-            if (L >= 1) {
-                ColumnRecord(L);  // a linked column outside the table raises error 9
-                const std::int32_t lp = r.ColumnPosition[static_cast<std::size_t>(L)];
-                if (lp >= 0 && lp <= W.positions) group[static_cast<std::size_t>(lp)] = p;
-            }
-            const std::int32_t s = r.ColumnStorey[static_cast<std::size_t>(c)];
-            if (base == 0 || s < lowest) {
-                base = c;
-                lowest = s;
-            }
-            highest = std::max(highest, s);
-        }
+        const std::int32_t first = W.positionStart[static_cast<std::size_t>(p)];
+        const std::span<const std::int32_t> columns(W.positionColumns.data() + first,
+                                                    static_cast<std::size_t>(W.positionStart[static_cast<std::size_t>(p) + 1] - first));
+        const auto [base, lowest, highest] = engineering::GatherColumnLine(W.members, p, columns, group);
         if (base == 0) continue;
-        marked.clear();
-        walk.clear();
-        std::int32_t m = base;
-        for (std::int32_t steps = 0; m >= 1 && steps <= W.storeys; ++steps) {
-            const V& rec = ColumnRecord(m);
-            marked.push_back({r.ColumnStorey[static_cast<std::size_t>(m)], rec.Get(V::DiaphragmRow)});
-            const std::int32_t L = rec.Get(V::LinkedMember);
-            std::int32_t j = 0, jl = -1, bottom = 0;
-            ColumnJoints(m, j, bottom);
-            if (L >= 1) ColumnJoints(L, jl, bottom);
-            walk.push_back({j, jl});
-            m = rec.Get(V::MemberAbove);
-        }
+        engineering::WalkColumnLine(W.members, base, marked, walk);
         const engineering::LineStoreyRange range{lowest, highest, W.storeys};
         const engineering::StoreyRowMomentOf momentX = [](std::int32_t row) {
             return row >= 1 ? CapacityStoreyMoment(row, true) : 0.0;
@@ -357,7 +316,7 @@ void ColumnLines() {
         };
         const double DX = engineering::LineStoreyMomentSum(marked, range, momentX);
         const double DY = engineering::LineStoreyMomentSum(marked, range, momentY);
-        const std::int32_t baseLinked = ColumnRecord(base).Get(V::LinkedMember);
+        const std::int32_t baseLinked = W.members.Columns[static_cast<std::size_t>(base)].Companion;
         for (int cs = 1; cs <= 4; ++cs) {
             const std::size_t k = static_cast<std::size_t>(cs);
             const engineering::ColumnLineCapacity line = engineering::ColumnLineCapacityOf(
@@ -383,7 +342,7 @@ void DemandCheckAndTransfer() {
         V& rec = CapacityRun.Columns[static_cast<std::size_t>(c)];
         const std::int32_t L = rec.Get(V::LinkedMember);
         if (L < 1) continue;
-        const double N0 = rec.Get(V::AxialForce, 2) * k + rec.Get(V::AxialForce, 1);
+        const engineering::BalanceColumn& col = W.members.Columns[static_cast<std::size_t>(c)];
         auto largest = [&](rt::LoadCaseField a, rt::LoadCaseField b) {
             return std::max({std::fabs(rec.Get(a, 9)), std::fabs(rec.Get(a, 10)), std::fabs(rec.Get(b, 9)),
                              std::fabs(rec.Get(b, 10))});
@@ -392,14 +351,9 @@ void DemandCheckAndTransfer() {
         const double DY = std::max({std::fabs(rec.Get(V::TopMomentY, 11)), std::fabs(rec.Get(V::TopMomentY, 12)),
                                     std::fabs(rec.Get(V::BottomMomentY, 11)), std::fabs(rec.Get(V::BottomMomentY, 12))}) *
                           Capacity.CapacityLoadFactorY;
-        const model::ColumnCapacityRecord& curve = CapacityRun.Curves[static_cast<std::size_t>(c)];
-        const double Nf = curve.Get(model::ColumnCapacityRecord::CurveAxialForce(10));
-        const double Nl = curve.Get(model::ColumnCapacityRecord::CurveAxialForce(19));
         for (int cs = 1; cs <= 4; ++cs) {
-            const double N = Axial(c, cs) + N0;
-            double excess = 0;
-            if (N > Nf) excess = N - Nf;
-            if (N < Nl) excess = N - Nl;
+            const double N = Axial(c, cs) + col.GravityAxial;
+            const double excess = engineering::AxialBeyondCurve(col, N);
             bool marked = false;
             if (excess != 0) {
                 AddAxial(L, cs, excess);
@@ -464,13 +418,14 @@ std::int32_t BalanceJointCapacities(std::int32_t mode) {
 }
 
 void ArrangeJointCapacities() {
+    // The members read again first: the column lines walk them.
+    engineering::BalanceTables t = BalanceTablesNow();
     StoreyMoments();
     ColumnLines();
     // Step 6: each joint's beam moment shared between the columns above and below.
     const engineering::LineShareOf share = [](int c, std::int32_t storey, std::int32_t position) {
         return storey >= 0 && storey <= W.storeys && position >= 0 && position <= W.positions ? W.Share(c, storey, position) : 0.0f;
     };
-    engineering::BalanceTables t = BalanceTablesNow();
     engineering::ShareJointMoments(W.members, share, t);
     StoreBalanceTables(t);
 }

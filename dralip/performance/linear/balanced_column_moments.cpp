@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "dralip/performance/linear/capacity_tables.h"
+#include "engineering/capacity/balance_members.h"
 #include "engineering/capacity/capacity_balance.h"
 #include "engineering/capacity/column_line_capacity.h"
 #include "engineering/capacity/storey_moments.h"
@@ -19,11 +21,6 @@ namespace {
 
 bool XCase(int k) { return k <= 2; }
 
-const BalanceColumn& Col(const BalanceInputs& in, std::int32_t c) {
-    static const BalanceColumn none{};
-    if (c <= 0) return none;
-    return in.Columns.at(static_cast<std::size_t>(c));
-}
 ColumnCapacityRow& Row(std::int32_t c) { return LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(c)); }
 // A missing column reads as zeros.
 float Bottom(std::int32_t c, int k) { return c > 0 ? Row(c).BottomMoment[k] : 0.0f; }
@@ -55,36 +52,14 @@ void ColumnStacks(const BalanceInputs& in, StackTables& t) {
     std::vector<std::int32_t> owner(static_cast<std::size_t>(t.positions) + 1, 0);
     std::vector<engineering::LineStorey> storeys;
     std::vector<engineering::LineJoints> walk;
-    const std::int32_t columnCount = static_cast<std::int32_t>(in.Columns.size()) - 1;
     for (std::int32_t p = 1; p <= t.positions; ++p) {
-        const std::int32_t o = owner[static_cast<std::size_t>(p)];
-        if (o != 0 && o != p) continue;
-        std::int32_t lowest = 100, highest = 0, lowestColumn = 0;
-        for (std::int32_t i = in.PositionStart[static_cast<std::size_t>(p)]; i < in.PositionStart[static_cast<std::size_t>(p) + 1]; ++i) {
-            const std::int32_t c = in.PositionColumns[static_cast<std::size_t>(i)];
-            const BalanceColumn& col = in.Columns[static_cast<std::size_t>(c)];
-            owner[static_cast<std::size_t>(p)] = p;
-            if (col.Companion > 0) {
-                const std::int32_t qp = Col(in, col.Companion).Position;
-                if (qp >= 0 && qp <= t.positions) owner[static_cast<std::size_t>(qp)] = p;
-            }
-            if (col.Storey > highest) highest = col.Storey;
-            if (col.Storey < lowest) {
-                lowest = col.Storey;
-                lowestColumn = c;
-            }
-        }
+        const std::int32_t first = in.PositionStart[static_cast<std::size_t>(p)];
+        const std::span<const std::int32_t> columns(in.PositionColumns.data() + first,
+                                                    static_cast<std::size_t>(in.PositionStart[static_cast<std::size_t>(p) + 1] - first));
+        const auto [lowestColumn, lowest, highest] = engineering::GatherColumnLine(in, p, columns, owner);
         if (lowestColumn == 0) continue;
         const BalanceColumn& low = in.Columns[static_cast<std::size_t>(lowestColumn)];
-        storeys.clear();
-        walk.clear();
-        std::int32_t c = lowestColumn;
-        for (std::int32_t guard = 0; c > 0 && guard < columnCount; ++guard) {
-            const BalanceColumn& col = in.Columns.at(static_cast<std::size_t>(c));
-            storeys.push_back({col.Storey, col.StoreyRow});
-            walk.push_back({col.TopJoint, col.Companion > 0 ? Col(in, col.Companion).TopJoint : -1});
-            c = col.Above;
-        }
+        engineering::WalkColumnLine(in, lowestColumn, storeys, walk);
         const engineering::LineStoreyRange range{lowest, highest, t.storeys};
         const auto rowMoment = [](const std::vector<double>& m) {
             return engineering::StoreyRowMomentOf([&m](std::int32_t row) {
@@ -114,13 +89,10 @@ void AxialOverflow(const BalanceInputs& in) {
         const BalanceColumn& col = in.Columns[c];
         if (col.Polygon || col.Companion <= 0) continue;
         const ColumnCapacityRow& row = Row(static_cast<std::int32_t>(c));
-        const double nMax = col.CurveAxial[0][0], nMin = col.CurveAxial[0][9];
         ColumnCapacityRow& q = Row(col.Companion);
         for (int k = 1; k <= 4; ++k) {
             const std::size_t ku = static_cast<std::size_t>(k);
-            const double n = col.GravityAxial + row.AxialIncrement[ku];
-            double excess = n > nMax ? n - nMax : 0.0;
-            if (n < nMin) excess = n - nMin;
+            const double excess = engineering::AxialBeyondCurve(col, col.GravityAxial + row.AxialIncrement[ku]);
             if (excess != 0) q.AxialIncrement[ku] += static_cast<float>(excess);
         }
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "model/results/records.h"
 
@@ -99,6 +100,93 @@ TEST(BalanceColumnReading, GravityValuesProjectedAndThePolygonColumnsSource) {
           << c.what << ", case " << k;
     }
   }
+}
+
+// A line of three storeys: column 1 (storey 1, row 1, top joint 11) under
+// column 2 (storey 2, row 2, top joint 12, linked to column 5 on top joint
+// 15) under the polygon column 3 (storey 3, row 4), whose own record is on
+// top joint 13 and whose linked column 4 (storey 3, row 4) is on top joint
+// 14. Column 3 sums at column 4's joint, and column 4's linked column is
+// column 3, so the walk from column 1 meets:
+//   storeys/rows (1, 1), (2, 2), (3, 4);
+//   joints (11, none), (12, 15), (14, 14) (column 3's own record would give
+//   (13, 14)).
+// With column 3's column above set to column 1, the chain comes back on
+// itself and ends after five columns, the building's number: 1, 2, 3, 1, 2.
+TEST(BalanceColumnReading, ALineWalkSumsAPolygonColumnAtItsLinkedColumnsJoint) {
+  struct Column {
+    std::int16_t top, storey, row, above, companion;
+  };
+  const Column columns[] = {
+      {0, 0, 0, 0, 0},  {11, 1, 1, 2, 0}, {12, 2, 2, 3, 5},
+      {13, 3, 4, 0, 4}, {14, 3, 4, 0, 3}, {15, 2, 2, 0, 2}};
+  std::vector<V> records(6);
+  for (std::size_t c = 1; c < records.size(); ++c) {
+    records[c].Set(V::TopJoint, columns[c].top);
+    records[c].Set(V::BottomJoint, static_cast<std::int16_t>(columns[c].top - 10));
+    records[c].Set(V::DiaphragmRow, columns[c].row);
+  }
+  BalanceMembers m;
+  m.Columns.assign(records.size(), {});
+  for (std::size_t c = 1; c < records.size(); ++c) {
+    BalanceColumn &col = m.Columns[c];
+    ReadBalanceColumn(records[c], c == 3 ? &records[4] : nullptr, 0, 1, col);
+    col.Storey = columns[c].storey;
+    col.Above = columns[c].above;
+    col.Companion = columns[c].companion;
+  }
+  ASSERT_EQ(m.Columns[3].TopJoint, 14);
+  ASSERT_EQ(m.Columns[3].OwnTopJoint, 13);
+
+  std::vector<LineStorey> storeys;
+  std::vector<LineJoints> joints;
+  WalkColumnLine(m, 1, storeys, joints);
+  const std::int32_t walk[3][4] = {{1, 1, 11, -1}, {2, 2, 12, 15}, {3, 4, 14, 14}};
+  ASSERT_EQ(storeys.size(), 3u);
+  ASSERT_EQ(joints.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(storeys[i].Storey, walk[i][0]) << i;
+    EXPECT_EQ(storeys[i].Row, walk[i][1]) << i;
+    EXPECT_EQ(joints[i].Own, walk[i][2]) << i;
+    EXPECT_EQ(joints[i].Linked, walk[i][3]) << i;
+  }
+
+  m.Columns[3].Above = 1;
+  WalkColumnLine(m, 1, storeys, joints);
+  const std::int32_t rows[] = {1, 2, 4, 1, 2};
+  ASSERT_EQ(storeys.size(), 5u);
+  ASSERT_EQ(joints.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i)
+    EXPECT_EQ(storeys[i].Row, rows[i]) << i;
+}
+
+// Three plan positions: position 1 holds columns 1 (storey 2), 2 (storey 1)
+// and 3 (storey 1, linked to column 4); position 2 holds column 4 (storey
+// 1); position 3 column 5 (storey 3). Worked by hand:
+//   position 1: column 1 first (lowest 2), column 2 is lower (lowest 1),
+//   column 3 not lower than 1, so the base is column 2, storeys 1..2;
+//   column 3 gives position 2 (its linked column's) to line 1;
+//   position 2: taken by line 1, its own line stays empty;
+//   position 3: column 5, storeys 3..3.
+TEST(BalanceColumnReading, AColumnLinesColumnsAndItsBase) {
+  BalanceMembers m;
+  m.Columns.resize(6);
+  const std::int32_t position[] = {0, 1, 1, 1, 2, 3}, storey[] = {0, 2, 1, 1, 1, 3};
+  for (std::size_t c = 1; c < 6; ++c) {
+    m.Columns[c].Position = position[c];
+    m.Columns[c].Storey = storey[c];
+  }
+  m.Columns[3].Companion = 4;
+  const std::vector<std::int32_t> at[] = {{}, {1, 2, 3}, {4}, {5}};
+  const std::int32_t expected[][3] = {{0, 0, 0}, {2, 1, 2}, {0, 0, 0}, {5, 3, 3}};
+  std::vector<std::int32_t> owner(4, 0);
+  for (std::int32_t p = 1; p <= 3; ++p) {
+    const ColumnLineColumns line = GatherColumnLine(m, p, at[p], owner);
+    EXPECT_EQ(line.Base, expected[p][0]) << p;
+    EXPECT_EQ(line.Lowest, expected[p][1]) << p;
+    EXPECT_EQ(line.Highest, expected[p][2]) << p;
+  }
+  EXPECT_EQ(owner, (std::vector<std::int32_t>{0, 1, 1, 3}));
 }
 
 } // namespace

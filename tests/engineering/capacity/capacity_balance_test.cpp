@@ -117,5 +117,16 @@ TEST(CapacityBalance, AWallPanelsHalvesGoToItsJoints) {
     }
 }
 
+// The axial force beyond a column's first-direction curve, whose first
+// point is at 300 t and last at -100 t: 350 is 50 above the first point,
+// -150 is 50 below the last; 300, 100 and -100 lie on the curve.
+TEST(CapacityBalance, TheAxialForceBeyondTheCurve) {
+    BalanceColumn col;
+    col.CurveAxial[0][0] = 300;
+    col.CurveAxial[0][9] = -100;
+    const double cases[][2] = {{350, 50}, {300, 0}, {100, 0}, {-100, 0}, {-150, -50}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(AxialBeyondCurve(col, c[0]), c[1]) << c[0];
+}
+
 }  // namespace
 }  // namespace engineering

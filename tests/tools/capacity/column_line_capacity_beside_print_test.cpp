@@ -175,6 +175,44 @@ TEST_F(JacketLineBesidePrint, TheSharedJointCountsOnce) {
     ExpectBoth(viewer, printer, 11.5, 1.0f);
 }
 
+// The same jacket J walked as a column of a line itself: J's own record
+// stands on F (the column under it, F's column above J), so the line of F's
+// position walks from its foot B up through F to J; J's plan node is its
+// own, whose line stays empty (I's line takes it). Same sums: at I's top
+// joint ΣMc 12, ΣMb 4; at J's own top joint ΣMc 6, ΣMb 9; 0 at the other
+// columns' top joints; End2(B) = 7.5. Worked by hand: the columns below J
+// add min(0, 0) = 0; J sums at I's top joint and its linked column I is
+// there too, so the joint counts once: 7.5 + min(12, 4) = 11.5, and
+// 2·7.5 = 15 ≥ 11.5 gives the base flag 1. (At J's own record's joint the
+// line would be 7.5 + min(12 + 6, 4 + 9) = 20.5 and the flag 0.)
+TEST_F(JacketLineBesidePrint, AJacketWalkedOnItsLineSumsAtItsColumnsJoint) {
+    const std::int32_t J = Model.ColumnTotal;
+    ASSERT_EQ(ColumnKindOf(J), 3);
+    const std::int32_t I = Record(J).Get(V::LinkedMember);
+    ASSERT_GE(I, 1);
+    const std::int32_t iTop = Record(I).Get(V::TopJoint), jTop = Record(J).Get(V::TopJoint);
+    ASSERT_NE(iTop, jTop);
+    const std::int32_t F = Record(J).Get(V::MemberBelow);
+    ASSERT_GE(F, 1);
+    ASSERT_EQ(Record(F).Get(V::MemberAbove), J);
+    const std::int32_t p = CapacityRun.ColumnPosition[static_cast<std::size_t>(F)];
+    ASSERT_NE(CapacityRun.ColumnPosition[static_cast<std::size_t>(J)], p);
+    ASSERT_NE(CapacityRun.ColumnPosition[static_cast<std::size_t>(I)], p);
+    const std::int32_t B = Foot(F);
+    for (std::int32_t c = B; c != J; c = Record(c).Get(V::MemberAbove)) {
+        ASSERT_GE(c, 1);
+        ASSERT_EQ(CapacityRun.ColumnPosition[static_cast<std::size_t>(c)], p) << c;
+        ASSERT_EQ(Record(c).Get(V::LinkedMember), 0) << c;
+        ASSERT_NE(Record(c).Get(V::TopJoint), iTop) << c;
+        ASSERT_NE(Record(c).Get(V::TopJoint), jTop) << c;
+    }
+    const std::vector<JointSum> sums = {{iTop, 12, 4}, {jTop, 6, 9}};
+    const std::vector<std::pair<std::int32_t, float>> ends = {{B, 7.5f}};
+    const LineResult viewer = Viewer(sums, ends, p);
+    const LineResult printer = Printer(sums, ends, p);
+    ExpectBoth(viewer, printer, 11.5, 1.0f);
+}
+
 // The new companion column C beside the existing column E on the first
 // storey, each at a top joint of its own, the pair the foot of its line.
 // Sums: at E's top joint ΣMc 12, ΣMb 4; at C's ΣMc 3, ΣMb 5; End2 7.5 of the
