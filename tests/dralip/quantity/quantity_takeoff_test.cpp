@@ -118,6 +118,25 @@ TEST_F(QuantityTakeOffTest, ExtraDepthAndFreeEnd) {
               std::string::npos);
 }
 
+// Beam 207 of storey 2 runs over three records: 24 (column 21 at its first
+// end, span 25 beyond its second), 25 (no columns) and 26 (column 24 at its
+// second end). Its one row comes from its first listed record, 24, whose
+// own ends give the column joints: 0.30 x 0.50 = 0.15 m² at column 21 and
+// nothing at its second end. Column 21 also takes beam 211 (record 28, its
+// second end): 0.30 m²; column 24 takes only beam 217 (record 34, its second
+// end): 0.15 m², the listed record of beam 207 not reaching it. Neither end
+// of record 24 is free (a column, a neighbouring span), so the row is
+// (35 + 35 + 30) x 14.70 / 100 = 14.70 m² less the beams resting on it.
+TEST_F(QuantityTakeOffTest, ColumnJointsAndFreeEndsAreThoseOfTheListedSpan) {
+    const std::string text = PrintText(Chapter);
+    ASSERT_EQ(model::Model.BeamTable[24].Number, model::Model.BeamTable[26].Number);
+    EXPECT_NEAR(Quantity.ColumnBeamJointArea[21], 0.30, 1e-6);
+    EXPECT_NEAR(Quantity.ColumnBeamJointArea[24], 0.15, 1e-6);
+    // Column 24 (S212), 30 x 30 cm over 3.00 m: 4 x 0.30 x 3.00 - 0.15 = 3.45 m².
+    EXPECT_NE(text.find("\xA1S212  \xA1 Dikdortgen \xA1   30\xA1   30\xA1  120\xA1  3.00\xA1     3.45\xA1"),
+              std::string::npos);
+}
+
 // With the material filter on, a beam of a material of its own has no row.
 TEST_F(QuantityTakeOffTest, MaterialFilterLeavesOutItsBeams) {
     long first = 1;
