@@ -72,6 +72,69 @@ TEST_F(FoundationQuantityTest, JunctionTakesOffTheSharedWebOnce) {
     EXPECT_DOUBLE_EQ(concrete, 0);
 }
 
+// The terms of one junction, worked by hand on the L corner. The principal
+// S1 (met first, web 100 cm, downstand 40 cm wide) and the joining S2 (web
+// Bo 50 cm, H 60 cm, starting at the node, base slab T 25 cm in its design
+// record) overlap over |Area| = 0.5 x 0.5 = 0.25 m². Both long sides of S2
+// cross S1's inner long side, so Q on that side are the two crossings, 0.5 m
+// apart; neither crosses S1's outer side, so the other pair is S2's own start
+// end S1-S2, 0.5 m long.
+//   concrete: 0.25 x 60 / 100 = 0.15;
+//   formwork: 60 x (0.5 + 0.5) / 100 + 60 x (2 x 50 / 100) / 100 = 1.2.
+// S2 given a base B 90 cm and a downstand 20 x 10 cm:
+//   base projection: width 0.25 / 100 x 100 = 0.25, u = T = 25 (no edge
+//   option): 0.25 x ((2 x (90 - 50)) / 200 x (25 + 25)) / 200 = 0.025;
+//   with the edge option 15: 0.25 x (0.4 x (25 + 15)) / 200 = 0.02;
+//   downstand: 0.20 x 0.10 x 0.40 = 0.008 of concrete and
+//   2 x 0.40 x 0.10 = 0.08 of formwork.
+TEST_F(FoundationQuantityTest, JunctionTermsOfTheBaseTheDownstandAndTheFaces) {
+    struct Case {
+        const char* name;
+        std::int16_t base, downstandWidth, downstandDepth;
+        double edge;
+        double concrete, formwork;
+    };
+    const Case cases[] = {
+        {"the demo's corner", 50, 0, 0, 0, 0.15, 1.2},
+        {"a wider base", 90, 0, 0, 0, 0.15 + 0.025, 1.2},
+        {"a wider base, the edge option", 90, 0, 0, 15, 0.15 + 0.02, 1.2},
+        {"a downstand of its own", 50, 20, 10, 0, 0.15 + 0.008, 1.2 + 0.08},
+    };
+    for (const Case& c : cases) {
+        model::ContinuousFootingEntry& s2 = model::Model.ContinuousFootingTable[2];
+        s2.V4 = c.base, s2.V12 = c.downstandWidth, s2.V13 = c.downstandDepth;
+        SetDetailingValue("DefaultFootingHeight", c.edge);
+        double concrete = 0, formwork = 0;
+        quantity::DeductFootingJunctions(concrete, formwork);
+        EXPECT_NEAR(-concrete, c.concrete, 1e-5) << c.name;
+        EXPECT_NEAR(-formwork, c.formwork, 1e-5) << c.name;
+    }
+    ResetDetailingValues();
+}
+
+// With the material filter on, a footing of its own material meeting no
+// other (S3, one span between two joints of its own) leaves the L corner's
+// deduction as it is: its own spans are passed over, the other nodes keep
+// theirs.
+TEST_F(FoundationQuantityTest, AnExcludedFootingElsewhereLeavesTheCornerDeducted) {
+    using FR = model::FoundationRecord;
+    const std::int32_t n = Quantity.FoundationRecordCount;
+    FR r;
+    r.Set(FR::FoundationKind, static_cast<std::int16_t>(model::ContinuousFootingKind));
+    r.Set(FR::FoundationNumber, std::int16_t{3});
+    r.Set(FR::StartJoint, std::int16_t{40});
+    r.Set(FR::EndJoint, std::int16_t{41});
+    rt::Put(model::FoundationFileNo, n + 1, r);
+    rt::Put(model::FoundationDesignFileNo, n + 1, model::FoundationDesignRecord{});
+    Quantity.FoundationRecordCount = n + 1;
+    model::Model.ContinuousFootingTable[3].V20 = 1;
+    model::Model.OptionBit1 = 1;
+    double concrete = 0, formwork = 0;
+    quantity::DeductFootingJunctions(concrete, formwork);
+    EXPECT_NEAR(concrete, -0.15, 1e-5);
+    EXPECT_NEAR(formwork, -1.2, 1e-5);
+}
+
 // The side faces: the higher second footing keeps all four faces
 // (2 x 4.2 + 2 x 0.5 m by 0.6 m); the front footing loses the 0.5 m of its
 // inner face inside the other (5.3 - 0.5 + 5.3 + 2 x 1.0 m by 0.4 m) and its
