@@ -291,6 +291,16 @@ TEST_F(FoundationQuantityTest, SingleFootingsSlopeByTheirEdgeDepthOrTheEdgeOptio
     collect(3, concrete, formwork);
     EXPECT_NEAR(concrete, 0.918, 1e-4);
     EXPECT_NEAR(formwork, 1.2, 1e-4);
+    // A footing of its own material with the filter on: nothing collected.
+    model::Model.SingleFootingTable[1].V12 = 1;
+    model::Model.OptionBit1 = 1;
+    collect(2, concrete, formwork);
+    EXPECT_EQ(concrete, 0);
+    EXPECT_EQ(formwork, 0);
+    EXPECT_TRUE(Quantity.FoundationRebarRows.empty());
+    model::Model.OptionBit1 = 0;
+    collect(2, concrete, formwork);
+    EXPECT_NEAR(concrete, 0.558, 1e-4);
 }
 
 // A second raft panel, a copy of the demo's (5 m x 8 m, 60 cm, no
