@@ -208,6 +208,57 @@ TEST_F(FoundationQuantityTest, FilteredFootingSkipsOnlyItsOwnMember) {
     EXPECT_FALSE(Rows(Quantity.FoundationRebarRows, 3001).empty());
 }
 
+// The dowels of column 1 (C101) by its section, its slots by diameter
+// (2k + 4 mm in slot k): a rectangle twice its bars per face and twice its
+// web bars per face, 3 x 16 and 2 x 14 giving 6 x 16 and 4 x 14; a welded
+// mesh web none of its own; a circle its bar count, 8 x 16.
+TEST_F(FoundationQuantityTest, ColumnDowelsBySectionType) {
+    using VR = model::VerticalRebarRecord;
+    VR kept;
+    rt::Get(model::VerticalRebarFileNo, 1, kept);
+    const std::int32_t divisor = model::Model.ColumnDivisor;
+    const std::int32_t position = model::Model.ColumnTable[1].Number % divisor;
+    const std::int16_t kind = model::Model.NodeTable[position].Kind;
+    struct Case {
+        const char* name;
+        std::int16_t section, main, mainDia, web, webCode;
+        std::int32_t at16, at14;
+    };
+    const Case cases[] = {
+        {"rectangle with web bars", 1, 3, 16, 2, 14, 6, 4},
+        {"rectangle with a mesh web", 1, 3, 16, 2, 10001, 6, 0},
+        {"circle", 2, 8, 16, 0, 0, 8, 0},
+    };
+    for (const Case& c : cases) {
+        VR v = kept;
+        v.Set(VR::MainBarCount, c.main);
+        v.Set(VR::MainBarDiameter, c.mainDia);
+        v.Set(VR::WebBarCount, c.web);
+        v.Set(VR::WebBarCode, c.webCode);
+        rt::Put(model::VerticalRebarFileNo, 1, v);
+        model::Model.NodeTable[position].Kind = c.section;
+        const quantity::DiameterSlots bars = quantity::CountColumnBarsByDiameter(1);
+        EXPECT_EQ(bars[6], c.at16) << c.name;
+        EXPECT_EQ(bars[5], c.at14) << c.name;
+        std::int32_t all = 0;
+        for (const std::int32_t n : bars) all += n;
+        EXPECT_EQ(all, c.at16 + c.at14) << c.name;
+    }
+    rt::Put(model::VerticalRebarFileNo, 1, kept);
+    model::Model.NodeTable[position].Kind = kind;
+}
+
+// With a mat foundation no dowels are collected.
+TEST_F(FoundationQuantityTest, AMatFoundationHasNoDowels) {
+    double concrete = 0, formwork = 0, excavation = 0;
+    quantity::CollectFoundationRebar(concrete, formwork, excavation);
+    EXPECT_FALSE(Rows(Quantity.FoundationRebarRows, 5001).empty());
+    Quantity.FoundationRebarRows.clear();
+    Quantity.MatConcreteVolume = 1;
+    quantity::CollectFoundationRebar(concrete, formwork, excavation);
+    for (const quantity::FoundationRow& r : Quantity.FoundationRebarRows) EXPECT_LT(r.Member, 5000) << r.Text;
+}
+
 // The extra mat bars: two of the three records hold bars; they join the raft
 // panel's block last, enter the item list as mat bars and no weight total.
 TEST_F(FoundationQuantityTest, ExtraMatBarsJoinTheFirstPanel) {
