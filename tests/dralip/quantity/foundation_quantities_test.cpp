@@ -403,6 +403,90 @@ TEST_F(FoundationQuantityTest, RaftSupportBarsRunIntoTheNeighboursTheirDesignNam
     EXPECT_NE(row[0].find("¡    4.8¡   24.0¡"), std::string::npos) << row[0];
 }
 
+// The demo's panel (5 m x 8 m, 60 cm) with a neighbour beyond its x end a2
+// whose deductions are dx1 0.2 m and dx2 0.4 m, the support bars running on
+// there, worked by hand. Side a2 unmarked: the extension is N.Lx + 0.4 =
+// 5.4 m, X bent 5.4 + 5 + 0.48 + 0.6 = 11.48 m, the formwork length
+// E = 5 + 5 + 8 = 18 m. Side a2 marked: the
+// extension is (N.Lx + 3 N.dx1 - N.dx2) / 4 = (5 + 0.6 - 0.4) / 4 = 1.3 m,
+// X bent 1.3 + 5 + 0.48 + 0.6 = 7.38 m, X left additional Lx / 4 = 1.25 m,
+// X right additional 5 + 1.3 + 0.4 = 6.7 m; E loses the marked side's
+// 8 m: the formwork total falls by 8 x 0.6 = 4.8 m², the row's free-edge
+// cell stays 18 x 0.6 = 10.8 m².
+TEST_F(FoundationQuantityTest, AMarkedRaftSideShortensItsBarsAndItsFormwork) {
+    using RR = model::RaftRecord;
+    using RD = model::RaftDesignRecord;
+    RR r, n;
+    RD d;
+    rt::Get(model::RaftFileNo, 1, r);
+    rt::Get(model::RaftDesignFileNo, 1, d);
+    n = r;
+    n.Set(RR::Extension1, 0.2f);
+    n.Set(RR::Extension2, 0.4f);
+    rt::Put(model::RaftFileNo, 2, n);
+    rt::Put(model::RaftDesignFileNo, 2, d);
+    model::Model.SlabFoundationTable[2] = model::Model.SlabFoundationTable[1];
+    model::ResultFiles.RaftRecordCount = 2;
+    r.Set(RR::NeighbourX2, std::int16_t{2});
+    d.Set(RD::SupportBarsContinue(4), 1.0f);
+    rt::Put(model::RaftDesignFileNo, 1, d);
+    const auto collect = [&](std::int16_t mark, double& formwork) {
+        r.Set(RR::ExtendEdge2, mark);
+        rt::Put(model::RaftFileNo, 1, r);
+        Quantity.FoundationRebarRows.clear();
+        Quantity.FoundationFormworkRows.clear();
+        double concrete = 0, excavation = 0;
+        formwork = 0;
+        quantity::CollectFoundationRebar(concrete, formwork, excavation);
+    };
+    double open = 0, marked = 0;
+    collect(0, open);
+    const std::vector<std::string> openBars = Rows(Quantity.FoundationRebarRows, 4001);
+    ASSERT_EQ(openBars.size(), 10u);
+    EXPECT_EQ(openBars[1], "X Pilye  ¡  41¡ 16 ¡ 1148¡");  // 5.4 + 5 + 0.48 + 0.6 (a1's bend) = 11.48 m
+    collect(1, marked);
+    model::ResultFiles.RaftRecordCount = 1;
+    const std::vector<std::string> bars = Rows(Quantity.FoundationRebarRows, 4001);
+    ASSERT_EQ(bars.size(), 10u);
+    EXPECT_EQ(bars[0], "X Düz    ¡  41¡ 20 ¡  552¡");
+    EXPECT_EQ(bars[1], "X Pilye  ¡  41¡ 16 ¡  738¡");
+    EXPECT_EQ(bars[2], "X Sol ila¡  54¡ 25 ¡  125¡");
+    EXPECT_EQ(bars[3], "X Sag ila¡  54¡ 25 ¡  670¡");
+    EXPECT_NEAR(open - marked, 4.8, 1e-4);
+    const std::vector<std::string> row = Rows(Quantity.FoundationFormworkRows, 4001);
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_NE(row[0].find("¡   10.8¡   24.0¡"), std::string::npos) << row[0];
+}
+
+// A stored Lx above 10 m gives way to half the mean x extent of the corners,
+// (5 + 5) / 4 = 2.5 m: X straight 2.5 + 0.6 + 0.6 - 0.08 = 3.62 m, X bent
+// 2.5 + 0.48 + 1.2 = 4.18 m, X left additional 2.5 + 0.4 = 2.9 m; the y
+// groups are counted across 2.5 m: floor(250 / 20) + 1 = 13 at 20 cm,
+// floor(250 / 15) + 1 = 17 at 15 cm, floor(250 / 25) + 1 = 11 at 25 cm. The
+// row shows the stored 12.00 m.
+TEST_F(FoundationQuantityTest, ARaftLengthAboveTenMetresIsTakenFromItsCorners) {
+    using RR = model::RaftRecord;
+    RR r, kept;
+    rt::Get(model::RaftFileNo, 1, kept);
+    r = kept;
+    r.Set(RR::LengthX, 12.0f);
+    rt::Put(model::RaftFileNo, 1, r);
+    double concrete = 0, formwork = 0, excavation = 0;
+    quantity::CollectFoundationRebar(concrete, formwork, excavation);
+    rt::Put(model::RaftFileNo, 1, kept);
+    const std::vector<std::string> bars = Rows(Quantity.FoundationRebarRows, 4001);
+    const char* const expected[] = {
+        "X Düz    ¡  41¡ 20 ¡  362¡", "X Pilye  ¡  41¡ 16 ¡  418¡", "X Sol ila¡  54¡ 25 ¡  290¡",
+        "X Sag ila¡  54¡ 25 ¡  290¡", "X Alt duz¡  33¡ 14 ¡  362¡", "Y Düz    ¡  13¡ 14 ¡  912¡",
+        "Y Pilye  ¡  13¡ 16 ¡  968¡", "Y Sol ila¡  17¡ 16 ¡  840¡", "Y Sag ila¡  17¡ 16 ¡  840¡",
+        "Y Alt duz¡  11¡ 14 ¡  912¡"};
+    ASSERT_EQ(bars.size(), std::size(expected));
+    for (std::size_t k = 0; k < bars.size(); ++k) EXPECT_EQ(bars[k], expected[k]) << k;
+    const std::vector<std::string> row = Rows(Quantity.FoundationFormworkRows, 4001);
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_NE(row[0].find("¡ 12.00¡ 8.00 ¡"), std::string::npos) << row[0];
+}
+
 // "RotreDon" of the settings store at 0 leaves out the bottom straight bars:
 // the panel keeps its eight groups of top, bent and support bars.
 TEST_F(FoundationQuantityTest, RaftWithoutTheBottomBarSettingHasEightGroups) {
