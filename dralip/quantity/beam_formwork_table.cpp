@@ -133,23 +133,18 @@ void PrintBeamFormworkTable(std::int32_t s) {
         if (b > Model.BeamCount) continue;
         Quantity.StoreyConcreteVolume[KindBeam][s] += row.Concrete;
         const float section = static_cast<float>(bw / 100 * (H / 100));
-        // The beam's two ends are the start of its first span and the end of
-        // its last one.
-        BeamRecord first = r, last = r;
-        if (span.First > 0 && span.First != b) rt::Get(model::BeamFileNo, span.First, first);
-        if (span.Last > 0 && span.Last != b) rt::Get(model::BeamFileNo, span.Last, last);
-        for (const std::int16_t c : {first.Get(BeamRecord::StartColumn), last.Get(BeamRecord::EndColumn)})
+        // The column joints and the free end faces are those of the listed
+        // span's own two ends.
+        for (const std::int16_t c : {r.Get(BeamRecord::StartColumn), r.Get(BeamRecord::EndColumn)})
             if (c > 0 && ColumnMaterialKind(c) < 6 && decltype(Quantity.ColumnBeamJointArea)::InRange(c))
                 Quantity.ColumnBeamJointArea[c] += section;
-        const auto freeEnd = [](const BeamRecord& e, model::I16 column, model::I16 neighbour, model::I16 s1,
-                                model::I16 s2) {
-            return e.Get(column) + e.Get(neighbour) == 0 && e.Get(s1) + e.Get(s2) == 0;
+        const auto freeEnd = [&r](model::I16 column, model::I16 neighbour, model::I16 s1, model::I16 s2) {
+            return r.Get(column) + r.Get(neighbour) == 0 && r.Get(s1) + r.Get(s2) == 0;
         };
-        if (freeEnd(first, BeamRecord::StartColumn, BeamRecord::PreviousSpan, BeamRecord::StartCrossBeam1,
+        if (freeEnd(BeamRecord::StartColumn, BeamRecord::PreviousSpan, BeamRecord::StartCrossBeam1,
                     BeamRecord::StartCrossBeam2))
             row.Formwork += section;
-        if (freeEnd(last, BeamRecord::EndColumn, BeamRecord::NextSpan, BeamRecord::EndCrossBeam1,
-                    BeamRecord::EndCrossBeam2))
+        if (freeEnd(BeamRecord::EndColumn, BeamRecord::NextSpan, BeamRecord::EndCrossBeam1, BeamRecord::EndCrossBeam2))
             row.Formwork += section;
         row.Formwork = static_cast<float>(row.Formwork - FramingBeamSections(span.First, span.Last));
         Quantity.StoreyFormworkArea[KindBeam][s] += row.Formwork;

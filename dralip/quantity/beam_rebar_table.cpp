@@ -78,10 +78,11 @@ void PrintCells(std::int32_t storey, const std::string& memberCell) {
             if (i < count) QuantityLine(Separator);
         }
     }
+    // A last line of one or two cells is completed with empty cells to the
+    // frame's three.
     if (inLine > 0) {
-        line += EmptyCell;
-        line += EmptyCell;
-        QuantityLine(line.substr(0, std::string(Separator).size()));
+        for (; inLine < 3; ++inLine) line += EmptyCell;
+        QuantityLine(line);
     }
 }
 

@@ -164,8 +164,9 @@ bool ContinuousFootingCorners(std::int32_t index, std::int32_t part, float& x1, 
     if (!Model.ContinuousFootingTable.InRange(index)) return false;
     const model::ContinuousFootingEntry& e = ff::Strip(index);
     const std::int32_t axis = ff::StripAxis(e);
-    if (axis == 2000 || axis < 1 || axis > 3000) return false;
-    const bool first = axis <= 1999;
+    if (axis < 1 || axis > 3000) return false;
+    // Line axes up to 2000 are of the first family, 2001 to 3000 of the second.
+    const bool first = axis <= 2000;
     const std::int32_t k = common::AxisIndex(axis);
     const double slope = first ? common::Axes.XAxisTable[k].Coefficient1 : common::Axes.YAxisTable[k].Coefficient1;
     const double theta = std::atan(slope);

@@ -72,6 +72,69 @@ TEST_F(FoundationQuantityTest, JunctionTakesOffTheSharedWebOnce) {
     EXPECT_DOUBLE_EQ(concrete, 0);
 }
 
+// The terms of one junction, worked by hand on the L corner. The principal
+// S1 (met first, web 100 cm, downstand 40 cm wide) and the joining S2 (web
+// Bo 50 cm, H 60 cm, starting at the node, base slab T 25 cm in its design
+// record) overlap over |Area| = 0.5 x 0.5 = 0.25 m². Both long sides of S2
+// cross S1's inner long side, so Q on that side are the two crossings, 0.5 m
+// apart; neither crosses S1's outer side, so the other pair is S2's own start
+// end S1-S2, 0.5 m long.
+//   concrete: 0.25 x 60 / 100 = 0.15;
+//   formwork: 60 x (0.5 + 0.5) / 100 + 60 x (2 x 50 / 100) / 100 = 1.2.
+// S2 given a base B 90 cm and a downstand 20 x 10 cm:
+//   base projection: width 0.25 / 100 x 100 = 0.25, u = T = 25 (no edge
+//   option): 0.25 x ((2 x (90 - 50)) / 200 x (25 + 25)) / 200 = 0.025;
+//   with the edge option 15: 0.25 x (0.4 x (25 + 15)) / 200 = 0.02;
+//   downstand: 0.20 x 0.10 x 0.40 = 0.008 of concrete and
+//   2 x 0.40 x 0.10 = 0.08 of formwork.
+TEST_F(FoundationQuantityTest, JunctionTermsOfTheBaseTheDownstandAndTheFaces) {
+    struct Case {
+        const char* name;
+        std::int16_t base, downstandWidth, downstandDepth;
+        double edge;
+        double concrete, formwork;
+    };
+    const Case cases[] = {
+        {"the demo's corner", 50, 0, 0, 0, 0.15, 1.2},
+        {"a wider base", 90, 0, 0, 0, 0.15 + 0.025, 1.2},
+        {"a wider base, the edge option", 90, 0, 0, 15, 0.15 + 0.02, 1.2},
+        {"a downstand of its own", 50, 20, 10, 0, 0.15 + 0.008, 1.2 + 0.08},
+    };
+    for (const Case& c : cases) {
+        model::ContinuousFootingEntry& s2 = model::Model.ContinuousFootingTable[2];
+        s2.V4 = c.base, s2.V12 = c.downstandWidth, s2.V13 = c.downstandDepth;
+        SetDetailingValue("DefaultFootingHeight", c.edge);
+        double concrete = 0, formwork = 0;
+        quantity::DeductFootingJunctions(concrete, formwork);
+        EXPECT_NEAR(-concrete, c.concrete, 1e-5) << c.name;
+        EXPECT_NEAR(-formwork, c.formwork, 1e-5) << c.name;
+    }
+    ResetDetailingValues();
+}
+
+// With the material filter on, a footing of its own material meeting no
+// other (S3, one span between two joints of its own) leaves the L corner's
+// deduction as it is: its own spans are passed over, the other nodes keep
+// theirs.
+TEST_F(FoundationQuantityTest, AnExcludedFootingElsewhereLeavesTheCornerDeducted) {
+    using FR = model::FoundationRecord;
+    const std::int32_t n = Quantity.FoundationRecordCount;
+    FR r;
+    r.Set(FR::FoundationKind, static_cast<std::int16_t>(model::ContinuousFootingKind));
+    r.Set(FR::FoundationNumber, std::int16_t{3});
+    r.Set(FR::StartJoint, std::int16_t{40});
+    r.Set(FR::EndJoint, std::int16_t{41});
+    rt::Put(model::FoundationFileNo, n + 1, r);
+    rt::Put(model::FoundationDesignFileNo, n + 1, model::FoundationDesignRecord{});
+    Quantity.FoundationRecordCount = n + 1;
+    model::Model.ContinuousFootingTable[3].V20 = 1;
+    model::Model.OptionBit1 = 1;
+    double concrete = 0, formwork = 0;
+    quantity::DeductFootingJunctions(concrete, formwork);
+    EXPECT_NEAR(concrete, -0.15, 1e-5);
+    EXPECT_NEAR(formwork, -1.2, 1e-5);
+}
+
 // The side faces: the higher second footing keeps all four faces
 // (2 x 4.2 + 2 x 0.5 m by 0.6 m); the front footing loses the 0.5 m of its
 // inner face inside the other (5.3 - 0.5 + 5.3 + 2 x 1.0 m by 0.4 m) and its
@@ -143,6 +206,57 @@ TEST_F(FoundationQuantityTest, FilteredFootingSkipsOnlyItsOwnMember) {
     EXPECT_TRUE(Rows(Quantity.FoundationRebarRows, 1002).empty());
     EXPECT_EQ(Rows(Quantity.FoundationFormworkRows, 1001).size(), 1u);
     EXPECT_FALSE(Rows(Quantity.FoundationRebarRows, 3001).empty());
+}
+
+// The dowels of column 1 (C101) by its section, its slots by diameter
+// (2k + 4 mm in slot k): a rectangle twice its bars per face and twice its
+// web bars per face, 3 x 16 and 2 x 14 giving 6 x 16 and 4 x 14; a welded
+// mesh web none of its own; a circle its bar count, 8 x 16.
+TEST_F(FoundationQuantityTest, ColumnDowelsBySectionType) {
+    using VR = model::VerticalRebarRecord;
+    VR kept;
+    rt::Get(model::VerticalRebarFileNo, 1, kept);
+    const std::int32_t divisor = model::Model.ColumnDivisor;
+    const std::int32_t position = model::Model.ColumnTable[1].Number % divisor;
+    const std::int16_t kind = model::Model.NodeTable[position].Kind;
+    struct Case {
+        const char* name;
+        std::int16_t section, main, mainDia, web, webCode;
+        std::int32_t at16, at14;
+    };
+    const Case cases[] = {
+        {"rectangle with web bars", 1, 3, 16, 2, 14, 6, 4},
+        {"rectangle with a mesh web", 1, 3, 16, 2, 10001, 6, 0},
+        {"circle", 2, 8, 16, 0, 0, 8, 0},
+    };
+    for (const Case& c : cases) {
+        VR v = kept;
+        v.Set(VR::MainBarCount, c.main);
+        v.Set(VR::MainBarDiameter, c.mainDia);
+        v.Set(VR::WebBarCount, c.web);
+        v.Set(VR::WebBarCode, c.webCode);
+        rt::Put(model::VerticalRebarFileNo, 1, v);
+        model::Model.NodeTable[position].Kind = c.section;
+        const quantity::DiameterSlots bars = quantity::CountColumnBarsByDiameter(1);
+        EXPECT_EQ(bars[6], c.at16) << c.name;
+        EXPECT_EQ(bars[5], c.at14) << c.name;
+        std::int32_t all = 0;
+        for (const std::int32_t n : bars) all += n;
+        EXPECT_EQ(all, c.at16 + c.at14) << c.name;
+    }
+    rt::Put(model::VerticalRebarFileNo, 1, kept);
+    model::Model.NodeTable[position].Kind = kind;
+}
+
+// With a mat foundation no dowels are collected.
+TEST_F(FoundationQuantityTest, AMatFoundationHasNoDowels) {
+    double concrete = 0, formwork = 0, excavation = 0;
+    quantity::CollectFoundationRebar(concrete, formwork, excavation);
+    EXPECT_FALSE(Rows(Quantity.FoundationRebarRows, 5001).empty());
+    Quantity.FoundationRebarRows.clear();
+    Quantity.MatConcreteVolume = 1;
+    quantity::CollectFoundationRebar(concrete, formwork, excavation);
+    for (const quantity::FoundationRow& r : Quantity.FoundationRebarRows) EXPECT_LT(r.Member, 5000) << r.Text;
 }
 
 // The extra mat bars: two of the three records hold bars; they join the raft
@@ -228,6 +342,16 @@ TEST_F(FoundationQuantityTest, SingleFootingsSlopeByTheirEdgeDepthOrTheEdgeOptio
     collect(3, concrete, formwork);
     EXPECT_NEAR(concrete, 0.918, 1e-4);
     EXPECT_NEAR(formwork, 1.2, 1e-4);
+    // A footing of its own material with the filter on: nothing collected.
+    model::Model.SingleFootingTable[1].V12 = 1;
+    model::Model.OptionBit1 = 1;
+    collect(2, concrete, formwork);
+    EXPECT_EQ(concrete, 0);
+    EXPECT_EQ(formwork, 0);
+    EXPECT_TRUE(Quantity.FoundationRebarRows.empty());
+    model::Model.OptionBit1 = 0;
+    collect(2, concrete, formwork);
+    EXPECT_NEAR(concrete, 0.558, 1e-4);
 }
 
 // A second raft panel, a copy of the demo's (5 m x 8 m, 60 cm, no
@@ -277,6 +401,90 @@ TEST_F(FoundationQuantityTest, RaftSupportBarsRunIntoTheNeighboursTheirDesignNam
     const std::vector<std::string> row = Rows(Quantity.FoundationFormworkRows, 4001);
     ASSERT_EQ(row.size(), 1u);
     EXPECT_NE(row[0].find("¡    4.8¡   24.0¡"), std::string::npos) << row[0];
+}
+
+// The demo's panel (5 m x 8 m, 60 cm) with a neighbour beyond its x end a2
+// whose deductions are dx1 0.2 m and dx2 0.4 m, the support bars running on
+// there, worked by hand. Side a2 unmarked: the extension is N.Lx + 0.4 =
+// 5.4 m, X bent 5.4 + 5 + 0.48 + 0.6 = 11.48 m, the formwork length
+// E = 5 + 5 + 8 = 18 m. Side a2 marked: the
+// extension is (N.Lx + 3 N.dx1 - N.dx2) / 4 = (5 + 0.6 - 0.4) / 4 = 1.3 m,
+// X bent 1.3 + 5 + 0.48 + 0.6 = 7.38 m, X left additional Lx / 4 = 1.25 m,
+// X right additional 5 + 1.3 + 0.4 = 6.7 m; E loses the marked side's
+// 8 m: the formwork total falls by 8 x 0.6 = 4.8 m², the row's free-edge
+// cell stays 18 x 0.6 = 10.8 m².
+TEST_F(FoundationQuantityTest, AMarkedRaftSideShortensItsBarsAndItsFormwork) {
+    using RR = model::RaftRecord;
+    using RD = model::RaftDesignRecord;
+    RR r, n;
+    RD d;
+    rt::Get(model::RaftFileNo, 1, r);
+    rt::Get(model::RaftDesignFileNo, 1, d);
+    n = r;
+    n.Set(RR::Extension1, 0.2f);
+    n.Set(RR::Extension2, 0.4f);
+    rt::Put(model::RaftFileNo, 2, n);
+    rt::Put(model::RaftDesignFileNo, 2, d);
+    model::Model.SlabFoundationTable[2] = model::Model.SlabFoundationTable[1];
+    model::ResultFiles.RaftRecordCount = 2;
+    r.Set(RR::NeighbourX2, std::int16_t{2});
+    d.Set(RD::SupportBarsContinue(4), 1.0f);
+    rt::Put(model::RaftDesignFileNo, 1, d);
+    const auto collect = [&](std::int16_t mark, double& formwork) {
+        r.Set(RR::ExtendEdge2, mark);
+        rt::Put(model::RaftFileNo, 1, r);
+        Quantity.FoundationRebarRows.clear();
+        Quantity.FoundationFormworkRows.clear();
+        double concrete = 0, excavation = 0;
+        formwork = 0;
+        quantity::CollectFoundationRebar(concrete, formwork, excavation);
+    };
+    double open = 0, marked = 0;
+    collect(0, open);
+    const std::vector<std::string> openBars = Rows(Quantity.FoundationRebarRows, 4001);
+    ASSERT_EQ(openBars.size(), 10u);
+    EXPECT_EQ(openBars[1], "X Pilye  ¡  41¡ 16 ¡ 1148¡");  // 5.4 + 5 + 0.48 + 0.6 (a1's bend) = 11.48 m
+    collect(1, marked);
+    model::ResultFiles.RaftRecordCount = 1;
+    const std::vector<std::string> bars = Rows(Quantity.FoundationRebarRows, 4001);
+    ASSERT_EQ(bars.size(), 10u);
+    EXPECT_EQ(bars[0], "X Düz    ¡  41¡ 20 ¡  552¡");
+    EXPECT_EQ(bars[1], "X Pilye  ¡  41¡ 16 ¡  738¡");
+    EXPECT_EQ(bars[2], "X Sol ila¡  54¡ 25 ¡  125¡");
+    EXPECT_EQ(bars[3], "X Sag ila¡  54¡ 25 ¡  670¡");
+    EXPECT_NEAR(open - marked, 4.8, 1e-4);
+    const std::vector<std::string> row = Rows(Quantity.FoundationFormworkRows, 4001);
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_NE(row[0].find("¡   10.8¡   24.0¡"), std::string::npos) << row[0];
+}
+
+// A stored Lx above 10 m gives way to half the mean x extent of the corners,
+// (5 + 5) / 4 = 2.5 m: X straight 2.5 + 0.6 + 0.6 - 0.08 = 3.62 m, X bent
+// 2.5 + 0.48 + 1.2 = 4.18 m, X left additional 2.5 + 0.4 = 2.9 m; the y
+// groups are counted across 2.5 m: floor(250 / 20) + 1 = 13 at 20 cm,
+// floor(250 / 15) + 1 = 17 at 15 cm, floor(250 / 25) + 1 = 11 at 25 cm. The
+// row shows the stored 12.00 m.
+TEST_F(FoundationQuantityTest, ARaftLengthAboveTenMetresIsTakenFromItsCorners) {
+    using RR = model::RaftRecord;
+    RR r, kept;
+    rt::Get(model::RaftFileNo, 1, kept);
+    r = kept;
+    r.Set(RR::LengthX, 12.0f);
+    rt::Put(model::RaftFileNo, 1, r);
+    double concrete = 0, formwork = 0, excavation = 0;
+    quantity::CollectFoundationRebar(concrete, formwork, excavation);
+    rt::Put(model::RaftFileNo, 1, kept);
+    const std::vector<std::string> bars = Rows(Quantity.FoundationRebarRows, 4001);
+    const char* const expected[] = {
+        "X Düz    ¡  41¡ 20 ¡  362¡", "X Pilye  ¡  41¡ 16 ¡  418¡", "X Sol ila¡  54¡ 25 ¡  290¡",
+        "X Sag ila¡  54¡ 25 ¡  290¡", "X Alt duz¡  33¡ 14 ¡  362¡", "Y Düz    ¡  13¡ 14 ¡  912¡",
+        "Y Pilye  ¡  13¡ 16 ¡  968¡", "Y Sol ila¡  17¡ 16 ¡  840¡", "Y Sag ila¡  17¡ 16 ¡  840¡",
+        "Y Alt duz¡  11¡ 14 ¡  912¡"};
+    ASSERT_EQ(bars.size(), std::size(expected));
+    for (std::size_t k = 0; k < bars.size(); ++k) EXPECT_EQ(bars[k], expected[k]) << k;
+    const std::vector<std::string> row = Rows(Quantity.FoundationFormworkRows, 4001);
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_NE(row[0].find("¡ 12.00¡ 8.00 ¡"), std::string::npos) << row[0];
 }
 
 // "RotreDon" of the settings store at 0 leaves out the bottom straight bars:

@@ -118,6 +118,71 @@ TEST_F(QuantityTakeOffTest, ExtraDepthAndFreeEnd) {
               std::string::npos);
 }
 
+// Beam 207 of storey 2 runs over three records: 24 (column 21 at its first
+// end, span 25 beyond its second), 25 (no columns) and 26 (column 24 at its
+// second end). Its one row comes from its first listed record, 24, whose
+// own ends give the column joints: 0.30 x 0.50 = 0.15 m² at column 21 and
+// nothing at its second end. Column 21 also takes beam 211 (record 28, its
+// second end): 0.30 m²; column 24 takes only beam 217 (record 34, its second
+// end): 0.15 m², the listed record of beam 207 not reaching it. Neither end
+// of record 24 is free (a column, a neighbouring span), so the row is
+// (35 + 35 + 30) x 14.70 / 100 = 14.70 m² less the beams resting on it.
+TEST_F(QuantityTakeOffTest, ColumnJointsAndFreeEndsAreThoseOfTheListedSpan) {
+    const std::string text = PrintText(Chapter);
+    ASSERT_EQ(model::Model.BeamTable[24].Number, model::Model.BeamTable[26].Number);
+    EXPECT_NEAR(Quantity.ColumnBeamJointArea[21], 0.30, 1e-6);
+    EXPECT_NEAR(Quantity.ColumnBeamJointArea[24], 0.15, 1e-6);
+    // Column 24 (S212), 30 x 30 cm over 3.00 m: 4 x 0.30 x 3.00 - 0.15 = 3.45 m².
+    EXPECT_NE(text.find("\xA1S212  \xA1 Dikdortgen \xA1   30\xA1   30\xA1  120\xA1  3.00\xA1     3.45\xA1"),
+              std::string::npos);
+}
+
+// The bar cells of a beam, three to a line after the member cell, the
+// further lines opened by "¡      ¡" and the last one completed with empty
+// cells: every line 8 + 3 x 26 = 86 characters, the separator's width. K202
+// (record 19, spans on both sides, supports 0.15 m) has montage bars of
+// 5.00 + 0.15 + 0.15 = 5.30 m, and stirrups of 2 x (80 - 4 x 1.0) / 100 +
+// 0.2 = 1.72 m; its extra top bars at either end are taken away in turn.
+TEST_F(QuantityTakeOffTest, BarCellsRunThreeToALineAndTheLastIsCompleted) {
+    using model::BeamRebarRecord;
+    model::BeamRebarRecord kept;
+    rt::Get(model::BeamRebarFileNo, 19, kept);
+    ASSERT_EQ(model::Model.BeamTable[19].Number, 202);
+    const std::string head = "\xA1K202  \xA1", more = "\xA1      \xA1", empty = "         \xA1    \xA1    \xA1     \xA1";
+    const std::string montage = "Montaj   \xA1   2\xA1 14 \xA1  530\xA1", stirrups = "Etriye   \xA1  37\xA1  8 \xA1  172\xA1";
+    const std::string straight = "D\xFCz      \xA1   3\xA1 14 \xA1  642\xA1";
+    const std::string left = "SolUstIla\xA1   1\xA1 16 \xA1  265\xA1", right = "SagUstIla\xA1   1\xA1 16 \xA1  265\xA1";
+    struct Case {
+        const char* name;
+        std::int16_t left, right, straight;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"five cells: three, then two and one empty", 1, 1, 3,
+         {head + montage + straight + left, more + right + stirrups + empty}},
+        {"four cells: three, then one and two empty", 0, 1, 3,
+         {head + montage + straight + right, more + stirrups + empty + empty}},
+        {"three cells: one line", 0, 0, 3, {head + montage + straight + stirrups}},
+        {"two cells: one line and one empty", 0, 0, 0, {head + montage + stirrups + empty}},
+    };
+    for (const Case& c : cases) {
+        model::BeamRebarRecord k = kept;
+        k.Set(BeamRebarRecord::StartExtraTopCount, c.left);
+        k.Set(BeamRebarRecord::EndExtraTopCount, c.right);
+        k.Set(BeamRebarRecord::BottomStraightCount, c.straight);
+        rt::Put(model::BeamRebarFileNo, 19, k);
+        const std::string text = PrintText(Chapter);
+        std::string block;
+        for (const std::string& l : c.lines) {
+            EXPECT_EQ(l.size(), 86u) << c.name;
+            block += l + "\r\n";
+        }
+        // The beam's lines stand together, followed by the next separator.
+        EXPECT_NE(text.find(block + "\xC3\xC4"), std::string::npos) << c.name;
+    }
+    rt::Put(model::BeamRebarFileNo, 19, kept);
+}
+
 // With the material filter on, a beam of a material of its own has no row.
 TEST_F(QuantityTakeOffTest, MaterialFilterLeavesOutItsBeams) {
     long first = 1;

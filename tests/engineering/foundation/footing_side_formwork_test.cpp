@@ -152,13 +152,29 @@ TEST_F(HandBuiltFootings, ALowerPartAddsItsSidesOnlyWhenItHasAHeight) {
     EXPECT_NEAR(Area(), 20.8 + 6, 1e-4);
 }
 
-TEST_F(HandBuiltFootings, AnEmptyTableOrTheAxisOfTwoThousandAddsNothing) {
+TEST_F(HandBuiltFootings, AnEmptyTableAddsNothing) {
     double total = 7;
     FoundationQuantityGeometry(total);
     EXPECT_EQ(total, 7);
+}
+
+// Line axis 2000 is the last of the first family: the X axis of index 1000,
+// here x = 3. A footing along it from y = 0 to y = 10 has the faces of one
+// along x = 0: 2 x (10 + 0.4) x 1 = 20.8 m², its -n face at x = 3 - 0.2.
+TEST_F(HandBuiltFootings, LineAxisTwoThousandIsOfTheFirstFamily) {
+    common::Axes.XAxisTable[1000].Coefficient2 = 3;
     Footing(1, 2000, 2001, 2002, 100);
-    FoundationQuantityGeometry(total);
-    EXPECT_EQ(total, 7);
+    EXPECT_NEAR(Area(), 20.8, 1e-4);
+    float x1, y1, x2, y2, x3, y3, x4, y4, top;
+    ASSERT_TRUE(ContinuousFootingCorners(1, 2, x1, y1, x2, y2, x3, y3, x4, y4, top));
+    EXPECT_NEAR(x1, 2.8, 1e-6);
+    EXPECT_NEAR(y1, 0, 1e-6);
+    EXPECT_NEAR(x2, 2.8, 1e-6);
+    EXPECT_NEAR(y2, 10, 1e-6);
+    EXPECT_NEAR(x3, 3.2, 1e-6);
+    EXPECT_NEAR(y3, 0, 1e-6);
+    EXPECT_NEAR(x4, 3.2, 1e-6);
+    EXPECT_NEAR(y4, 10, 1e-6);
 }
 
 // An L corner: a footing 1 m wide along y (x 0..1, y 0..10; edges 1 and 3

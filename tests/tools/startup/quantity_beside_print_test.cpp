@@ -306,17 +306,18 @@ TEST_F(RichQuantityBesidePrint, TheBeamConcreteAndFormworkOnScreenAreThePrinted)
 }
 
 // The columns by their sections over their heights, less the faces the
-// beams cover at their two ends (K207's three segments cover its first and
-// its last column), and the wall panels' rows. The print adds the drop
-// panels, 90 cm wide and 20 cm thick: under the circular S202 of storey 2
-// 0.90 x 0.90 x 0.20 = 0.162 m³ and edges π x 0.90 x 0.20 = 0.5655 m²,
-// under the 30 x 30 sixth column of storey 3 0.162 m³ and edges 4 x 0.90 x
-// 0.20 = 0.72 m².
+// beams cover at their two ends (on screen K207's three segments cover its
+// first and its last column; in print the ends of its listed first segment
+// only, so its last column, S212, keeps 0.30 x 0.50 = 0.15 m² more), and the
+// wall panels' rows. The print adds the drop panels, 90 cm wide and 20 cm
+// thick: under the circular S202 of storey 2 0.90 x 0.90 x 0.20 = 0.162 m³
+// and edges π x 0.90 x 0.20 = 0.5655 m², under the 30 x 30 sixth column of
+// storey 3 0.162 m³ and edges 4 x 0.90 x 0.20 = 0.72 m².
 TEST_F(RichQuantityBesidePrint, TheColumnConcreteAndFormworkOnScreenAreThePrinted) {
     Run(&engineering::PrintedColumnBarRules());
-    const double concrete = 0.90 * 0.90 * 0.20;
+    const double concrete = 0.90 * 0.90 * 0.20, lastJoint = 0.30 * 0.50;
     const std::map<std::pair<int, int>, std::pair<double, double>> apart = {
-        {{2, 3}, {-std::numbers::pi * 0.90 * 0.20, -concrete}}, {{3, 3}, {-4 * 0.90 * 0.20, -concrete}}};
+        {{2, 3}, {-std::numbers::pi * 0.90 * 0.20 - lastJoint, -concrete}}, {{3, 3}, {-4 * 0.90 * 0.20, -concrete}}};
     CompareStoreys([](int kind) { return kind == 3; }, apart);
 }
 
