@@ -1412,3 +1412,56 @@ INSTANTIATE_TEST_SUITE_P(Demo, PanelShearCaseTest,
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The table's header row as it stands under either printer font: the
+// Turkish row keeps the "ö" (0xF6) of "Yön" even with the English font,
+// whose conversion would turn it into "o"; the English row has no letter to
+// convert. Each ends with the project's force unit text " (t)".
+struct HeaderRowCase {
+    const char* name;
+    int english;
+    int fontRow;
+    const char* row;
+};
+void PrintTo(const HeaderRowCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr const char* TurkishHeaderRow =
+    "\xA1 Perde \xA1 Y\xF6n\xA1  Ln \xA1  Bv \xA1  \xE2  \xA1     N    \xA1     Vd   \xA1     Vr   \xA1    Vrh   "
+    "\xA1    Vfd   \xA1    Vfr   \xA1    \xA1 (t)";
+constexpr const char* EnglishHeaderRow =
+    "\xA1S. Wall\xA1" "Dir.\xA1  Ln \xA1  Bv \xA1  \xE2  \xA1     N    \xA1     Vd   \xA1     Vr   \xA1    Vrh   "
+    "\xA1    Vfd   \xA1    Vfr   \xA1    \xA1 (t)";
+
+class WallShearHeaderRowTest : public GoldenWallShearTest, public ::testing::WithParamInterface<HeaderRowCase> {};
+
+TEST_P(WallShearHeaderRowTest, TheHeaderRowIsPrintedAsItStands) {
+    const HeaderRowCase& c = GetParam();
+    common::Language.EnglishFlag = c.english;
+    ASSERT_EQ(model::Options.ForceUnitText, " (t)");
+    // The job picks the font of the language; the chapter runs under the
+    // case's font instead.
+    const int fontRow = c.fontRow;
+    ClearChapterRegistry();
+    RegisterChapter("PrintWallShearCheck", [fontRow](double) {
+        Engine.PrinterFontRow = fontRow;
+        shear_punching::PrintWallShearCheck();
+    });
+    const std::string text = testing_support::ReadFile(Print("HEADER.PRN"));
+    Engine.PrinterFontRow = 0;
+    EXPECT_NE(text.find(std::string("\n") + c.row + "\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\xA1 Yon\xA1"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo, WallShearHeaderRowTest,
+    ::testing::Values(HeaderRowCase{"turkish_turkish_font", 0, 0, TurkishHeaderRow},
+                      HeaderRowCase{"turkish_english_font", 0, 1, TurkishHeaderRow},
+                      HeaderRowCase{"english_turkish_font", 1, 0, EnglishHeaderRow},
+                      HeaderRowCase{"english_english_font", 1, 1, EnglishHeaderRow}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dralip::test
