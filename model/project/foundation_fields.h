@@ -5,7 +5,6 @@
 // footings/", "/Tie beams/", "/Slab foundations/", "/Piles/"). This is the
 // one place that maps them; each accessor takes the entry or its index.
 
-#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <type_traits>
@@ -91,15 +90,20 @@ template <SingleFootingRecord E> auto& FootingMaterial(E& e) { return e.V12; }  
 // filled in. The record's values in order: V1 the column (member number),
 // V2..V5 the plan sizes and alignments, V6 the whole height W, V7 the
 // level, V8 the angle, V9 the edge height H. A whole height of 0 counts as
-// 20 cm; an edge height of 0 (or less) is the default footing height to
-// whole centimetres. The record carries no type value, so the edge height
-// is never taken from the whole height.
+// 20 cm; an edge height of 0 (or less) is the default footing height as the
+// options give it, not rounded (only the viewer's filling-in of the table
+// writes it to whole centimetres). The record carries no type value, so the
+// edge height is never taken from the whole height.
 template <SingleFootingRecord E> double FootingThicknessOrDefault(E& e) {
     return FootingThickness(e) == 0 ? 20.0 : static_cast<double>(FootingThickness(e));
 }
+// The edge height (cm) of a footing: its own when above 0, else `fallback`,
+// the default footing height of the program that draws it.
+template <SingleFootingRecord E> double FootingEdgeHeightOr(E& e, double fallback) {
+    return FootingEdgeHeight(e) > 0 ? static_cast<double>(FootingEdgeHeight(e)) : fallback;
+}
 template <SingleFootingRecord E> double FootingEdgeHeightOrDefault(E& e) {
-    return FootingEdgeHeight(e) > 0 ? static_cast<double>(FootingEdgeHeight(e))
-                                    : std::nearbyint(model::NamedSettingValue("DefaultFootingHeight"));
+    return FootingEdgeHeightOr(e, model::NamedSettingValue("DefaultFootingHeight"));
 }
 
 inline SingleFootingEntry& FootingToEdit(std::int32_t i) { return Model.SingleFootingTable[i]; }

@@ -127,7 +127,7 @@ void FindNodeFoundations() {
         SingleFootingEntry& f = Model.SingleFootingTable[k];
         foundationfields::FootingThickness(f) = static_cast<std::int16_t>(foundationfields::FootingThicknessOrDefault(f));
         if (foundationfields::FootingEdgeHeight(f) == 0)
-            foundationfields::FootingEdgeHeight(f) = static_cast<std::int16_t>(foundationfields::FootingEdgeHeightOrDefault(f));
+            foundationfields::FootingEdgeHeight(f) = static_cast<std::int16_t>(std::nearbyint(foundationfields::FootingEdgeHeightOrDefault(f)));
     }
 
     // Step 4: single footings. The footing's layout finds the column it

@@ -19,6 +19,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/footing_outline.h"
 #include "engineering/foundation/footing_end_label.h"
+#include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -63,7 +64,7 @@ void DrawFooting(const FR& r, const model::SingleFootingEntry& e, int section) {
     PrintLineSegment(xa, ya, xb, yb, 15, 15, 1, 0);
     PrintLineSegment(xL, yT, xR, yB, 1, -2, 2, 0);
     PrintLineSegment(xa, ya, xb, yb, 1, -2, 2, 0);
-    const double ha = e.V9 > 0 ? e.V9 : Inputs.BaseSlabEdgeHeight;
+    const double ha = model::foundationfields::FootingEdgeHeightOr(e, Inputs.BaseSlabEdgeHeight);
     if (ha > 0 && ha < d) {
         PrintLineSegment(xL, yT, xa, ya, 1, -1, 1, 0);
         PrintLineSegment(xR, yT, xb, ya, 1, -1, 1, 0);

@@ -63,13 +63,16 @@ void TopLine() { FrameLine(slab_beam::RuleLine("", Cells, '\xDA', '\xC2', '\xBF'
 void Separator() { FrameLine(slab_beam::RuleLine("", Cells, '\xC3', '\xC5', '\xB4')); }
 void BottomLine() { FrameLine(slab_beam::RuleLine("", Cells, '\xC0', '\xC1', '\xD9')); }
 
+// The header row is printed as it stands, with the Turkish letters of its
+// own text whatever the printer font; only the frame lines around it are
+// converted.
 void TableHead() {
     TopLine();
-    FrameLine(LangText("\xA1 Perde \xA1 Yön\xA1  Ln \xA1  Bv \xA1  \xE2  \xA1     N    \xA1     Vd   \xA1     Vr   \xA1    Vrh   "
-                       "\xA1    Vfd   \xA1    Vfr   \xA1    \xA1",
-                       "\xA1S. Wall\xA1" "Dir.\xA1  Ln \xA1  Bv \xA1  \xE2  \xA1     N    \xA1     Vd   \xA1     Vr   \xA1    Vrh   "
-                       "\xA1    Vfd   \xA1    Vfr   \xA1    \xA1") +
-              model::Options.ForceUnitText);
+    Line(LangText("\xA1 Perde \xA1 Yön\xA1  Ln \xA1  Bv \xA1  \xE2  \xA1     N    \xA1     Vd   \xA1     Vr   \xA1    Vrh   "
+                  "\xA1    Vfd   \xA1    Vfr   \xA1    \xA1",
+                  "\xA1S. Wall\xA1" "Dir.\xA1  Ln \xA1  Bv \xA1  \xE2  \xA1     N    \xA1     Vd   \xA1     Vr   \xA1    Vrh   "
+                  "\xA1    Vfd   \xA1    Vfr   \xA1    \xA1") +
+         model::Options.ForceUnitText);
     Separator();
 }
 

@@ -126,9 +126,10 @@ TEST_F(FootingHeightsFilled, TheStartUpWritesTheFilledInHeightsIntoTheTableAndTh
     EXPECT_EQ(std::stoi(Split(lines[at + 1])[0]), 15) << lines[at + 1];
 }
 
-// An edge height below 0 is read as the default but kept in the table as
-// it was written: only a 0 is filled in, so a later change of the default
-// still reaches the footing and the saved text keeps -1.
+// An edge height below 0 is read as the default, as it stands (15.4, not
+// rounded: only the filling-in of a 0 writes whole centimetres), but kept in
+// the table as it was written: only a 0 is filled in, so a later change of
+// the default still reaches the footing and the saved text keeps -1.
 class FootingNegativeEdgeHeight : public FootingHeightsFilled {
 protected:
     const char* WrittenEdgeHeight() const override { return "-1"; }
@@ -141,7 +142,7 @@ TEST_F(FootingNegativeEdgeHeight, IsReadAsTheDefaultButKeptInTheTable) {
     model::SingleFootingEntry& e = model::Model.SingleFootingTable[1];
     EXPECT_EQ(ff::FootingThickness(e), 20);
     EXPECT_EQ(ff::FootingEdgeHeight(e), -1);
-    EXPECT_DOUBLE_EQ(ff::FootingEdgeHeightOrDefault(e), 15);
+    EXPECT_DOUBLE_EQ(ff::FootingEdgeHeightOrDefault(e), 15.4);
     const std::vector<std::string> lines = Lines(model::ProjectTextImage());
     const std::size_t at = FirstFootingLine(lines);
     ASSERT_GT(at, 0u);

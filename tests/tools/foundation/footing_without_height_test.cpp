@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -95,8 +94,8 @@ protected:
 // its leading blank), the punching section is 20 cm high with d = 20 less
 // the foundation cover, and the soil totals and the quantities are those of
 // the same footing recorded 20 cm high. An edge height of 0 reads as the
-// default footing height to whole centimetres, so every reading equals that
-// of the footing recorded with that edge height.
+// default footing height, so every reading equals that of the footing
+// recorded with that edge height.
 TEST_F(FootingWithoutHeight, EveryViewerReaderTakesTheFilledInHeights) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
@@ -107,13 +106,15 @@ TEST_F(FootingWithoutHeight, EveryViewerReaderTakesTheFilledInHeights) {
     const std::int32_t footing = r.Get(FR::FoundationNumber);
     model::SingleFootingEntry& e = ff::FootingToEdit(footing);
     ASSERT_GT(ff::FootingThickness(e), 20);  // the demo's own height differs from the default
-    // Flat footings by default, then a default edge of 15.4 cm: 15 to whole
-    // centimetres, below the 20 cm, so the sheet's plan figure slopes.
-    for (const char* defaultEdge : {"0", "15.4"}) {
+    // Flat footings by default, then a default edge of 15 cm, below the
+    // 20 cm, so the sheet's plan figure slopes. (A default with a fraction
+    // is read as it stands, which no whole-centimetre record can equal: the
+    // plan figure's slope lines test it.)
+    for (const char* defaultEdge : {"0", "15"}) {
         SCOPED_TRACE(defaultEdge);
         rt::SaveSetting(model::SettingsApp, "NamedSettings", "DefaultFootingHeight", defaultEdge);
         model::LoadNamedSettingsFromStore();
-        const auto edge = static_cast<std::int16_t>(std::nearbyint(std::stod(defaultEdge)));
+        const auto edge = static_cast<std::int16_t>(std::stoi(defaultEdge));
 
         ff::FootingThickness(e) = 20;
         ff::FootingEdgeHeight(e) = edge;

@@ -15,10 +15,13 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/single_footing_offsets.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/foundation/continuous_foundation_sheet.h"
 #include "virmon/foundation/single_footing_sheet.h"
@@ -120,7 +123,11 @@ TEST_F(SheetFiguresTest, TheFootingPlanIsFittedIntoItsBox) {
 
 // The sloped top: four lines from the footing's corners to the column's
 // section when the edge height, its own or else the default, is above 0 and
-// below the height D; none for a flat footing or an edge as high as D.
+// below the height D; none for a flat footing or an edge as high as D. A
+// footing without an edge height of its own (-1) takes the default footing
+// height of the settings store as it stands: 0.4 cm slopes (to whole
+// centimetres it would be a flat 0), D - 0.5 slopes (to whole centimetres,
+// halves to even, the demo's even D: no slope), D itself does not.
 TEST_F(SheetFiguresTest, TheSlopeLinesOfTheFootingsTop) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
@@ -131,16 +138,24 @@ TEST_F(SheetFiguresTest, TheSlopeLinesOfTheFootingsTop) {
     model::SingleFootingEntry& e = Model.SingleFootingTable[r.Get(FR::FoundationNumber)];
     const std::int16_t d = ff::FootingThickness(e);
     ASSERT_GT(d, 30);
+    ASSERT_EQ(d % 2, 0);
+    const std::string belowD = std::to_string(d - 1) + ".5", atD = std::to_string(d);
     struct Case {
         std::int16_t edge;
+        std::string stored;  // the default footing height, "" none
         std::size_t lines;
-    } cases[] = {{30, 4}, {0, 0}, {d, 0}};
+    } cases[] = {{30, "", 4}, {0, "", 0}, {d, "", 0}, {-1, "0.4", 4}, {-1, belowD, 4}, {-1, atD, 0}};
     for (const Case& k : cases) {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        if (!k.stored.empty()) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "DefaultFootingHeight", k.stored);
+        model::LoadNamedSettingsFromStore();
         ff::FootingEdgeHeight(e) = k.edge;
         const gui::DrawRecorder rec = Record([&] { DrawSingleFootingSheet(n); });
-        EXPECT_EQ(Of(rec, gui::DrawKind::Line, gui::RGB(111, 211, 255)).size(), k.lines) << k.edge;
-        EXPECT_EQ(Of(rec, gui::DrawKind::FilledBox, gui::QBColor(1)).size(), k.lines / 4) << k.edge;
+        EXPECT_EQ(Of(rec, gui::DrawKind::Line, gui::RGB(111, 211, 255)).size(), k.lines) << k.edge << " " << k.stored;
+        EXPECT_EQ(Of(rec, gui::DrawKind::FilledBox, gui::QBColor(1)).size(), k.lines / 4) << k.edge << " " << k.stored;
     }
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
 }
 
 // The elevation: a span of 4.567 m is drawn from pixel 680 to 900 (s = 220 /

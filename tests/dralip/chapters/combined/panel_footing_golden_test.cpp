@@ -6,8 +6,11 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "../../print_fixture.h"
 #include "../golden_files.h"
@@ -28,6 +31,7 @@
 #include "dralip/engine/member_order.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/selection_dialog.h"
+#include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -199,6 +203,83 @@ TEST_F(PanelFootingGoldenTest, AStoredEdgeHeightSlopesTheStripSectionTop) {
     const std::string flat = sectionLines(nullptr);
     EXPECT_EQ(flat.find("777,1,-1"), std::string::npos);
     EXPECT_NE(flat.find("1500,872,1500,872,1,-1,10,0,0"), std::string::npos);
+}
+
+// The edge height Ha of a single footing's picture is its own when above 0,
+// else the default footing height of the settings store as it stands, not
+// rounded: the printer's picture and the viewer's reading of the footing
+// take it from one routine. The demo's F1 is D = 60 cm high; its own edge
+// height is set to -1 (none), so the default applies:
+//   0.4  -> Ha = 0.4, 0 < 0.4 < 60: the four corner lines of a sloped top
+//           (to whole centimetres it would be 0: a flat footing);
+//   59.5 -> Ha = 59.5 < 60: sloped (to whole centimetres, halves to even,
+//           60 = D: no slope);
+//   60   -> Ha = D: no corner lines;   0 -> flat: none.
+// An own edge height of 30 holds whatever the default: sloped.
+// The corner line from the plan's top-left corner (xL, yT) = (135, y0),
+// whose place the plan's fill gives ("1350,y0,...,14,14,..." in tenths of a
+// mm), runs down and right to the column zone.
+TEST_F(PanelFootingGoldenTest, TheFootingPictureTakesTheDefaultEdgeHeightAsItStands) {
+    namespace ff = model::foundationfields;
+    using FR = model::FoundationRecord;
+    const std::int32_t n = FirstSingleFooting();
+    ASSERT_GT(n, 0);
+    FR r;
+    rt::Get(model::FoundationFileNo, n, r);
+    model::SingleFootingEntry& e = model::Model.SingleFootingTable[r.Get(FR::FoundationNumber)];
+    ASSERT_EQ(ff::FootingThickness(e), 60);
+    const std::int16_t own = ff::FootingEdgeHeight(e);
+    const auto fields = [](const std::string& line) {
+        std::vector<long> out;
+        std::size_t at = 0;
+        while (at <= line.size()) {
+            const std::size_t comma = std::min(line.find(',', at), line.size());
+            const std::string f = line.substr(at, comma - at);
+            char* end = nullptr;
+            out.push_back(std::strtol(f.c_str(), &end, 10));
+            if (f.empty() || *end != '\0') return std::vector<long>{};
+            at = comma + 1;
+        }
+        return out;
+    };
+    const auto cornerLine = [&](const std::string& gpr) {
+        std::vector<std::vector<long>> records;
+        for (std::size_t at = 0, next; at < gpr.size(); at = next + 2) {
+            next = gpr.find("\r\n", at);
+            if (next == std::string::npos) next = gpr.size();
+            const std::vector<long> f = fields(gpr.substr(at, next - at));
+            if (f.size() == 9) records.push_back(f);
+        }
+        long y0 = -1;
+        for (const auto& f : records)
+            if (f[0] == 1350 && f[4] == 14 && f[5] == 14) y0 = f[1];
+        EXPECT_GT(y0, 0) << "no plan of the footing";
+        for (const auto& f : records)
+            if (f[0] == 1350 && f[1] == y0 && f[2] > 1350 && f[3] > y0 && f[4] == 1 && f[5] == -1) return true;
+        return false;
+    };
+    struct Case {
+        std::int16_t own;
+        const char* stored;
+        double ha;
+        bool sloped;
+    };
+    const Case cases[] = {{-1, "0.4", 0.4, true}, {-1, "59.5", 59.5, true}, {-1, "60", 60, false},
+                          {-1, "0", 0, false},    {30, "59.5", 30, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " own " + std::to_string(c.own));
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "DefaultFootingHeight", c.stored);
+        model::LoadNamedSettingsFromStore();
+        ff::FootingEdgeHeight(e) = c.own;
+        const std::string gpr = testing_support::ReadFile(Output("HA.GPR", OutputGraphicFile, [n] { combined::PrintSingleFootingDesign(n); }));
+        EXPECT_EQ(cornerLine(gpr), c.sloped);
+        // The printer's picture and the viewer's sheets read the same Ha.
+        EXPECT_DOUBLE_EQ(ff::FootingEdgeHeightOr(e, combined::Inputs.BaseSlabEdgeHeight), c.ha);
+        EXPECT_DOUBLE_EQ(ff::FootingEdgeHeightOrDefault(e), c.ha);
+    }
+    ff::FootingEdgeHeight(e) = own;
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
 }
 
 // The single footing F1 of the demo with its design record changed in

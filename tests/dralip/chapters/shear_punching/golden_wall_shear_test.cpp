@@ -998,6 +998,69 @@ TEST_F(WallShearOptionTest, AKindZeroWallIsTheRectangle) {
     EXPECT_DOUBLE_EQ(kindZero.Y.Vfr, rectangle.Y.Vfr);
 }
 
+// The shear-area option on the demo's L-shaped polygon wall (legs of 300
+// and 200 cm, 25 cm thick: Ac = 300 x 25 + 175 x 25 = 11875 cm², 0.7 Ac =
+// 8312.5), with the web shear areas of its ".COL" record set here. With the
+// option on (the settings store's "WallShearAreaOption") and the two areas
+// together above 0.7 Ac, each positive area is its direction's shear area;
+// at or below 0.7 Ac, or with the option off, both keep Ac. The wall is
+// C25 with the material factors 1.5: fcd = 250 / 1.5 = 166.667, fctd =
+// 1.106 x √250 / 1.5 = 11.6583, so Vrh = 0.22 x 166.667 x A / 1000 and the
+// concrete share of Vr, against the wall without the option, changes by
+// 0.65 x 11.6583 x (A - 11875) / 1000:
+//   A      7500     5000     3313     9000    11875
+//   Vrh    275      183.3333 121.4767 330     435.4167
+//   dVr   -33.1532 -52.0979 -64.8817 -21.7864  0
+TEST_F(WallShearOptionTest, APolygonWallTakesItsWebShearAreasAboveSevenTenthsOfItsArea) {
+    ASSERT_LE(SeismicCodeIndex(), 5);
+    ASSERT_NE(common::Materials.DesignCodeIndex, 3);
+    const model::ProjectModel& pm = model::Model;
+    const std::int32_t divisor = std::max(pm.ColumnDivisor, 1);
+    std::int32_t m = 0;
+    // The polygon columns follow the plain ones in the column table.
+    for (std::int32_t k = 1; k <= pm.ColumnTotal && m == 0; ++k) {
+        VM v;
+        rt::Get(model::ColumnFileNo, k, v);
+        if (v.Get(VM::WallDirection) != 0 && pm.NodeTable[pm.ColumnTable[k].Number % divisor].Kind == 3) m = k;
+    }
+    ASSERT_GT(m, 0);
+    common::SetElementMaterial(pm.ColumnTable[m].MaterialNumber);
+    ASSERT_DOUBLE_EQ(common::ConcreteStrength(common::Materials.CurrentConcreteClass), 250);
+    ASSERT_DOUBLE_EQ(common::MaterialFactor(3), 1.5);
+    ASSERT_DOUBLE_EQ(common::MaterialFactor(5), 1.5);
+    VM stored;
+    rt::Get(model::ColumnFileNo, m, stored);
+    NamedSettingStore store;
+    store.Set("WallShearAreaOption", "0");
+    const shear_punching::ColumnWallRows whole = shear_punching::ColumnWallShearRows(m);
+    struct Case {
+        const char* option;
+        float wx, wy;
+        double VrhX, VrhY, dVrX, dVrY;
+    };
+    const Case cases[] = {
+        {"1", 7500, 5000, 275, 183.3333, -33.1532, -52.0979},            // 12500 > 8312.5: the legs' areas
+        {"1", 5000, 3312.5f, 435.4167, 435.4167, 0, 0},                  // 8312.5 = 0.7 Ac: kept
+        {"1", 5000, 3313, 183.3333, 121.4767, -52.0979, -64.8817},       // 8313 > 8312.5
+        {"1", 9000, 0, 330, 435.4167, -21.7864, 0},                      // Y not positive: keeps Ac
+        {"0", 7500, 5000, 435.4167, 435.4167, 0, 0},                     // the option off
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + std::to_string(c.wx) + " " + std::to_string(c.wy));
+        store.Set("WallShearAreaOption", c.option);
+        VM v = stored;
+        v.Set(VM::TransferValue1, c.wx);
+        v.Set(VM::TransferValue2, c.wy);
+        rt::Put(model::ColumnFileNo, m, v);
+        const shear_punching::ColumnWallRows rows = shear_punching::ColumnWallShearRows(m);
+        rt::Put(model::ColumnFileNo, m, stored);
+        EXPECT_NEAR(rows.X.Vrh, c.VrhX, 1e-4);
+        EXPECT_NEAR(rows.Y.Vrh, c.VrhY, 1e-4);
+        EXPECT_NEAR(rows.X.Vr - whole.X.Vr, c.dVrX, 1e-4);
+        EXPECT_NEAR(rows.Y.Vr - whole.Y.Vr, c.dVrY, 1e-4);
+    }
+}
+
 // Inside the critical height the end-zone hoops of a wall stand at
 // min(10, B / 2); the 6Φ option (the named setting "WallSixPhiOption" in
 // the settings store) lowers that to the whole part of 0.6 times
@@ -1409,6 +1472,59 @@ INSTANTIATE_TEST_SUITE_P(Demo, PanelShearCaseTest,
                                            ShearCase{"tie_and_first_larger", {-5, 5, -7, 1}, 10, 11},
                                            ShearCase{"first_larger_and_zero", {6, 2, 0, 0}, 9, 12}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The table's header row as it stands under either printer font: the
+// Turkish row keeps the "ö" (0xF6) of "Yön" even with the English font,
+// whose conversion would turn it into "o"; the English row has no letter to
+// convert. Each ends with the project's force unit text " (t)".
+struct HeaderRowCase {
+    const char* name;
+    int english;
+    int fontRow;
+    const char* row;
+};
+void PrintTo(const HeaderRowCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr const char* TurkishHeaderRow =
+    "\xA1 Perde \xA1 Y\xF6n\xA1  Ln \xA1  Bv \xA1  \xE2  \xA1     N    \xA1     Vd   \xA1     Vr   \xA1    Vrh   "
+    "\xA1    Vfd   \xA1    Vfr   \xA1    \xA1 (t)";
+constexpr const char* EnglishHeaderRow =
+    "\xA1S. Wall\xA1" "Dir.\xA1  Ln \xA1  Bv \xA1  \xE2  \xA1     N    \xA1     Vd   \xA1     Vr   \xA1    Vrh   "
+    "\xA1    Vfd   \xA1    Vfr   \xA1    \xA1 (t)";
+
+class WallShearHeaderRowTest : public GoldenWallShearTest, public ::testing::WithParamInterface<HeaderRowCase> {};
+
+TEST_P(WallShearHeaderRowTest, TheHeaderRowIsPrintedAsItStands) {
+    const HeaderRowCase& c = GetParam();
+    common::Language.EnglishFlag = c.english;
+    ASSERT_EQ(model::Options.ForceUnitText, " (t)");
+    // The job picks the font of the language; the chapter runs under the
+    // case's font instead.
+    const int fontRow = c.fontRow;
+    ClearChapterRegistry();
+    RegisterChapter("PrintWallShearCheck", [fontRow](double) {
+        Engine.PrinterFontRow = fontRow;
+        shear_punching::PrintWallShearCheck();
+    });
+    const std::string text = testing_support::ReadFile(Print("HEADER.PRN"));
+    Engine.PrinterFontRow = 0;
+    EXPECT_NE(text.find(std::string("\n") + c.row + "\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\xA1 Yon\xA1"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo, WallShearHeaderRowTest,
+    ::testing::Values(HeaderRowCase{"turkish_turkish_font", 0, 0, TurkishHeaderRow},
+                      HeaderRowCase{"turkish_english_font", 0, 1, TurkishHeaderRow},
+                      HeaderRowCase{"english_turkish_font", 1, 0, EnglishHeaderRow},
+                      HeaderRowCase{"english_english_font", 1, 1, EnglishHeaderRow}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace dralip::test
