@@ -445,8 +445,7 @@ class SquareColumnOrientation : public PlasticRotationExportTest {
 protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s = PlasticRotationExportTest::Spec();
-        s.retrofitColumns = true;
-        s.arrangedColumn = 6;
+        s.retrofitColumns = true, s.arrangedColumn = 6;
         return s;
     }
 
