@@ -134,10 +134,7 @@ void ColumnRotationValues(std::int32_t row, const model::VerticalMemberRecord& r
     const std::int32_t kind = dralip::ColumnSectionKind(row);
     double dX = c.SizeX, dY = c.SizeY;
     if (kind == 1) {
-        bars.Set(VR::CaseSteelAreaX(1), 0.0f);
-        bars.Set(VR::CaseSteelAreaY(1), 0.0f);
-        if (model::ResultFiles.ExistingRebarMode == 1) bars.Set(VR::CaseSteelAreaY(1), 1.0f);
-        else bars.Set(VR::CaseSteelAreaX(1), 1.0f);
+        model::SetOrientationWeights(bars, dralip::combined::AppliedColumnArrangement(row));
         dralip::combined::ColumnSectionLayout(model::MemberInStorey(c.Number, m.ColumnDivisor), row, 0, record, bars);
     } else if (kind == 2) {
         model::WorkBuffers.Rebar[0] = bars;

@@ -758,6 +758,7 @@ struct BuildingSpec {
     bool masonryBasementWalls = false;  // the two lowest storeys' masonry walls marked as basement walls (tools/demo/demo_masonry_walls.cpp)
     double roofLiveLoadFactor = 0;  // above 0: the top storey's own live-load participation (tools/demo/demo_record_meanings.cpp)
     int surveyTieValue = 0;  // with existing: value 5 of the surveyed columns' ".MED" records (10 x tie-leg code + layout side)
+    int arrangedColumn = 0;  // with existing: this column's ".MED" record carries value 5 = 1 (the second direction weight), the others surveyTieValue
     bool orthogonalColumn = false;  // column 1 marked for the orthogonal earthquake share (column table value 17)
     bool columnLapOptions = false;  // storey 1's columns 4 and 5 with the second and the first starter-bar lap option (value 16)
     double columnFootLevel = 0;  // every plan node's base level (m): the column lines' foot (tools/demo/demo_model.cpp)

@@ -68,6 +68,7 @@
 // --ductility-selection=N stores the engineer's ductility class (1 medium, 2 high) in ".KMX" record 1.
 // --roof-live-factor=F gives the top storey its own live-load participation F; --survey-tie-value=N
 // writes N (10 x tie-leg code + layout side) as value 5 of the surveyed columns' ".MED" records;
+// --arranged-column=K writes 1 there for column K instead (its square section by the second weight);
 // --orthogonal-column marks column 1 for the orthogonal earthquake share.
 // --skewed-columns (with the polygon columns) turns the nodes of a
 // rectangular, the circular and the polygon column of the top storey.
@@ -376,7 +377,8 @@ int Usage() {
                  "       [--risk-check]\n"
                  "       [--frame-capacities]\n"
                  "       [--ductility-selection=1|2] [--least-dead-factor=F] [--light-support-beam] [--wall-supported-raft]\n"
-                 "       [--roof-live-factor=F] [--survey-tie-value=N] [--orthogonal-column] [--skewed-columns]\n"
+                 "       [--roof-live-factor=F] [--survey-tie-value=N] [--arranged-column=K] [--orthogonal-column]\n"
+                 "       [--skewed-columns]\n"
                  "       [--lap-zone-ties] [--lap-zone-shear] [--wall-end-pairs]\n"
                  "       [--column-lap-options] [--column-foot=M]\n");
     return 2;
@@ -445,6 +447,7 @@ int main(int argc, char** argv) {
         if (a.rfind("--roof-live-factor=", 0) == 0) { spec.roofLiveLoadFactor = std::atof(a.substr(19).c_str()); continue; }
         if (a.rfind("--column-foot=", 0) == 0) { spec.columnFootLevel = std::atof(a.substr(14).c_str()); continue; }
         if (a.rfind("--survey-tie-value=", 0) == 0) { spec.surveyTieValue = std::atoi(a.substr(19).c_str()); continue; }
+        if (a.rfind("--arranged-column=", 0) == 0) { spec.arrangedColumn = std::atoi(a.substr(18).c_str()); continue; }
         if (a == "--orthogonal-column") { spec.orthogonalColumn = true; continue; }
         if (a == "--lap-zone-ties") { spec.lapZoneTies = true; continue; }
         if (a == "--lap-zone-shear") { spec.lapZoneShear = true; continue; }

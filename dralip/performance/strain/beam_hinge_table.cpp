@@ -215,7 +215,8 @@ void PrintBeamHingeStrainTable() {
             const std::int16_t sets = bars.Get(K::StirrupSets);
             const double asw = engineering::BeamBarArea(2, bars.Get(K::StirrupDiameter)), confinement = sets * asw;
             const double lp1 = h1 / 200, lp2 = h2 / 200;
-            const bool plain = plainOption && common::SteelStrength(common::Materials.CurrentSteelClass) < 3200;
+            // Plain bars by the class table's strength, not the design strength.
+            const bool plain = plainOption && common::SteelTableStrength(common::Materials.CurrentSteelClass) < 3200;
             // Joint rotations of the four seismic cases in the beam's vertical plane.
             double theta1[5] = {}, theta2[5] = {};
             const std::int32_t j1 = firstRec.Get(B::StartNode), j2 = lastRec.Get(B::EndNode);
