@@ -160,11 +160,9 @@ void PrintMasonryStoreyShearCapacity(int mode) {
                 RiskFormFields[14] = FormatNum(100 * ry, "###0.0");
             }
         }
-        // The storey of the largest ratio is reported only above the
-        // basement storeys, as the rows choose it (a storey below ground
-        // gets its own closing line).
-        if (elastic == 1 && selected == 0 && criticalStorey > s.BasementStoreyCount)
-            reportStorey = criticalStorey, reportRatio = criticalRatio;
+        // Without a chosen storey the elastic analysis reports the storey
+        // of the largest ratio, a basement storey too.
+        if (elastic == 1 && selected == 0) reportStorey = criticalStorey, reportRatio = criticalRatio;
         if (mode == 10) reportStorey = criticalStorey = selected;
         RiskFormFields[55] = std::to_string(riskyStoreys);
         ReportLine(FrameLine(CellWidths(columns), "À", "Á", "Ù"));
