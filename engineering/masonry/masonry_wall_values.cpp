@@ -23,8 +23,9 @@ float MasonryBehaviourFactor(int seismicCode, bool riskRules, float rx) {
 
 double EquivalentTopForce(double vt, int storeys) { return 0.0075 * storeys * vt; }
 
-double EquivalentStoreyForce(double vt, double ft, double wiHi, double sumWiHi, bool topRow) {
+double EquivalentStoreyForce(double vt, double ft, double wiHi, double sumWiHi, bool topRow, const EquivalentLoadRules& rules) {
     if (sumWiHi == 0) return 0;
+    if (!rules.TopForceAtTopRow) return vt * wiHi / sumWiHi;
     return (vt - ft) * wiHi / sumWiHi + (topRow ? ft : 0);
 }
 

@@ -17,13 +17,19 @@ namespace engineering::masonry {
 // the analysis's own factor `rx`.
 float MasonryBehaviourFactor(int seismicCode, bool riskRules, float rx);
 
-// The equivalent seismic load of a masonry building, as its printed
-// formula Fdi = (Vt - Ft) Wi Hi / sum Wi Hi reads: the top force
+// The equivalent seismic load of a masonry building: the top force
 // Ft = 0.0075 N Vt of a building of N storeys, and the force of a storey
-// row whose weight times level is `wiHi`, the top row taking Ft besides,
-// so that the forces add up to Vt. No force when `sumWiHi` is 0.
+// row whose weight times level is `wiHi`. The viewer follows the printed
+// formula Fdi = (Vt - Ft) Wi Hi / sum Wi Hi, the top row taking Ft besides,
+// so that the forces add up to Vt; the printed chapter prints Ft only and
+// shares the whole Vt by Wi Hi. No force when `sumWiHi` is 0.
+struct EquivalentLoadRules {
+    bool TopForceAtTopRow = true;
+};
+constexpr EquivalentLoadRules ViewerEquivalentLoadRules{true};
+constexpr EquivalentLoadRules PrinterEquivalentLoadRules{false};
 double EquivalentTopForce(double vt, int storeys);
-double EquivalentStoreyForce(double vt, double ft, double wiHi, double sumWiHi, bool topRow);
+double EquivalentStoreyForce(double vt, double ft, double wiHi, double sumWiHi, bool topRow, const EquivalentLoadRules& rules);
 // The least lengths of a segment at a wall end (corner) and between
 // openings (pier): 150 and 100 cm when Ao is above 0.25, else 100 and 80.
 struct MinimumSegmentLengths {

@@ -173,16 +173,23 @@ TEST(MasonryAssessmentValues, StoreyRatiosAndTheVerdictLimits) {
 }
 
 // Three rows of 100 t at 3, 6 and 9 m under Vt = 60 t: Ft = 0.0075 x 3 x 60
-// = 1.35 t; sum Wi Hi = 1800 tm; the rows take 58.65 x 300 / 1800 = 9.775,
-// 58.65 x 600 / 1800 = 19.55 and 58.65 x 900 / 1800 + 1.35 = 30.675 t, 60 t
-// in all.
+// = 1.35 t; sum Wi Hi = 1800 tm. The viewer's rows take 58.65 x 300 / 1800
+// = 9.775, 58.65 x 600 / 1800 = 19.55 and 58.65 x 900 / 1800 + 1.35 =
+// 30.675 t; the printed chapter's 60 x 300 / 1800 = 10, 60 x 600 / 1800 =
+// 20 and 60 x 900 / 1800 = 30 t. Both add up to 60 t.
 TEST(EquivalentStoreyForces, HandWorkedThreeStoreys) {
     const double ft = EquivalentTopForce(60, 3);
     EXPECT_NEAR(ft, 1.35, 1e-12);
-    EXPECT_NEAR(EquivalentStoreyForce(60, ft, 300, 1800, false), 9.775, 1e-12);
-    EXPECT_NEAR(EquivalentStoreyForce(60, ft, 600, 1800, false), 19.55, 1e-12);
-    EXPECT_NEAR(EquivalentStoreyForce(60, ft, 900, 1800, true), 30.675, 1e-12);
-    EXPECT_EQ(EquivalentStoreyForce(60, ft, 900, 0, true), 0);
+    const struct {
+        EquivalentLoadRules rules;
+        double low, middle, top;
+    } cases[] = {{ViewerEquivalentLoadRules, 9.775, 19.55, 30.675}, {PrinterEquivalentLoadRules, 10, 20, 30}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(EquivalentStoreyForce(60, ft, 300, 1800, false, c.rules), c.low, 1e-12);
+        EXPECT_NEAR(EquivalentStoreyForce(60, ft, 600, 1800, false, c.rules), c.middle, 1e-12);
+        EXPECT_NEAR(EquivalentStoreyForce(60, ft, 900, 1800, true, c.rules), c.top, 1e-12);
+        EXPECT_EQ(EquivalentStoreyForce(60, ft, 900, 0, true, c.rules), 0);
+    }
 }
 
 }  // namespace

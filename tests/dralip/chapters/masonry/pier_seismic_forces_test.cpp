@@ -76,8 +76,8 @@ protected:
 };
 
 // A row with n = 0.3, Wq = 10 t and Wg = 50 t weighs 53 t; the storey forces
-// share the base shear less the top force Ft = 0.0075 N Vt by Wi Hi, the top
-// row takes Ft besides, and they add up to the base shear.
+// share the whole base shear by Wi Hi (the top force Ft = 0.0075 N Vt is
+// printed only) and add up to it.
 TEST_F(PierSeismicForcesTest, StoreyWeightsAndForces) {
     common::Materials.SeismicCodeIndex = 5;
     const std::int32_t st = common::NumberText.SeismicRowStorey[1];
@@ -104,8 +104,9 @@ TEST_F(PierSeismicForcesTest, StoreyWeightsAndForces) {
     for (std::int32_t r = 1; r <= M; ++r) WH += wiHi(r);
     const double ft = 0.0075 * Model.StoreyCount * vt;
     ASSERT_GT(ft, 0);
-    EXPECT_NEAR(mr::Masonry.StoreyForceX[1], (vt - ft) * wiHi(1) / WH, 1e-5 * vt);
-    EXPECT_NEAR(mr::Masonry.StoreyForceX[M], (vt - ft) * wiHi(M) / WH + ft, 1e-5 * vt);
+    // Ft is printed only: every row, the top one too, takes Vt Wi Hi / sum Wi Hi.
+    EXPECT_NEAR(mr::Masonry.StoreyForceX[1], vt * wiHi(1) / WH, 1e-5 * vt);
+    EXPECT_NEAR(mr::Masonry.StoreyForceX[M], vt * wiHi(M) / WH, 1e-5 * vt);
     EXPECT_EQ(Count(text, ",  R=2,  S=2.5"), 1);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels.h"
 #include "dralip/chapters/masonry/masonry_report.h"
+#include "dralip/chapters/masonry/masonry_values.h"
 #include "dralip/chapters/masonry/pier_table.h"
 #include "dralip/chapters/masonry/wall_based_analysis.h"
 #include "dralip/engine/page_header.h"
@@ -38,6 +40,13 @@ protected:
         demo::BuildingSpec s = MasonryFixture::Spec();
         s.masonryStoreyPictures = true;
         return s;
+    }
+    // The whole wall-based analysis, printed.
+    std::string Analysis() {
+        return PrintText([] {
+            mr::ReadRowFloorAreas();
+            mr::PrintMasonryRigidityCentre(2);
+        });
     }
 };
 
@@ -71,37 +80,156 @@ TEST_F(WallBasedTest, SectionsRigidityCentreAndWriteBack) {
     EXPECT_GT(sum, 0);
 }
 
-// A wall of the second masonry kind (the demo's stone walls along Y) takes
-// its row, its share of the storey shear and both checks, as the storey
-// counts it. P113, 19 x 370 cm without openings under no concrete beam, clear
-// height 3.00 m: Abt = 7030 cm2 = 0.70 m2, K = 7030 / 3.00 / 10^4 = 0.234
-// along Y only; H/t = 300 / 19 = 15.79, Ca = 1 - 0.49 (15.79 - 6) / 18 = 0.734.
-TEST_F(WallBasedTest, AWallOfTheSecondMasonryKindTakesItsRowShareAndChecks) {
-    common::Materials.SeismicCodeIndex = 6;
-    common::Language.EnglishFlag = 1;
-    std::int32_t panel = 0;
-    for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount && panel == 0; ++p) {
+// The line of `text` after `heading` that holds `label`; empty when none.
+std::string LineAfter(const std::string& text, const std::string& heading, const std::string& label) {
+    const std::size_t table = text.find(heading);
+    if (table == std::string::npos) return "";
+    const std::size_t at = text.find(label, table);
+    if (at == std::string::npos) return "";
+    const std::size_t begin = text.rfind('\n', at) + 1;
+    return text.substr(begin, text.find('\n', at) - begin);
+}
+
+std::int32_t PanelOf(const std::string& name) {
+    for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount; ++p) {
         VM r;
         rt::Get(model::PanelFileNo, p, r);
         const std::int32_t line = r.Get(VM::PanelLink);
-        if (line >= 1 && Model.MaterialTable[Model.BeamTable[line].MaterialNumber].SteelClass == 8.0f &&
-            common::ElementName(Model.BeamTable[line].Number, Model.BeamDivisor) == "113")
-            panel = p;
+        if (line >= 1 && common::ElementName(Model.BeamTable[line].Number, Model.BeamDivisor) == name) return p;
     }
+    return 0;
+}
+
+const char* const RigidityTitle = "MASONRY WALL SHEAR RIGIDITY CENTER";
+const char* const StressTitle = "MASONRY WALL SHEAR STRESS CHECK";
+const char* const CapacityTitle = "MASONRY WALLS SHEAR CAPACITY CHECK";
+
+// A part the row of `label` in the table under `table` holds.
+struct RowPart {
+    const char* table;
+    const char* label;
+    const char* part;
+};
+void ExpectRowParts(const std::string& text, std::initializer_list<RowPart> parts) {
+    for (const RowPart& p : parts) {
+        const std::string row = LineAfter(text, p.table, p.label);
+        EXPECT_NE(row.find(p.part), std::string::npos) << p.table << ": " << row;
+    }
+}
+
+// The jacketed brick wall P104 of the first storey, 25 cm thick, 4.70 m
+// between the column faces (5.00 m less half of two 30 cm columns), one
+// window 150 cm wide, jacket code 510 (Bc = 5 + 10 = 15 cm), a 30 cm
+// concrete beam over it in a 3.00 m storey (H = 2.70 m); Ng = 28.125 t,
+// Nq = 7.03125 t, n = 1 (a new building). The layers add 5 Bc L' with L' in
+// m: Ab = 25 x 470 - 25 x 150 + 5 x 15 x 4.70 = 11750 - 3750 + 352.5 =
+// 8352.5 cm2 (0.84 m2). Kx = 8352.5 / 2.70 / 10^4 = 0.309, Ky = 0;
+// sigma = 35156.25 / 8352.5 = 4.209; tau_em = 1.2 + 0.5 x 4.209 = 3.305 (the
+// brick's cracking stress 1.2 of its table row); Vr = 3.30454 x 8352.5 /
+// 1000 = 27.60 t. (The layers by the length in cm gave 43250 cm2, Kx 1.602
+// and Vr 69.48 t.)
+TEST_F(WallBasedTest, AJacketAddsFiveTimesItsThicknessByTheLengthInMetres) {
+    common::Materials.SeismicCodeIndex = 5;
+    common::Language.EnglishFlag = 1;
+    const std::int32_t panel = PanelOf("104");
     ASSERT_GT(panel, 0);
-    const std::string text = PrintText([] {
-        mr::ReadRowFloorAreas();
-        mr::PrintMasonryRigidityCentre(2);
-    });
-    EXPECT_NE(text.find("¡P113   Y¡    19×370  ¡   0.70¡   0.00¡  0.000¡  0.234¡"), std::string::npos);
-    EXPECT_NE(text.find("¡    0.734¡"), std::string::npos);
-    // The rigidity, distribution, stress and capacity tables each list it.
-    EXPECT_EQ(Count(text, "¡P113   Y¡"), 3);
-    EXPECT_EQ(Count(text, "¡P113    Y¡"), 1);
     VM r;
     rt::Get(model::PanelFileNo, panel, r);
-    EXPECT_GT(r.Get(VM::ShearY, 20), 0.0f);
-    EXPECT_EQ(r.Get(VM::ShearX, 20), 0.0f);
+    ASSERT_FLOAT_EQ(r.Get(VM::AxialForce, 1), 28.125f);
+    ASSERT_FLOAT_EQ(r.Get(VM::AxialForce, 2), 7.03125f);
+    ExpectRowParts(Analysis(), {{RigidityTitle, "¡P104   X¡", "¡ 15+25×470  ¡   1.17¡   0.38¡  0.309¡  0.000¡"},
+                                {RigidityTitle, "¡P104   X¡", "¡    0.869¡"},
+                                {StressTitle, "¡P104   X¡", "¡  4.209 ò¡  1.200¡  3.305¡"},
+                                {CapacityTitle, "¡P104    X¡", "¡  270  ¡  15+25×470   ¡    0.84¡"},
+                                {CapacityTitle, "¡P104    X¡", "¡    27.60  ¡"}});
+}
+
+// Walls and columns of the second masonry kind (8) take no part in the
+// wall-based analysis: the demo's stone walls along Y (P110 to P117 on the
+// first storey) and here its first column C101, made of stone, get no row
+// in any table, no share of the storey shear and no place in the storey
+// sums, while the storeys still count the walls (each storey prints its
+// tables). With no wall along Y the sums along Y (components 2, 4 and 6)
+// stay 0.
+TEST_F(WallBasedTest, WallsAndColumnsOfTheSecondMasonryKindAreLeftOut) {
+    common::Materials.SeismicCodeIndex = 6;
+    common::Language.EnglishFlag = 1;
+    const std::int32_t stone = demo::MasonryStoneClass;
+    ASSERT_EQ(Model.MaterialTable[stone].SteelClass, 8.0f);
+    Model.ColumnTable[1].MaterialNumber = static_cast<std::uint8_t>(stone);
+    const std::int32_t panel = PanelOf("113");
+    ASSERT_GT(panel, 0);
+    VM before;
+    rt::Get(model::PanelFileNo, panel, before);
+    ASSERT_EQ(Model.MaterialTable[Model.BeamTable[before.Get(VM::PanelLink)].MaterialNumber].SteelClass, 8.0f);
+    const std::string text = Analysis();
+    EXPECT_EQ(Count(text, "¡P113"), 0);
+    EXPECT_EQ(Count(text, "   Y¡"), 0) << "no wall along Y in any table";
+    EXPECT_EQ(Count(text, "    Y¡"), 0);
+    EXPECT_GT(Count(text, "   X¡"), 0);
+    EXPECT_GT(Count(text, "1. story shear rigidity center"), 0);
+    const std::string capacity = text.substr(text.find(CapacityTitle));
+    EXPECT_EQ(Count(capacity, "C101 "), 0);
+    EXPECT_EQ(Count(capacity, "C102 "), 1);
+    VM after;
+    rt::Get(model::PanelFileNo, panel, after);
+    EXPECT_EQ(Bytes(after), Bytes(before));
+    for (int st = 1; st <= Model.StoreyCount; ++st) {
+        EXPECT_EQ(mr::Masonry.StoreyShearSums[st][2], 0) << st;
+        EXPECT_EQ(mr::Masonry.StoreyShearSums[st][4], 0) << st;
+        EXPECT_EQ(mr::Masonry.StoreyShearSums[st][6], 0) << st;
+        EXPECT_GT(mr::Masonry.StoreyShearSums[st][1], 0) << st;
+    }
+}
+
+// An existing building assessed by the elastic analysis rules.
+class WallBasedRiskyTest : public WallBasedTest {
+protected:
+    std::string Kind() const override { return "masonry,risky"; }
+};
+
+// The stress check takes n = LiveLoadFactor for every wall of an existing
+// building, whatever the elastic analysis flag, and the capacity check takes
+// n as the stress check leaves it. The unjacketed wall P101 (25 x 470 cm,
+// no opening: Ab = 11750 cm2; Ng = 28.125 t, Nq = 7.03125 t) with n = 0.30:
+// N = 28.125 + 0.3 x 7.03125 = 30.234375 t, sigma = 30234.375 / 11750 =
+// 2.573; Vr = 1.2 x 11750 / 1000 + 0.5 x 30.234375 = 14.1 + 15.117 = 29.22 t
+// (n = 1 gave 2.992 and 31.68).
+TEST_F(WallBasedRiskyTest, AnExistingBuildingsWallsTakeTheLiveLoadFactor) {
+    common::Materials.SeismicCodeIndex = 5;
+    common::Language.EnglishFlag = 1;
+    ASSERT_EQ(mr::ExistingBuildingFlag(), 1);
+    ASSERT_EQ(mr::ElasticAnalysisFlag(), 1);
+    ASSERT_FLOAT_EQ(static_cast<float>(mr::ProjectLiveLoadFactor()), 0.3f);
+    ExpectRowParts(Analysis(), {{StressTitle, "¡P101   X¡", "¡  28.13¡   7.03¡"},
+                                {StressTitle, "¡P101   X¡", "¡  2.573 ò¡"},
+                                {CapacityTitle, "¡P101    X¡", "¡    29.22  ¡"}});
+}
+
+// When the stress check meets no wall of the first masonry kind (every wall
+// made of stone here), the capacity check keeps the stress check's starting
+// n: the live-load factor only outside the elastic analysis rules, so 1
+// here. The brick column C101 (30 x 30: Ab = 900 cm2; Ng = 13.44375 t,
+// Nq = 3 t) has Vr = tau_o Ab / 1000 + mu N / 1000: with the walls (n = 0.3)
+// 1.2 x 0.9 + 0.5 (13.44375 + 0.9) = 1.08 + 7.172 = 8.25 t, without them
+// (n = 1) 1.08 + 0.5 x 16.44375 = 9.30 t.
+TEST_F(WallBasedRiskyTest, WithoutWallsTheCapacityCheckKeepsTheStartingLiveLoadFactor) {
+    common::Materials.SeismicCodeIndex = 5;
+    common::Language.EnglishFlag = 1;
+    VM column;
+    rt::Get(model::ColumnFileNo, 1, column);
+    ASSERT_FLOAT_EQ(column.Get(VM::AxialForce, 1), 13.44375f);
+    ASSERT_FLOAT_EQ(column.Get(VM::AxialForce, 2), 3.0f);
+    const struct {
+        bool stoneWalls;
+        const char* vr;
+    } cases[] = {{false, "¡     8.25  ¡"}, {true, "¡     9.30  ¡"}};
+    for (const auto& c : cases) {
+        if (c.stoneWalls)
+            for (std::int32_t b = 1; b <= Model.BeamCount; ++b)
+                if (Model.BeamTable[b].MaterialNumber == demo::MasonryBrickClass) Model.BeamTable[b].MaterialNumber = demo::MasonryStoneClass;
+        ExpectRowParts(Analysis(), {{CapacityTitle, "C101 ", c.vr}});
+    }
 }
 
 // A building without masonry walls: the pier table is empty, the wall-based
