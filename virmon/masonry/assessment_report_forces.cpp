@@ -64,7 +64,7 @@ std::string Plain(float v) { return rt::Trim(rt::Str(v)); }
 }  // namespace
 
 float MasonryBehaviourFactor(const Run& run) {
-    return engineering::masonry::MasonryBehaviourFactor(run.Code, run.Risk, Model.BehaviourFactorX);
+    return engineering::masonry::MasonryBehaviourFactor(run.Code, run.Risk, Model.BehaviourFactorX, engineering::masonry::ViewerBehaviourFactorRules);
 }
 
 void SeismicForces(Run& run) {

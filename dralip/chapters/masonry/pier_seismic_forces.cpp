@@ -109,12 +109,6 @@ std::string JacketText(std::int32_t bc, int elastic) {
 
 }  // namespace
 
-double MasonryReductionFactor(int seismicCode, int newSpectrum, int elastic, double behaviourFactorX) {
-    double ra = seismicCode >= 6 ? (elastic == 1 ? 1.0 : 2.5) : 2.0;
-    if (newSpectrum == 1) ra = elastic == 0 ? behaviourFactorX : 1.0;
-    return ra;
-}
-
 void PrintPierSeismicForces() {
     MasonryReportState& s = Masonry;
     const double u = model::Options.ForceUnitFactor;

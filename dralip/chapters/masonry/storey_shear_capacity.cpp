@@ -101,7 +101,7 @@ void PrintMasonryStoreyShearCapacity(int mode) {
     const int code = common::Materials.SeismicCodeIndex, elastic = ElasticAnalysisFlag();
     const double u = model::Options.ForceUnitFactor;
     // The masonry behaviour factor of the viewer's storey shear capacity table.
-    const double ra = engineering::masonry::MasonryBehaviourFactor(code, elastic == 1, Model.BehaviourFactorX);
+    const double ra = engineering::masonry::MasonryBehaviourFactor(code, elastic == 1, Model.BehaviourFactorX, engineering::masonry::ViewerBehaviourFactorRules);
     double criticalRatio = 0, reportRatio = 0;
     int criticalStorey = 0, reportStorey = 0, riskyStoreys = 0;
     const int selected = s.SelectedCriticalStorey;

@@ -32,35 +32,6 @@ using VM = model::VerticalMemberRecord;
 
 std::vector<std::uint8_t> Bytes(const VM& r) { return {r.bytes().begin(), r.bytes().end()}; }
 
-TEST(MasonryReductionFactor, ByCodeSpectrumAndAnalysis) {
-    const struct {
-        int code, nsc, elastic;
-        double r, ra;
-    } cases[] = {{5, 0, 0, 4, 2.0}, {5, 0, 1, 4, 2.0}, {7, 0, 0, 4, 2.5}, {7, 0, 1, 4, 1.0}, {6, 1, 0, 3.5, 3.5}, {6, 1, 1, 3.5, 1.0},
-                 {9, 1, 0, 3.5, 3.5}, {9, 1, 1, 3.5, 1.0}};
-    for (const auto& c : cases) EXPECT_EQ(mr::MasonryReductionFactor(c.code, c.nsc, c.elastic, c.r), c.ra) << c.code << " " << c.elastic;
-}
-
-// The printed wall assessment takes ASCE7 (code 9) as a spectrum code: its
-// base shear comes from the design spectrum and is divided by the analysis's
-// R. The viewer's assessment and both storey shear capacity tables take the
-// zone path under ASCE7, with Ra = 2.5. Under every other code the two
-// factors agree.
-TEST(MasonryReductionFactor, OnlyASCE7TakesTheAnalysisFactorInThePrintedAssessment) {
-    for (int code = 0; code <= 9; ++code)
-        for (int elastic = 0; elastic <= 1; ++elastic) {
-            const int nsc = code == 6 || code == 8 || code == 9 ? 1 : 0;
-            const double printed = mr::MasonryReductionFactor(code, nsc, elastic, 3.5);
-            const double viewer = engineering::masonry::MasonryBehaviourFactor(code, elastic == 1, 3.5f);
-            if (code == 9 && elastic == 0) {
-                EXPECT_EQ(printed, 3.5);
-                EXPECT_EQ(viewer, 2.5);
-            } else {
-                EXPECT_EQ(printed, viewer) << code << " " << elastic;
-            }
-        }
-}
-
 class PierSeismicForcesTest : public MasonryFixture {
 protected:
     std::string Forces() {
