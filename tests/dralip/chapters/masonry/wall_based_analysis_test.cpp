@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -41,8 +40,10 @@ protected:
         s.masonryStoreyPictures = true;
         return s;
     }
-    // The whole wall-based analysis, printed.
-    std::string Analysis() {
+    // The whole wall-based analysis, printed in English under seismic code `code`.
+    std::string Analysis(int code) {
+        common::Materials.SeismicCodeIndex = code;
+        common::Language.EnglishFlag = 1;
         return PrintText([] {
             mr::ReadRowFloorAreas();
             mr::PrintMasonryRigidityCentre(2);
@@ -80,15 +81,6 @@ TEST_F(WallBasedTest, SectionsRigidityCentreAndWriteBack) {
     EXPECT_GT(sum, 0);
 }
 
-// The line of `text` after `heading` that holds `label`; empty when none.
-std::string LineAfter(const std::string& text, const std::string& heading, const std::string& label) {
-    const std::size_t table = text.find(heading);
-    if (table == std::string::npos) return "";
-    const std::size_t at = text.find(label, table);
-    if (at == std::string::npos) return "";
-    const std::size_t begin = text.rfind('\n', at) + 1;
-    return text.substr(begin, text.find('\n', at) - begin);
-}
 
 std::int32_t PanelOf(const std::string& name) {
     for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount; ++p) {
@@ -104,18 +96,6 @@ const char* const RigidityTitle = "MASONRY WALL SHEAR RIGIDITY CENTER";
 const char* const StressTitle = "MASONRY WALL SHEAR STRESS CHECK";
 const char* const CapacityTitle = "MASONRY WALLS SHEAR CAPACITY CHECK";
 
-// A part the row of `label` in the table under `table` holds.
-struct RowPart {
-    const char* table;
-    const char* label;
-    const char* part;
-};
-void ExpectRowParts(const std::string& text, std::initializer_list<RowPart> parts) {
-    for (const RowPart& p : parts) {
-        const std::string row = LineAfter(text, p.table, p.label);
-        EXPECT_NE(row.find(p.part), std::string::npos) << p.table << ": " << row;
-    }
-}
 
 // The jacketed brick wall P104 of the first storey, 25 cm thick, 4.70 m
 // between the column faces (5.00 m less half of two 30 cm columns), one
@@ -129,19 +109,37 @@ void ExpectRowParts(const std::string& text, std::initializer_list<RowPart> part
 // 1000 = 27.60 t. (The layers by the length in cm gave 43250 cm2, Kx 1.602
 // and Vr 69.48 t.)
 TEST_F(WallBasedTest, AJacketAddsFiveTimesItsThicknessByTheLengthInMetres) {
-    common::Materials.SeismicCodeIndex = 5;
-    common::Language.EnglishFlag = 1;
     const std::int32_t panel = PanelOf("104");
     ASSERT_GT(panel, 0);
     VM r;
     rt::Get(model::PanelFileNo, panel, r);
     ASSERT_FLOAT_EQ(r.Get(VM::AxialForce, 1), 28.125f);
     ASSERT_FLOAT_EQ(r.Get(VM::AxialForce, 2), 7.03125f);
-    ExpectRowParts(Analysis(), {{RigidityTitle, "¡P104   X¡", "¡ 15+25×470  ¡   1.17¡   0.38¡  0.309¡  0.000¡"},
-                                {RigidityTitle, "¡P104   X¡", "¡    0.869¡"},
-                                {StressTitle, "¡P104   X¡", "¡  4.209 ò¡  1.200¡  3.305¡"},
-                                {CapacityTitle, "¡P104    X¡", "¡  270  ¡  15+25×470   ¡    0.84¡"},
-                                {CapacityTitle, "¡P104    X¡", "¡    27.60  ¡"}});
+    ExpectRowParts(Analysis(5), {{RigidityTitle, "¡P104   X¡", "¡ 15+25×470  ¡   1.17¡   0.38¡  0.309¡  0.000¡"}, {RigidityTitle, "¡P104   X¡", "¡    0.869¡"},
+                                 {StressTitle, "¡P104   X¡", "¡  4.209 ò¡  1.200¡  3.305¡"}, {CapacityTitle, "¡P104    X¡", "¡  270  ¡  15+25×470   ¡    0.84¡"},
+                                 {CapacityTitle, "¡P104    X¡", "¡    27.60  ¡"}});
+}
+
+// Storey 1 of the demo's masonry building under TDY2007: its brick walls
+// run along X on the lines Y = 0, 4 and 8 m (the stone walls along Y take
+// no part). Kx = An / H / 10^4 with cx = 1: the plain walls 11750 / 3.00 =
+// 0.39167 (P101, P105, P109), those with a window and a door (11750 - 25 x
+// 220) / 2.70 = 0.23148 (P102, P106), those with a 14 cm jacket (11750 -
+// 25 x 180 + 5 x 14 x 4.70) / 2.70 = 0.28070 (P103, P107), with 15 cm
+// 0.30935 (P104, P108). Sums by line: 0.90385 at Y = 0, 0.93250 at 4,
+// 0.98172 at 8; sum Kx = 2.81808, sum Kx Y = 3.73000 + 7.85378 = 11.58378,
+// Yr = 4.1105 m; sum Atx = (3 x 11750 + 2 x 6250 + 2 x 7579 + 2 x 8352.5) /
+// 10^4 = 7.96 m2; no wall along Y: sum Ky 0 taken as 1, Xr = 0.
+// The storey shear V = 91.083 t with Yg = 4.0 m: ey = -0.1105, Mx = ey V =
+// -10.068; J = 0.90385 x 4.1105^2 + 0.93250 x 0.1105^2 + 0.98172 x
+// 3.8895^2 = 15.272 + 0.011 + 14.851 = 30.135. P101 (Y = 0): Vx = 91.083 x
+// 0.39167 / 2.81808 + |-10.068 x 0.39167 x (0 - 4.1105) / 30.135| = 12.659 +
+// 0.538 = 13.197 t.
+TEST_F(WallBasedTest, RigidityCentreAndShareOfAStorey) {
+    const char* const share = " 1. story shear force";
+    ExpectRowParts(Analysis(5), {{RigidityTitle, "   Story total", "2.82    0.00                    11.584     0.000"}, {RigidityTitle, "   äAtx=", "äAtx=  7.96m²   äAty=  0.00m²          Xr=äKy·X/äKy=   0.00m     Yr=äKx·Y/äKx=   4.11m"},
+                                 {share, "¡P101   X¡", "¡  0.392¡  0.000¡    6.618 ¡    0.000 ¡   13.197¡    0.000¡"}, {share, "ä=", "ä=   2.818   1.000    30.135      0.000     91.083    91.083"},
+                                 {share, "J=ä", "=  30.135"}});
 }
 
 // Walls and columns of the second masonry kind (8) take no part in the
@@ -152,8 +150,6 @@ TEST_F(WallBasedTest, AJacketAddsFiveTimesItsThicknessByTheLengthInMetres) {
 // tables). With no wall along Y the sums along Y (components 2, 4 and 6)
 // stay 0.
 TEST_F(WallBasedTest, WallsAndColumnsOfTheSecondMasonryKindAreLeftOut) {
-    common::Materials.SeismicCodeIndex = 6;
-    common::Language.EnglishFlag = 1;
     const std::int32_t stone = demo::MasonryStoneClass;
     ASSERT_EQ(Model.MaterialTable[stone].SteelClass, 8.0f);
     Model.ColumnTable[1].MaterialNumber = static_cast<std::uint8_t>(stone);
@@ -162,7 +158,7 @@ TEST_F(WallBasedTest, WallsAndColumnsOfTheSecondMasonryKindAreLeftOut) {
     VM before;
     rt::Get(model::PanelFileNo, panel, before);
     ASSERT_EQ(Model.MaterialTable[Model.BeamTable[before.Get(VM::PanelLink)].MaterialNumber].SteelClass, 8.0f);
-    const std::string text = Analysis();
+    const std::string text = Analysis(6);
     EXPECT_EQ(Count(text, "¡P113"), 0);
     EXPECT_EQ(Count(text, "   Y¡"), 0) << "no wall along Y in any table";
     EXPECT_EQ(Count(text, "    Y¡"), 0);
@@ -196,14 +192,11 @@ protected:
 // 2.573; Vr = 1.2 x 11750 / 1000 + 0.5 x 30.234375 = 14.1 + 15.117 = 29.22 t
 // (n = 1 gave 2.992 and 31.68).
 TEST_F(WallBasedRiskyTest, AnExistingBuildingsWallsTakeTheLiveLoadFactor) {
-    common::Materials.SeismicCodeIndex = 5;
-    common::Language.EnglishFlag = 1;
     ASSERT_EQ(mr::ExistingBuildingFlag(), 1);
     ASSERT_EQ(mr::ElasticAnalysisFlag(), 1);
     ASSERT_FLOAT_EQ(static_cast<float>(mr::ProjectLiveLoadFactor()), 0.3f);
-    ExpectRowParts(Analysis(), {{StressTitle, "¡P101   X¡", "¡  28.13¡   7.03¡"},
-                                {StressTitle, "¡P101   X¡", "¡  2.573 ò¡"},
-                                {CapacityTitle, "¡P101    X¡", "¡    29.22  ¡"}});
+    ExpectRowParts(Analysis(5), {{StressTitle, "¡P101   X¡", "¡  28.13¡   7.03¡"}, {StressTitle, "¡P101   X¡", "¡  2.573 ò¡"},
+                                 {CapacityTitle, "¡P101    X¡", "¡    29.22  ¡"}});
 }
 
 // When the stress check meets no wall of the first masonry kind (every wall
@@ -214,8 +207,6 @@ TEST_F(WallBasedRiskyTest, AnExistingBuildingsWallsTakeTheLiveLoadFactor) {
 // 1.2 x 0.9 + 0.5 (13.44375 + 0.9) = 1.08 + 7.172 = 8.25 t, without them
 // (n = 1) 1.08 + 0.5 x 16.44375 = 9.30 t.
 TEST_F(WallBasedRiskyTest, WithoutWallsTheCapacityCheckKeepsTheStartingLiveLoadFactor) {
-    common::Materials.SeismicCodeIndex = 5;
-    common::Language.EnglishFlag = 1;
     VM column;
     rt::Get(model::ColumnFileNo, 1, column);
     ASSERT_FLOAT_EQ(column.Get(VM::AxialForce, 1), 13.44375f);
@@ -228,7 +219,7 @@ TEST_F(WallBasedRiskyTest, WithoutWallsTheCapacityCheckKeepsTheStartingLiveLoadF
         if (c.stoneWalls)
             for (std::int32_t b = 1; b <= Model.BeamCount; ++b)
                 if (Model.BeamTable[b].MaterialNumber == demo::MasonryBrickClass) Model.BeamTable[b].MaterialNumber = demo::MasonryStoneClass;
-        ExpectRowParts(Analysis(), {{CapacityTitle, "C101 ", c.vr}});
+        ExpectRowParts(Analysis(5), {{CapacityTitle, "C101 ", c.vr}});
     }
 }
 
