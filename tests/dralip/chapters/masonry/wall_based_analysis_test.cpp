@@ -157,7 +157,11 @@ TEST_F(WallBasedTest, WallsAndColumnsOfTheSecondMasonryKindAreLeftOut) {
     ASSERT_GT(panel, 0);
     VM before;
     rt::Get(model::PanelFileNo, panel, before);
-    ASSERT_EQ(Model.MaterialTable[Model.BeamTable[before.Get(VM::PanelLink)].MaterialNumber].SteelClass, 8.0f);
+    const std::int32_t line = before.Get(VM::PanelLink);
+    ASSERT_EQ(Model.MaterialTable[Model.BeamTable[line].MaterialNumber].SteelClass, 8.0f);
+    model::BeamRecord lineBefore;
+    rt::Get(model::BeamFileNo, line, lineBefore);
+    const std::uint8_t markBefore = Model.BeamTable[line].PerformanceMark;
     const std::string text = Analysis(6);
     EXPECT_EQ(Count(text, "¡P113"), 0);
     EXPECT_EQ(Count(text, "   Y¡"), 0) << "no wall along Y in any table";
@@ -170,6 +174,11 @@ TEST_F(WallBasedTest, WallsAndColumnsOfTheSecondMasonryKindAreLeftOut) {
     VM after;
     rt::Get(model::PanelFileNo, panel, after);
     EXPECT_EQ(Bytes(after), Bytes(before));
+    // Nor a check mark, in the model or in its line's record.
+    model::BeamRecord lineAfter;
+    rt::Get(model::BeamFileNo, line, lineAfter);
+    EXPECT_EQ(lineAfter.Get(model::BeamRecord::MemberPerformance), lineBefore.Get(model::BeamRecord::MemberPerformance));
+    EXPECT_EQ(Model.BeamTable[line].PerformanceMark, markBefore);
     for (int st = 1; st <= Model.StoreyCount; ++st) {
         EXPECT_EQ(mr::Masonry.StoreyShearSums[st][2], 0) << st;
         EXPECT_EQ(mr::Masonry.StoreyShearSums[st][4], 0) << st;
