@@ -6,7 +6,7 @@
 
 namespace engineering::masonry {
 
-WallAreas WallAreasOf(const WallAxisShape& w, double lw, const WallAreaRules& rules) {
+WallAreas WallAreasOf(const WallAxisShape& w, double lw) {
     WallAreas a;
     if (w.AlongX) {
         a.Dx = 100 * lw;
@@ -29,7 +29,7 @@ WallAreas WallAreasOf(const WallAxisShape& w, double lw, const WallAreaRules& ru
     }
     a.Abt = a.Dx * a.Dy;
     a.An = a.Abt - a.Abo;
-    a.Aw = a.An + 5.0 * w.Bc * (rules.JacketOverLengthInCm ? 100 * lw : lw);
+    a.Aw = a.An + 5.0 * w.Bc * 100 * lw;
     if (w.Hw > 0) a.Kw = a.Aw / w.Hw / 10000;
     a.Kx = w.Cx * a.Kw;
     a.Ky = w.Cy * a.Kw;

@@ -31,7 +31,7 @@ struct WallAreas {
     double Dx = 0, Dy = 0;    // extents along X and Y, cm
     double Abt = 0, Abo = 0;  // gross area and the openings' area
     double An = 0;            // net area
-    double Aw = 0;            // shear area: the jacket counted five times (see WallAreaRules)
+    double Aw = 0;            // shear area: the jacket counted five times
     double Kw = 0, Kx = 0, Ky = 0;
     double X = 0, Y = 0;
     bool SlendernessKnown = false;  // false for a wall of no thickness
@@ -39,16 +39,7 @@ struct WallAreas {
     double Ca = 0;            // slenderness factor
 };
 
-// What the two reports do differently: the viewer adds the jacket concrete
-// as 5 Bc times the wall's length in cm; the printed chapter adds 5 Bc
-// times the length in m.
-struct WallAreaRules {
-    bool JacketOverLengthInCm = true;
-};
-constexpr WallAreaRules ViewerWallAreaRules{true};
-constexpr WallAreaRules PrinterWallAreaRules{false};
-
-WallAreas WallAreasOf(const WallAxisShape& w, double lw, const WallAreaRules& rules);
+WallAreas WallAreasOf(const WallAxisShape& w, double lw);
 
 // The clear length (m) of a wall of axis length `axisLength`: at each end
 // half the support widths (cm, outer and inner) come off when a column

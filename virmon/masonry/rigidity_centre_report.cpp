@@ -41,7 +41,7 @@ using model::BeamRecord;
 using model::Model;
 using VM = model::VerticalMemberRecord;
 
-WallAreas AreasOf(const WallLine& w, double lw) { return WallAreasOf(w, lw, engineering::masonry::ViewerWallAreaRules); }
+WallAreas AreasOf(const WallLine& w, double lw) { return WallAreasOf(w, lw); }
 
 std::string JacketText(std::int32_t bc, bool riskyRules) {
     if (bc < 1 || riskyRules) return "   ";

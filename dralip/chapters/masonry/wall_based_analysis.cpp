@@ -125,9 +125,9 @@ WallGeometry Measure(std::int32_t p, const VM& wall) {
     }
     g.LengthX = std::fabs(x2 - x1) - wx;
     g.LengthY = std::fabs(y2 - y1) - wy;
-    // The layers count 5 Bc over the wall's length in m (the pier-based
-    // analysis and the viewer take it in cm).
-    const engineering::masonry::WallAreas a = engineering::masonry::WallAreasOf(shape, g.L, engineering::masonry::PrinterWallAreaRules);
+    // The layers count 5 Bc over the wall's length in cm, as in the
+    // pier-based analysis and the viewer.
+    const engineering::masonry::WallAreas a = engineering::masonry::WallAreasOf(shape, g.L);
     g.Dx = a.Dx, g.Dy = a.Dy;
     g.Abt = a.Abt, g.Abo = a.Abo;
     g.An = a.Aw;

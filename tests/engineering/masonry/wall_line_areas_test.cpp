@@ -12,10 +12,8 @@ namespace {
 // opening 100 cm wide starting 100 cm from its start:
 //   Abt = 400 x 25 = 10000, Abo = 25 x 100 = 2500, An = 7500 cm2;
 //   centroid X = (10000 x 2 - 2500 x 1.5) / 7500 = 2.1667 m;
-//   with a 10 cm jacket the viewer's Aw = 7500 + 5 x 10 x 400 (cm) = 27500
-//   cm2, Kw = 27500 / 2.5 / 10000 = 1.1; the printed chapter's
-//   Aw = 7500 + 5 x 10 x 4 (m) = 7700 cm2, Kw = 7700 / 2.5 / 10000 = 0.308;
-//   Kx = Kw, Ky = 0; H/t = 250 / 25 = 10.
+//   with a 10 cm jacket Aw = 7500 + 5 x 10 x 400 = 27500 cm2,
+//   Kw = 27500 / 2.5 / 10000 = 1.1, Kx = 1.1, Ky = 0; H/t = 250 / 25 = 10.
 TEST(WallLineAreas, AreasCentroidAndRigidityOfAWallWithAnOpening) {
     const std::vector<WallOpening> openings{{100, 100, 90, 120}};
     WallAxisShape w;
@@ -26,7 +24,7 @@ TEST(WallLineAreas, AreasCentroidAndRigidityOfAWallWithAnOpening) {
     w.Bw = 25;
     w.Bc = 10;
     w.Openings = &openings;
-    const WallAreas a = WallAreasOf(w, 4.0, ViewerWallAreaRules);
+    const WallAreas a = WallAreasOf(w, 4.0);
     EXPECT_DOUBLE_EQ(a.Dx, 400);
     EXPECT_DOUBLE_EQ(a.Dy, 25);
     EXPECT_DOUBLE_EQ(a.Abt, 10000);
@@ -40,13 +38,6 @@ TEST(WallLineAreas, AreasCentroidAndRigidityOfAWallWithAnOpening) {
     EXPECT_DOUBLE_EQ(a.Y, 0);
     EXPECT_TRUE(a.SlendernessKnown);
     EXPECT_DOUBLE_EQ(a.Slenderness, 10);
-    // The printed chapter's rule changes the shear area and the rigidities only.
-    const WallAreas p = WallAreasOf(w, 4.0, PrinterWallAreaRules);
-    EXPECT_DOUBLE_EQ(p.An, 7500);
-    EXPECT_DOUBLE_EQ(p.Aw, 7700);
-    EXPECT_NEAR(p.Kw, 0.308, 1e-12);
-    EXPECT_NEAR(p.Kx, 0.308, 1e-12);
-    EXPECT_NEAR(p.X, a.X, 1e-12);
 }
 
 // Clear length: axis 5.0 m, a column at the start (supports 0.3 and 0.2:

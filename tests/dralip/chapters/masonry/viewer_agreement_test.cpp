@@ -267,15 +267,14 @@ TEST_P(ViewerAgreementTest, WallBasedValuesAgree) {
         return v;
     };
     // The two analyses take the walls by their own rules: the printed one
-    // those of the first masonry kind only and a jacket as 5 Bc times the
-    // wall's length in m, the viewer's both kinds and the length in cm; the
+    // those of the first masonry kind only, the viewer's both kinds; the
     // printed capacity check takes n as the stress check leaves it, the
     // viewer's not under the risk rules. They are compared on what both take
     // alike: every wall of the first kind (the demo's second-kind walls, along
-    // Y or on its even storeys, made of it), no jackets and n = 1.
+    // Y or on its even storeys, made of it) and n = 1. Both count a jacket as
+    // 5 Bc times the wall's length in cm, so the jacketed walls stay.
     for (std::int32_t m = 0; m <= decltype(Model.MaterialTable)::UBound(); ++m)
         if (Model.MaterialTable[m].SteelClass == 8.0f) Model.MaterialTable[m].SteelClass = 6.0f;
-    for (std::int32_t b = 1; b <= decltype(Model.BeamTable)::Upper; ++b) Model.BeamTable[b].V25 = 0;
     Model.LiveLoadFactor = Model.PackedFactor1 = 1.0f;
     PrintText([] {
         PrintPageHeader(0);

@@ -101,45 +101,53 @@ const char* const CapacityTitle = "MASONRY WALLS SHEAR CAPACITY CHECK";
 // between the column faces (5.00 m less half of two 30 cm columns), one
 // window 150 cm wide, jacket code 510 (Bc = 5 + 10 = 15 cm), a 30 cm
 // concrete beam over it in a 3.00 m storey (H = 2.70 m); Ng = 28.125 t,
-// Nq = 7.03125 t, n = 1 (a new building). The layers add 5 Bc L' with L' in
-// m: Ab = 25 x 470 - 25 x 150 + 5 x 15 x 4.70 = 11750 - 3750 + 352.5 =
-// 8352.5 cm2 (0.84 m2). Kx = 8352.5 / 2.70 / 10^4 = 0.309, Ky = 0;
-// sigma = 35156.25 / 8352.5 = 4.209; tau_em = 1.2 + 0.5 x 4.209 = 3.305 (the
-// brick's cracking stress 1.2 of its table row); Vr = 3.30454 x 8352.5 /
-// 1000 = 27.60 t. (The layers by the length in cm gave 43250 cm2, Kx 1.602
-// and Vr 69.48 t.)
-TEST_F(WallBasedTest, AJacketAddsFiveTimesItsThicknessByTheLengthInMetres) {
+// Nq = 7.03125 t, n = 1 (a new building). The layers add 5 Bc L with L in
+// cm: Ab = 25 x 470 - 25 x 150 + 5 x 15 x 470 = 11750 - 3750 + 35250 =
+// 43250 cm2. The column widths are stored as singles (0.15 is
+// 0.15000000596), so the length is 4.69999999 m and Ab a hair under
+// 43250: 4.3249999 m2 prints 4.32. Kx = 43250 / 2.70 / 10^4 = 1.602,
+// Ky = 0; sigma = 35156.25 / 43250 = 0.813; tau_em = 1.2 + 0.5 x 0.81286 =
+// 1.606 (the brick's cracking stress 1.2 of its table row); Vr = 1.60643 x
+// 43250 / 1000 = 69.48 t. (The layers by the length in m gave 8352.5 cm2,
+// Kx 0.309 and Vr 27.60 t.)
+TEST_F(WallBasedTest, AJacketAddsFiveTimesItsThicknessByTheLengthInCm) {
     const std::int32_t panel = PanelOf("104");
     ASSERT_GT(panel, 0);
     VM r;
     rt::Get(model::PanelFileNo, panel, r);
     ASSERT_FLOAT_EQ(r.Get(VM::AxialForce, 1), 28.125f);
     ASSERT_FLOAT_EQ(r.Get(VM::AxialForce, 2), 7.03125f);
-    ExpectRowParts(Analysis(5), {{RigidityTitle, "¡P104   X¡", "¡ 15+25×470  ¡   1.17¡   0.38¡  0.309¡  0.000¡"}, {RigidityTitle, "¡P104   X¡", "¡    0.869¡"},
-                                 {StressTitle, "¡P104   X¡", "¡  4.209 ò¡  1.200¡  3.305¡"}, {CapacityTitle, "¡P104    X¡", "¡  270  ¡  15+25×470   ¡    0.84¡"},
-                                 {CapacityTitle, "¡P104    X¡", "¡    27.60  ¡"}});
+    ExpectRowParts(Analysis(5), {{RigidityTitle, "¡P104   X¡", "¡ 15+25×470  ¡   1.17¡   0.38¡  1.602¡  0.000¡"}, {RigidityTitle, "¡P104   X¡", "¡    0.869¡"},
+                                 {StressTitle, "¡P104   X¡", "¡  0.813 ò¡  1.200¡  1.606¡"}, {CapacityTitle, "¡P104    X¡", "¡  270  ¡  15+25×470   ¡    4.32¡"},
+                                 {CapacityTitle, "¡P104    X¡", "¡    69.48  ¡"}});
 }
 
 // Storey 1 of the demo's masonry building under TDY2007: its brick walls
 // run along X on the lines Y = 0, 4 and 8 m (the stone walls along Y take
-// no part). Kx = An / H / 10^4 with cx = 1: the plain walls 11750 / 3.00 =
-// 0.39167 (P101, P105, P109), those with a window and a door (11750 - 25 x
-// 220) / 2.70 = 0.23148 (P102, P106), those with a 14 cm jacket (11750 -
-// 25 x 180 + 5 x 14 x 4.70) / 2.70 = 0.28070 (P103, P107), with 15 cm
-// 0.30935 (P104, P108). Sums by line: 0.90385 at Y = 0, 0.93250 at 4,
-// 0.98172 at 8; sum Kx = 2.81808, sum Kx Y = 3.73000 + 7.85378 = 11.58378,
-// Yr = 4.1105 m; sum Atx = (3 x 11750 + 2 x 6250 + 2 x 7579 + 2 x 8352.5) /
-// 10^4 = 7.96 m2; no wall along Y: sum Ky 0 taken as 1, Xr = 0.
-// The storey shear V = 91.083 t with Yg = 4.0 m: ey = -0.1105, Mx = ey V =
-// -10.068; J = 0.90385 x 4.1105^2 + 0.93250 x 0.1105^2 + 0.98172 x
-// 3.8895^2 = 15.272 + 0.011 + 14.851 = 30.135. P101 (Y = 0): Vx = 91.083 x
-// 0.39167 / 2.81808 + |-10.068 x 0.39167 x (0 - 4.1105) / 30.135| = 12.659 +
-// 0.538 = 13.197 t.
+// no part), all 25 x 470 cm. Kx = Ab / H / 10^4 with cx = 1 and the layers
+// as 5 Bc times the length in cm: the plain walls 11750 / 3.00 = 0.39167
+// (P101, P105, P109), those with a window and a door (11750 - 25 x 220) /
+// 2.70 = 0.23148 (P102, P106), those with a 14 cm jacket (11750 - 25 x 180
+// + 5 x 14 x 470) / 2.70 = 40150 / 2.70 = 1.48704 (P103, P107), with 15 cm
+// (11750 - 25 x 150 + 5 x 15 x 470) / 2.70 = 43250 / 2.70 = 1.60185 (P104,
+// P108). Sums by line: 0.39167 + 0.23148 + 1.48704 = 2.11019 at Y = 0
+// (P101 to P103), 1.60185 + 0.39167 + 0.23148 = 2.22500 at 4 (P104 to
+// P106), 1.48704 + 1.60185 + 0.39167 = 3.48056 at 8 (P107 to P109);
+// sum Kx = 7.81574, sum Kx Y = 4 x 2.22500 + 8 x 3.48056 = 8.90000 +
+// 27.84444 = 36.74444, Yr = 4.70134 m; sum Atx = (3 x 11750 + 2 x 6250 +
+// 2 x 40150 + 2 x 43250) / 10^4 = 21.455, a hair under it with the
+// single-precision column widths (each length 4.69999999 m), printed
+// 21.45 m2; no wall along Y: sum Ky 0 taken as 1, Xr = 0.
+// The storey shear V = 91.083 t with Yg = 4.0 m: ey = -0.70134, Mx = ey V
+// = -63.880; J = 2.11019 x 4.70134^2 + 2.22500 x 0.70134^2 + 3.48056 x
+// 3.29866^2 = 46.641 + 1.094 + 37.872 = 85.607. P101 (Y = 0): Kx (Y -
+// Yr)^2 = 0.39167 x 22.10259 = 8.657; Vx = 91.083 x 0.39167 / 7.81574 +
+// |-63.880 x 0.39167 x (0 - 4.70134) / 85.607| = 4.564 + 1.374 = 5.938 t.
 TEST_F(WallBasedTest, RigidityCentreAndShareOfAStorey) {
     const char* const share = " 1. story shear force";
-    ExpectRowParts(Analysis(5), {{RigidityTitle, "   Story total", "2.82    0.00                    11.584     0.000"}, {RigidityTitle, "   äAtx=", "äAtx=  7.96m²   äAty=  0.00m²          Xr=äKy·X/äKy=   0.00m     Yr=äKx·Y/äKx=   4.11m"},
-                                 {share, "¡P101   X¡", "¡  0.392¡  0.000¡    6.618 ¡    0.000 ¡   13.197¡    0.000¡"}, {share, "ä=", "ä=   2.818   1.000    30.135      0.000     91.083    91.083"},
-                                 {share, "J=ä", "=  30.135"}});
+    ExpectRowParts(Analysis(5), {{RigidityTitle, "   Story total", "7.82    0.00                    36.744     0.000"}, {RigidityTitle, "   äAtx=", "äAtx= 21.45m²   äAty=  0.00m²          Xr=äKy·X/äKy=   0.00m     Yr=äKx·Y/äKx=   4.70m"},
+                                 {share, "¡P101   X¡", "¡  0.392¡  0.000¡    8.657 ¡    0.000 ¡    5.938¡    0.000¡"}, {share, "ä=", "ä=   7.816   1.000    85.607      0.000     91.083    91.083"},
+                                 {share, "J=ä", "=  85.607"}});
 }
 
 // Walls and columns of the second masonry kind (8) take no part in the
