@@ -401,6 +401,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.flatSlabPunching) WritePunchingLongColumnResults(b, r.basePath);
         if (spec.flatSlabPunching) WritePunchingSlabEdges(b, r.basePath);
         if (spec.punchingZeroSlab) WritePunchingZeroSlabResults(b, r.basePath);
+        if (spec.panelBarVariants) WritePanelBarVariants(b, r.basePath);
         if (spec.slabGroups) WriteSlabGroupResults(b, r.basePath);
         if (spec.slabSheetVariants) WriteSlabSheetVariantResults(b, r.basePath);
         if (spec.masonry) WriteMasonryClass(b, r.basePath);
