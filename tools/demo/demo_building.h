@@ -513,6 +513,14 @@ struct BuildingSpec {
     // slab, outer widths unlike its inner allowances
     // (tools/demo/demo_punching_slab_edges.cpp).
     bool punchingSlabEdges = false;
+    // The first wall panel's web a welded mesh of the demo's mesh library
+    // (with rebarLibraries), the second panel's end zones 5 bars
+    // (tools/demo/demo_panel_bar_variants.cpp).
+    bool panelBarVariants = false;
+    // The top storey's front left slab 0 cm thick, and the column beside it
+    // on the left line set to search the slabs around it
+    // (tools/demo/demo_punching_zero_slab.cpp).
+    bool punchingZeroSlab = false;
     // Slabs of kinds 1 and 3 on storey 1 that meet across edges without a
     // support, with an ordinary slab below the storey joined to them, and a
     // kind-3 slab supported all round (tools/demo/demo_slab_groups.cpp).

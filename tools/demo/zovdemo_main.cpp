@@ -306,6 +306,10 @@
 // --punching-long-column [wall] makes a column of the flat-slab storey 160 by 30 cm
 // (with "wall" its record names it a wall's column in X).
 // --punching-slab-edges gives the flat-slab storey's front left slab eccentric supports.
+// --panel-bar-variants gives the first wall panel a welded-mesh web (with the bar libraries) and
+// the second 5 end-zone bars.
+// --punching-zero-slab makes the top storey's front left slab 0 cm thick and sets the
+// slab search of the left line's column beside it.
 // --masonry-walls masonry|brick|mixed[,existing|,risky][,piers][,kn][,basement] puts a wall on every
 // beam: masonry walls of two masonry kinds (one in the brick building) with
 // windows, doors and jackets, cut into piers by the masonry reports, in a
@@ -359,7 +363,7 @@ int Usage() {
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--risk-branches] [--eko-branches] [--panel-end-jackets]\n"
                  "       [--shear-torsion-rows] [--beam-shear-checks] [--beam-deflection-rows] [--wall-shear-checks] [--footing-punching-blocks]\n"
-                 "       [--column-punching-blocks] [--punching-long-column [wall]] [--punching-slab-edges]\n"
+                 "       [--column-punching-blocks] [--punching-long-column [wall]] [--punching-slab-edges] [--punching-zero-slab] [--panel-bar-variants]\n"
                  "       [--capacity-run] [--capacity-tolerance] [--member-hinges] [--zur-wraps] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point] [--pushover-unreached-y]\n"
                  "       [--perform-levels whole|failed] [--damage-limit-shears] [--strain-joint-rotations] [--strain-axial-overload] [--steel-member]\n"
                  "       [--strain-tie-codes]\n"
@@ -1156,6 +1160,14 @@ int main(int argc, char** argv) {
         if (a == "--punching-slab-edges") {
             spec.flatSlabPunching = spec.punchingSlabEdges = true;
             spec.shearWalls = false;
+            continue;
+        }
+        if (a == "--panel-bar-variants") {
+            spec.panelBarVariants = spec.rebarLibraries = true;
+            continue;
+        }
+        if (a == "--punching-zero-slab") {
+            spec.punchingZeroSlab = true;
             continue;
         }
         if (a == "--column-punching-blocks") {

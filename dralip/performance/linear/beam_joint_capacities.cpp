@@ -82,7 +82,7 @@ void BeamJointCapacities(std::int32_t mode) {
 
         const engineering::BeamFlanges fl = engineering::BeamEffectiveFlanges(
             d, A / 1000, lc - a - b, head.Get(B::LeftSlab), head.Get(B::RightSlab), head.Get(B::EndCondition),
-            engineering::HiddenBeamSlab::CountsNothing);
+            engineering::PrintedCapacityFlangeRules);
         const double o1 = fl.SlabLevel1 > 0 ? 0 : fl.Overhang1, o2 = fl.SlabLevel2 > 0 ? 0 : fl.Overhang2;
         const double hf = std::max(fl.Thickness1, fl.Thickness2);
 

@@ -190,7 +190,7 @@ void PrintBeamHingeStrainTable() {
         if (cy > 0.2) ++st.StoreyBeamCount[storeyRow][1];
         const engineering::BeamFlanges fl = engineering::BeamEffectiveFlanges(
             i, static_cast<std::int32_t>(std::floor(row.LineAxis / 1000.0)), Lc, rec.Get(B::LeftSlab), rec.Get(B::RightSlab), rec.Get(B::EndCondition),
-            engineering::HiddenBeamSlab::CountsNothing);
+            engineering::PrintedCapacityFlangeRules);
         engineering::BeamFlanges tee = fl;
         if (fl.SlabLevel1 > 0) tee.Overhang1 = 0;
         if (fl.SlabLevel2 > 0) tee.Overhang2 = 0;
