@@ -185,10 +185,38 @@ TEST_F(FoundationQuantityTest, PageBreakRepeatsTheSubTableHead) {
 // The excavation of a 10 m square, 3 m deep, either way round: 510 m³.
 TEST(FoundationExcavation, SquareOutlineEitherWay) {
     const std::vector<double> x = {0, 10, 10, 0, 0}, y = {0, 0, 10, 10, 0}, z(5, 0.0);
-    EXPECT_NEAR(engineering::ExcavationVolume(x, y, z, -3), 510, 1e-6);
+    EXPECT_NEAR(engineering::ExcavationVolume(x, y, z, -3, engineering::PrintedExcavation), 510, 1e-6);
     const std::vector<double> xr = {0, 0, 10, 10, 0}, yr = {0, 10, 10, 0, 0};
-    EXPECT_NEAR(engineering::ExcavationVolume(xr, yr, z, -3), 510, 1e-6);
-    EXPECT_EQ(engineering::ExcavationVolume({0, 1, 0}, {0, 0, 1}, {0, 0, 0}, -3), 0);
+    EXPECT_NEAR(engineering::ExcavationVolume(xr, yr, z, -3, engineering::PrintedExcavation), 510, 1e-6);
+    EXPECT_EQ(engineering::ExcavationVolume({0, 1, 0}, {0, 0, 1}, {0, 0, 0}, -3, engineering::PrintedExcavation), 0);
+}
+
+// The printed pit moves every corner out by 1 / |sin| of its half angle,
+// however sharp; only a corner whose sine is 0 keeps the plain 1 m.
+TEST(FoundationExcavation, SharpCornersMoveOutAlongTheirBisector) {
+    const double deg = std::atan(1.0) / 45;
+    const struct {
+        double a1, a2, d;
+    } cases[] = {
+        {0, 90 * deg, 1.414214},   // 1 / sin 45
+        {0, 10 * deg, 11.473713},  // 1 / sin 5 = 1 / 0.0871557
+        {0, 11 * deg, 10.433431},  // 1 / sin 5.5 = 1 / 0.0958458
+        {0, 0, 1},                 // sine 0
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(engineering::ExcavationCornerOffset(c.a1, c.a2, engineering::PrintedExcavation), c.d, 1e-5) << c.a2;
+    // The right triangle of legs 60 and 11 (hypotenuse 61), its corner at the
+    // origin atan(11 / 60) = 10.39 degrees (half-angle sine 0.0905), ground 0
+    // and foundation -3 m. Its inradius is (60 + 11 - 61) / 2 = 5, so the
+    // bottom outline (1 m off every edge) is the triangle scaled by 6 / 5 and
+    // the top (2 m off: 1 + 3 / 3) by 7 / 5: areas 330 x 1.44 = 475.2 and
+    // 330 x 1.96 = 646.8, h = 3. The side bands are the area between them,
+    // 171.6: V1 = 475.2 x 3 + 171.6 x 1.5 = 1683.0; V2 = (475.2 + 646.8) / 2
+    // x 3 = 1683.0. Excavation 1683.0 m3.
+    const std::vector<double> x = {0, 60, 60, 0}, y = {0, 0, 11, 0}, z(4, 0.0);
+    EXPECT_NEAR(engineering::ExcavationVolume(x, y, z, -3, engineering::PrintedExcavation), 1683.0, 1e-4);
+    // The screen's take-off keeps that corner at 1 m: a smaller pit.
+    EXPECT_LT(engineering::ExcavationVolume(x, y, z, -3, engineering::ScreenExcavation), 1683.0 - 1);
 }
 
 // The demo's single footings on their 30 x 30 cm columns (the record's
