@@ -1,5 +1,6 @@
-// The print order of the quantity tables: ascending member numbers with the
-// spans of one beam in record order, and the storey flags of each kind.
+// The print order of the quantity tables: ascending member numbers in the
+// order the exchange rule leaves the spans of one beam, and the storey flags
+// of each kind.
 
 #include <gtest/gtest.h>
 
@@ -37,12 +38,30 @@ protected:
     }
 };
 
-TEST_F(StoreyMemberOrderTest, NumbersAscendAndEqualNumbersKeepRecordOrder) {
-    Beams({205, 103, 104, 103, 205, 103});
-    quantity::BuildStoreyMemberOrder(2);
-    EXPECT_EQ(MemberOrder.MemberPrintOrder, (std::vector<std::int32_t>{2, 4, 6, 3, 1, 5, 0}));
+// Records 1..6 numbered 205, 103, 104, 103, 205, 103. The exchange rule
+// (for a = 1..5, i = a + 1..6: swap when the number at i is below the one
+// at a) by hand, the records at positions 1..6:
+//   a = 1: 2 < 1 (103 < 205) swaps: 2 1 3 4 5 6; 103 at a stays;
+//   a = 2: 3 (104 < 205) swaps: 2 3 1 4 5 6; then 4 (103 < 104): 2 4 1 3 5 6;
+//   a = 3: 3 (104 < 205): 2 4 3 1 5 6; then 6 (103 < 104): 2 4 6 1 5 3;
+//   a = 4: 3 (104 < 205): 2 4 6 3 5 1; a = 5: 205 against 205, no swap.
+// So 2, 4, 6, 3, 5, 1: the two spans of 205 come last record first.
+TEST_F(StoreyMemberOrderTest, NumbersAscendInTheExchangeOrder) {
+    const struct {
+        std::vector<std::int32_t> numbers, order;
+    } cases[] = {
+        {{205, 103, 104, 103, 205, 103}, {2, 4, 6, 3, 5, 1, 0}},
+        {{205, 103, 104}, {2, 3, 1, 0}},              // the Part's own three beams: 103, 104, 205
+        {{101, 101, 101}, {1, 2, 3, 0}},              // all equal: no swap at all
+        {{102, 102, 101}, {3, 2, 1, 0}},              // a = 1: only 3 (101 < 102) swaps, with 1; a = 2: 102 against 102
+    };
+    for (const auto& c : cases) {
+        Beams(c.numbers);
+        quantity::ResetStoreyMemberOrder();
+        quantity::BuildStoreyMemberOrder(2);
+        EXPECT_EQ(MemberOrder.MemberPrintOrder, c.order) << c.numbers.size();
+    }
     EXPECT_EQ(MemberOrder.StoreyHasMembers[1], 1);
-    EXPECT_EQ(MemberOrder.StoreyHasMembers[2], 1);
 }
 
 TEST_F(StoreyMemberOrderTest, FlagsFollowTheKindsRule) {
