@@ -64,6 +64,26 @@ TEST_F(StoreyMemberOrderTest, NumbersAscendInTheExchangeOrder) {
     EXPECT_EQ(MemberOrder.StoreyHasMembers[1], 1);
 }
 
+// The demo's beams as read, their numbers rising with the record; the first
+// two made 103 and the third 102 (two spans of one beam after a beam of a
+// lower number). a = 1: record 2 (103) does not go below 103, record 3 (102)
+// does: 3 2 1; a = 2: record 1 (103) does not go below record 2's 103; the
+// rest are higher and in order. So 3, 2, 1, 4, 5, ... : the two spans of 103
+// come last record first.
+TEST_F(StoreyMemberOrderTest, TheDemosBeamsWithTwoSpansOfOneNumber) {
+    const std::int32_t n = Model.BeamTotal;
+    ASSERT_GT(n, 4);
+    Model.BeamTable[1].Number = Model.BeamTable[2].Number = 103;
+    Model.BeamTable[3].Number = 102;
+    for (std::int32_t e = 4; e <= n; ++e)
+        ASSERT_GT(Model.BeamTable[e].Number, e == 4 ? 103 : Model.BeamTable[e - 1].Number) << e;
+    quantity::BuildStoreyMemberOrder(2);
+    std::vector<std::int32_t> expected = {3, 2, 1};
+    for (std::int32_t e = 4; e <= n; ++e) expected.push_back(e);
+    expected.push_back(0);
+    EXPECT_EQ(MemberOrder.MemberPrintOrder, expected);
+}
+
 TEST_F(StoreyMemberOrderTest, FlagsFollowTheKindsRule) {
     struct Case {
         int optionBit;
