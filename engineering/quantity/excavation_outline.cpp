@@ -32,8 +32,9 @@ double LowestFoundationBottom(const ExcavationRules& rules) {
         low = std::min(low, double(ff::StripBottomLevel(i)));
     for (std::int32_t i = 1; i <= decltype(m.SingleFootingTable)::Upper && ff::FootingColumn(ff::Footing(i)) != 0; ++i)
         low = std::min(low, double(ff::FootingBottomLevel(ff::Footing(i))));
-    for (std::int32_t i = 1; rules.TieBeamsLowerThePit && i <= decltype(m.TieBeamTable)::Upper && ff::TieAxis(i) != 0; ++i)
-        low = std::min(low, double(ff::TieBottomLevel(i)));
+    if (rules.TieBeamsLowerThePit)
+        for (std::int32_t i = 1; i <= decltype(m.TieBeamTable)::Upper && ff::TieAxis(i) != 0; ++i)
+            low = std::min(low, double(ff::TieBottomLevel(i)));
     for (std::int32_t i = 1; i <= decltype(m.SlabFoundationTable)::Upper && ff::MatAxis1(i) != 0; ++i)
         low = std::min(low, double(ff::MatBottomLevel(i)));
     return low;

@@ -55,7 +55,8 @@ struct BackSpanEnd {
     double at;
     bool column;
 };
-constexpr BackSpanEnd BackSpanEnds[] = {{0, 0, true}, {0, 2.25, false}, {1, 0, true}, {2, 0, true}, {2, 2.75, false}, {3, 0, true}};
+constexpr BackSpanEnd BackSpanEnds[] = {{0, 0, true},  {0, 2.25, false}, {1, 0, true},
+                                        {2, 0, true},  {2, 2.75, false}, {3, 0, true}};
 
 void AppendBackLineFooting(const DemoBuilding& b, RecordPatch<FR>& the, RecordPatch<TD>& tmx) {
     const int ny = b.spec.baysY;

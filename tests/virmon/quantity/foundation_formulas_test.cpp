@@ -55,7 +55,8 @@ TEST(Excavation, CornerOffsetAlongTheBisector) {
         {0, 11 * deg, 1},                // sin 5.5 = 0.096 < 0.1
         {0, 12 * deg, 9.566772},         // sin 6 = 0.1045: 1 / 0.1045
     };
-    for (const auto& c : cases) EXPECT_NEAR(engineering::ExcavationCornerOffset(c.a1, c.a2, engineering::ScreenExcavation), c.r, 1e-5) << c.a2;
+    for (const auto& c : cases)
+        EXPECT_NEAR(engineering::ExcavationCornerOffset(c.a1, c.a2, engineering::ScreenExcavation), c.r, 1e-5) << c.a2;
 }
 
 TEST(Excavation, ASpikeOfTheOutlineKeepsOneMetreAtItsTip) {
