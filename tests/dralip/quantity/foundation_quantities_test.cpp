@@ -173,6 +173,19 @@ TEST_F(FoundationQuantityTest, TieBeamRowBarsAndTotals) {
     EXPECT_EQ(bars[2], "Etriye   ¡  20¡  8 ¡  140¡");
 }
 
+// The dowels of a column whose index passes 999 carry 5000 + the index, here
+// 6001 for column 1001 (member 107): they print under that column's cell,
+// "¡" + "S" + the first 5 characters of "107" and blanks, not under the
+// member before them.
+TEST_F(FoundationQuantityTest, DowelsOfAColumnPastIndex999KeepTheirColumnsCell) {
+    double concrete = 0, formwork = 0, excavation = 0;
+    quantity::CollectFoundationRebar(concrete, formwork, excavation);
+    model::Model.ColumnTable[1001].Number = 107;
+    Quantity.FoundationRebarRows.push_back({6001, "Filiz    ¡   4¡ 16 ¡  170¡"});
+    const std::string text = PrintText([] { quantity::PrintFoundationRebarTable(); });
+    EXPECT_NE(text.find("¡S107  ¡Filiz    ¡   4¡ 16 ¡  170¡"), std::string::npos) << text;
+}
+
 // The material filter leaves out an excluded footing's row and bars only.
 TEST_F(FoundationQuantityTest, FilteredFootingSkipsOnlyItsOwnMember) {
     model::Model.ContinuousFootingTable[2].V20 = 1;
