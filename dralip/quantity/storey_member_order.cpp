@@ -79,6 +79,8 @@ void BuildStoreyMemberOrder(std::int32_t kind) {
     for (std::int32_t s = 1; s <= last; ++s) MemberOrder.StoreyHasMembers[s] = 0;
     const std::int32_t n = RecordCount(table);
     const std::int32_t divisor = Divisor(table);
+    if (table == 2)
+        for (std::int32_t e = 1; e <= n; ++e) Model.BeamTable[e].PrintMark = 0;
     for (std::int32_t e = 1; e <= n; ++e) {
         const std::int32_t s = MemberNumber(table, e) / divisor;
         if (s < 0 || s > 99) continue;

@@ -102,6 +102,21 @@ TEST_F(StoreyMemberOrderTest, FlagsFollowTheKindsRule) {
     }
 }
 
+// The beam orders (kinds 2 and 4) set every beam's print mark back to 0;
+// the column order leaves the beams alone.
+TEST_F(StoreyMemberOrderTest, TheBeamOrdersClearThePrintMarks) {
+    const struct {
+        std::int32_t kind;
+        std::int16_t mark;
+    } cases[] = {{2, 0}, {4, 0}, {3, 7}};
+    for (const auto& c : cases) {
+        for (std::int32_t e = 1; e <= Model.BeamTotal; ++e) Model.BeamTable[e].PrintMark = 7;
+        quantity::BuildStoreyMemberOrder(c.kind);
+        EXPECT_EQ(Model.BeamTable[1].PrintMark, c.mark) << c.kind;
+        EXPECT_EQ(Model.BeamTable[Model.BeamTotal].PrintMark, c.mark) << c.kind;
+    }
+}
+
 TEST_F(StoreyMemberOrderTest, AnEmptyTableEndsAtOnce) {
     Beams({});
     quantity::BuildStoreyMemberOrder(2);
