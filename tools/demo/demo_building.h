@@ -329,6 +329,13 @@ struct BuildingSpec {
     // The foundation members of the quantity take-off's foundation tables
     // (tools/demo/demo_foundation_quantities.cpp).
     bool foundationQuantities = false;
+    // With them, a third continuous footing of five spans along the back
+    // line, 15 m from its first column to its last: spans of 2.25 m and
+    // 2.75 m on either side of the inner columns.
+    bool multiSpanFooting = false;
+    // With them, the soil file's trailer describes a mat foundation: its
+    // formwork, concrete and bar weights by diameter slot.
+    bool matQuantityTotals = false;
     // The one-bay, one-storey building counted by hand: its footings' and
     // its strip's undersides 1.2 m below the ground (tools/demo/demo_one_bay.cpp).
     bool oneBay = false;

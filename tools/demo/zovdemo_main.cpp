@@ -52,6 +52,9 @@
 // seismic report. --beam-shear-chapters adds beams resting on beams and
 // coupling beams with and without diagonal bars.
 // --ground-outline gives the building a ground outline (the excavation).
+// --multi-span-footing (with the foundation quantities) adds a footing of
+// five spans on the back line; --mat-quantity-totals a mat foundation's
+// totals in the soil file's trailer.
 // --window-piers (with --infill-walls) counts the windows of infill walls: a
 // window beside a column in an infill on a beam and in a wall-table wall.
 // --storey-wall puts a brick wall of the wall table on the slab of storey 2.
@@ -340,7 +343,7 @@ int Usage() {
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks] [--self-linked-top-row]\n"
                  "       [--analysis equivalent|modal|time-history] [--hht-integration] [--user-spectrum] [--nonlinear] [--second-mode] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--fea-strips-tenth] [--fea-wall-column] [--stair-model] [--stair-flight] [--fea-report] [--variety] [--direction-beam] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
-                 "       [--geotechnical] [--closed-projections] [--turned-wall] [--ground-slab] [--infill-walls] [--window-piers] [--infill-wall-analysis] [--wall-effect-design] [--beam-shear-chapters] [--ground-outline] [--foundation-quantities] [--storey-wall] [--plan-details] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
+                 "       [--geotechnical] [--closed-projections] [--turned-wall] [--ground-slab] [--infill-walls] [--window-piers] [--infill-wall-analysis] [--wall-effect-design] [--beam-shear-chapters] [--ground-outline] [--foundation-quantities] [--multi-span-footing] [--mat-quantity-totals] [--storey-wall] [--plan-details] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
                  "       [--footing-cantilevers]\n"
                  "       [--column-loads]\n"
                  "       [--quantity-members]\n"
@@ -758,6 +761,14 @@ int main(int argc, char** argv) {
         }
         if (a == "--foundation-quantities") {
             spec.foundationBars = spec.groundOutline = spec.foundationQuantities = true;
+            continue;
+        }
+        if (a == "--multi-span-footing") {
+            spec.foundationBars = spec.groundOutline = spec.foundationQuantities = spec.multiSpanFooting = true;
+            continue;
+        }
+        if (a == "--mat-quantity-totals") {
+            spec.foundationBars = spec.groundOutline = spec.foundationQuantities = spec.matQuantityTotals = true;
             continue;
         }
         if (a == "--infill-walls") {

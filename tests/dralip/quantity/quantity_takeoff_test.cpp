@@ -105,6 +105,70 @@ TEST_F(QuantityTakeOffTest, APrintRecordsTheSameItemsWhateverTheLastOneLeft) {
     for (std::size_t k = 0; k < rows.size(); ++k) EXPECT_EQ(Quantity.FoundationRebarRows[k].Member, rows[k].Member) << k;
 }
 
+// The fill kind that most slabs share names the filler column. The demo's
+// 18 slabs (3 storeys of 3 x 2 bays): on storey 1 the ribbed slab of fill
+// code 107 (kind 1), the waffle of 305 (kind 3), the void slab of 208 with
+// system byte 2 (kind 4, not 2) and three slabs without ribs (kind 0); the
+// 12 slabs of storeys 2 and 3 have no ribs (kind 0): 15 of kind 0, so 0.
+// The cases then give storey 2 and storey 3 ribs 10 / 50 and a fill code
+// each (storey 3's last slab apart), the counts by hand (kinds 0 1 2 3 4):
+//   207 / 107 / 107: 3 7 6 1 1 -> 1;   207 / 307 / 307: 3 1 6 7 1 -> 3;
+//   207 / 307 / none: 4 1 6 6 1, kinds 2 and 3 tie -> the lower, 2;
+//   207 / 208 system 2 / same: 3 1 6 1 7 -> 4;
+//   107 / 520 / 520: 520 / 100 = 5 is above 4, so kind 0: 9 7 0 1 1 -> 0;
+//   207 with no rib spacing / 107 / 107: storey 2 stays kind 0: 9 7 0 1 1 -> 0.
+TEST_F(QuantityTakeOffTest, MostSlabsFillKindNamesTheFillerColumn) {
+    model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.FloorCount, 18);
+    EXPECT_EQ(quantity::DominantSlabFill(), 0);
+    struct Fill {
+        std::int16_t spacing, code;
+        std::uint8_t system;
+    };
+    const Fill none{0, 0, 0};
+    const struct {
+        Fill second, third, thirdLast;
+        std::int32_t kind;
+    } cases[] = {
+        {{50, 207, 0}, {50, 107, 0}, {50, 107, 0}, 1},
+        {{50, 207, 0}, {50, 307, 0}, {50, 307, 0}, 3},
+        {{50, 207, 0}, {50, 307, 0}, none, 2},
+        {{50, 207, 0}, {50, 208, 2}, {50, 208, 2}, 4},
+        {{50, 107, 0}, {50, 520, 0}, {50, 520, 0}, 0},
+        {{0, 207, 0}, {50, 107, 0}, {50, 107, 0}, 0},
+    };
+    for (const auto& c : cases) {
+        for (std::int32_t e = 1; e <= m.FloorCount; ++e) {
+            model::FloorEntry& f = m.FloorTable[e];
+            const std::int32_t storey = f.Number / m.SlabDivisor;
+            if (storey < 2) continue;
+            const Fill& g = storey == 2 ? c.second : e == m.FloorCount ? c.thirdLast : c.third;
+            f.V7 = g.spacing > 0 || g.code > 0 ? 10 : 0;
+            f.V8 = g.spacing;
+            f.V13 = g.code;
+            f.V25 = g.system;
+        }
+        EXPECT_EQ(quantity::DominantSlabFill(), c.kind) << c.second.code << " " << c.third.code;
+    }
+    // The tie of kinds 2 and 3 printed: the summary heads its filler column
+    // with the gas-concrete word, the cell's tenth character left blank.
+    const Fill tie[] = {{50, 207, 0}, {50, 307, 0}};
+    for (std::int32_t e = 1; e <= m.FloorCount; ++e) {
+        model::FloorEntry& f = m.FloorTable[e];
+        const std::int32_t storey = f.Number / m.SlabDivisor;
+        if (storey < 2) continue;
+        const bool plain = storey == 3 && e == m.FloorCount;
+        f.V7 = plain ? 0 : 10;
+        f.V8 = plain ? 0 : tie[storey - 2].spacing;
+        f.V13 = plain ? 0 : tie[storey - 2].code;
+        f.V25 = 0;
+    }
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText(Chapter);
+    EXPECT_EQ(Quantity.DominantSlabFillKind, 2);
+    EXPECT_NE(text.find("\xA1Sto. > Story name     \xA1 Concrete\xA1R.C.Form \xA1Gas conc. \xA1"), std::string::npos);
+}
+
 // The opening below a beam deepens its row; the cantilever end adds its face.
 TEST_F(QuantityTakeOffTest, ExtraDepthAndFreeEnd) {
     const std::string text = PrintText(Chapter);
