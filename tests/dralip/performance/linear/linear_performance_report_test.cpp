@@ -482,11 +482,10 @@ namespace {
 
 using namespace dralip::linear;
 
-// The report's mode, from the existing bars and the performance analysis:
-// without the analysis a project whose survey of the existing bars (".MED")
-// is loaded is mode 2 and one without it mode 0, whatever its
-// existing-building bit; with the analysis the nonlinear moment-capacity
-// kind (2) is mode 1 and the other kinds mode 2.
+// The report's mode, from the existing bars alone: a project whose survey of
+// the existing bars (".MED") is loaded is mode 2 and one without it mode 0,
+// whatever its existing-building bit, and an outside performance analysis
+// of any kind changes neither (it never makes mode 1).
 TEST_F(LinearPerformanceReportOnDemo, ModeFromThePerformanceAnalysis) {
     model::ProjectModel& m = model::Model;
     ASSERT_EQ(model::ResultFiles.ExistingRebarMode, 1);
@@ -495,7 +494,7 @@ TEST_F(LinearPerformanceReportOnDemo, ModeFromThePerformanceAnalysis) {
         int survey, existing, analysis, kind, mode;
     };
     const Case cases[] = {{1, 1, 0, 2, 2}, {0, 1, 0, 2, 0}, {1, 0, 0, 2, 2}, {0, 0, 0, 2, 0}, {1, 1, 1, 1, 2},
-                          {1, 1, 1, 2, 1}, {1, 1, 1, 3, 2}, {0, 0, 1, 2, 1}, {0, 0, 1, 1, 2}};
+                          {1, 1, 1, 2, 2}, {1, 1, 1, 3, 2}, {0, 0, 1, 2, 0}, {0, 0, 1, 1, 0}, {0, 1, 1, 3, 0}};
     for (const Case& c : cases) {
         model::ResultFiles.ExistingRebarMode = c.survey;
         m.OptionBit1 = c.existing;
