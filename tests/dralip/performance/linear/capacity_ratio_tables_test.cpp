@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <map>
 #include <vector>
 
 #include "../../chapters/golden_files.h"
@@ -30,6 +31,7 @@
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/plan/column_shear_section.h"
 #include "engineering/design/section_design_state.h"
+#include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
@@ -436,6 +438,47 @@ TEST_F(CapacityRatioTablesOnDemo, BalancedStoreyShearCapacityDividesByTheTableHe
     EXPECT_GT(rows, 0);
 }
 
+
+// The beams' tally at each joint of the balanced chapter: each chain end
+// standing on a column at the joint adds 4·t (once per case), t = 100 for a
+// beam of the project's own material set 0 and 1 for another set. So a
+// joint with two such ends of set 0 holds 800, three 1200, and an end of
+// another set adds 4. Counted here from the chains' end records.
+TEST_F(CapacityRatioTablesOnDemo, TheBeamTallyOfEachJoint) {
+    const model::ProjectModel& m = model::Model;
+    ComputeMemberCapacities(2);
+    (void)PrintText([] { PrintBalancedMomentPerformance(2, 0); });
+    std::map<std::int32_t, float> expected;
+    const float basement = model::LowerBasementLevel();
+    for (std::int32_t b = 1; b <= m.BeamTotal; ++b) {
+        model::BeamRecord head;
+        rt::Get(model::BeamFileNo, b, head);
+        if (head.Get(model::BeamRecord::PanelRecord) > 0) continue;
+        const BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(b)];
+        // Only a chain's first record counts the chain.
+        if (b > 1 && LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(b - 1)].ChainEnd >= b) continue;
+        const std::int32_t storey = m.BeamTable[b].Number / m.BeamDivisor;
+        if (!(m.StoreyTable[storey].Level > basement + 0.5f)) continue;
+        model::BeamRecord last;
+        rt::Get(model::BeamFileNo, row.ChainEnd, last);
+        const float t = m.BeamTable[b].MaterialNumber == 0 ? 100.0f : 1.0f;
+        if (head.Get(model::BeamRecord::StartColumn) > 0) expected[head.Get(model::BeamRecord::StartNode)] += 4 * t;
+        if (last.Get(model::BeamRecord::EndColumn) > 0) expected[last.Get(model::BeamRecord::EndNode)] += 4 * t;
+    }
+    std::map<float, int> seen;
+    for (const auto& [joint, tally] : expected) {
+        if (joint <= 0) continue;
+        EXPECT_FLOAT_EQ(LinearCapacity.Joints->Beam[joint][0], tally) << joint;
+        ++seen[tally];
+    }
+    // Every beam of this demo is of an existing material set: a joint with
+    // two connected ends holds 8, with three 12, with four 16, and no other
+    // value.
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_GT(seen[8.0f], 0);
+    EXPECT_GT(seen[12.0f], 0);
+    EXPECT_GT(seen[16.0f], 0);
+}
 
 // A wall row's case shear under the capacity-limit forces is its capacity
 // moment over the mean table height of the panel's two end columns.
