@@ -56,8 +56,9 @@ double SlabNeighbourExtension(int edge, const R& neighbour, bool demand, bool jo
     return clear / 4 + SlabEdgePairSum(neighbour, shared) / 2;
 }
 
-bool SlabRunsFromRibsIntoSolid(const model::FloorEntry& slab, const model::FloorEntry& neighbour) {
-    const auto ribbed = [](const model::FloorEntry& e) { return e.V7 > 0 && e.V8 > 0; };
+bool SlabRunsFromRibsIntoSolid(const model::FloorEntry& slab, const model::FloorEntry& neighbour,
+                               const SlabQuantityRules& rules) {
+    const auto ribbed = [&](const model::FloorEntry& e) { return (rules.RibsBySpacingAlone || e.V7 > 0) && e.V8 > 0; };
     return ribbed(slab) && !ribbed(neighbour);
 }
 
