@@ -93,8 +93,8 @@ std::vector<ColumnBarGroup> ColumnMemberGroups(const ColumnMemberBars& m) {
     const double b = m.b, h = m.h, c = m.Cover, cp = c - 1.5, k = m.Hook, phi = m.StirrupDiameter;
     const double hbc = 100 * m.hb;
 
-    // Longitudinal bars; the web bars of a rectangle (bars or mesh wires)
-    // reach as far beyond the member as its main bars.
+    // Longitudinal bars, and the web bars of a rectangle (bars or mesh
+    // wires).
     const double e = Extension(m, m.MainDiameter);
     if (m.SectionType == 3) {
         for (const engineering::PolygonBarGroup& g : m.PolygonBars)
@@ -104,7 +104,9 @@ std::vector<ColumnBarGroup> ColumnMemberGroups(const ColumnMemberBars& m) {
     }
     if (rect) {
         const engineering::WebBarGroup web = engineering::RectangularWebBars(WallBarsOf(m));
-        Add(out, ColumnBarRow::Web, web.Count, web.Diameter, m.L0 + e, web.BarCode, 2);
+        const bool asMain = engineering::PrintedColumnBarRules().WebBarsReachAsFarAsMainBars;
+        Add(out, ColumnBarRow::Web, web.Count, web.Diameter, m.L0 + (asMain ? e : Extension(m, web.Diameter)),
+            web.BarCode, 2);
     }
     // A wall held in the column table: its horizontal bars, end-zone hoops,
     // second stirrups and ties.

@@ -624,7 +624,8 @@ void MeasureColumns() {
             }
             const engineering::WebBarGroup web = engineering::RectangularWebBars(w);
             if (web.Count > 0 && web.Diameter > 0) {
-                const double length = engineering::ColumnBarLength(in, web.Diameter, rules);
+                const double reach = rules.WebBarsReachAsFarAsMainBars ? d : web.Diameter;
+                const double length = engineering::ColumnBarLength(in, reach, rules);
                 AddMemberBarWeight(storey, web.Count, web.Diameter, length, 3, web.BarCode);
             }
             if (w.WallType != 0) {

@@ -74,11 +74,13 @@ TEST(SlabBarLengths, ExtensionIntoTheNeighbour) {
 // Bars stop where they would run from ribs into a slab without: on screen
 // ribs are a rib width and spacing, so a vault (rise 100 % in the spacing,
 // no width) has none; in print the spacing alone, so the vault has ribs, its
-// bars stop at a solid slab and a joist slab's run on into it.
+// bars stop at a solid slab and a joist slab's run on into it; a dome whose
+// rise is not given counts by its measured 60 %.
 TEST(SlabBarLengths, BarsStopWhereRibsMeetASolidSlab) {
-    model::FloorEntry joist, solid, vault;
+    model::FloorEntry joist, solid, vault, dome;
     joist.V7 = 10, joist.V8 = 50;
     vault.V5 = 5, vault.V8 = 100;  // its rise, %
+    dome.V5 = 3;                   // its rise not given: measured as 60 %
     struct Case {
         const char* what;
         const model::FloorEntry &slab, &neighbour;
@@ -88,6 +90,7 @@ TEST(SlabBarLengths, BarsStopWhereRibsMeetASolidSlab) {
         {"joist into solid", joist, solid, true, true},   {"joist into vault", joist, vault, true, false},
         {"joist into joist", joist, joist, false, false}, {"vault into solid", vault, solid, false, true},
         {"solid into joist", solid, joist, false, false}, {"solid into vault", solid, vault, false, false},
+        {"joist into dome", joist, dome, true, false},    {"dome into solid", dome, solid, false, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(engineering::SlabRunsFromRibsIntoSolid(c.slab, c.neighbour, ScreenSlabQuantityRules()), c.screen)

@@ -1275,10 +1275,6 @@ TEST_F(DemoQuantityReport, TransverseRibsOfOneWayJoistSlabsUnderBothRules) {
     engineering::SlabQuantityRules viewerRibs = engineering::PrintedSlabQuantityRules();
     viewerRibs.TransverseRibsEveryFourMetresUpToSeven = false;
     viewerRibs.TransverseRibTiesToTheNearest = false;
-    // The first run keeps the shells' measured rises in the slab table; both
-    // runs compared read them so (a joist slab's bars run on into a shell
-    // whose rib spacing holds a rise).
-    run(viewerRibs);
     const auto screen = run(viewerRibs);
     const auto print = run(engineering::PrintedSlabQuantityRules());
     const int d14 = virmon::QuantityDiameterSlot(14), d8 = virmon::QuantityDiameterSlot(8);
