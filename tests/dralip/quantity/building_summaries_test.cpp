@@ -66,13 +66,18 @@ protected:
         s.infillWalls = true;
         return s;
     }
+    // The first beam of the beam list that carries a wall thicker than 8 cm.
+    static std::int32_t WallBeam() {
+        const auto& m = model::Model;
+        for (std::int32_t k = 1; k <= m.BeamCount; ++k)
+            if (m.BeamTable[k].V17 % 1000 >= 9 && m.BeamTable[k].V18 % 10000 >= 1) return k;
+        return 0;
+    }
 };
 
 TEST_F(WallOnLinkedBeamTest, ALinkedBeamTakesTheWallsTopBandOff) {
     auto& m = model::Model;
-    std::int32_t r = 0;
-    for (std::int32_t k = 1; k <= m.BeamCount && r == 0; ++k)
-        if (m.BeamTable[k].V17 % 1000 >= 9 && m.BeamTable[k].V18 % 10000 >= 1) r = k;
+    const std::int32_t r = WallBeam();
     ASSERT_GT(r, 0);
     const model::BeamEntry& e = m.BeamTable[r];
     const std::int32_t storey = e.Number / m.BeamDivisor;
@@ -115,9 +120,7 @@ TEST_F(WallOnLinkedBeamTest, ALinkedBeamTakesTheWallsTopBandOff) {
 // loses no ends; a wall of no height books nothing, its door neither.
 TEST_F(WallOnLinkedBeamTest, AWallOnABeamLosesItsOpeningsAndEnds) {
     auto& m = model::Model;
-    std::int32_t r = 0;
-    for (std::int32_t k = 1; k <= m.BeamCount && r == 0; ++k)
-        if (m.BeamTable[k].V17 % 1000 >= 9 && m.BeamTable[k].V18 % 10000 >= 1) r = k;
+    const std::int32_t r = WallBeam();
     ASSERT_GT(r, 0);
     long free = 1;
     while (m.OpeningTable[free].V1 != 0) ++free;
