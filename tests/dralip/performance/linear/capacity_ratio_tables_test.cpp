@@ -5,6 +5,7 @@
 // against golden files reviewed by hand, with the tallies they fill; the
 // wall-like columns' shear factors by the project's critical heights.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -30,6 +31,7 @@
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/plan/column_shear_section.h"
 #include "engineering/design/section_design_state.h"
+#include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
@@ -598,6 +600,26 @@ TEST_F(WallFactorRatioTablesOnDemo, AWallTakesItsShearFactorsWhereItsCriticalHei
     ASSERT_EQ(model::ResultFiles.HcrPresent, 0);
     const ScheduleParameters again = LoadScheduleParameters();
     for (const auto& [c, position] : WallColumns(again)) EXPECT_GT(ColumnCapacityValues(c, 2, again).BetaY, 1.0) << c;
+}
+
+// Hw/Lw of the Y wall, 150 cm deep, on the front right column line (its
+// storeys 2 and 3): its stack goes down into the basement storey, so with
+// the storey levels 0, 3, 6 and 9 m and the basement level at 3 m its
+// height counts from the basement level, not from the foot of storey 1:
+// Hw = 9 − 3 = 6 m and Hw/Lw = 100 · 6 / 150 = 4.00 in both storeys (from
+// the foot it would be 100 · 9 / 150 = 6.00).
+TEST_F(WallFactorRatioTablesOnDemo, AStackFromTheBasementTakesItsHeightFromTheBasementLevel) {
+    ASSERT_TRUE(PrepareCapacityRatioTallies(2));
+    ASSERT_EQ(model::LowerBasementLevel(), 3.0f);
+    const ScheduleParameters s = LoadScheduleParameters();
+    int found = 0;
+    for (const auto& [c, position] : WallColumns(s)) {
+        const ColumnRatioValues v = ColumnCapacityValues(c, 2, s);
+        if (std::max(v.bX, v.bY) != 150) continue;
+        ++found;
+        EXPECT_NEAR(v.HwLw, 4.0, 1e-9) << c;
+    }
+    EXPECT_EQ(found, 2);
 }
 
 // A project designed without earthquake (zone coefficient 0) is no
