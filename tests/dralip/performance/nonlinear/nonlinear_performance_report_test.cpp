@@ -37,6 +37,7 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "support/report_value.h"
@@ -858,6 +859,71 @@ TEST(ShearStressLimitFactor, FallsFromOneToAHalf) {
         float tau, factor;
     } cases[] = {{0, 1}, {0.65f, 1}, {0.975f, 0.75f}, {1.3f, 0.5f}, {2, 0.5f}};
     for (const auto& c : cases) EXPECT_NEAR(ShearStressLimitFactor(c.tau), c.factor, 1e-5) << c.tau;
+}
+
+// The demo of two blocks: the X beams across the blocks' joint have their
+// ends on two storey rows (r1 of the left block, r2 of the right one).
+class NonlinearReportTwoBlocks : public NonlinearReportOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = NonlinearReportOnDemo::Spec();
+        s.twoBlocks = true;
+        return s;
+    }
+};
+
+// A beam counts once per push, in the storey row of its end with the worse
+// zone (the first end when both have it), and once as a beam of its axis in
+// the higher of its two rows. Its plastic rotations are set per push, 0 or
+// 0.5 rad at each end: 0.5 rad over a hinge length of h/200 m is a curvature
+// of some 2/m above yield, strains of tenths, so that end is in zone 4
+// (collapse), while an end at yield is not; so (0, 0.5) counts zone 4 in
+// row r2, (0.5, 0) and (0.5, 0.5) in row r1. The beam runs along X
+// (cx = 1 > 0.2, cy = 0): one X beam in the higher row. Its counts are the
+// difference from the run where the beam is left out of the table.
+TEST_F(NonlinearReportTwoBlocks, ABeamCountsInTheRowOfItsWorseEnd) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t beam = 0;
+    B rec;
+    for (std::int32_t i = 1; i <= m.BeamTotal && beam == 0; ++i) {
+        rt::Get(model::BeamFileNo, i, rec);
+        if (rec.Get(B::PanelRecord) == 0 && rec.Get(B::DiaphragmRowA) > 0 && rec.Get(B::DiaphragmRowB) > 0 &&
+            rec.Get(B::DiaphragmRowA) != rec.Get(B::DiaphragmRowB))
+            beam = i;
+    }
+    ASSERT_GT(beam, 0);
+    const std::int32_t r1 = rec.Get(B::DiaphragmRowA), r2 = rec.Get(B::DiaphragmRowB);
+    double s[8] = {};
+    std::int32_t supports[2] = {};
+    shear_punching::BeamSpanRebarAreas(beam, 1, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], supports[0], supports[1]);
+    ASSERT_EQ(shear_punching::BeamSpan.SpanFirstBeam, beam);
+    ASSERT_EQ(shear_punching::BeamSpan.SpanLastBeam, beam);
+    B second;
+    const std::int32_t at = model::SecondSetBeamRecord(m, beam);
+    rt::Get(model::BeamFileNo, at, second);
+    const float first[5] = {0, 0, 0.5f, 0.5f, 0}, last[5] = {0, 0.5f, 0, 0.5f, 0.5f};
+    for (int k = 1; k <= 4; ++k) {
+        second.Set(B::LeftMoment, 12 + k, first[k]);
+        second.Set(B::RightMoment, 12 + k, last[k]);
+    }
+    rt::Put(model::BeamFileNo, at, second);
+    (void)Report();
+    const NonlinearReportState with = NonlinearReport;
+    rec.Set(B::PanelRecord, std::int16_t{1});
+    rt::Put(model::BeamFileNo, beam, rec);
+    (void)Report();
+    const NonlinearReportState without = NonlinearReport;
+    const std::int32_t rowOfPush[5] = {0, r2, r1, r1, r2};
+    for (int z = 1; z <= 4; ++z)
+        for (std::int32_t row : {r1, r2})
+            for (int k = 1; k <= 4; ++k)
+                EXPECT_EQ(with.StoreyBeamZoneCount[z][row][k] - without.StoreyBeamZoneCount[z][row][k],
+                          z == 4 && row == rowOfPush[k] ? 1 : 0)
+                    << "zone " << z << " row " << row << " push " << k;
+    const std::int32_t higher = std::max(r1, r2), lower = std::min(r1, r2);
+    EXPECT_EQ(with.StoreyBeamCount[higher][1] - without.StoreyBeamCount[higher][1], 1);
+    EXPECT_EQ(with.StoreyBeamCount[higher][2] - without.StoreyBeamCount[higher][2], 0);
+    EXPECT_EQ(with.StoreyBeamCount[lower][1] - without.StoreyBeamCount[lower][1], 0);
 }
 
 }  // namespace
