@@ -60,13 +60,24 @@ protected:
     }
 };
 
+// The demo as an ACI 318 project: its options file gives the concrete code
+// index 3 (option 22.2).
+class AciSlabDemoTest : public CompactSlabDemoTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.optionValues = "22.2=3";
+        return spec;
+    }
+};
+
 // Under ACI 318 (code index 3) line 12 prints fck in all six fields: the
 // demo's slab classes are C25 under strength design, fck = 250 ("  250.00"
 // in the 8-character fields). The warning still follows the stored
 // stresses: the demo's (at most 35.43) give none, a stored 250.0 at the Y
 // span (section 6, at fck) gives it.
-TEST_F(CompactSlabDemoTest, AciPrintsTheStrengthAndWarnsByTheStoredStresses) {
-    model::Options.Value[22][2] = 3;
+TEST_F(AciSlabDemoTest, AciPrintsTheStrengthAndWarnsByTheStoredStresses) {
+    ASSERT_DOUBLE_EQ(model::Options.Value[22][2], 3);
     struct Case {
         const char* name;
         float ySpan;
