@@ -168,6 +168,34 @@ TEST_F(VarietySlabDemoTest, TopDistributionMeshForm) {
     }
 }
 
+// The variety's ribbed slab 202 (slab 8) whose topping the demo gives a
+// welded mesh, with the demo's mesh library: code 6503 gives
+// Int(6503 / 100) = 65, the diameter 65 / 10 = 6.5 mm and the mesh
+// 6503 - 6500 = 3 of the library, "Q221/221"; the spacing 15 as stored.
+class MeshToppingSlabDemoTest : public CompactSlabDemoTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.slabVariety = spec.slabMeshTopping = spec.rebarLibraries = true;
+        return spec;
+    }
+};
+
+TEST_F(MeshToppingSlabDemoTest, TheToppingMeshOfTheDemosRibbedSlab) {
+    ASSERT_EQ(model::Model.FloorTable[8].Number, 202);
+    ASSERT_GE(model::BarLibraries.MeshCount, 3);
+    F f;
+    D d;
+    rt::Get(model::SlabResultFileNo, 8, f);
+    rt::Get(model::SlabDesignFileNo, 8, d);
+    ASSERT_EQ(d.Get(D::TopBarCode), 6503);
+    const combined::ColumnBlock b = combined::SlabBlock(8, f, d);
+    ASSERT_EQ(b.Lines.size(), 15u);
+    const std::string text = PrintableText("ø") + "6.5/15  <Q221/221>  (ust dag.)  Md=";
+    const std::string &x = b.Lines[13].Text, &y = b.Lines[14].Text;
+    EXPECT_TRUE((x.find(text) != std::string::npos) != (y.find(text) != std::string::npos)) << x << "\n" << y;
+}
+
 class ShellSlabDemoTest : public CompactSlabDemoTest {
 protected:
     demo::BuildingSpec Spec() const override {
