@@ -191,7 +191,9 @@ void LoadMemberChapterValues() {
     s.ForcedWallDirection = static_cast<std::int16_t>(model::NamedSettingWhole("ForcedWallDirection"));
     s.KeepWallDirection = static_cast<std::int16_t>(model::NamedSettingWhole("KeepWallDirection"));
     s.EndZoneTransitionFlags = model::NamedSettingWhole("EndZoneTransitionFlags");
-    s.ProjectSwitchA = model::NamedSettingWhole("ColumnSectionSwitchA");
+    // The project's existing-members switch (header value 9.9), which the
+    // model's wall classification reads beside the same existing-building bit.
+    s.ProjectSwitchA = m.Setting9_9;
     s.ProjectOptionBit0 = status.Existing;
     s.MinColumnRatio = Option(12, 3);
     s.HalfMinRatioSwitch = WholeOption(12, 13);

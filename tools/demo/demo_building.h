@@ -277,6 +277,9 @@ struct BuildingSpec {
     // circular columns on one plan node.
     bool slabVariety = false;
     bool slabDirectionBeam = false;  // the variety's ribbed slab follows a beam of its choice
+    // With the slab variety and the bar libraries: the topping between the
+    // ribbed slab's ribs takes a welded mesh (6.5 mm wires of library mesh 3).
+    bool slabMeshTopping = false;
     // Beam walls of every kind of the wall weight per area, with a load
     // library of its own (tools/demo/demo_wall_weights.cpp).
     bool wallWeights = false;

@@ -274,8 +274,10 @@ void WriteSlabKindResults(const DemoBuilding& b, int k, model::SlabResultRecord&
     // The topping between the ribs: a plate of span bt fixed at the
     // ribs under the design load, M = p bt^2 / 12 (tenths of t.cm).
     const double bt = e.V8 / 100.0;
-    d.Set(D::TopBarCode, 8);
-    d.Set(D::TopBarSpacing, 25);
+    // A mesh code above 1000: ten times the wire diameter in mm, then the
+    // mesh's row of the library (6503: 6.5 mm, mesh 3).
+    d.Set(D::TopBarCode, b.spec.slabMeshTopping ? 6503 : 8);
+    d.Set(D::TopBarSpacing, b.spec.slabMeshTopping ? 15 : 25);
     d.Set(D::TopMoment, S(pd * bt * bt / 12 * 100 * 10));
 }
 

@@ -37,6 +37,7 @@
 // --fea-wall-column the finite-element run with a column of wall meshes;
 // --stair-flight the meshed stair slab as a straight flight.
 // --direction-beam: --variety with its ribbed slab following the beam along its far Y edge.
+// --mesh-topping: --variety with the bar libraries, the topping of its ribbed slab a welded mesh.
 // --variety writes one-way, ribbed, waffle, joist and precast slabs, a wall
 // with openings on a beam, masonry members and circular columns.
 // --steel-roof adds a steel truss and a roof cover over the top storey.
@@ -342,7 +343,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks] [--self-linked-top-row]\n"
-                 "       [--analysis equivalent|modal|time-history] [--hht-integration] [--user-spectrum] [--nonlinear] [--second-mode] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--fea-strips-tenth] [--fea-wall-column] [--stair-model] [--stair-flight] [--fea-report] [--variety] [--direction-beam] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
+                 "       [--analysis equivalent|modal|time-history] [--hht-integration] [--user-spectrum] [--nonlinear] [--second-mode] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--fea-strips-tenth] [--fea-wall-column] [--stair-model] [--stair-flight] [--fea-report] [--variety] [--direction-beam] [--mesh-topping] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--turned-wall] [--ground-slab] [--infill-walls] [--window-piers] [--infill-wall-analysis] [--wall-effect-design] [--beam-shear-chapters] [--ground-outline] [--foundation-quantities] [--multi-span-footing] [--mat-quantity-totals] [--storey-wall] [--plan-details] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
                  "       [--footing-cantilevers]\n"
                  "       [--column-loads]\n"
@@ -676,6 +677,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--direction-beam") {
             spec.slabVariety = spec.slabDirectionBeam = true;
+            continue;
+        }
+        if (a == "--mesh-topping") {
+            spec.slabVariety = spec.slabMeshTopping = spec.rebarLibraries = true;
             continue;
         }
         if (a == "--hinge-steps") {

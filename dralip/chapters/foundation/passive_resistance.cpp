@@ -50,9 +50,8 @@ PassiveResistance BuildPassiveResistanceTable(double u) {
     const int storeys = std::clamp<int>(Model.StoreyCount, 0, 99);
     p.Summary.assign(static_cast<std::size_t>(std::max(storeys, 1)) + 1, {});
     // Extents: row 0 the foundations, row s the basement walls of storey s,
-    // and the slabs at the end.
-    std::vector<engineering::PlanExtent> extent(static_cast<std::size_t>(storeys) + 1);
-    engineering::PlanExtent slabs;
+    // and at the end the slabs, which widen row 1 (kept even without storeys).
+    std::vector<engineering::PlanExtent> extent(static_cast<std::size_t>(std::max(storeys, 1)) + 1);
     p.Summary[1][3] = 10.0, p.Summary[1][4] = -10.0;
     const double gamma = model::Options.ConcreteUnitWeight();
     double depth = 0.3, wf = 0, wadd = 0, stripArea = 0, footingArea = 0, matArea = 0;
@@ -212,7 +211,9 @@ PassiveResistance BuildPassiveResistanceTable(double u) {
     p.WeightWgq = p.WeightWg + sumCqQ;
     p.Lines.push_back("Wgq = Wg + Cq·Wq =" + FieldNum(p.WeightWgq * u, 8, 2));
     p.Lines.emplace_back();
-    // The slab area of each storey and the plan size of the building.
+    // The slab area of each storey and the plan size of the building: the
+    // foundations, storey 1's basement walls and the slabs.
+    engineering::PlanExtent& plan = extent[1];
     for (std::int32_t i = 1; i <= std::min<std::int32_t>(Model.FloorCount, 10000); ++i) {
         const model::FloorEntry& e = Model.FloorTable[i];
         if (e.Number == 0 || Model.SlabDivisor <= 0) break;
@@ -222,11 +223,11 @@ PassiveResistance BuildPassiveResistanceTable(double u) {
         const double x3 = common::AxisCrossX(a2, b2), y3 = common::AxisCrossY(a2, b2), x4 = common::AxisCrossX(a1, b2), y4 = common::AxisCrossY(a1, b2);
         if (s >= 0 && static_cast<std::size_t>(s) < p.Summary.size())
             p.Summary[static_cast<std::size_t>(s)][0] += std::fabs((x3 - x1) * y2 + (x4 - x2) * y3 + (x1 - x3) * y4 + (x2 - x4) * y1) / 2;
-        slabs.MinX = std::min(slabs.MinX, x1), slabs.MinY = std::min(slabs.MinY, y1);
-        slabs.MaxX = std::max(slabs.MaxX, x3), slabs.MaxY = std::max(slabs.MaxY, y3);
+        plan.MinX = std::min(plan.MinX, x1), plan.MinY = std::min(plan.MinY, y1);
+        plan.MaxX = std::max(plan.MaxX, x3), plan.MaxY = std::max(plan.MaxY, y3);
     }
-    p.Summary[1][1] = std::max(extent[0].MaxX, slabs.MaxX) - std::min(extent[0].MinX, slabs.MinX);
-    p.Summary[1][2] = std::max(extent[0].MaxY, slabs.MaxY) - std::min(extent[0].MinY, slabs.MinY);
+    p.Summary[1][1] = std::max(extent[0].MaxX, plan.MaxX) - std::min(extent[0].MinX, plan.MinX);
+    p.Summary[1][2] = std::max(extent[0].MaxY, plan.MaxY) - std::min(extent[0].MinY, plan.MinY);
     return p;
 }
 

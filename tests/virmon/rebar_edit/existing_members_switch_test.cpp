@@ -1,6 +1,7 @@
 // The wall ratio 5 of an existing member: the column editor's section data
 // and the column sheet's bar layout take the project's existing-building bit
-// and the one stored existing-members switch, and agree on the same member.
+// and its existing-members switch (header value 9.9 of the project text), and
+// agree on the same member.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ protected:
         testing_support::ClearEnvironment("ZOV_SETTINGS_DIR");
         MemberBars.Options = keptOptions;
         model::Model.OptionBit1 = 0;
+        model::Model.Setting9_9 = 0;
         model::Model.ColumnTable[1] = model::ColumnEntry{};
         model::ResultFiles.ExistingRebarMode = 0;
         ColumnSheet = ColumnSheetState{};
@@ -63,8 +65,7 @@ TEST_F(ExistingMembersSwitchTest, EditorAndColumnSheetAgreeOnAnExistingMember) {
         bool wall;
     } const cases[] = {{1, "1", true}, {1, "0", false}, {0, "1", false}};
     for (const Case& c : cases) {
-        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "ColumnRetrofitSwitch", c.stored);
-        model::LoadNamedSettingsFromStore();
+        model::Model.Setting9_9 = std::atoi(c.stored);
         model::Model.OptionBit1 = c.bit1;
         model::Model.ColumnTable[1] = model::ColumnEntry{};
         model::Model.ColumnTable[1].SizeX = 30;

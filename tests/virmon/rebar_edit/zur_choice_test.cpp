@@ -28,6 +28,7 @@ class ZurChoiceTest : public ::testing::Test {
 protected:
     void TearDown() override {
         model::Model.OptionBit1 = model::Model.OptionBit2 = 0;
+        model::Model.Setting9_9 = 0;
         model::BarLibraries = model::BarLibraryState{};
         model::Model.ColumnTable[1] = model::ColumnEntry{};
         model::ResultFiles.ExistingRebarMode = 0;
@@ -70,12 +71,13 @@ TEST_F(ZurChoiceTest, TheTextsTakeTheSwitchNotTheOffer) {
     }
 }
 
-// The wall-ratio rule: the project's switch times the stored rule switch.
+// The wall-ratio rule: the project's switch times its wall-ratio rule switch
+// (header value 9.9 of the project text).
 // A 30 x 150 section of its own material class with the existing bars: with
 // both at 1 the ratio is 5.0 and 30 x 5 = 150 <= 150 makes it a wall along Y
 // (turned a quarter); else the limit 6 (30 x 6 = 180 > 150) leaves a column.
 // The member's record names no wall direction.
-TEST_F(ZurChoiceTest, WallRatioRuleTakesTheProjectsSwitchAndTheStoredRuleSwitch) {
+TEST_F(ZurChoiceTest, WallRatioRuleTakesTheProjectsSwitchAndItsRuleSwitch) {
     const testing_support::TempFolder store;
     testing_support::SetEnvironment("ZOV_SETTINGS_DIR", store.File("store").c_str());
     model::Model.ColumnTable[1] = model::ColumnEntry{};
@@ -90,8 +92,7 @@ TEST_F(ZurChoiceTest, WallRatioRuleTakesTheProjectsSwitchAndTheStoredRuleSwitch)
     } cases[] = {{1, 0, "1", true}, {0, 1, "1", false}, {1, 1, "0", false}};
     for (const Case& c : cases) {
         Project(c.bit1, 0, 0, c.usage);
-        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "ColumnRetrofitSwitch", c.rule);
-        model::LoadNamedSettingsFromStore();
+        model::Model.Setting9_9 = c.rule[0] - '0';
         const SectionDataInput in = SectionDataInputOf(1, 1);
         EXPECT_EQ(in.ZurWallRule, c.wall) << c.bit1 << c.rule;
         ColumnEditor = ColumnEditorState{};

@@ -501,5 +501,49 @@ TEST_F(PolygonMeshWebDesignTest, BarAndTieTextsOfTheMeshWeb) {
     }
 }
 
+// The quantity demo's 25 x 150 wall along h (a rectangle, node kind 1) of the
+// first storey: 8 bars of 14 mm in each end zone and 2 web bars a face given
+// as the welded mesh 8 of the demo library, "Q377/377d". A rectangle's texts
+// carry the two faces: "2×" + "8ø14", then "+" + "2×" + "<Q377/377d>"; the
+// mesh's count and first diameter (2 and 6 mm) are not written for a mesh.
+class RectangleMeshWebDesignTest : public ColumnDesignTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.quantityMembers = s.rebarLibraries = true;
+        return s;
+    }
+};
+
+TEST_F(RectangleMeshWebDesignTest, BarTextOfTheMeshWebTakesBothFaces) {
+    const model::ProjectModel& pm = model::Model;
+    std::int32_t wall = 0;
+    VerticalRebarRecord x;
+    for (std::int32_t c = 1; c <= pm.ColumnCount && wall == 0; ++c) {
+        rt::Get(model::VerticalRebarFileNo, c, x);
+        if (x.Get(VerticalRebarRecord::WebBarCode) == 10008 && pm.ColumnTable[c].SizeX == 25 && pm.ColumnTable[c].SizeY == 150) wall = c;
+    }
+    ASSERT_GT(wall, 0) << "the quantity demo's wall along h";
+    ASSERT_EQ(x.Get(VerticalRebarRecord::MainBarCount), 8);
+    ASSERT_EQ(x.Get(VerticalRebarRecord::MainBarDiameter), 14);
+    ASSERT_EQ(x.Get(VerticalRebarRecord::WebBarCount), 2);
+    const std::int32_t number = pm.ColumnTable[wall].Number;
+    const std::int32_t p = number - number / pm.ColumnDivisor * pm.ColumnDivisor;
+    ASSERT_EQ(pm.NodeTable[p].Kind, 1);
+    VerticalMemberRecord m;
+    rt::Get(model::ColumnFileNo, wall, m);
+    const std::string phi(1, static_cast<char>(248)), two = "2" + std::string(1, static_cast<char>(0xD7));
+    for (const int english : {1, 0}) {
+        SCOPED_TRACE(english);
+        common::Language.EnglishFlag = english;
+        common::SetElementMaterial(pm.ColumnTable[wall].MaterialNumber);
+        VerticalRebarRecord copy = x;
+        const cw::ColumnDesignTexts t = cw::ColumnDesignCells(wall, 1, m, copy);
+        common::Language.EnglishFlag = 0;
+        EXPECT_NEAR(t.SectionArea, 3750.0, 0.01);
+        EXPECT_EQ(t.BarText, two + "8" + phi + "14+" + two + "<Q377/377d>");
+    }
+}
+
 }  // namespace
 }  // namespace dralip::test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
@@ -35,7 +37,17 @@ TEST(PanelDesignValuesTest, WebSteelAndSlenderness) {
     EXPECT_DOUBLE_EQ(cw::WallSlendernessFactor(2.0), 1.0);
 }
 
-class PanelDesignTest : public SlabBeamFixture {};
+// The four stresses of one insufficiency case and the design method.
+struct InsufficiencyCase {
+    int method;
+    float gqx, gqy, gqex, gqey;
+    bool warned;
+};
+
+class PanelDesignTest : public SlabBeamFixture {
+protected:
+    void CheckInsufficiencyCases(const std::vector<InsufficiencyCase>& cases, bool aci);
+};
 
 TEST_F(PanelDesignTest, FourRowsPerPanel) {
     const std::string text = PrintText(cw::PrintPanelDesign);
@@ -360,31 +372,17 @@ TEST_F(PanelWallsTest, TheWindowLowersTheSectionOfItsPanel) {
 }
 
 
-// The insufficiency warning of P101 on C25, whose table value is 250
-// kg/cm²: the G+Q stresses count by their size, the G+Q+E stresses with
-// their sign, so -250 in G+Q+E is not insufficient and 249.9 is below the
-// value. The warning stands in row 4 (limit states) or after the horizontal
-// text in row 2 (allowable stresses, "ø8/20 (horizontal)" cut with it to
-// the cell's 22 characters). Under ACI 318 every stress cell shows 250.0,
-// and the warning is decided on the stored stresses before that: 12.5 warns
-// of nothing.
-TEST_F(PanelDesignTest, InsufficientSectionWarningAndAciStresses) {
+// P101's block on the demo, printed in English with each case's four stresses
+// written to its ".SWX" record and the case's design method; `aci` the
+// project's concrete code (ACI 318) as its options file gives it.
+void PanelDesignTest::CheckInsufficiencyCases(const std::vector<InsufficiencyCase>& cases, bool aci) {
     ASSERT_FLOAT_EQ(common::Materials.ConcreteClassStrength[common::Materials.BeamColumnConcreteClass], 250.0f);
     ASSERT_EQ(model::Options.StressUnitFactor, 1.0);
+    ASSERT_EQ(common::Materials.DesignCodeIndex == 3, aci);
     const std::int32_t beam = FirstPanelBeam();
     ASSERT_GT(beam, 0);
     const std::int32_t panel = PanelOnBeam(beam);
     const std::string phi(1, static_cast<char>(248)), warning = "!! INCREASE SIZE  !!";
-    const struct {
-        int aci, method;
-        float gqx, gqy, gqex, gqey;
-        bool warned;
-    } cases[] = {
-        {0, 1, 250, 0, 0, 0, true},       {0, 1, -250, 0, 0, 0, true},     {0, 1, 0, -250, 0, 0, true},
-        {0, 1, 0, 0, -250, -250, false},  {0, 1, 0, 0, 0, 250, true},      {0, 1, 0, 0, 250, 0, true},
-        {0, 1, 249.9f, 0, 0, 0, false},   {1, 1, 12.5f, 0, 0, 0, false},   {1, 1, 250, 0, 0, 0, true},
-        {0, 0, 250, 0, 0, 0, true},       {0, 0, 0, 0, 0, 0, false},
-    };
     using VR = model::VerticalRebarRecord;
     VR x;
     rt::Get(model::PanelRebarFileNo, panel, x);
@@ -393,7 +391,7 @@ TEST_F(PanelDesignTest, InsufficientSectionWarningAndAciStresses) {
     ASSERT_EQ(x.Get(VR::WebBarCode), 10);
     const int method = model::Model.DesignMethod;
     int n = 0;
-    for (const auto& c : cases) {
+    for (const InsufficiencyCase& c : cases) {
         SCOPED_TRACE(++n);
         x.Set(VR::CaseConcreteValueX(1), c.gqx);
         x.Set(VR::CaseConcreteValueY(1), c.gqy);
@@ -401,11 +399,9 @@ TEST_F(PanelDesignTest, InsufficientSectionWarningAndAciStresses) {
         x.Set(VR::CaseConcreteValueY(2), c.gqey);
         rt::Put(model::PanelRebarFileNo, panel, x);
         model::Model.DesignMethod = c.method;
-        common::Materials.DesignCodeIndex = c.aci ? 3 : 0;
         common::Language.EnglishFlag = 1;
         const std::string text = PrintText(cw::PrintPanelDesign);
         common::Language.EnglishFlag = 0;
-        common::Materials.DesignCodeIndex = 0;
         model::Model.DesignMethod = method;
         const std::vector<std::string> lines = Lines(text);
         const std::size_t at = PanelBlock(lines, beam);
@@ -416,11 +412,41 @@ TEST_F(PanelDesignTest, InsufficientSectionWarningAndAciStresses) {
         } else {
             EXPECT_EQ(lines[at + 1].substr(TextAt), TextCell(phi + "8/20 (horizontal)" + (c.warned ? warning : "")));
         }
-        if (c.aci) {
+        if (aci) {
             for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(lines[at + k].substr(StressAt, 7), "  250.0") << k;
         }
-        EXPECT_EQ(Count(text, "¡  fc'  ¡"), c.aci);
+        EXPECT_EQ(Count(text, "¡  fc'  ¡"), aci ? 1 : 0);
     }
+}
+
+// The insufficiency warning of P101 on C25, whose table value is 250
+// kg/cm²: the G+Q stresses count by their size, the G+Q+E stresses with
+// their sign, so -250 in G+Q+E is not insufficient and 249.9 is below the
+// value. The warning stands in row 4 (limit states) or after the horizontal
+// text in row 2 (allowable stresses, "ø8/20 (horizontal)" cut with it to
+// the cell's 22 characters).
+TEST_F(PanelDesignTest, InsufficientSectionWarningAndAciStresses) {
+    CheckInsufficiencyCases({{1, 250, 0, 0, 0, true}, {1, -250, 0, 0, 0, true}, {1, 0, -250, 0, 0, true}, {1, 0, 0, -250, -250, false},
+                             {1, 0, 0, 0, 250, true}, {1, 0, 0, 250, 0, true}, {1, 249.9f, 0, 0, 0, false}, {0, 250, 0, 0, 0, true},
+                             {0, 0, 0, 0, 0, false}},
+                            false);
+}
+
+// The demo as an ACI 318 project: its options file gives the concrete code
+// index 3 (option 22.2).
+class AciPanelDesignTest : public PanelDesignTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.optionValues = "22.2=3";
+        return spec;
+    }
+};
+
+// Under ACI 318 every stress cell shows 250.0, and the warning is decided on
+// the stored stresses before that: 12.5 warns of nothing, 250 warns.
+TEST_F(AciPanelDesignTest, InsufficientSectionWarningAndAciStresses) {
+    CheckInsufficiencyCases({{1, 12.5f, 0, 0, 0, false}, {1, 250, 0, 0, 0, true}}, true);
 }
 
 // The soil row of a basement wall from its ".BEA" span moment and ".KMX"

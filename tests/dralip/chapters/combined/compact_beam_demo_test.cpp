@@ -4,6 +4,7 @@
 // member's bar groups, with the record fields set where the demo has none.
 
 #include <functional>
+#include <string>
 
 #include "../slab_beam/slab_beam_fixture.h"
 #include "dralip/engine/line_writer.h"
@@ -105,54 +106,84 @@ TEST_F(CompactBeamDemoTest, DuctilityRatiosEndInColumn107) {
     }
 }
 
+// The demo as a project under the seismic code index 6 (option 22.3) with
+// SDS 1.2 (header value 11.2), the vertical earthquake mode (header value
+// 10.9) and the wall analysis switch (header value 8.10) of each case.
+struct VerticalCase {
+    const char* name;
+    int wallAnalysis, verticalMode;
+    const char* modal;  // line 16, null: the wind follows there
+};
+
+class VerticalSeismicBeamDemoTest : public CompactBeamDemoTest, public ::testing::WithParamInterface<VerticalCase> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.optionValues = "22.3=6";
+        spec.headerValues = "11.2=1.2 8.10=" + std::to_string(GetParam().wallAnalysis) + " 10.9=" + std::to_string(GetParam().verticalMode);
+        return spec;
+    }
+};
+
 // Under the seismic code index 6 slot 16 takes 2/3 x SDS of slot 1:
 // SDS 1.2 gives 0.8 x (3.0, -4.5, 6.0, -7.5) = (2.40, -3.60, 4.80, -6.00).
 // With the vertical modal analysis (mode 2) the Z-Modal row follows on line
 // 16 (soil on 10, seismic 11-14, Z-Seismic 15: the counter is 15, below
 // 16), from slot 20, or slot 22 under the wall analysis. The wind rows take
-// 17 and 18, line 19 stays empty and the material line is line 20.
-TEST_F(CompactBeamDemoTest, VerticalSeismicRows) {
-    model::Options.Value[22][3] = 6;
-    model::Model.SpectralAccelerationS = 1.2f;
-    model::Model.Setting10_9 = 2;
+// 17 and 18, line 19 stays empty and the material line is line 20. Mode 1
+// has no Z-Modal row: the wind follows on line 16.
+TEST_P(VerticalSeismicBeamDemoTest, VerticalSeismicRows) {
+    const VerticalCase& c = GetParam();
+    ASSERT_DOUBLE_EQ(model::Options.Value[22][3], 6);
+    ASSERT_FLOAT_EQ(model::Model.SpectralAccelerationS, 1.2f);
+    ASSERT_EQ(model::Model.Setting10_9, c.verticalMode);
+    ASSERT_EQ(model::Model.Setting8_10, c.wallAnalysis);
     Edit(beam, [](B& r, K&) {
         const float one[4] = {3.0f, -4.5f, 6.0f, -7.5f}, twenty[4] = {1.25f, -0.5f, 0.75f, -0.25f}, twentyTwo[4] = {2, -2, 1, -1};
         const rt::LoadCaseField f[4] = {B::LeftMoment, B::RightMoment, B::LeftShear, B::RightShear};
         for (int i = 0; i < 4; ++i) r.Set(f[i], 1, one[i]), r.Set(f[i], 20, twenty[i]), r.Set(f[i], 22, twentyTwo[i]), r.Set(f[i], 16, 99.0f);
     });
-    struct Case {
-        int wallAnalysis;
-        const char* modal;
-    } cases[] = {
-        {0, "Z-Modal        1.25     -0.50        0.75     -0.25"},
-        {1, "Z-Modal        2.00     -2.00        1.00     -1.00"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.wallAnalysis);
-        model::Model.Setting8_10 = c.wallAnalysis;
-        const combined::ColumnBlock b = Block(beam, combined::ProjectColumnBlockOptions());
-        ASSERT_GE(b.Lines.size(), 20u);
-        EXPECT_EQ(b.Lines[9].Text.substr(0, 4), "Soil");
-        EXPECT_EQ(b.Lines[14].Text, "Z-Seismic      2.40     -3.60        4.80     -6.00");
-        EXPECT_EQ(b.Lines[15].Text, c.modal);
-        EXPECT_EQ(b.Lines[16].Text.substr(0, 6), "X-Wind");
-        EXPECT_EQ(b.Lines[17].Text.substr(0, 6), "Y-Wind");
-        EXPECT_EQ(b.Lines[18].Text, "");
-        EXPECT_EQ(b.Lines[19].Text.substr(0, 11), "MATERIAL:E1");
-    }
-    model::Model.Setting10_9 = 1;
     const combined::ColumnBlock b = Block(beam, combined::ProjectColumnBlockOptions());
-    EXPECT_EQ(b.Lines[14].Text.substr(0, 9), "Z-Seismic");
-    EXPECT_EQ(b.Lines[15].Text.substr(0, 6), "X-Wind");
+    ASSERT_GE(b.Lines.size(), 19u);
+    EXPECT_EQ(b.Lines[9].Text.substr(0, 4), "Soil");
+    EXPECT_EQ(b.Lines[14].Text, "Z-Seismic      2.40     -3.60        4.80     -6.00");
+    if (!c.modal) {
+        EXPECT_EQ(b.Lines[15].Text.substr(0, 6), "X-Wind");
+        return;
+    }
+    ASSERT_GE(b.Lines.size(), 20u);
+    EXPECT_EQ(b.Lines[15].Text, c.modal);
+    EXPECT_EQ(b.Lines[16].Text.substr(0, 6), "X-Wind");
+    EXPECT_EQ(b.Lines[17].Text.substr(0, 6), "Y-Wind");
+    EXPECT_EQ(b.Lines[18].Text, "");
+    EXPECT_EQ(b.Lines[19].Text.substr(0, 11), "MATERIAL:E1");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VerticalSeismicBeamDemoTest,
+    ::testing::Values(VerticalCase{"ModalWithoutTheWallAnalysis", 0, 2, "Z-Modal        1.25     -0.50        0.75     -0.25"},
+                      VerticalCase{"ModalUnderTheWallAnalysis", 1, 2, "Z-Modal        2.00     -2.00        1.00     -1.00"},
+                      VerticalCase{"NoModalRowInModeOne", 1, 1, nullptr}),
+    [](const ::testing::TestParamInfo<VerticalCase>& i) { return std::string(i.param.name); });
+
+// The demo as an ACI 318 project: its options file gives the concrete code
+// index 3 (option 22.2).
+class AciBeamDemoTest : public CompactBeamDemoTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.optionValues = "22.2=3";
+        return spec;
+    }
+};
 
 // Steel classes 6 to 10 are unreinforced: "non R/C  " after the label and an
 // empty bottom-bar line. Under ACI 318 (code index 3) a reinforced beam's
 // five stresses print as v = 250 (the C25 strength under strength design),
 // while the section check keeps the stored values (24.86 and 12.43 are below
 // 250: no warning); an unreinforced class keeps the stored stresses.
-TEST_F(CompactBeamDemoTest, UnreinforcedClassesAndTheAciStresses) {
-    model::Options.Value[22][2] = 3;
+TEST_F(AciBeamDemoTest, UnreinforcedClassesAndTheAciStresses) {
+    ASSERT_DOUBLE_EQ(model::Options.Value[22][2], 3);
     const std::string unit = model::Options.StressUnitText;
     const std::string replaced = "fc' " + unit + " :  250.00   250.00   250.00   250.00   250.00";
     const std::string stored = "fc' " + unit + " :   24.86     0.00    12.43    24.86     0.00";

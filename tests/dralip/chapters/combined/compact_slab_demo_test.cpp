@@ -60,13 +60,24 @@ protected:
     }
 };
 
+// The demo as an ACI 318 project: its options file gives the concrete code
+// index 3 (option 22.2).
+class AciSlabDemoTest : public CompactSlabDemoTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.optionValues = "22.2=3";
+        return spec;
+    }
+};
+
 // Under ACI 318 (code index 3) line 12 prints fck in all six fields: the
 // demo's slab classes are C25 under strength design, fck = 250 ("  250.00"
 // in the 8-character fields). The warning still follows the stored
 // stresses: the demo's (at most 35.43) give none, a stored 250.0 at the Y
 // span (section 6, at fck) gives it.
-TEST_F(CompactSlabDemoTest, AciPrintsTheStrengthAndWarnsByTheStoredStresses) {
-    model::Options.Value[22][2] = 3;
+TEST_F(AciSlabDemoTest, AciPrintsTheStrengthAndWarnsByTheStoredStresses) {
+    ASSERT_DOUBLE_EQ(model::Options.Value[22][2], 3);
     struct Case {
         const char* name;
         float ySpan;
@@ -155,6 +166,34 @@ TEST_F(VarietySlabDemoTest, TopDistributionMeshForm) {
         const bool inY = y.size() >= c.text.size() && y.substr(y.size() - c.text.size()) == c.text;
         EXPECT_TRUE(inX != inY) << x << "\n" << y;
     }
+}
+
+// The variety's ribbed slab 202 (slab 8) whose topping the demo gives a
+// welded mesh, with the demo's mesh library: code 6503 gives
+// Int(6503 / 100) = 65, the diameter 65 / 10 = 6.5 mm and the mesh
+// 6503 - 6500 = 3 of the library, "Q221/221"; the spacing 15 as stored.
+class MeshToppingSlabDemoTest : public CompactSlabDemoTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.slabVariety = spec.slabMeshTopping = spec.rebarLibraries = true;
+        return spec;
+    }
+};
+
+TEST_F(MeshToppingSlabDemoTest, TheToppingMeshOfTheDemosRibbedSlab) {
+    ASSERT_EQ(model::Model.FloorTable[8].Number, 202);
+    ASSERT_GE(model::BarLibraries.MeshCount, 3);
+    F f;
+    D d;
+    rt::Get(model::SlabResultFileNo, 8, f);
+    rt::Get(model::SlabDesignFileNo, 8, d);
+    ASSERT_EQ(d.Get(D::TopBarCode), 6503);
+    const combined::ColumnBlock b = combined::SlabBlock(8, f, d);
+    ASSERT_EQ(b.Lines.size(), 15u);
+    const std::string text = PrintableText("ø") + "6.5/15  <Q221/221>  (ust dag.)  Md=";
+    const std::string &x = b.Lines[13].Text, &y = b.Lines[14].Text;
+    EXPECT_TRUE((x.find(text) != std::string::npos) != (y.find(text) != std::string::npos)) << x << "\n" << y;
 }
 
 class ShellSlabDemoTest : public CompactSlabDemoTest {

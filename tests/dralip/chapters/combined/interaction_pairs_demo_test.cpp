@@ -177,5 +177,44 @@ TEST_F(InteractionPairsDemo, CurveCutGridAndScaleLabels) {
     EXPECT_EQ(count("1530,760,0,0,5,0\r\n10\r\n"), 1);
 }
 
+// A tension pair on the same page (LineY = 100: yA = 75, x0 = 130). The X
+// curve runs from N = 140 t down by 4 t a point (entry 40: -16 t, entry 41:
+// -20 t) with M = 500000 x min(i - 1, 41 - i) kg·cm (Mmax = 10^7 at point
+// 21); the Y curve, not drawn, holds -60 t in entry 40 and -100 t in entry 41.
+// With the tension flag Nmin = min(-16, -60) t = -60 t (entry 40 of both
+// curves): sN = 50 / 200000, sM = 60 / 10^7 = 6e-6, point i at
+// (130 + 3 min(i - 1, 41 - i), 75 - (N + 60000) sN = 25 + (i - 1)):
+// segment 1-2 from (130, 25) to (133, 26), the label of point 12 (163, 36) at
+// (165, 36), its record 2 mm higher; no point below the axis, so the closing
+// line at N[41]: y = 65.
+// mStep = 1000, nSpan = 210000, nStep = 21000, ticks = Int((-15 + 55) /
+// 5.25) - 1 = 6: the force grid line k at y = 75 - (21000 k + 60000) sN =
+// 60 - 5.25 k, " 0" at y = 60 (record 58) where Nmin = 0 would put it on the
+// axis; the moment grid lines at x = 130 + 6k up to y = 75 - 46.5 = 28.5.
+// Mmax is not below 10^7, so every second moment label is 1 mm lower: "10"
+// (k = 1) at (129, 79), "20" (k = 2) at (135, 78).
+TEST_F(InteractionPairsDemo, TensionPairAndLargeMomentLabels) {
+    ASSERT_FLOAT_EQ(model::Options.ForceUnitFactor, 1);
+    ASSERT_FLOAT_EQ(common::NumberText.MomentUnitFactor, 1);
+    combined::DiagramState& d = combined::Diagram;
+    d = combined::DiagramState{};
+    for (int i = 1; i <= 41; ++i) {
+        d.CurveX.N[i] = 140000.0 - (i - 1) * 4000.0;
+        d.CurveX.M[i] = 500000.0 * std::min(i - 1, 41 - i);
+    }
+    d.CurveY.N[40] = -60000, d.CurveY.N[41] = -100000;
+    d.TensionShown = true;
+    const std::string page = PrintGraphic([&] {
+        Engine.PageWidthMm = 200;
+        Engine.LineY = 100;
+        combined::DrawInteractionDiagram(d.CurveX, "X DIR.");
+    });
+    for (const char* part : {"1300,250,1330,260,4,-1,20,0,0\r\n", "1650,340,0,0,5,0\r\nX DIR.\r\n", "1300,650,1300,650,0,-1,20,0,0\r\n",
+                             "1300,600,1960,600,8,-1,10,0,2\r\n", "1250,580,0,0,5,0\r\n 0\r\n", "1360,285,1360,750,8,-1,10,0,2\r\n",
+                             "1290,770,0,0,5,0\r\n10\r\n", "1350,760,0,0,5,0\r\n20\r\n"})
+        EXPECT_NE(page.find(part), std::string::npos) << part;
+    d = combined::DiagramState{};
+}
+
 }  // namespace
 }  // namespace dralip::test

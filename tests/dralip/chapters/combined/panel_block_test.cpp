@@ -10,6 +10,7 @@
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/combined/combined_foundations.h"
 #include "dralip/chapters/combined/combined_panels.h"
+#include "dralip/chapters/combined/panel_footing_block.h"
 #include "dralip/chapters/combined/panel_foundation_inputs.h"
 #include "dralip/engine/page_header.h"
 #include "model/project/project_model.h"
@@ -104,6 +105,40 @@ TEST_F(PanelBlockTest, LowestPanelBottomBetweenItsColumnFeet) {
     Model.ColumnTable[b.Beam.Get(model::BeamRecord::EndColumn)].V23 = static_cast<float>(top - 10);
     ASSERT_TRUE(combined::BuildPanelBlock(record, openings, b));
     EXPECT_NEAR(b.Height, 9, 0.002);
+}
+
+// The height of the lowest panel: both column feet at top - h put the bottom
+// there (top - depth / 100 lies outside them), so H = h, raised to 0.5 m and
+// then cut to three decimals: 2.87659 gives 2.876 (rounding would give
+// 2.877), 0.3 gives 0.5, 1.2345 gives 1.234 (not 1.235). "Hk :" prints it
+// by "###.0##" (0.5 as ".5").
+TEST_F(PanelBlockTest, PanelHeightIsAtLeastHalfAMetreAndCutToThreeDecimals) {
+    const combined::PanelOpeningIndex openings;
+    std::int32_t record = 0;
+    combined::PanelBlock b;
+    for (std::int32_t r = 1; r <= model::ResultFiles.PanelRecordCount && record == 0; ++r) {
+        ASSERT_TRUE(combined::BuildPanelBlock(r, openings, b));
+        if (b.Member.Get(model::VerticalMemberRecord::MemberBelow) < 1 && b.Beam.Get(model::BeamRecord::StartColumn) > 0 &&
+            b.Beam.Get(model::BeamRecord::EndColumn) > 0)
+            record = r;
+    }
+    ASSERT_GT(record, 0);
+    const std::int32_t beam = BeamOf(record);
+    const double top = combined::BeamTopLevel(beam);
+    // The panel beam's depth (50 cm) puts top - depth / 100 at neither foot.
+    ASSERT_DOUBLE_EQ(Model.BeamTable[beam].Depth, 50);
+    struct Case {
+        double h, height;
+        const char* text;
+    };
+    for (const Case& c : {Case{2.87659, 2.876, "Hk :2.876 m"}, Case{0.3, 0.5, "Hk :.5 m"}, Case{1.2345, 1.234, "Hk :1.234 m"}}) {
+        const auto foot = static_cast<float>(top - c.h);
+        Model.ColumnTable[b.Beam.Get(model::BeamRecord::StartColumn)].V23 = foot;
+        Model.ColumnTable[b.Beam.Get(model::BeamRecord::EndColumn)].V23 = foot;
+        ASSERT_TRUE(combined::BuildPanelBlock(record, openings, b));
+        EXPECT_DOUBLE_EQ(b.Height, c.height) << c.h;
+        EXPECT_NE(b.Lines[1].find(c.text), std::string::npos) << b.Lines[1];
+    }
 }
 
 // The vertical modal row shows slot 22 when the walls take part in the

@@ -26,6 +26,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
 #include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
@@ -294,6 +295,34 @@ TEST_F(GeotechnicalTableTest, TheFoundationSizeIsThePlanOfTheBuilding) {
     common::Language.EnglishFlag = 1;
     const std::string out = PrintTable(1);
     EXPECT_NE(out.find("FOUNDATION SIZE X/Y                           : 15.55/8.55 m\r\n"), std::string::npos) << out;
+}
+
+// Storey 1 of the demo is a basement with walls all round. Its walls on the
+// line x = 15 moved out to a line x = 17 reach beyond the slabs (0 to 15) and
+// beyond the footings (C105's reaching to -0.55, none past 15.55): the plan
+// size in X becomes 17 - (-0.55) = 17.55, in Y it keeps 8.55 (the moved
+// walls still run within y = 0 to 8). The storey's own row of the passive
+// table spans the walls: Lx = 17 - 0 = 17.00, Ly = 8.00.
+TEST_F(GeotechnicalTableTest, StoreyOnesBasementWallsWidenThePlanSize) {
+    model::ProjectModel& m = model::Model;
+    common::Axes.XAxisTable[900] = common::AxisEntry{0, 17, ""};
+    int moved = 0;
+    for (long k = 1; k <= m.BeamCount; ++k) {
+        model::BeamEntry& e = m.BeamTable[k];
+        if (m.BeamDivisor <= 0 || e.Number / m.BeamDivisor != 1) continue;
+        if (common::AxisCrossX(e.LineAxis, e.StartAxis) != 15 || common::AxisCrossX(e.LineAxis, e.EndAxis) != 15) continue;
+        e.LineAxis = 1900;
+        ++moved;
+    }
+    ASSERT_GT(moved, 0);
+    const foundation::PassiveResistance p = foundation::BuildPassiveResistanceTable(1);
+    common::Axes.XAxisTable[900] = common::AxisEntry{};
+    ASSERT_GE(p.Summary.size(), 2u);
+    EXPECT_NEAR(p.Summary[1][1], 17.55, 1e-4);
+    EXPECT_NEAR(p.Summary[1][2], 8.55, 1e-4);
+    bool row = false;
+    for (const std::string& l : p.Lines) row = row || l.rfind("\xA1    1 \xA1  3.00 \xA1 17.00 \xA1  8.00 \xA1", 0) == 0;
+    EXPECT_TRUE(row);
 }
 
 // The design spectral accelerations of the summary are those of the
