@@ -326,8 +326,13 @@ void CheckStoreyColumns() {
         in.Kind = kind;
         const bool tableEntry = decltype(model::PreparedMembers.Columns)::InRange(c);
         if (elongated && kind == 1) {
-            wallFlag = er::ElongatedColumnOrientation(e.SizeX, e.SizeY, 0, er::PrintedColumnRiskRules);
-            if (tableEntry) model::PreparedMembers.Columns[c].WallDirection = static_cast<std::int16_t>(wallFlag);
+            // An elongated rectangle is a wall section, stored as such in
+            // the table; any other keeps the flag of its section geometry.
+            const std::int32_t sides = er::ElongatedColumnOrientation(e.SizeX, e.SizeY, 0);
+            if (sides != 0) {
+                wallFlag = sides;
+                if (tableEntry) model::PreparedMembers.Columns[c].WallDirection = static_cast<std::int16_t>(wallFlag);
+            }
         }
         in.WallLike = wallFlag != 0;
         // A wall-like column with or without its critical height takes its
