@@ -16,6 +16,7 @@
 #include "dralip/chapters/risk/balanced_column_shear.h"
 #include "dralip/chapters/risk/risk_figures.h"
 #include "dralip/chapters/risk/risk_chapter_state.h"
+#include "dralip/chapters/risk/risk_sections.h"
 #include "dralip/chapters/risk/storey_force_sums.h"
 #include "dralip/chapters/joints/joint_beam_index.h"
 #include "dralip/chapters/joints/joint_column_capacities.h"
@@ -273,6 +274,22 @@ protected:
 
 TEST_F(RiskyBuilding2019Test, TurkishTextFile2019) { ExpectGoldenFile(Chapter("RISK.PRN"), "risk", "risky_2019_tr.PRN"); }
 TEST_F(RiskyBuilding2019Test, GraphicPageFile2019) { ExpectGoldenFile(Chapter("RISK.GPR"), "risk", "risky_2019_tr.GPR"); }
+
+// A risky storey adds 2^pass to the passes' sum, 99 passes high under the
+// 2019 rules: pass 40 adds 2^40 = 1099511627776 and sets the storey mark of
+// its row; pass 3 then adds 8.
+TEST_F(RiskyBuilding2019Test, AHighRiskyPassAddsItsPowerOfTwo) {
+    Chapter("RISK.PRN");
+    risk::Risk.RiskyPassBits = 0;
+    for (const int pass : {40, 3}) {
+        risk::Risk.PassIndex = pass;
+        risk::Risk.CheckedStorey = 1;
+        risk::Risk.StoreyRiskyFlag = 1;
+        PrintText([] { risk::PrintStoreyResults(); });
+    }
+    EXPECT_EQ(risk::Risk.RiskyPassBits, 1099511627776.0 + 8.0);
+    EXPECT_EQ(risk::StoreyForceSums(0, 40), 1.0f);
+}
 
 // Under the 2019 rules the wall shares come from the structural-system
 // checks, not from the report summary. They count only the panels that the
