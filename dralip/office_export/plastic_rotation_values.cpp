@@ -79,7 +79,7 @@ void BeamRotationValues(std::int32_t row, const model::BeamRecord& record, BeamR
     // B4. The slab flange; a slab set off from the beam top gives no overhang.
     const engineering::BeamFlanges fl = engineering::BeamEffectiveFlanges(
         row, entry.LineAxis / 1000, ln, record.Get(B::LeftSlab), record.Get(B::RightSlab), record.Get(B::EndCondition),
-            engineering::HiddenBeamSlab::CountsNothing);
+            engineering::PrintedCapacityFlangeRules);
     const double o1 = fl.SlabLevel1 > 0 ? 0 : fl.Overhang1, o2 = fl.SlabLevel2 > 0 ? 0 : fl.Overhang2;
     const double bf = bw + o1 + o2, hf = std::max(fl.Thickness1, fl.Thickness2);
 
@@ -134,10 +134,7 @@ void ColumnRotationValues(std::int32_t row, const model::VerticalMemberRecord& r
     const std::int32_t kind = dralip::ColumnSectionKind(row);
     double dX = c.SizeX, dY = c.SizeY;
     if (kind == 1) {
-        bars.Set(VR::CaseSteelAreaX(1), 0.0f);
-        bars.Set(VR::CaseSteelAreaY(1), 0.0f);
-        if (model::ResultFiles.ExistingRebarMode == 1) bars.Set(VR::CaseSteelAreaY(1), 1.0f);
-        else bars.Set(VR::CaseSteelAreaX(1), 1.0f);
+        model::SetOrientationWeights(bars, dralip::combined::AppliedColumnArrangement(row));
         dralip::combined::ColumnSectionLayout(model::MemberInStorey(c.Number, m.ColumnDivisor), row, 0, record, bars);
     } else if (kind == 2) {
         model::WorkBuffers.Rebar[0] = bars;

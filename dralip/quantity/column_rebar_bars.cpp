@@ -93,17 +93,20 @@ std::vector<ColumnBarGroup> ColumnMemberGroups(const ColumnMemberBars& m) {
     const double b = m.b, h = m.h, c = m.Cover, cp = c - 1.5, k = m.Hook, phi = m.StirrupDiameter;
     const double hbc = 100 * m.hb;
 
-    // Longitudinal bars.
+    // Longitudinal bars, and the web bars of a rectangle (bars or mesh
+    // wires).
+    const double e = Extension(m, m.MainDiameter);
     if (m.SectionType == 3) {
         for (const engineering::PolygonBarGroup& g : m.PolygonBars)
             if (g.Count > 0) Add(out, ColumnBarRow::Web, g.Count, g.Diameter, m.L0 + 0.8, g.BarCode, 2);
     } else {
-        const double d = m.MainDiameter;
-        Add(out, ColumnBarRow::Web, rect ? 2 * m.MainCount : m.MainCount, d, m.L0 + Extension(m, d), 0, 2);
+        Add(out, ColumnBarRow::Web, rect ? 2 * m.MainCount : m.MainCount, m.MainDiameter, m.L0 + e, 0, 2);
     }
     if (rect) {
         const engineering::WebBarGroup web = engineering::RectangularWebBars(WallBarsOf(m));
-        Add(out, ColumnBarRow::Web, web.Count, web.Diameter, m.L0 + Extension(m, web.Diameter), web.BarCode, 2);
+        const bool asMain = engineering::PrintedColumnBarRules().WebBarsReachAsFarAsMainBars;
+        Add(out, ColumnBarRow::Web, web.Count, web.Diameter, m.L0 + (asMain ? e : Extension(m, web.Diameter)),
+            web.BarCode, 2);
     }
     // A wall held in the column table: its horizontal bars, end-zone hoops,
     // second stirrups and ties.

@@ -15,7 +15,6 @@
 #include "model/settings/viewer_settings.h"
 #include "engineering/foundation/footing_side_formwork.h"
 #include "engineering/quantity/excavation_outline.h"
-#include "engineering/quantity/excavation_volume.h"
 #include "engineering/quantity/foundation_member_walk.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_flags.h"
@@ -68,10 +67,9 @@ void CollectFoundationRebar(double& concrete, double& formwork, double& excavati
         DeductFootingJunctions(concrete, junctionFormwork);
         engineering::FoundationQuantityGeometry(formwork, model::RetrofitProject(Model) != 0);
     }
-    excavation = 0;
-    q.LowestFoundationLevel = engineering::LowestFoundationBottom();
-    const engineering::GroundOutlinePoints g = engineering::ReadGroundOutline(engineering::PrintedGroundOutlineRows);
-    excavation = engineering::ExcavationVolume(g.X, g.Y, g.Z, q.LowestFoundationLevel);
+    const engineering::BuildingPit pit = engineering::BuildingExcavation(engineering::PrintedExcavation);
+    q.LowestFoundationLevel = pit.LowestLevel;
+    excavation = pit.Volume;
 }
 
 // ---- Column dowels ----

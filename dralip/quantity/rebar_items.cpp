@@ -58,8 +58,9 @@ int QuantityBarSlot(double d) {
     const auto& index = model::Options.BarDiameterIndex;
     int slot = decltype(model::Options.BarDiameterIndex)::InRange(whole) ? index[whole] : 0;
     if (slot == 0) slot = static_cast<int>(std::floor((d + 1) / 2)) - 2;
-    // An unlisted diameter outside the table's slots stays in its last or first slot.
-    if (slot < 1) slot = 1;
+    // An unlisted bar of 4 to 4.9 mm gives slot 0, the column the summary
+    // heads as welded mesh; a diameter beyond the last slot stays in it.
+    if (slot < 0) slot = 0;
     if (slot > 15) slot = 15;
     return slot;
 }

@@ -12,7 +12,8 @@
 namespace dralip::quantity {
 
 // The diameter slot 0..15 of a bar of d mm: the bar table's slot of the
-// whole diameter, else Int((d + 1) / 2) − 2, held to the table's slots 1..15.
+// whole diameter, else Int((d + 1) / 2) − 2 (0 for an unlisted bar of 4 to
+// 4.9 mm), held to the table's slots 0..15.
 int QuantityBarSlot(double d);
 
 // The hook allowance of one bar end (m): the larger of 0.1 and 0.008 × d.

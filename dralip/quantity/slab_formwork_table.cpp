@@ -100,10 +100,13 @@ void PrintSlabFormworkConcrete(std::int32_t s) {
     std::size_t position = 0;
     for (const std::int32_t e : MemberOrder.MemberPrintOrder) {
         if (e == 0 || ++position > 30000 || !decltype(Model.FloorTable)::InRange(e)) break;
-        const model::FloorEntry& f = Model.FloorTable[e];
+        model::FloorEntry& f = Model.FloorTable[e];
         if (f.Number == 0) break;
         const std::int32_t storey = std::max(1, f.Number / divisor);
         if (storey != s || FilteredOut(f.V24)) continue;
+        // A shell's rise of 0 is measured as 60 %, a dome's above 100 as
+        // 100 %; the slab table keeps the rise so replaced.
+        engineering::KeepShellRisePercent(f);
         rt::Get(model::SlabResultFileNo, e, r);
         const engineering::SlabQuantityRules& rules = engineering::PrintedSlabQuantityRules();
         const engineering::SlabQuantityInput in = engineering::SlabQuantityInputOf(

@@ -144,8 +144,8 @@ void PrintSlabRebarTable(std::int32_t s) {
             const std::int32_t nb = r.Get(R::EdgeNeighbourSlab(edge));
             if (nb <= 0 || !decltype(Model.FloorTable)::InRange(nb)) continue;
             rt::Get(model::SlabResultFileNo, nb, n);
-            ext[edge] = engineering::SlabNeighbourExtension(edge, n, k.Get(required[edge]) > 0,
-                                                            engineering::SlabRunsFromRibsIntoSolid(f, Model.FloorTable[nb]));
+            const bool intoSolid = engineering::SlabRunsFromRibsIntoSolid(f, Model.FloorTable[nb], rules);
+            ext[edge] = engineering::SlabNeighbourExtension(edge, n, k.Get(required[edge]) > 0, intoSolid);
         }
         // Diameters, effective spacings and counts.
         struct Bar {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/helpers/exchange_order.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "model/project/project_flags.h"
@@ -35,16 +36,15 @@ std::int32_t Divisor(int table) {
     return d > 0 ? d : 1;
 }
 
-// Sorted once per run, in n log n; equal numbers keep their record order.
+// Sorted once per run by the exchange rule; members of equal number (the
+// spans of one beam) come in the order its exchanges leave them.
 const std::vector<std::int32_t>& SortedOrder(int table) {
     std::vector<std::int32_t>& order = MemberOrder.Sorted[table];
     if (MemberOrder.SortedValid[table]) return order;
-    const std::int32_t n = RecordCount(table);
-    order.resize(static_cast<std::size_t>(std::max(0, n)));
-    for (std::int32_t e = 1; e <= n; ++e) order[static_cast<std::size_t>(e - 1)] = e;
-    std::stable_sort(order.begin(), order.end(), [table](std::int32_t a, std::int32_t b) {
-        return MemberNumber(table, a) < MemberNumber(table, b);
-    });
+    const std::int32_t n = std::max<std::int32_t>(0, RecordCount(table));
+    std::vector<std::int32_t> keys(static_cast<std::size_t>(n) + 1, 0);
+    for (std::int32_t e = 1; e <= n; ++e) keys[static_cast<std::size_t>(e)] = MemberNumber(table, e);
+    order = common::ExchangeOrder(keys);
     MemberOrder.SortedValid[table] = true;
     return order;
 }
@@ -79,6 +79,8 @@ void BuildStoreyMemberOrder(std::int32_t kind) {
     for (std::int32_t s = 1; s <= last; ++s) MemberOrder.StoreyHasMembers[s] = 0;
     const std::int32_t n = RecordCount(table);
     const std::int32_t divisor = Divisor(table);
+    if (table == 2)
+        for (std::int32_t e = 1; e <= n; ++e) Model.BeamTable[e].PrintMark = 0;
     for (std::int32_t e = 1; e <= n; ++e) {
         const std::int32_t s = MemberNumber(table, e) / divisor;
         if (s < 0 || s > 99) continue;

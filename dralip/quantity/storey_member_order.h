@@ -1,6 +1,7 @@
 #pragma once
 // The print order of the members of one kind (record numbers in ascending
-// member number, members of equal number in record order) and the storeys
+// member number by the exchange rule of common/helpers/exchange_order.h,
+// which leaves members of equal number out of record order) and the storeys
 // that hold members the kind's rule admits. The order of a kind is sorted
 // once per chapter run; the storey flags are set again at every call.
 

@@ -28,7 +28,7 @@ double StoreyLevel(std::int32_t s) {
 }
 
 // One side of the section: overhang b, thickness t and slab level L.
-void Side(std::int32_t beam, std::int32_t family, double span, double k, std::int32_t slab, HiddenBeamSlab hidden,
+void Side(std::int32_t beam, std::int32_t family, double span, double k, std::int32_t slab, const FlangeRules& rules,
           double& b, double& t, double& L) {
     b = t = L = 0;
     using Floors = decltype(Model.FloorTable);
@@ -45,7 +45,7 @@ void Side(std::int32_t beam, std::int32_t family, double span, double k, std::in
     }
     if (static_cast<float>(s.V2) == static_cast<float>(e.Depth)) {  // hidden beam
         b = 0;
-        if (hidden == HiddenBeamSlab::CountsNothing) t = 0;
+        if (rules.Hidden == HiddenBeamSlab::CountsNothing) t = 0;
         return;
     }
     double Ls = 0;
@@ -61,6 +61,9 @@ void Side(std::int32_t beam, std::int32_t family, double span, double k, std::in
     const std::int16_t lo = s.V6, lo2 = s.V16;
     if (kind == 0) {
         o = lo;
+    } else if (rules.OffsetOnNamedEdgeOnly) {
+        const std::int16_t named = kind == 1 ? B1 : kind == 2 ? B2 : kind == 3 ? A1 : kind == 4 ? A2 : 0;
+        if (named != 0 && axis == named) o = lo;
     } else if (kind == 1 || kind == 2) {
         if (axis == B1) o = kind == 1 ? lo2 : lo;
         if (axis == B2) o = kind == 1 ? lo : lo2;
@@ -71,7 +74,7 @@ void Side(std::int32_t beam, std::int32_t family, double span, double k, std::in
     const std::int32_t sb = StoreyOf(e.Number, Model.BeamDivisor);
     const std::int32_t ss = StoreyOf(s.Number, Model.SlabDivisor);
     L = (StoreyLevel(sb) - StoreyLevel(ss)) * 100 + o;
-    if (model::Options.DesignCodeIndex() == 3) {
+    if (rules.AciOverhang && model::Options.DesignCodeIndex() == 3) {
         const double p1 = std::max(0.0, e.Depth - e.StartLevel - t + o);
         const double p2 = std::max(0.0, e.Depth - e.EndLevel - t + o);
         b = std::max(p1, p2);
@@ -84,13 +87,13 @@ void Side(std::int32_t beam, std::int32_t family, double span, double k, std::in
 }  // namespace
 
 BeamFlanges BeamEffectiveFlanges(std::int32_t beam, std::int32_t axisFamily, double span, std::int32_t slab1,
-                                 std::int32_t slab2, std::int32_t endCondition, HiddenBeamSlab hidden) {
+                                 std::int32_t slab2, std::int32_t endCondition, const FlangeRules& rules) {
     BeamFlanges f;
     if (!Model.BeamTable.InRange(beam)) return f;
     const double k = endCondition == 0 ? 0.6 : (endCondition == 1 || endCondition == 2) ? 0.8
                      : (endCondition == 3 || endCondition == 4) ? 1.5 : 1.0;
-    Side(beam, axisFamily, span, k, slab1, hidden, f.Overhang1, f.Thickness1, f.SlabLevel1);
-    Side(beam, axisFamily, span, k, slab2, hidden, f.Overhang2, f.Thickness2, f.SlabLevel2);
+    Side(beam, axisFamily, span, k, slab1, rules, f.Overhang1, f.Thickness1, f.SlabLevel1);
+    Side(beam, axisFamily, span, k, slab2, rules, f.Overhang2, f.Thickness2, f.SlabLevel2);
     return f;
 }
 

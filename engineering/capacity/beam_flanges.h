@@ -19,6 +19,25 @@ struct BeamFlanges {
 // capacity and performance chapters count nothing of it.
 enum class HiddenBeamSlab { KeepsThickness, CountsNothing };
 
+// What the chapters that take a beam's flanges ask differently.
+struct FlangeRules {
+    HiddenBeamSlab Hidden = HiddenBeamSlab::KeepsThickness;
+    // A slab of shape code 1 to 4 falls across itself, with a level offset
+    // for each of two opposite sides. The viewer's sheets give the flange the
+    // offset of the side the beam lies on; the printed flange data take the
+    // slab's own offset on the edge the code names (B1, B2, A1, A2 for 1 to
+    // 4) and none on the others.
+    bool OffsetOnNamedEdgeOnly = false;
+    // Under ACI 318 the overhang is the web's height below the slab, at most
+    // the web's and 4 t.
+    bool AciOverhang = true;
+};
+inline constexpr FlangeRules ViewerFlangeRules{};
+// The printed capacity and performance chapters.
+inline constexpr FlangeRules PrintedCapacityFlangeRules{HiddenBeamSlab::CountsNothing, false, true};
+// The printed flange data of the deflection and crack control chapter.
+inline constexpr FlangeRules PrintedFlangeDataRules{HiddenBeamSlab::CountsNothing, true, false};
+
 // The effective flanges of beam `beam` over `span` (m) from its two side
 // slabs (0 none). `axisFamily` is the beam's axis id / 1000 (1 or 2; another
 // value measures no slab width, so no span-based overhang is taken on that
@@ -26,7 +45,7 @@ enum class HiddenBeamSlab { KeepsThickness, CountsNothing };
 // `endCondition` is the beam line's end-condition code 0..5.
 BeamFlanges BeamEffectiveFlanges(std::int32_t beam, std::int32_t axisFamily, double span, std::int32_t slab1,
                                  std::int32_t slab2, std::int32_t endCondition,
-                                 HiddenBeamSlab hidden = HiddenBeamSlab::KeepsThickness);
+                                 const FlangeRules& rules = ViewerFlangeRules);
 
 // Torsion constant of a rectangle x by y (cm⁴); 0 when a side is not above 0.
 double TorsionConstant(double x, double y);

@@ -86,4 +86,11 @@ double BeamSectionMomentCapacity(double materialSet, double bw, double d, double
     return M / 100000;
 }
 
+double BeamEndMomentCapacity(double materialSet, double bw, double endDepth, double hf, double& bf, double& As,
+                             double& AsComp, double cover, BeamEndCapRules rules) {
+    const double d = endDepth - cover;
+    return BeamSectionMomentCapacity(materialSet, bw, d, hf, bf, As, AsComp, cover,
+                                     rules.CapAtWholeDepth ? endDepth : d);
+}
+
 }  // namespace engineering

@@ -25,4 +25,21 @@ inline double BeamSectionMomentCapacity(double materialSet, double bw, double d,
     return BeamSectionMomentCapacity(materialSet, bw, d, hf, bf, As, AsComp, dComp, d);
 }
 
+// How a beam end's bars are capped: at 5 % of bw times the end's whole
+// depth (the viewer's capacity run) or times its depth to the tension bars
+// (the printed assessment).
+struct BeamEndCapRules {
+    bool CapAtWholeDepth = false;
+};
+
+inline constexpr BeamEndCapRules ViewerBeamEndCap{true};
+inline constexpr BeamEndCapRules PrintedBeamEndCap{false};
+
+// The section of a beam end at a joint: endDepth is the end's section height
+// with its haunch, cover the depth of either face's bars from its face. The
+// tension bars lie the cover above the far face, so the section works at
+// endDepth − cover, with the compression bars at the cover.
+double BeamEndMomentCapacity(double materialSet, double bw, double endDepth, double hf, double& bf, double& As,
+                             double& AsComp, double cover, BeamEndCapRules rules);
+
 }  // namespace engineering

@@ -15,16 +15,17 @@ constexpr float RiskLimit = 0.35f;
 
 }  // namespace
 
-float MasonryBehaviourFactor(int seismicCode, bool riskRules, float rx) {
+float MasonryBehaviourFactor(int seismicCode, bool riskRules, float rx, const BehaviourFactorRules& rules) {
     if (seismicCode <= 5) return 2.0f;
-    if (seismicCode == 6 || seismicCode == 8) return riskRules ? 1.0f : rx;
+    if (seismicCode == 6 || seismicCode == 8 || (rules.Asce7TakesAnalysisFactor && seismicCode == 9)) return riskRules ? 1.0f : rx;
     return riskRules ? 1.0f : 2.5f;
 }
 
 double EquivalentTopForce(double vt, int storeys) { return 0.0075 * storeys * vt; }
 
-double EquivalentStoreyForce(double vt, double ft, double wiHi, double sumWiHi, bool topRow) {
+double EquivalentStoreyForce(double vt, double ft, double wiHi, double sumWiHi, bool topRow, const EquivalentLoadRules& rules) {
     if (sumWiHi == 0) return 0;
+    if (!rules.TopForceAtTopRow) return vt * wiHi / sumWiHi;
     return (vt - ft) * wiHi / sumWiHi + (topRow ? ft : 0);
 }
 
@@ -122,13 +123,13 @@ RiskShearCapacity RiskShearCapacityOf(double tauEm, double fdc, double fm, doubl
     return c;
 }
 
-WallStrengthValues WallStrengthOf(const WallStrengthInputs& in) {
+WallStrengthValues WallStrengthOf(const WallStrengthInputs& in, const WallStrengthRules& rules) {
     WallStrengthValues v;
     v.Ab = in.Bw * in.Lw;
     v.Fm = in.Kappa * in.ClassStrength;
     const double axial = in.Ng + in.LiveLoadFactor * in.Nq;
     v.Sigma = v.Ab != 0 ? (in.AbsoluteAxial ? std::abs(axial) : axial) * 1000 / v.Ab : 0;
-    v.TauO = in.RowTauO > 0 ? in.Kappa * in.RowTauO : in.Kappa * in.ShearStrengthRatio * v.Fm;
+    v.TauO = in.RowTauO > 0 ? in.Kappa * in.RowTauO : (rules.RatioTauOTimesKappa ? in.Kappa : 1.0) * in.ShearStrengthRatio * v.Fm;
     v.TauEm = in.Friction * v.Sigma + v.TauO;
     v.Ac = in.Bc * in.Lw;
     if (in.TooShort) return v;

@@ -14,16 +14,29 @@ namespace engineering::masonry {
 // The masonry behaviour factor Ra of the assessment: 2 under the seismic
 // codes 0 to 5; under IRAN2018 and ASCE7 (7, 9) 1 by the risky-building
 // rules, else 2.5; under TBDY2018 and IBC2015 (6, 8) 1 by the rules, else
-// the analysis's own factor `rx`.
-float MasonryBehaviourFactor(int seismicCode, bool riskRules, float rx);
+// the analysis's own factor `rx`. The printed wall assessment takes ASCE7
+// as a code of the new spectrum too (1 by the rules, else `rx`); the
+// viewer's reports and the printed storey shear capacity table do not.
+struct BehaviourFactorRules {
+    bool Asce7TakesAnalysisFactor = false;
+};
+constexpr BehaviourFactorRules ViewerBehaviourFactorRules{false};
+constexpr BehaviourFactorRules PrintedAssessmentBehaviourFactorRules{true};
+float MasonryBehaviourFactor(int seismicCode, bool riskRules, float rx, const BehaviourFactorRules& rules);
 
-// The equivalent seismic load of a masonry building, as its printed
-// formula Fdi = (Vt - Ft) Wi Hi / sum Wi Hi reads: the top force
+// The equivalent seismic load of a masonry building: the top force
 // Ft = 0.0075 N Vt of a building of N storeys, and the force of a storey
-// row whose weight times level is `wiHi`, the top row taking Ft besides,
-// so that the forces add up to Vt. No force when `sumWiHi` is 0.
+// row whose weight times level is `wiHi`. The viewer follows the printed
+// formula Fdi = (Vt - Ft) Wi Hi / sum Wi Hi, the top row taking Ft besides,
+// so that the forces add up to Vt; the printed chapter prints Ft only and
+// shares the whole Vt by Wi Hi. No force when `sumWiHi` is 0.
+struct EquivalentLoadRules {
+    bool TopForceAtTopRow = true;
+};
+constexpr EquivalentLoadRules ViewerEquivalentLoadRules{true};
+constexpr EquivalentLoadRules PrinterEquivalentLoadRules{false};
 double EquivalentTopForce(double vt, int storeys);
-double EquivalentStoreyForce(double vt, double ft, double wiHi, double sumWiHi, bool topRow);
+double EquivalentStoreyForce(double vt, double ft, double wiHi, double sumWiHi, bool topRow, const EquivalentLoadRules& rules);
 // The least lengths of a segment at a wall end (corner) and between
 // openings (pier): 150 and 100 cm when Ao is above 0.25, else 100 and 80.
 struct MinimumSegmentLengths {
@@ -104,8 +117,9 @@ RiskShearCapacity RiskShearCapacityOf(double tauEm, double fdc, double fm, doubl
 // The strength values of a segment (lengths cm, areas cm2, stresses kg/cm2,
 // forces t) from its sizes and loads: the compressive strength fm (kappa
 // times the class strength), the cracking stress tauO (kappa times the
-// class's masonry row value when it has one above 0, else kappa times the
-// ratio times fm), the friction mu and the concrete's fctd.
+// class's masonry row value when it has one above 0, else the ratio times
+// fm, times kappa once more in the viewer's reports), the friction mu and
+// the concrete's fctd. A segment too short (excluded) has no capacity.
 struct WallStrengthInputs {
     double Bw = 0, Lw = 0, Bc = 0;   // cm
     double Ng = 0, Nq = 0;           // t
@@ -122,7 +136,12 @@ struct WallStrengthInputs {
 struct WallStrengthValues {
     double Ab = 0, Fm = 0, Sigma = 0, TauO = 0, TauEm = 0, Ac = 0, Vcap = 0, SumTauEm = 0;
 };
-WallStrengthValues WallStrengthOf(const WallStrengthInputs& in);
+struct WallStrengthRules {
+    bool RatioTauOTimesKappa = true;
+};
+constexpr WallStrengthRules ViewerWallStrengthRules{true};
+constexpr WallStrengthRules PrinterWallStrengthRules{false};
+WallStrengthValues WallStrengthOf(const WallStrengthInputs& in, const WallStrengthRules& rules);
 // fctd = 1.106 sqrt(fck) / the material factor.
 double ConcreteTensileStrength(double fck, double materialFactor);
 

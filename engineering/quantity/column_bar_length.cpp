@@ -21,6 +21,7 @@ const ColumnBarRules& PrintedColumnBarRules() {
         p.ReturnAtStirrupCover = true;
         p.PolygonBarsOverTheBasis = true;
         p.PolygonMeshWebTakesLongLines = false;
+        p.WebBarsReachAsFarAsMainBars = true;
         return p;
     }();
     return r;

@@ -37,6 +37,10 @@ struct ColumnBarRules {
     // long end and edge lines it stands for, in place of their bars (true);
     // else every line is weighed as plain bars.
     bool PolygonMeshWebTakesLongLines = true;
+    // The web bars of a rectangular member (bars or mesh wires) reach past
+    // the column part as far as its main bars (true), or as far as a bar of
+    // their own diameter (false).
+    bool WebBarsReachAsFarAsMainBars = false;
 };
 
 // The viewer's take-off and the printed take-off.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/helpers/axis_geometry.h"
+#include "engineering/quantity/excavation_volume.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 
@@ -24,18 +25,27 @@ GroundOutlinePoints ReadGroundOutline(int rows) {
     return p;
 }
 
-double LowestFoundationBottom() {
+double LowestFoundationBottom(const ExcavationRules& rules) {
     const model::ProjectModel& m = model::Model;
     double low = 0;
     for (std::int32_t i = 1; i <= decltype(m.ContinuousFootingTable)::Upper && ff::StripAxis(i) != 0; ++i)
         low = std::min(low, double(ff::StripBottomLevel(i)));
     for (std::int32_t i = 1; i <= decltype(m.SingleFootingTable)::Upper && ff::FootingColumn(ff::Footing(i)) != 0; ++i)
         low = std::min(low, double(ff::FootingBottomLevel(ff::Footing(i))));
-    for (std::int32_t i = 1; i <= decltype(m.TieBeamTable)::Upper && ff::TieAxis(i) != 0; ++i)
-        low = std::min(low, double(ff::TieBottomLevel(i)));
+    if (rules.TieBeamsLowerThePit)
+        for (std::int32_t i = 1; i <= decltype(m.TieBeamTable)::Upper && ff::TieAxis(i) != 0; ++i)
+            low = std::min(low, double(ff::TieBottomLevel(i)));
     for (std::int32_t i = 1; i <= decltype(m.SlabFoundationTable)::Upper && ff::MatAxis1(i) != 0; ++i)
         low = std::min(low, double(ff::MatBottomLevel(i)));
     return low;
+}
+
+BuildingPit BuildingExcavation(const ExcavationRules& rules) {
+    BuildingPit pit;
+    pit.LowestLevel = LowestFoundationBottom(rules);
+    const GroundOutlinePoints g = ReadGroundOutline(rules.OutlineRows);
+    pit.Volume = ExcavationVolume(g.X, g.Y, g.Z, pit.LowestLevel, rules);
+    return pit;
 }
 
 }  // namespace engineering

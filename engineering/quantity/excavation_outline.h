@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "engineering/quantity/excavation_rules.h"
+
 namespace engineering {
 
 struct GroundOutlinePoints {
@@ -14,13 +16,21 @@ struct GroundOutlinePoints {
 // The ground outline's rows from the first up to the first whose flag or
 // either axis is 0, at most `rows` of them: the screen's take-off reads 100,
 // the printed chapter the whole table (500).
-inline constexpr int ScreenGroundOutlineRows = 100;
-inline constexpr int PrintedGroundOutlineRows = 500;
+inline constexpr int ScreenGroundOutlineRows = ScreenExcavation.OutlineRows;
+inline constexpr int PrintedGroundOutlineRows = PrintedExcavation.OutlineRows;
 GroundOutlinePoints ReadGroundOutline(int rows);
 
 // The lowest underside (m, never above 0) of the project's continuous
-// footings, single footings, tie beams and slab foundations, as the 3D
-// foundations lower the pit bottom when they are built.
-double LowestFoundationBottom();
+// footings, single footings and slab foundations, and of its tie beams when
+// the rules count them.
+double LowestFoundationBottom(const ExcavationRules& rules);
+
+// The pit of this project: the lowest foundation bottom it goes down to (m)
+// and its volume (m³) under the ground outline.
+struct BuildingPit {
+    double LowestLevel = 0;
+    double Volume = 0;
+};
+BuildingPit BuildingExcavation(const ExcavationRules& rules);
 
 }  // namespace engineering

@@ -19,17 +19,18 @@ double Shoelace(const double* x, const double* y, int from, int to) {
 
 }  // namespace
 
-double ExcavationCornerOffset(double a1, double a2) {
+double ExcavationCornerOffset(double a1, double a2, const ExcavationRules& rules) {
     if (a2 < a1) a2 += 2 * Pi;
     double k = std::sin((a2 - a1) / 2);
-    // A corner sharper than about 11.5 degrees (or a point doubled on the
-    // outline) keeps the plain 1 m rather than a far-flung bisector point.
-    if (std::fabs(k) < 0.1) k = 1;
+    // The screen's take-off keeps the plain 1 m at a corner sharper than
+    // about 11.5 degrees (or a point doubled on the outline) rather than a
+    // far-flung bisector point; the printed chapter only where the sine is 0.
+    if (k == 0 || std::fabs(k) < rules.PlainCornerSine) k = 1;
     return 1 / std::fabs(k);
 }
 
 double ExcavationVolume(const std::vector<double>& px, const std::vector<double>& py, const std::vector<double>& pz,
-                        double lowest) {
+                        double lowest, const ExcavationRules& rules) {
     const int m = static_cast<int>(std::min({px.size(), py.size(), pz.size()}));
     if (m < 4) return 0;
     // Points 1..m and the neighbours at the ends: point 0 is m - 1, m + 1 is 2.
@@ -44,7 +45,7 @@ double ExcavationVolume(const std::vector<double>& px, const std::vector<double>
         double b = common::VectorAngle(x[k], x[k + 1], y[k], y[k + 1]);
         if (b < a) b += 2 * Pi;
         const double h = (b - a) / 2, theta = a + h;
-        const double d = s * ExcavationCornerOffset(a, b);
+        const double d = s * ExcavationCornerOffset(a, b, rules);
         const double t = d + (z[k] - lowest) * d / 3;
         bx[k] = x[k] + d * std::cos(theta), by[k] = y[k] + d * std::sin(theta);
         ux[k] = x[k] + t * std::cos(theta), uy[k] = y[k] + t * std::sin(theta);

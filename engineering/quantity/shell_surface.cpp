@@ -11,10 +11,12 @@ double ShellRisePercent(std::int32_t shape, double rise) {
     return p;
 }
 
-std::optional<double> ShellSurfaceArea(std::int32_t shape, double rise, const double (&x)[4], const double (&y)[4]) {
+std::optional<double> ShellSurfaceArea(std::int32_t shape, double rise, const double (&x)[4], const double (&y)[4],
+                                       bool centreOnBCAndAD) {
     if (shape < 3 || shape > 6) return std::nullopt;
     const double k = ShellRisePercent(shape, rise) / 100;
-    const double cx = (x[0] + x[2]) / 2, cy = (y[0] + y[2]) / 2;
+    const int c = centreOnBCAndAD ? 1 : 0;
+    const double cx = (x[c] + x[c + 2]) / 2, cy = (y[c] + y[c + 2]) / 2;
     double r = 0;
     for (int j = 0; j < 4; ++j) r += std::hypot(x[j] - cx, y[j] - cy) / 4;
     constexpr double pi = std::numbers::pi;

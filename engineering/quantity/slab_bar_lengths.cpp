@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engineering/quantity/shell_surface.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 
@@ -56,8 +57,14 @@ double SlabNeighbourExtension(int edge, const R& neighbour, bool demand, bool jo
     return clear / 4 + SlabEdgePairSum(neighbour, shared) / 2;
 }
 
-bool SlabRunsFromRibsIntoSolid(const model::FloorEntry& slab, const model::FloorEntry& neighbour) {
-    const auto ribbed = [](const model::FloorEntry& e) { return e.V7 > 0 && e.V8 > 0; };
+bool SlabRunsFromRibsIntoSolid(const model::FloorEntry& slab, const model::FloorEntry& neighbour,
+                               const SlabQuantityRules& rules) {
+    // A shell's spacing is its rise as measured, never 0 (60 in its place),
+    // whether or not its table entry has been given that rise yet.
+    const auto ribbed = [&](const model::FloorEntry& e) {
+        if (!rules.RibsBySpacingAlone) return e.V7 > 0 && e.V8 > 0;
+        return (e.V5 >= 3 && e.V5 <= 6 ? ShellRisePercent(e.V5, e.V8) : e.V8) > 0;
+    };
     return ribbed(slab) && !ribbed(neighbour);
 }
 

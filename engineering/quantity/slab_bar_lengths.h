@@ -45,10 +45,12 @@ SlabBarSpans SlabBarSpansOf(const model::SlabResultRecord& r, double h, double w
 // of the edge it shares with this slab.
 double SlabNeighbourExtension(int edge, const model::SlabResultRecord& neighbour, bool demand, bool joistIntoSolid);
 
-// Whether a slab's bars would run from a joist slab (rib width and rib
-// spacing both above 0) into a slab without ribs across an edge. A shell
-// holds its rise in the rib spacing: it has no ribs.
-bool SlabRunsFromRibsIntoSolid(const model::FloorEntry& slab, const model::FloorEntry& neighbour);
+// Whether a slab's bars would run from a slab with ribs into one without
+// across an edge: ribs are a rib spacing above 0 (the printed take-off, a
+// shell's rise standing in that field), or a rib width and a rib spacing
+// both above 0 (the viewer, a shell having none).
+bool SlabRunsFromRibsIntoSolid(const model::FloorEntry& slab, const model::FloorEntry& neighbour,
+                               const SlabQuantityRules& rules);
 
 // The count factor of welded-mesh sheets laid over L m: 2.15 m sheets, each
 // lapped 0.5 m over the next.

@@ -13,14 +13,18 @@ namespace engineering {
 
 const SlabQuantityRules& ScreenSlabQuantityRules() {
     static const SlabQuantityRules rules{true,  true,  false, false, ViewerSlabGroupRules,
-                                         false, false, false, false, false, false, false, false};
+                                         false, false, false, false, false, false, false, false, false, false};
     return rules;
 }
 
 const SlabQuantityRules& PrintedSlabQuantityRules() {
     static const SlabQuantityRules rules{false, false, true, true, PrinterSlabGroupRules,
-                                         true,  true,  true, true, true, true, true, true};
+                                         true,  true,  true, true, true, true, true, true, true, true};
     return rules;
+}
+
+void KeepShellRisePercent(model::FloorEntry& slab) {
+    if (slab.V5 >= 3 && slab.V5 <= 6) slab.V8 = static_cast<std::int16_t>(ShellRisePercent(slab.V5, slab.V8));
 }
 
 namespace {
@@ -108,7 +112,7 @@ SlabQuantities SlabQuantitiesOf(const SlabQuantityInput& in, const SlabQuantityR
         const double* ux = rules.ShellOverAxisCorners ? in.AxisX : x;
         const double* uy = rules.ShellOverAxisCorners ? in.AxisY : y;
         const double cx[4] = {ux[3], ux[0], ux[1], ux[2]}, cy[4] = {uy[3], uy[0], uy[1], uy[2]};
-        q.Area = ShellSurfaceArea(in.Kind, in.RibSpacing, cx, cy).value_or(q.Area);
+        q.Area = ShellSurfaceArea(in.Kind, in.RibSpacing, cx, cy, rules.ShellCentreOnBCAndAD).value_or(q.Area);
     }
     const double d = in.d, b = in.RibWidth;
     q.Concrete = q.Area * d / 100;

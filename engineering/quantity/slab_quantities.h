@@ -72,9 +72,21 @@ struct SlabQuantityRules {
     // No fill under removable pans (the printed take-off); the viewer books
     // the slab's fill whatever forms its ribs.
     bool NoFillUnderRemovablePans = false;
+    // The centre of a shell: the middle of A×C and B×D (the viewer), or of
+    // V1 = B×C and V3 = A×D (the printed take-off).
+    bool ShellCentreOnBCAndAD = false;
+    // Bars that run from a slab with ribs into one without stop at the
+    // edge; a slab has ribs by its rib spacing alone (the printed take-off)
+    // or by its rib width and spacing (the viewer).
+    bool RibsBySpacingAlone = false;
 };
 const SlabQuantityRules& ScreenSlabQuantityRules();
 const SlabQuantityRules& PrintedSlabQuantityRules();
+
+// A shell slab (kinds 3 to 6) keeps in its table entry the rise percent the
+// take-off measures it with (engineering/quantity/shell_surface.h); other
+// slabs are left as they are.
+void KeepShellRisePercent(model::FloorEntry& slab);
 
 // The outline of a slab between the axis lines of its edges 1..4 (index
 // 0..3; edges 1 and 2 on the first family, 3 and 4 on the second): corners

@@ -148,6 +148,9 @@ struct BeamEntry {
     // diaphragm row here when its two rows agree. Not in the file.
     uint8_t DiaphragmCopy = 0;
     uint8_t PerformanceMark = 0; // set by the start-up; not in the file
+    // The beam's print mark of the member orders (not in the file): 0
+    // between the orders, which set it back to 0 when they use it.
+    int16_t PrintMark = 0;
 };
 
 struct SlabBeamEntry {

@@ -494,6 +494,19 @@ int ExistingMemberKey(int kind, int index) {
     return ExistingRebar.FirstRecordOfKey[static_cast<std::size_t>(key)] > 0 ? key : 0;
 }
 
+std::int32_t ExistingColumnArrangement(int vertical) {
+    if (!rt::Files.IsOpen(ExistingRebarFileNo) || !VerticalInTable(vertical)) return 0;
+    const int record = VerticalLink(vertical);
+    if (record < 1) return 0;
+    return Value(ReadRecord(record), 5);
+}
+
+void SetOrientationWeights(VerticalRebarRecord& bars, std::int32_t arrangement) {
+    const bool second = arrangement == 1;
+    bars.Set(VerticalRebarRecord::CaseSteelAreaX(1), second ? 0.0f : 1.0f);
+    bars.Set(VerticalRebarRecord::CaseSteelAreaY(1), second ? 1.0f : 0.0f);
+}
+
 void UpdateExistingRebarRecord(int kind, int index, int target) {
     if (!InMode()) return;
     const int key = MemberKey(kind, index);

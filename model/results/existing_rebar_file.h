@@ -19,6 +19,8 @@
 
 namespace model {
 
+struct VerticalRebarRecord;
+
 inline constexpr int MaxWallBarGroups = 100;
 inline constexpr int MaxSectionBars = 10005;
 
@@ -79,6 +81,15 @@ void UseExistingRebar(int& kind, int index, int target);
 // as UseExistingRebar takes them) when the file in force holds records for
 // it, else 0.
 int ExistingMemberKey(int kind, int index);
+// The bar arrangement of vertical entry `vertical`'s ".MED" record (its fifth
+// bar value, the seventh 16-bit field: 10 x tie-leg code + layout side); 0
+// without a record or an open ".MED". The value 1 orients a square section
+// by its second direction weight.
+std::int32_t ExistingColumnArrangement(int vertical);
+// Sets the two direction weights of `bars` that orient a square section (the
+// first values of its face-area pairs at 84 and 144): the second when
+// `arrangement` is 1, else the first.
+void SetOrientationWeights(VerticalRebarRecord& bars, std::int32_t arrangement);
 // Writes the target's buffers back into the member's records (appending the
 // records of a member that has none).
 void UpdateExistingRebarRecord(int kind, int index, int target);

@@ -329,6 +329,13 @@ struct BuildingSpec {
     // The foundation members of the quantity take-off's foundation tables
     // (tools/demo/demo_foundation_quantities.cpp).
     bool foundationQuantities = false;
+    // With them, a third continuous footing of five spans along the back
+    // line, 15 m from its first column to its last: spans of 2.25 m and
+    // 2.75 m on either side of the inner columns.
+    bool multiSpanFooting = false;
+    // With them, the soil file's trailer describes a mat foundation: its
+    // formwork, concrete and bar weights by diameter slot.
+    bool matQuantityTotals = false;
     // The one-bay, one-storey building counted by hand: its footings' and
     // its strip's undersides 1.2 m below the ground (tools/demo/demo_one_bay.cpp).
     bool oneBay = false;
@@ -513,6 +520,14 @@ struct BuildingSpec {
     // slab, outer widths unlike its inner allowances
     // (tools/demo/demo_punching_slab_edges.cpp).
     bool punchingSlabEdges = false;
+    // The first wall panel's web a welded mesh of the demo's mesh library
+    // (with rebarLibraries), the second panel's end zones 5 bars
+    // (tools/demo/demo_panel_bar_variants.cpp).
+    bool panelBarVariants = false;
+    // The top storey's front left slab 0 cm thick, and the column beside it
+    // on the left line set to search the slabs around it
+    // (tools/demo/demo_punching_zero_slab.cpp).
+    bool punchingZeroSlab = false;
     // Slabs of kinds 1 and 3 on storey 1 that meet across edges without a
     // support, with an ordinary slab below the storey joined to them, and a
     // kind-3 slab supported all round (tools/demo/demo_slab_groups.cpp).
@@ -758,6 +773,7 @@ struct BuildingSpec {
     bool masonryBasementWalls = false;  // the two lowest storeys' masonry walls marked as basement walls (tools/demo/demo_masonry_walls.cpp)
     double roofLiveLoadFactor = 0;  // above 0: the top storey's own live-load participation (tools/demo/demo_record_meanings.cpp)
     int surveyTieValue = 0;  // with existing: value 5 of the surveyed columns' ".MED" records (10 x tie-leg code + layout side)
+    int arrangedColumn = 0;  // with existing: this column's ".MED" record carries value 5 = 1 (the second direction weight), the others surveyTieValue
     bool orthogonalColumn = false;  // column 1 marked for the orthogonal earthquake share (column table value 17)
     bool columnLapOptions = false;  // storey 1's columns 4 and 5 with the second and the first starter-bar lap option (value 16)
     double columnFootLevel = 0;  // every plan node's base level (m): the column lines' foot (tools/demo/demo_model.cpp)

@@ -245,6 +245,14 @@ void AddPunchingLongColumn(const DemoBuilding& b);
 void WritePunchingLongColumnResults(const DemoBuilding& b, const std::string& basePath);
 // The eccentric slab supports of BuildingSpec::punchingSlabEdges, in ".FLO".
 void WritePunchingSlabEdges(const DemoBuilding& b, const std::string& basePath);
+// The mesh web and the odd end-zone count of BuildingSpec::panelBarVariants, in ".SWX".
+void WritePanelBarVariants(const DemoBuilding& b, const std::string& basePath);
+// The slab without a thickness and the searching column of
+// BuildingSpec::punchingZeroSlab: the column's table row, the slab before
+// the project text is written, the column's ".COL" byte after the results.
+int ZeroSlabPunchingColumn(const DemoBuilding& b);
+void AddPunchingZeroSlab(const DemoBuilding& b);
+void WritePunchingZeroSlabResults(const DemoBuilding& b, const std::string& basePath);
 void AddColumnPunchingBlocks(const DemoBuilding& b);
 void WriteColumnPunchingBlocks(const DemoBuilding& b, const std::string& basePath);
 // Panel design forces, a window and a retrofit panel (tools/demo/demo_panel_walls.cpp).

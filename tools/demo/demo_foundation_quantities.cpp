@@ -3,10 +3,14 @@
 // footing with a base wider than its web and a downstand, a second footing
 // meeting it in an L at the first front joint (a cantilever start span, two
 // stirrup sets), a sloped single footing, the bars of every footing span,
-// and three extra mat bar records in ".MATBQF" (one of no bars).
+// and three extra mat bar records in ".MATBQF" (one of no bars). On further
+// request a footing of five spans along the back line
+// (BuildingSpec::multiSpanFooting) and a mat foundation's totals in the soil
+// file's trailer (BuildingSpec::matQuantityTotals).
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "model/project/project_model.h"
@@ -42,6 +46,58 @@ void SetSpanBars(TD& d, std::int16_t legs) {
     set(TD::VerticalBarDiameter, 12), set(TD::VerticalBarSpacing, 15), set(TD::HorizontalBarCount, 2);
 }
 
+// The back-line footing's spans: from the first column 2.25 m to a support
+// of no column, 2.75 m on to the second column, 5 m to the third, 2.75 m to
+// a support of no column and 2.25 m to the last column (at node i of the
+// back line, or `at` m beyond it towards the next node).
+struct BackSpanEnd {
+    int node;
+    double at;
+    bool column;
+};
+constexpr BackSpanEnd BackSpanEnds[] = {{0, 0, true},  {0, 2.25, false}, {1, 0, true},
+                                        {2, 0, true},  {2, 2.75, false}, {3, 0, true}};
+
+void AppendBackLineFooting(const DemoBuilding& b, RecordPatch<FR>& the, RecordPatch<TD>& tmx) {
+    const int ny = b.spec.baysY;
+    for (std::size_t k = 0; k + 1 < std::size(BackSpanEnds); ++k) {
+        const BackSpanEnd& s = BackSpanEnds[k];
+        const BackSpanEnd& e = BackSpanEnds[k + 1];
+        const int na = b.NodeIndex(s.node, ny), ne = b.NodeIndex(e.node, ny);
+        const Node& p = b.nodes[static_cast<std::size_t>(na)];
+        const Node& q = b.nodes[static_cast<std::size_t>(ne)];
+        FR r;
+        r.Set(FR::FoundationKind, static_cast<std::int16_t>(model::ContinuousFootingKind));
+        r.Set(FR::FoundationNumber, std::int16_t{3});
+        r.Set(FR::ColumnA, static_cast<std::int16_t>(s.column ? b.ColumnIndex(1, na) : 0));
+        r.Set(FR::ColumnB, static_cast<std::int16_t>(e.column ? b.ColumnIndex(1, ne) : 0));
+        r.Set(FR::SpanType, std::int16_t{1});
+        for (const model::R32 f : {FR::StartOffset1, FR::StartOffset2, FR::EndOffset1, FR::EndOffset2}) r.Set(f, 0.125f);
+        r.Set(FR::X1, static_cast<float>(p.x + s.at));
+        r.Set(FR::Y1, static_cast<float>(p.y));
+        r.Set(FR::X2, static_cast<float>(q.x + e.at));
+        r.Set(FR::Y2, static_cast<float>(q.y));
+        TD d;
+        SetSpanBars(d, 1);
+        the.Append(r);
+        tmx.Append(d);
+    }
+}
+
+// The trailer of the soil file (its last 17 singles: formwork, concrete,
+// then the bar weights of diameter slots 1 to 15): a mat of 80 m² of
+// formwork and 24 m³ of concrete, 300 kg of bars in slot 3 and 150 kg in
+// slot 6.
+void WriteMatTotals(const std::string& base) {
+    std::string bytes = ReadBytes(base + ".ZEM");
+    if (bytes.size() < 17 * 4) return;
+    float trailer[17] = {};
+    trailer[0] = 80, trailer[1] = 24;
+    trailer[1 + 3] = 300, trailer[1 + 6] = 150;
+    std::memcpy(bytes.data() + bytes.size() - sizeof trailer, trailer, sizeof trailer);
+    WriteBytes(base + ".ZEM", bytes);
+}
+
 }  // namespace
 
 void AddFoundationQuantityMembers(const DemoBuilding& b) {
@@ -66,6 +122,15 @@ void AddFoundationQuantityMembers(const DemoBuilding& b) {
             Model.SingleFootingTable[row].V11 = 150;
             break;
         }
+    if (b.spec.multiSpanFooting && b.spec.baysX == 3) {
+        model::ContinuousFootingEntry& s3 = Model.ContinuousFootingTable[3];
+        s3.Label = "S3";
+        s3.V2 = 50;  // web height
+        s3.V3 = s3.V4 = 40;
+        s3.V5 = static_cast<std::int16_t>(2001 + b.spec.baysY);  // along the back line, first to last column
+        s3.V6 = 1001;
+        s3.V7 = static_cast<std::int16_t>(1001 + b.spec.baysX);
+    }
 }
 
 void WriteFoundationQuantityResults(const DemoBuilding& b, const std::string& base) {
@@ -95,8 +160,10 @@ void WriteFoundationQuantityResults(const DemoBuilding& b, const std::string& ba
     SetSpanBars(d, 1);
     the.Append(r);
     tmx.Append(d);
+    if (b.spec.multiSpanFooting && b.spec.baysX == 3) AppendBackLineFooting(b, the, tmx);
     the.Write();
     tmx.Write();
+    if (b.spec.matQuantityTotals) WriteMatTotals(base);
     // The extra mat bars: 10 ø16 of 12 m, 6 ø12 of 8 m, and a record of no bars.
     model::MatBarRecord m;
     std::string bytes;

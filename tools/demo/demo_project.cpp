@@ -247,6 +247,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.flatSlabStrips) AddFlatSlabStrips(b);
         if (spec.flatSlabPunching) AddFlatSlabPunching(b);
         if (spec.flatSlabPunching) AddPunchingLongColumn(b);
+        if (spec.punchingZeroSlab) AddPunchingZeroSlab(b);
         if (spec.slabGroups) AddSlabGroups(b);
         if (spec.stairFlight) AddStairFlight(b);
         if (spec.lgpDeck) AddLgpDeck(b);
@@ -399,6 +400,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.flatSlabPunching) WriteFlatSlabPunchingResults(b, r.basePath);
         if (spec.flatSlabPunching) WritePunchingLongColumnResults(b, r.basePath);
         if (spec.flatSlabPunching) WritePunchingSlabEdges(b, r.basePath);
+        if (spec.punchingZeroSlab) WritePunchingZeroSlabResults(b, r.basePath);
+        if (spec.panelBarVariants) WritePanelBarVariants(b, r.basePath);
         if (spec.slabGroups) WriteSlabGroupResults(b, r.basePath);
         if (spec.slabSheetVariants) WriteSlabSheetVariantResults(b, r.basePath);
         if (spec.masonry) WriteMasonryClass(b, r.basePath);

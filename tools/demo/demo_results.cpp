@@ -476,7 +476,8 @@ void WriteExistingBars(const DemoBuilding& b, const std::string& base) {
     for (int k = 1; k <= b.ColumnCount(); ++k) {
         if (!ExistingColumn(b, k)) continue;
         const int perFace = b.columns[static_cast<std::size_t>(k)].size >= 40 ? 3 : 2;
-        add(1, k, 20, {12, perFace, 0, 0, b.spec.surveyTieValue, 8, 10 * 100 + 20});  // second tie spacing 20; 10 % corrosion, ties at 20
+        const int tieValue = k == b.spec.arrangedColumn ? 1 : b.spec.surveyTieValue;
+        add(1, k, 20, {12, perFace, 0, 0, tieValue, 8, 10 * 100 + 20});  // second tie spacing 20; 10 % corrosion, ties at 20
     }
     LeaveBarsMissingAndFaulty(records, surveyedBeams);
     if (b.spec.polygonColumns)

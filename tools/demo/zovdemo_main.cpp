@@ -52,6 +52,9 @@
 // seismic report. --beam-shear-chapters adds beams resting on beams and
 // coupling beams with and without diagonal bars.
 // --ground-outline gives the building a ground outline (the excavation).
+// --multi-span-footing (with the foundation quantities) adds a footing of
+// five spans on the back line; --mat-quantity-totals a mat foundation's
+// totals in the soil file's trailer.
 // --window-piers (with --infill-walls) counts the windows of infill walls: a
 // window beside a column in an infill on a beam and in a wall-table wall.
 // --storey-wall puts a brick wall of the wall table on the slab of storey 2.
@@ -68,6 +71,7 @@
 // --ductility-selection=N stores the engineer's ductility class (1 medium, 2 high) in ".KMX" record 1.
 // --roof-live-factor=F gives the top storey its own live-load participation F; --survey-tie-value=N
 // writes N (10 x tie-leg code + layout side) as value 5 of the surveyed columns' ".MED" records;
+// --arranged-column=K writes 1 there for column K instead (its square section by the second weight);
 // --orthogonal-column marks column 1 for the orthogonal earthquake share.
 // --skewed-columns (with the polygon columns) turns the nodes of a
 // rectangular, the circular and the polygon column of the top storey.
@@ -305,6 +309,10 @@
 // --punching-long-column [wall] makes a column of the flat-slab storey 160 by 30 cm
 // (with "wall" its record names it a wall's column in X).
 // --punching-slab-edges gives the flat-slab storey's front left slab eccentric supports.
+// --panel-bar-variants gives the first wall panel a welded-mesh web (with the bar libraries) and
+// the second 5 end-zone bars.
+// --punching-zero-slab makes the top storey's front left slab 0 cm thick and sets the
+// slab search of the left line's column beside it.
 // --masonry-walls masonry|brick|mixed[,existing|,risky][,piers][,kn][,basement] puts a wall on every
 // beam: masonry walls of two masonry kinds (one in the brick building) with
 // windows, doors and jackets, cut into piers by the masonry reports, in a
@@ -335,7 +343,7 @@ int Usage() {
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks] [--self-linked-top-row]\n"
                  "       [--analysis equivalent|modal|time-history] [--hht-integration] [--user-spectrum] [--nonlinear] [--second-mode] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--fea-strips-tenth] [--fea-wall-column] [--stair-model] [--stair-flight] [--fea-report] [--variety] [--direction-beam] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
-                 "       [--geotechnical] [--closed-projections] [--turned-wall] [--ground-slab] [--infill-walls] [--window-piers] [--infill-wall-analysis] [--wall-effect-design] [--beam-shear-chapters] [--ground-outline] [--foundation-quantities] [--storey-wall] [--plan-details] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
+                 "       [--geotechnical] [--closed-projections] [--turned-wall] [--ground-slab] [--infill-walls] [--window-piers] [--infill-wall-analysis] [--wall-effect-design] [--beam-shear-chapters] [--ground-outline] [--foundation-quantities] [--multi-span-footing] [--mat-quantity-totals] [--storey-wall] [--plan-details] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
                  "       [--footing-cantilevers]\n"
                  "       [--column-loads]\n"
                  "       [--quantity-members]\n"
@@ -358,7 +366,7 @@ int Usage() {
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--risk-branches] [--eko-branches] [--panel-end-jackets]\n"
                  "       [--shear-torsion-rows] [--beam-shear-checks] [--beam-deflection-rows] [--wall-shear-checks] [--footing-punching-blocks]\n"
-                 "       [--column-punching-blocks] [--punching-long-column [wall]] [--punching-slab-edges]\n"
+                 "       [--column-punching-blocks] [--punching-long-column [wall]] [--punching-slab-edges] [--punching-zero-slab] [--panel-bar-variants]\n"
                  "       [--capacity-run] [--capacity-tolerance] [--member-hinges] [--zur-wraps] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point] [--pushover-unreached-y]\n"
                  "       [--perform-levels whole|failed] [--damage-limit-shears] [--strain-joint-rotations] [--strain-axial-overload] [--steel-member]\n"
                  "       [--strain-tie-codes]\n"
@@ -376,7 +384,8 @@ int Usage() {
                  "       [--risk-check]\n"
                  "       [--frame-capacities]\n"
                  "       [--ductility-selection=1|2] [--least-dead-factor=F] [--light-support-beam] [--wall-supported-raft]\n"
-                 "       [--roof-live-factor=F] [--survey-tie-value=N] [--orthogonal-column] [--skewed-columns]\n"
+                 "       [--roof-live-factor=F] [--survey-tie-value=N] [--arranged-column=K] [--orthogonal-column]\n"
+                 "       [--skewed-columns]\n"
                  "       [--lap-zone-ties] [--lap-zone-shear] [--wall-end-pairs]\n"
                  "       [--column-lap-options] [--column-foot=M]\n");
     return 2;
@@ -445,6 +454,7 @@ int main(int argc, char** argv) {
         if (a.rfind("--roof-live-factor=", 0) == 0) { spec.roofLiveLoadFactor = std::atof(a.substr(19).c_str()); continue; }
         if (a.rfind("--column-foot=", 0) == 0) { spec.columnFootLevel = std::atof(a.substr(14).c_str()); continue; }
         if (a.rfind("--survey-tie-value=", 0) == 0) { spec.surveyTieValue = std::atoi(a.substr(19).c_str()); continue; }
+        if (a.rfind("--arranged-column=", 0) == 0) { spec.arrangedColumn = std::atoi(a.substr(18).c_str()); continue; }
         if (a == "--orthogonal-column") { spec.orthogonalColumn = true; continue; }
         if (a == "--lap-zone-ties") { spec.lapZoneTies = true; continue; }
         if (a == "--lap-zone-shear") { spec.lapZoneShear = true; continue; }
@@ -751,6 +761,14 @@ int main(int argc, char** argv) {
         }
         if (a == "--foundation-quantities") {
             spec.foundationBars = spec.groundOutline = spec.foundationQuantities = true;
+            continue;
+        }
+        if (a == "--multi-span-footing") {
+            spec.foundationBars = spec.groundOutline = spec.foundationQuantities = spec.multiSpanFooting = true;
+            continue;
+        }
+        if (a == "--mat-quantity-totals") {
+            spec.foundationBars = spec.groundOutline = spec.foundationQuantities = spec.matQuantityTotals = true;
             continue;
         }
         if (a == "--infill-walls") {
@@ -1153,6 +1171,14 @@ int main(int argc, char** argv) {
         if (a == "--punching-slab-edges") {
             spec.flatSlabPunching = spec.punchingSlabEdges = true;
             spec.shearWalls = false;
+            continue;
+        }
+        if (a == "--panel-bar-variants") {
+            spec.panelBarVariants = spec.rebarLibraries = true;
+            continue;
+        }
+        if (a == "--punching-zero-slab") {
+            spec.punchingZeroSlab = true;
             continue;
         }
         if (a == "--column-punching-blocks") {

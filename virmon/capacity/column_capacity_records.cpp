@@ -1,5 +1,6 @@
 #include "virmon/capacity/column_capacity_records.h"
 
+#include "engineering/capacity/beam_section_capacity.h"
 #include "engineering/capacity/column_stiffness_shares.h"
 #include "engineering/capacity/confinement_flags.h"
 #include "engineering/capacity/curve_point_selection.h"
@@ -301,9 +302,10 @@ void BeamEntry(std::int32_t b, std::int32_t mode) {
     }
     const double cover = in.ConcreteCover;
     double none = 0;
-    // The section works at its depth less the cover; its bars are capped at 5 % of bw·h.
     auto capacity = [&](double h, double flangeT, double& flangeW, double& tension, double& compression) {
-        return BeamSectionMomentCapacity(mat, bw, h - cover, flangeT, flangeW, tension, compression, cover, h) * factor;
+        return engineering::BeamEndMomentCapacity(mat, bw, h, flangeT, flangeW, tension, compression, cover,
+                                                  engineering::ViewerBeamEndCap) *
+               factor;
     };
     double M1n = capacity(h1i, 0, none = 0, top1, bottom1);
     double M1p = capacity(h1i, hf, beff, bottom1, top1);

@@ -12,6 +12,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
 #include "engineering/capacity/ratio_row_shear.h"
+#include "engineering/capacity/wall_stack_aspect.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/existing_building_values.h"
@@ -102,23 +103,17 @@ int LimitZone(double r, double io, double ls, double cp) {
 // Hw/Lw of a wall-like column: its stack's height over the larger side.
 double StackAspect(std::int32_t c, double side) {
     const CapacityRunState& run = CapacityRun;
-    const std::int32_t n = run.In.ColumnCount;
-    auto walk = [&](std::int32_t from, model::I16 link) {
-        std::int32_t at = from;
-        for (std::int32_t steps = 0; steps < n; ++steps) {
-            const std::int32_t next = run.Columns[static_cast<std::size_t>(at)].Get(link);
-            if (next < 1 || next > n || next == at) break;
-            at = next;
-        }
-        return at;
+    auto link = [&run](model::I16 f) {
+        return [&run, f](std::int32_t at) { return static_cast<std::int32_t>(run.Columns[static_cast<std::size_t>(at)].Get(f)); };
     };
-    const std::int32_t lowest = walk(c, V::MemberBelow), highest = walk(c, V::MemberAbove);
+    const std::int32_t lowest = engineering::StackEnd(c, run.In.ColumnCount, link(V::MemberBelow));
+    const std::int32_t highest = engineering::StackEnd(c, run.In.ColumnCount, link(V::MemberAbove));
     const auto& storeys = model::Model.StoreyTable;
     const std::int32_t under = run.ColumnStorey[static_cast<std::size_t>(lowest)] - 1;
     const std::int32_t top = run.ColumnStorey[static_cast<std::size_t>(highest)];
-    const double base = std::max<double>(model::LowerBasementLevel(), storeys.InRange(under) ? storeys[under].Level : 0.0);
-    const double level = storeys.InRange(top) ? storeys[top].Level : 0.0;
-    return side > 0 ? 100 * (level - base) / side : 0.0;
+    return engineering::WallStackAspect(storeys.InRange(top) ? storeys[top].Level : 0.0,
+                                        storeys.InRange(under) ? storeys[under].Level : 0.0, model::LowerBasementLevel(),
+                                        side);
 }
 
 struct Column {

@@ -81,7 +81,7 @@ WallStrengthValues ComputeWallStrength(const Run& run, MasonryWallSegment& p, do
     in.Friction = Mu();
     in.Fctd = Fctd();
     common::SetElementMaterial(m);
-    return WallStrengthOf(in);
+    return WallStrengthOf(in, engineering::masonry::ViewerWallStrengthRules);
 }
 
 std::int32_t StoreyOf(const MasonryWallSegment& p) {

@@ -64,7 +64,7 @@ std::string Plain(float v) { return rt::Trim(rt::Str(v)); }
 }  // namespace
 
 float MasonryBehaviourFactor(const Run& run) {
-    return engineering::masonry::MasonryBehaviourFactor(run.Code, run.Risk, Model.BehaviourFactorX);
+    return engineering::masonry::MasonryBehaviourFactor(run.Code, run.Risk, Model.BehaviourFactorX, engineering::masonry::ViewerBehaviourFactorRules);
 }
 
 void SeismicForces(Run& run) {
@@ -134,8 +134,9 @@ void SeismicForces(Run& run) {
     run.Add(Frame(widths, "Ã", "Å", "´"));
     for (std::int32_t r = M; r >= 1; --r) {
         const double wi = Wi(r), hi = Hi(r);
-        a.StoreyForceX[static_cast<std::size_t>(r)] = engineering::masonry::EquivalentStoreyForce(vtx, ftx, wi * hi, WH, r == M);
-        a.StoreyForceY[static_cast<std::size_t>(r)] = engineering::masonry::EquivalentStoreyForce(vty, fty, wi * hi, WH, r == M);
+        const auto& rules = engineering::masonry::ViewerEquivalentLoadRules;
+        a.StoreyForceX[static_cast<std::size_t>(r)] = engineering::masonry::EquivalentStoreyForce(vtx, ftx, wi * hi, WH, r == M, rules);
+        a.StoreyForceY[static_cast<std::size_t>(r)] = engineering::masonry::EquivalentStoreyForce(vty, fty, wi * hi, WH, r == M, rules);
         run.Add("¡" + common::StoreyRowLabel(r, 6) + "¡" + FieldNum(hi, 7, 2) + "¡" + FieldNum(u * SeismicResults.WeightG[r], 9, 2) +
                 "¡" + FieldNum(u * SeismicResults.WeightQ[r], 9, 2) + "¡" + FieldNum(LiveShare(r), 7, 2) + "¡" +
                 FieldNum(u * wi, 10, 2) + "¡" + FieldNum(u * wi * hi, 12, 2) + "¡" +

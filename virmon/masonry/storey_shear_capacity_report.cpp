@@ -144,7 +144,8 @@ void StoreyTable(MasonryStoreyCapacityResult& res, std::int32_t mode, std::int32
     MasonryReportState& s = MasonryReport;
     const double f = model::Options.ForceUnitFactor;
     const bool newer = code >= 6;
-    const float ra = engineering::masonry::MasonryBehaviourFactor(code, riskRules, Model.BehaviourFactorX);
+    const float ra = engineering::masonry::MasonryBehaviourFactor(code, riskRules, Model.BehaviourFactorX,
+                                                                  engineering::masonry::ViewerBehaviourFactorRules);
     out.push_back({""});
     out.push_back({LangText("YIĞMA DUVARLARIN KAT KESME KAPASİTE KONTROLU", "MASONRY WALL STORY SHEAR CAPACITY CHECK") +
                        (newer ? "  (Ra=" + rt::Trim(rt::Str(ra)) + ")" : std::string("  (Ra=2)")),

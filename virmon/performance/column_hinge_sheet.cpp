@@ -153,9 +153,7 @@ void DrawColumnPlasticHingeCheck(std::int32_t column) {
     if (shape == 1) {
         // The direction weights that orient a square section: the second one
         // when the column's existing-bar record says so, else the first.
-        const bool secondWeight = MedArrangement(column) == 1;
-        rebar.Set(VR::CaseSteelAreaX(1), secondWeight ? 0.0f : 1.0f);
-        rebar.Set(VR::CaseSteelAreaY(1), secondWeight ? 1.0f : 0.0f);
+        model::SetOrientationWeights(rebar, model::ExistingColumnArrangement(column));
         ColumnSectionCapacity(column, 0, first, rebar);
         common::PolygonExtents();
         Ac = b * h;

@@ -107,18 +107,6 @@ HingeEndResult EndResult(std::int32_t set, double N, std::int32_t bend, double w
 
 }  // namespace
 
-std::int32_t MedArrangement(std::int32_t column) {
-    const model::ExistingRebarState& e = model::ExistingRebar;
-    if (!rt::Files.IsOpen(model::ExistingRebarFileNo) || column < 1 ||
-        static_cast<std::size_t>(column) >= e.VerticalLink.size())
-        return 0;
-    const std::int32_t record = e.VerticalLink[static_cast<std::size_t>(column)];
-    if (record < 1) return 0;
-    model::MedRecord r;
-    rt::Get(model::ExistingRebarFileNo, record, r);
-    return r.Get(model::MedRecord::Data(5));
-}
-
 void HingeTieLegs(int shape, int code, int setting, double d1, double d2, int extra1, int extra2, int& legs1,
                   int& legs2) {
     if (shape != 1) {
@@ -179,9 +167,7 @@ ColumnHingeStrainSetup PrepareColumnHingeStrains(std::int32_t column) {
     if (su.Shape == 1) {
         // The bar arrangement of the column's existing-bar record: 1 sets
         // the second switch, anything else the first.
-        const bool second = MedArrangement(column) == 1;
-        rebar.Set(VR::CaseSteelAreaX(1), second ? 0.0f : 1.0f);
-        rebar.Set(VR::CaseSteelAreaY(1), second ? 1.0f : 0.0f);
+        model::SetOrientationWeights(rebar, model::ExistingColumnArrangement(column));
         ColumnSectionCapacity(column, 0, own, rebar);
         common::PolygonExtents();
     } else if (su.Shape == 2) {

@@ -36,9 +36,6 @@ struct HingeDirectionResult {
 void HingeTieLegs(int shape, int code, int setting, double d1, double d2, int extra1, int extra2, int& legs1,
                   int& legs2);
 
-// The arrangement value (its fifth value) of the column's ".MED" record; 0
-// without one. 1 orients a square section by its second direction weight.
-std::int32_t MedArrangement(std::int32_t column);
 
 // The plastic-hinge length of a section dimension d (cm): d/200 m, at most 2.
 double HingeLength(double d);

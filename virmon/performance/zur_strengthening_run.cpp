@@ -94,9 +94,7 @@ int WorstColumnZone(std::int32_t i, double n, double& axialCase4, double& b, dou
     } else {
         // The direction weight that orients the section: the second one when
         // the column's existing-bar record says so, else the first.
-        const bool secondWeight = MedArrangement(i) == 1;
-        rebar.Set(VR::CaseSteelAreaX(1), secondWeight ? 0.0f : 1.0f);
-        rebar.Set(VR::CaseSteelAreaY(1), secondWeight ? 1.0f : 0.0f);
+        model::SetOrientationWeights(rebar, model::ExistingColumnArrangement(i));
         ColumnSectionCapacity(i, 0, rec, rebar);
         I1 = b * b * b * h / 12;
         I2 = h * h * h * b / 12;

@@ -24,7 +24,6 @@
 #include "platform/rt/settings.h"
 #include "engineering/foundation/footing_side_formwork.h"
 #include "engineering/quantity/excavation_outline.h"
-#include "engineering/quantity/excavation_volume.h"
 #include "engineering/quantity/foundation_member_walk.h"
 #include "engineering/quantity/wall_bars.h"
 #include "virmon/quantity/bar_weights.h"
@@ -620,10 +619,9 @@ void ComputeFoundationQuantities(double& concrete, double& formwork, double& exc
     }
     // The pit: the ground outline's complete rows, down to the lowest
     // foundation bottom of this project (worked out here, whatever view ran before).
-    excavation = 0;
-    const engineering::GroundOutlinePoints g = engineering::ReadGroundOutline(engineering::ScreenGroundOutlineRows);
-    Quantities.LowestFoundationLevel = engineering::LowestFoundationBottom();
-    excavation = engineering::ExcavationVolume(g.X, g.Y, g.Z, Quantities.LowestFoundationLevel);
+    const engineering::BuildingPit pit = engineering::BuildingExcavation(engineering::ScreenExcavation);
+    Quantities.LowestFoundationLevel = pit.LowestLevel;
+    excavation = pit.Volume;
 }
 
 }  // namespace virmon

@@ -235,7 +235,7 @@ void SlabBars(std::int32_t storey, const model::FloorEntry& slab, const model::S
         model::SlabResultRecord o;
         rt::Get(SlabFileNo, n, o);
         return engineering::SlabNeighbourExtension(edge, o, d.Get(demand[edge - 1]) > 0,
-                                                   engineering::SlabRunsFromRibsIntoSolid(slab, Model.FloorTable[n]));
+                                                   engineering::SlabRunsFromRibsIntoSolid(slab, Model.FloorTable[n], rules));
     };
     const bool symmetric = model::NamedSettingWhole("QuantitySymmetricAdditionalBars") == 1;
     const double endAllowance = model::NamedSettingValue("QuantityAdditionalBarEndAllowance");
@@ -348,8 +348,7 @@ void MeasureSlabs() {
         using F = model::SlabResultRecord;
         // A shell's rise of 0 is measured as 60 %, a dome's above 100 as
         // 100 %; the slab table keeps the rise so replaced.
-        if (e.V5 >= 3 && e.V5 <= 6)
-            Model.FloorTable[s].V8 = static_cast<std::int16_t>(engineering::ShellRisePercent(e.V5, e.V8));
+        engineering::KeepShellRisePercent(Model.FloorTable[s]);
         const engineering::SlabQuantityInput in = engineering::SlabQuantityInputOf(
             e, f, model::LoadUse.SlabSystemLibraries, removablePans, Model.BeamCount, slabRules);
         const engineering::SlabQuantities q = engineering::SlabQuantitiesOf(in, slabRules);
@@ -625,7 +624,8 @@ void MeasureColumns() {
             }
             const engineering::WebBarGroup web = engineering::RectangularWebBars(w);
             if (web.Count > 0 && web.Diameter > 0) {
-                const double length = engineering::ColumnBarLength(in, web.Diameter, rules);
+                const double reach = rules.WebBarsReachAsFarAsMainBars ? d : web.Diameter;
+                const double length = engineering::ColumnBarLength(in, reach, rules);
                 AddMemberBarWeight(storey, web.Count, web.Diameter, length, 3, web.BarCode);
             }
             if (w.WallType != 0) {

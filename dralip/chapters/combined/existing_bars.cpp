@@ -21,4 +21,8 @@ void ApplyMedRecord(int kind, int index, model::BeamRebarRecord* beamBars, model
     w.Rebar[0] = savedBars;
 }
 
+std::int32_t AppliedColumnArrangement(int index) {
+    return model::ExistingMemberKey(1, index) != 0 ? model::ExistingColumnArrangement(index) : 0;
+}
+
 }  // namespace dralip::combined

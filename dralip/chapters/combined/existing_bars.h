@@ -2,6 +2,8 @@
 // The bars found in an existing member (".MED") put over the designed bars a
 // combined chapter has read, when the project assesses an existing building.
 
+#include <cstdint>
+
 #include "model/results/records.h"
 
 namespace dralip::combined {
@@ -16,5 +18,11 @@ bool ExistingBarsInForce();
 // `bars` may be null. A member without records keeps its bars; nothing is
 // written to a file and the shared work buffers are left as they were.
 void ApplyMedRecord(int kind, int index, model::BeamRebarRecord* beamBars, model::VerticalRebarRecord* bars);
+
+// The bar arrangement of the ".MED" record that ApplyMedRecord reads for
+// column `index` (kind 1): the column's own record's value, 0 when it reads
+// none (no record, or the existing bars not in force). A column never takes
+// the record of a member read before it.
+std::int32_t AppliedColumnArrangement(int index);
 
 }  // namespace dralip::combined

@@ -69,7 +69,7 @@ bool MasonryTableRowOf(std::int32_t m) {
 double ProjectFctd() {
     common::SetElementMaterial(0);
     const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
-    return 1.106 * std::sqrt(std::max(0.0, fck)) / common::MaterialFactor(5);
+    return engineering::masonry::ConcreteTensileStrength(std::max(0.0, fck), common::MaterialFactor(5));
 }
 
 std::int32_t JacketLayers(std::int32_t code) {

@@ -64,9 +64,24 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-// τo of a pier of material m: the table's value times c when the row is
-// the material's own, else the crack stress ratio of fem.
-double TauO(std::int32_t m, double fem, double c) { return MasonryTableRowOf(m) ? c * Model.MasonryTable[m][3] : CrackStressRatio() * fem; }
+// The strength values of a pier of material m (made current): fem = c times
+// the class strength; tau_o the table's value times c when the row is the
+// material's own, else the crack stress ratio of fem; sigma of
+// Ng + n Nq (its magnitude when asked); the capacity with the concrete
+// layers at fctd, none for an excluded pier.
+engineering::masonry::WallStrengthValues PierStrength(const MasonryPierRecord& p, std::int32_t m, double c, double n, bool absolute, double fctd) {
+    engineering::masonry::WallStrengthInputs in;
+    in.Bw = p.WallThickness, in.Lw = p.PierLength, in.Bc = p.JacketThickness;
+    in.Ng = p.PierNg, in.Nq = p.PierNq, in.LiveLoadFactor = n, in.AbsoluteAxial = absolute;
+    in.TooShort = p.PierExcluded == 1;
+    in.Kappa = c;
+    in.ClassStrength = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+    in.RowTauO = MasonryTableRowOf(m) ? Model.MasonryTable[m][3] : 0;
+    in.ShearStrengthRatio = CrackStressRatio();
+    in.Friction = WallFrictionRatio();
+    in.Fctd = fctd;
+    return engineering::masonry::WallStrengthOf(in, engineering::masonry::PrinterWallStrengthRules);
+}
 
 }  // namespace
 
@@ -221,15 +236,11 @@ void PrintPierShearStressCheck() {
         const double kind = MaterialKind(m);
         if (kind != 6 && kind != 8) continue;
         if (elastic == 1) p.JacketThickness = 0;
-        const double ab = static_cast<double>(p.WallThickness) * p.PierLength, ac = static_cast<double>(p.JacketThickness) * p.PierLength;
-        const double fem = common::ConcreteStrength(common::Materials.CurrentConcreteClass) * c;
-        const double sigma = ab != 0 ? (p.PierNg + n * p.PierNq) * 1000 / ab : 0;
-        const double tauO = TauO(m, fem, c);
-        double tauEm = WallFrictionRatio() * sigma + tauO;
-        double vr = (tauEm * ab + fctd * ac) / 1000;
-        tauEm = ab + ac != 0 ? (tauEm * ab + fctd * ac) / (ab + ac) : 0;
+        const engineering::masonry::WallStrengthValues v = PierStrength(p, m, c, n, false, fctd);
+        const double ab = v.Ab, ac = v.Ac, fem = v.Fm, sigma = v.Sigma, tauO = v.TauO;
+        // The combined section's allowable stress; an excluded pier has none.
+        const double vr = v.Vcap, tauEm = v.SumTauEm;
         const bool excluded = p.PierExcluded == 1;
-        if (excluded) vr = tauEm = 0;
         if (!masonryBuilding) {
             K[j][5] = Model.BehaviourFactorX * p.PierShearX / 2;
             K[j][6] = Model.BehaviourFactorY * p.PierShearY / 2;
@@ -292,14 +303,12 @@ void PrintPierShearCapacityTable(int mode) {
         const double kind = MaterialKind(m);
         if (kind != 6 && kind != 8) continue;
         const int d = Model.BeamTable[J].LineAxis > 2000 ? 1 : 2;
-        const double ab = static_cast<double>(p.WallThickness) * p.PierLength;
         if (elastic == 1) p.JacketThickness = 0;
-        const double bc = p.JacketThickness, fem = common::ConcreteStrength(common::Materials.CurrentConcreteClass) * c;
-        const double sigma = ab != 0 ? std::fabs(p.PierNg + n * p.PierNq) * 1000 / ab : 0;
-        const double tauEm = WallFrictionRatio() * sigma + TauO(m, fem, c);
-        double vr = tauEm * ab / 1000 + fctd * bc * p.PierLength / 1000;
+        const engineering::masonry::WallStrengthValues v = PierStrength(p, m, c, n, true, fctd);
+        const double ab = v.Ab, bc = p.JacketThickness, fem = v.Fm, sigma = v.Sigma;
+        // tau_em Ab / 1000 + fctd Bc Lw / 1000; none for an excluded pier.
+        const double vr = v.Vcap;
         const bool excluded = p.PierExcluded == 1;
-        if (excluded) vr = 0;
         const double vx = K[j][5], vy = K[j][6], ve = vx > vy ? vx : vy;
         std::string mark = excluded ? "-" : ve <= vr ? "ò" : "ñ";
         std::uint8_t status = excluded ? 0 : ve <= vr ? 1 : 2;

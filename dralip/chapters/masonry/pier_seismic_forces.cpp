@@ -109,12 +109,6 @@ std::string JacketText(std::int32_t bc, int elastic) {
 
 }  // namespace
 
-double MasonryReductionFactor(int seismicCode, int newSpectrum, int elastic, double behaviourFactorX) {
-    double ra = seismicCode >= 6 ? (elastic == 1 ? 1.0 : 2.5) : 2.0;
-    if (newSpectrum == 1) ra = elastic == 0 ? behaviourFactorX : 1.0;
-    return ra;
-}
-
 void PrintPierSeismicForces() {
     MasonryReportState& s = Masonry;
     const double u = model::Options.ForceUnitFactor;
@@ -178,10 +172,10 @@ void PrintPierSeismicForces() {
         // No weight at all: no storey forces, and "-" in their cells.
         std::string fx = "        -", fy = "        -";
         if (WH != 0) {
-            // The storey forces follow the printed formula: Vt less Ft by
-            // Wi Hi, and Ft at the top row.
-            s.StoreyForceX[r] = engineering::masonry::EquivalentStoreyForce(vtx, ftx, wi * hi, WH, r == M);
-            s.StoreyForceY[r] = engineering::masonry::EquivalentStoreyForce(vty, fty, wi * hi, WH, r == M);
+            // Ft is printed only: the storey forces share the whole Vt by Wi Hi.
+            const auto& rules = engineering::masonry::PrinterEquivalentLoadRules;
+            s.StoreyForceX[r] = engineering::masonry::EquivalentStoreyForce(vtx, ftx, wi * hi, WH, r == M, rules);
+            s.StoreyForceY[r] = engineering::masonry::EquivalentStoreyForce(vty, fty, wi * hi, WH, r == M, rules);
             fx = FieldNum(u * s.StoreyForceX[r], 9, 2);
             fy = FieldNum(u * s.StoreyForceY[r], 9, 2);
         }

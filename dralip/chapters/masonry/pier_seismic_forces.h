@@ -7,9 +7,6 @@
 
 namespace dralip::masonry {
 
-// The masonry seismic force reduction factor of the pier-based analysis.
-double MasonryReductionFactor(int seismicCode, int newSpectrum, int elastic, double behaviourFactorX);
-
 void PrintPierSeismicForces();
 void PrintPierShearDistribution();
 

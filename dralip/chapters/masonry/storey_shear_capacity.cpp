@@ -101,7 +101,7 @@ void PrintMasonryStoreyShearCapacity(int mode) {
     const int code = common::Materials.SeismicCodeIndex, elastic = ElasticAnalysisFlag();
     const double u = model::Options.ForceUnitFactor;
     // The masonry behaviour factor of the viewer's storey shear capacity table.
-    const double ra = engineering::masonry::MasonryBehaviourFactor(code, elastic == 1, Model.BehaviourFactorX);
+    const double ra = engineering::masonry::MasonryBehaviourFactor(code, elastic == 1, Model.BehaviourFactorX, engineering::masonry::ViewerBehaviourFactorRules);
     double criticalRatio = 0, reportRatio = 0;
     int criticalStorey = 0, reportStorey = 0, riskyStoreys = 0;
     const int selected = s.SelectedCriticalStorey;
@@ -160,11 +160,9 @@ void PrintMasonryStoreyShearCapacity(int mode) {
                 RiskFormFields[14] = FormatNum(100 * ry, "###0.0");
             }
         }
-        // The storey of the largest ratio is reported only above the
-        // basement storeys, as the rows choose it (a storey below ground
-        // gets its own closing line).
-        if (elastic == 1 && selected == 0 && criticalStorey > s.BasementStoreyCount)
-            reportStorey = criticalStorey, reportRatio = criticalRatio;
+        // Without a chosen storey the elastic analysis reports the storey
+        // of the largest ratio, a basement storey too.
+        if (elastic == 1 && selected == 0) reportStorey = criticalStorey, reportRatio = criticalRatio;
         if (mode == 10) reportStorey = criticalStorey = selected;
         RiskFormFields[55] = std::to_string(riskyStoreys);
         ReportLine(FrameLine(CellWidths(columns), "À", "Á", "Ù"));

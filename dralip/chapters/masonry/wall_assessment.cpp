@@ -318,7 +318,10 @@ void PrintMasonryWallAssessment(int mode) {
     ReadRowFloorAreas();
     PrintMasonryOpeningNotes();
     PrintPierRigidityCentre();
-    Masonry.Ra = MasonryReductionFactor(common::Materials.SeismicCodeIndex, NewSpectrumCode(), ElasticAnalysisFlag(), Model.BehaviourFactorX);
+    // Ra of the pier-based analysis: ASCE7 takes the analysis's factor as the
+    // other codes of the new spectrum do.
+    Masonry.Ra = engineering::masonry::MasonryBehaviourFactor(common::Materials.SeismicCodeIndex, ElasticAnalysisFlag() == 1, Model.BehaviourFactorX,
+                                                              engineering::masonry::PrintedAssessmentBehaviourFactorRules);
     if (BuildingKindFlags() & 2) {
         PrintPierSeismicForces();
         PrintPierShearDistribution();

@@ -125,8 +125,8 @@ WallGeometry Measure(std::int32_t p, const VM& wall) {
     }
     g.LengthX = std::fabs(x2 - x1) - wx;
     g.LengthY = std::fabs(y2 - y1) - wy;
-    // The layers count five times the masonry over the wall's length in cm,
-    // as in the pier-based analysis and the viewer.
+    // The layers count 5 Bc over the wall's length in cm, as in the
+    // pier-based analysis and the viewer.
     const engineering::masonry::WallAreas a = engineering::masonry::WallAreasOf(shape, g.L);
     g.Dx = a.Dx, g.Dy = a.Dy;
     g.Abt = a.Abt, g.Abo = a.Abo;
@@ -135,11 +135,15 @@ WallGeometry Measure(std::int32_t p, const VM& wall) {
     return g;
 }
 
-// A wall of either masonry kind (6 or 8), as the storeys count them and the
-// viewer's analysis takes them: a wall of the second kind counted in its
-// storey but left out of the table would take no share of the storey's shear
-// and never be checked.
-bool MasonryPanelLine(std::int32_t line) { return line >= 1 && line <= decltype(Model.BeamTable)::Upper && MasonryLine(line); }
+// A wall the analysis takes: one of the first masonry kind (6) only. The
+// storeys count the walls of both kinds, but a wall of the second kind (8)
+// gets no row, no rigidity, no share of the storey shear and no check here.
+bool FirstKindMasonryLine(std::int32_t line) {
+    if (line < 1 || line > decltype(Model.BeamTable)::Upper) return false;
+    const std::int32_t m = Model.BeamTable[line].MaterialNumber;
+    common::SetElementMaterial(m);
+    return MaterialKind(m) == 6;
+}
 
 std::string WallLabel(const WallGeometry& g, int width) {
     const std::string name = common::ElementName(Model.BeamTable[g.Line].Number, Model.BeamDivisor) + "   ";
@@ -199,7 +203,7 @@ void PrintWallRigidityCentre() {
             if (p < 1 || p > panels) break;
             VM wall;
             rt::Get(model::PanelFileNo, p, wall);
-            if (wall.Get(VM::DiaphragmRow) != r || !MasonryPanelLine(wall.Get(VM::PanelLink))) continue;
+            if (wall.Get(VM::DiaphragmRow) != r || !FirstKindMasonryLine(wall.Get(VM::PanelLink))) continue;
             const WallGeometry g = Measure(p, wall);
             Run.Walls[static_cast<std::size_t>(p)] = g;
             s.StoreyWallLengthSums[1][r] += g.LengthX;
@@ -387,15 +391,17 @@ void PrintWallShearStressCheck(int mode) {
         ReportLine(FrameLine(widths, "Ã", "Å", "´"));
     };
     head();
-    // The walls' n, for this check and the capacity check after it: the live-load
-    // share of an existing building outside the risk rules, else 1, as the
-    // pier-based tables and the viewer's wall checks take it.
+    // n, which the capacity check after this one takes as this check leaves
+    // it: at the start the live-load share of an existing building outside
+    // the elastic analysis rules, else 1; each wall sets it to the share of
+    // an existing building, else 1.
     Run.LiveFactor = ExistingBuildingFlag() == 1 && ElasticAnalysisFlag() == 0 ? ProjectLiveLoadFactor() : 1.0;
     for (std::int32_t i = 1; i <= panels && i <= decltype(Engine.MemberOrderList)::Upper; ++i) {
         const std::int32_t p = Engine.MemberOrderList[i];
         if (p < 1 || p > panels) break;
         const WallGeometry& g = Run.Walls[static_cast<std::size_t>(p)];
         if (g.Line == 0) continue;
+        Run.LiveFactor = ExistingBuildingFlag() == 1 ? ProjectLiveLoadFactor() : 1.0;
         VM wall;
         rt::Get(model::PanelFileNo, p, wall);
         const std::int32_t m = Model.BeamTable[g.Line].MaterialNumber;
@@ -460,7 +466,8 @@ void PrintWallShearCapacityCheck(int mode) {
     for (std::int32_t i = 1; i <= Model.ColumnTotal && i <= columnRecords; ++i) {
         const model::ColumnEntry& e = Model.ColumnTable[i];
         common::SetElementMaterial(e.MaterialNumber);
-        if (!MasonryMaterialKind(e.MaterialNumber)) continue;
+        // Columns of the first masonry kind (6) only.
+        if (MaterialKind(e.MaterialNumber) != 6) continue;
         VM col;
         rt::Get(model::ColumnFileNo, i, col);
         const std::int32_t st = static_cast<std::int32_t>(e.Number / std::max(Model.ColumnDivisor, 1));

@@ -17,10 +17,11 @@ struct BeamFlanges {
     SideFlange Side1, Side2;
 };
 
-// The flanges of beam row `beam` on the sides of slabs slab1 and slab2
-// (rows of the floor table, 0 none). direction 1 for a beam on a first-family
-// axis, 2 for the second family (another value measures no slab width);
-// span the clear span (m). `endCondition` is the beam record's support case
+// The flanges of beam row `beam` on the sides of slabs slab1 and slab2 (rows
+// of the floor table, 0 none), by the shared flange rule
+// (engineering::BeamEffectiveFlanges) under the printed flange data's rules.
+// direction 1 for a beam on a first-family axis, 2 for the second family
+// (another value measures no slab width); span the clear span (m). `endCondition` is the beam record's support case
 // (0..5), which sets the share of the span between zero-moment points.
 BeamFlanges BeamFlangeData(std::int32_t beam, std::int32_t direction, double span, std::int32_t slab1,
                            std::int32_t slab2, std::int32_t endCondition);

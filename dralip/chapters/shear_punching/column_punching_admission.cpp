@@ -72,12 +72,11 @@ PunchingAdmission AdmitColumnPunching(const AdmissionColumn& col, std::span<cons
         if (m.Real) a.RealBeamSideMember[std::size_t(m.Side)] = m.Beam;
     }
     a.Members = std::move(kept);
-    // The slab search around a column without a thickness yet.
-    bool found = false;
-    if (a.h == 0 && col.SlabSearchThickness > 0) {
-        a.h = col.SlabSearchThickness;
-        found = true;
-    }
+    // The slab search around a column without a thickness yet: a column
+    // found on a slab skips the admission rule, even when that slab's
+    // thickness is 0 (its beams then give the thickness below).
+    const bool found = a.h == 0 && col.SlabSearchFound;
+    if (found) a.h = col.SlabSearchThickness;
     if (!found) {
         const bool connection = col.WallJoinCount > 1 || a.StirrupedConnection;
         if (a.h == 0 || a.Members.empty() || (connection && opt.BeamSupported == 0)) return a;

@@ -49,7 +49,11 @@ struct AdmissionColumn {
     std::int32_t HeadKind = 0;
     double HeadWidth = 0, HeadLength = 0, HeadThickness = 0;  // cm
     std::int32_t WallJoinCount = 0;
-    double SlabSearchThickness = 0;    // the thinnest slab the search found around the column (0 none or not searched)
+    // The slab search around the column: whether a point of its outline lay
+    // on a slab, and the thickness it kept (a slab of thickness 0 is found
+    // all the same).
+    bool SlabSearchFound = false;
+    double SlabSearchThickness = 0;
 };
 
 struct AdmissionOptions {

@@ -349,6 +349,7 @@ void CheckColumnPunching(std::int16_t& result, std::int32_t column) {
             const double x = w.WorkPolygonX[i] / 100.0 + cx, y = w.WorkPolygonY[i] / 100.0 + cy;
             const PointMember k = MemberAtPoint(storeyMembers.Lookup, x, y);
             if (k.Index <= 0) continue;
+            ac.SlabSearchFound = true;
             const float t = static_cast<float>(PointMemberThickness(k));
             if (h == 0 || h > t) h = t;
         }

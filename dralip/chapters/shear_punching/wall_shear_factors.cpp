@@ -384,22 +384,14 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
             ReadBeam(beam, br);
             // The geometry (storey geometry step 1).
             PanelGeometry& g = geometry[k];
-            const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis),
-                         y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
-            const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
-            const double L = std::hypot(x2 - x1, y2 - y1);
+            PanelLine line;
+            line.x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), line.y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
+            line.x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), line.y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
+            line.axis = e.LineAxis, line.width = e.Width;
             const double sIn = br.Get(B::StartSupportInner), eIn = br.Get(B::EndSupportInner);
-            const double net = (L - sIn - eIn) * 100;
-            if (e.LineAxis < 2001) {
-                g.dimX = e.Width;
-                g.dimY = net;
-            } else {
-                g.dimX = net;
-                g.dimY = e.Width;
-            }
-            const double ux = L > 0 ? (x2 - x1) / L : 0, uy = L > 0 ? (y2 - y1) / L : 0;
-            const double p1x = x1 + sIn * ux, p1y = y1 + sIn * uy, p2x = x2 - eIn * ux, p2y = y2 - eIn * uy;
-            const double mx = (p1x + p2x) / 2, my = (p1y + p2y) / 2;
+            line.startInner = sIn, line.endInner = eIn;
+            const PanelPlan plan = PanelPlanOf(line);
+            g.dimX = plan.dimX, g.dimY = plan.dimY;
             const std::int32_t S = br.Get(B::StartColumn), E = br.Get(B::EndColumn);
             g.members = {S, 0, E, 0};
             if (S > 0) {
@@ -418,24 +410,7 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
                     if (g.members[i] <= 0) continue;
                     ReadColumn(g.members[i], second);
                     if (i == 0) model::WorkBuffers.Vertical[2] = second;
-                    // The foot of the perpendicular from the member's point on the line
-                    // P1'P2'.
-                    const double px = second.Get(VM::PlanX), py = second.Get(VM::PlanY);
-                    const double lx = p2x - p1x, ly = p2y - p1y, l2 = lx * lx + ly * ly;
-                    double fx = p2x, fy = py;
-                    if (std::fabs(lx) < 1e-9) {
-                        fx = p2x;
-                        fy = py;
-                    } else if (std::fabs(ly) < 1e-9) {
-                        fx = px;
-                        fy = p2y;
-                    } else {
-                        const double t = ((px - p1x) * lx + (py - p1y) * ly) / l2;
-                        fx = p1x + t * lx;
-                        fy = p1y + t * ly;
-                    }
-                    g.dx[i] = fx - mx;
-                    g.dy[i] = fy - my;
+                    PanelLeverArm(plan, second.Get(VM::PlanX), second.Get(VM::PlanY), g.dx[i], g.dy[i]);
                     place[static_cast<std::size_t>(i)] = static_cast<int>(boundary.size());
                     boundary.push_back({i < 2, g.dx[i], g.dy[i], second.Get(VM::AxialForce, caseX),
                                         second.Get(VM::AxialForce, caseY), 0});
@@ -559,6 +534,42 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
                                                      o.StructuralSystemCode, o.MinDynamicFactor, rules);
     }
     betaV = Bv;
+}
+
+PanelPlan PanelPlanOf(const PanelLine& line) {
+    PanelPlan p;
+    const double L = std::hypot(line.x2 - line.x1, line.y2 - line.y1);
+    const double net = (L - line.startInner - line.endInner) * 100;
+    if (line.axis < 2001) {
+        p.dimX = line.width;
+        p.dimY = net;
+    } else {
+        p.dimX = net;
+        p.dimY = line.width;
+    }
+    const double ux = L > 0 ? (line.x2 - line.x1) / L : 0, uy = L > 0 ? (line.y2 - line.y1) / L : 0;
+    p.p1x = line.x1 + line.startInner * ux, p.p1y = line.y1 + line.startInner * uy;
+    p.p2x = line.x2 - line.endInner * ux, p.p2y = line.y2 - line.endInner * uy;
+    p.mx = (p.p1x + p.p2x) / 2, p.my = (p.p1y + p.p2y) / 2;
+    return p;
+}
+
+void PanelLeverArm(const PanelPlan& plan, double px, double py, double& dx, double& dy) {
+    const double lx = plan.p2x - plan.p1x, ly = plan.p2y - plan.p1y, l2 = lx * lx + ly * ly;
+    double fx = plan.p2x, fy = py;
+    if (std::fabs(lx) < 1e-9) {
+        fx = plan.p2x;
+        fy = py;
+    } else if (std::fabs(ly) < 1e-9) {
+        fx = px;
+        fy = plan.p2y;
+    } else {
+        const double t = ((px - plan.p1x) * lx + (py - plan.p1y) * ly) / l2;
+        fx = plan.p1x + t * lx;
+        fy = plan.p1y + t * ly;
+    }
+    dx = fx - plan.mx;
+    dy = fy - plan.my;
 }
 
 std::vector<engineering::PolygonBar> PanelSectionBars(double dimX, double dimY, const model::VerticalRebarRecord& bars,

@@ -50,6 +50,26 @@ struct PanelStackCacheScope {
 // leaves `length` as it is.
 void PanelLength(std::int32_t beam, double& length);
 
+// The plan geometry of a panel storey's line: the crossings P1, P2 of its
+// axis with its start and end axes (m), its axis id and width (cm) and the
+// inner support dimensions of its ".BEA" record (m).
+struct PanelLine {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::int32_t axis = 0;
+    double width = 0, startInner = 0, endInner = 0;
+};
+// The section dimX × dimY (cm, the width across the line; a line on an axis
+// below 2001 runs along Y) and the panel between the supports' inner faces,
+// P1' to P2' (m), with its midpoint M.
+struct PanelPlan {
+    double dimX = 0, dimY = 0;
+    double p1x = 0, p1y = 0, p2x = 0, p2y = 0, mx = 0, my = 0;
+};
+PanelPlan PanelPlanOf(const PanelLine& line);
+// The lever arm (m) of a boundary member at plan point (px, py): the foot of
+// the perpendicular from the point onto the line P1'P2', less M.
+void PanelLeverArm(const PanelPlan& plan, double px, double py, double& dx, double& dy);
+
 // The bars of a panel section dimX × dimY (cm, centred at the origin) from
 // its rebar record: the web bars in pairs on both long faces, from the end
 // zone's inner edge, then the end bars of both ends on both faces (lc the

@@ -82,7 +82,7 @@ void BeamJointCapacities(std::int32_t mode) {
 
         const engineering::BeamFlanges fl = engineering::BeamEffectiveFlanges(
             d, A / 1000, lc - a - b, head.Get(B::LeftSlab), head.Get(B::RightSlab), head.Get(B::EndCondition),
-            engineering::HiddenBeamSlab::CountsNothing);
+            engineering::PrintedCapacityFlangeRules);
         const double o1 = fl.SlabLevel1 > 0 ? 0 : fl.Overhang1, o2 = fl.SlabLevel2 > 0 ? 0 : fl.Overhang2;
         const double hf = std::max(fl.Thickness1, fl.Thickness2);
 
@@ -91,12 +91,16 @@ void BeamJointCapacities(std::int32_t mode) {
             asbI *= k, astI *= k, asbJ *= k, astJ *= k;
         }
         double none = 0, bf = bw + o1 + o2;
-        double MnI = engineering::BeamSectionMomentCapacity(s, bw, di, 0, none, astI, asbI, cover) * f;
-        double MpI = engineering::BeamSectionMomentCapacity(s, bw, di, hf, bf, asbI, astI, cover) * f;
+        auto capacity = [&](double h, double flangeT, double& flangeW, double& tension, double& compression) {
+            return engineering::BeamEndMomentCapacity(s, bw, h, flangeT, flangeW, tension, compression, cover,
+                                                      engineering::PrintedBeamEndCap) * f;
+        };
+        double MnI = capacity(di, 0, none, astI, asbI);
+        double MpI = capacity(di, hf, bf, asbI, astI);
         none = 0;
-        double MnJ = engineering::BeamSectionMomentCapacity(s, bw, dj, 0, none, astJ, asbJ, cover) * f;
+        double MnJ = capacity(dj, 0, none, astJ, asbJ);
         bf = bw + o1 + o2;
-        double MpJ = engineering::BeamSectionMomentCapacity(s, bw, dj, hf, bf, asbJ, astJ, cover) * f;
+        double MpJ = capacity(dj, hf, bf, asbJ, astJ);
 
         if (!jointOffsets) a = b = 0;
         const bool supportedI = head.Get(B::StartColumn) != 0 && head.Get(B::EndCondition) <= 2;

@@ -22,6 +22,7 @@
 #include "dralip/plan/column_shear_section.h"
 #include "dralip/plan/member_bar_lines.h"
 #include "engineering/capacity/ratio_row_shear.h"
+#include "engineering/capacity/wall_stack_aspect.h"
 #include "engineering/design/section_design_state.h"
 #include "engineering/joints/column_clear_heights.h"
 #include "model/passes/basement_levels.h"
@@ -79,30 +80,20 @@ std::int32_t StoreyOfColumn(std::int32_t column) {
     return m.ColumnTable.InRange(column) ? m.ColumnTable[column].Number / divisor : 0;
 }
 
-// The height of the wall stack over its longer side.
+// Hw/Lw of a wall-like column's stack.
 double WallHeightRatio(std::int32_t column, double bX, double bY) {
     const std::int32_t columns = model::Model.ColumnTotal;
-    std::int32_t low = column, high = column;
-    for (std::int32_t n = 0; n < columns; ++n) {
-        VM r;
-        rt::Get(model::ColumnFileNo, low, r);
-        const std::int32_t below = r.Get(VM::MemberBelow);
-        if (below < 1 || below > columns) break;
-        low = below;
-    }
-    for (std::int32_t n = 0; n < columns; ++n) {
-        VM r;
-        rt::Get(model::ColumnFileNo, high, r);
-        const std::int32_t above = r.Get(VM::MemberAbove);
-        if (above < 1 || above > columns) break;
-        high = above;
-    }
-    const double top = StoreyLevelOf(StoreyOfColumn(high));
-    double base = StoreyLevelOf(StoreyOfColumn(low) - 1);
-    const double basement = model::LowerBasementLevel();
-    if (basement >= top || basement >= base) base = std::min<double>(basement, base);
-    const double side = bX > bY ? bX : bY;
-    return side != 0 ? 100 * (top - base) / side : 0.0;
+    auto link = [](model::I16 f) {
+        return [f](std::int32_t at) {
+            VM r;
+            rt::Get(model::ColumnFileNo, at, r);
+            return static_cast<std::int32_t>(r.Get(f));
+        };
+    };
+    const std::int32_t low = engineering::StackEnd(column, columns, link(VM::MemberBelow));
+    const std::int32_t high = engineering::StackEnd(column, columns, link(VM::MemberAbove));
+    return engineering::WallStackAspect(StoreyLevelOf(StoreyOfColumn(high)), StoreyLevelOf(StoreyOfColumn(low) - 1),
+                                        model::LowerBasementLevel(), bX > bY ? bX : bY);
 }
 
 }  // namespace

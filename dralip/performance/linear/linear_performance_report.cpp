@@ -14,7 +14,6 @@
 #include "dralip/performance/linear/joint_moment_check.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/linear/storey_capacity_comparison.h"
-#include "dralip/retrofit/retrofit_tab_flags.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
@@ -74,30 +73,25 @@ void LoadCapacityFileCodes() {
 }  // namespace
 
 std::int32_t LinearReportMode() {
-    const model::ProjectModel& m = model::Model;
-    std::int32_t mode = model::ExistingRebarSurveyInForce() != 0 ? 2 : 0;
-    // A performance analysis decides instead: its nonlinear moment-capacity
-    // kind takes the existing bars under that analysis, any other kind the
-    // retrofit project.
-    if (model::OutsidePerformanceAnalysis(m) == 1) mode = retrofit::RetrofitFlags().PerformanceKind == 2 ? 1 : 2;
-    return mode;
+    // The retrofit project when the survey of the existing bars is loaded,
+    // else the design results; an outside performance analysis does not
+    // change it.
+    return model::ExistingRebarSurveyInForce() != 0 ? 2 : 0;
 }
 
 void PrintLinearPerformanceReport() {
-    const model::ProjectModel& m = model::Model;
     LinearCapacity.PerformanceTableScratch.clear();
     // The storey forces above each level are this report's own: 0 until its
     // comparison table stores them (a report without the table has none).
     StoreyComparison = StoreyComparisonResults{};
     const std::int32_t mode = LinearReportMode();
-    const bool performance = model::OutsidePerformanceAnalysis(m) == 1;
     if (model::BuildingClass.MasonryClass == 2) RunChapter("PrintBuildingViewPage");
     PrintPageHeader(0);
     seismic::StoreStartPage(LinearPerformanceChapter);
     ComputeMemberCapacities(mode);
     LinearCapacity.PerformanceLineX = 12.0f;
     PrintBalancedMomentPerformance(mode, 0);
-    if (mode == 2 || (mode == 1 && performance)) TableChapter("PrintCollapseLoadComparison", mode);
+    if (mode == 2) TableChapter("PrintCollapseLoadComparison", mode);
     LoadCapacityFileCodes();
     TableChapter("PrintColumnCapacitySchedule", mode);
     PrintJointMomentCapacity();

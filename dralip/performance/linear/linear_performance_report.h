@@ -10,8 +10,7 @@ namespace dralip::linear {
 
 void PrintLinearPerformanceReport();
 
-// The report's mode: 2 for a retrofit project, else 0; under a performance
-// analysis 1 for its nonlinear moment-capacity kind, else 2.
+// The report's mode: 2 for a retrofit project, else 0.
 std::int32_t LinearReportMode();
 
 // Registers the report as the chapter "PrintLinearPerformance" and the

@@ -174,7 +174,7 @@ void PrintBeamHingeTable(std::int32_t lastTableBeam) {
         // The slab flange.
         const engineering::BeamFlanges fl = engineering::BeamEffectiveFlanges(
             i, entry.LineAxis / 1000, ln, rec.Get(B::LeftSlab), rec.Get(B::RightSlab), rec.Get(B::EndCondition),
-            engineering::HiddenBeamSlab::CountsNothing);
+            engineering::PrintedCapacityFlangeRules);
         // A slab set off the beam's level gives that side no flange.
         const double o1 = fl.SlabLevel1 > 0 ? 0 : fl.Overhang1, o2 = fl.SlabLevel2 > 0 ? 0 : fl.Overhang2;
         double bf = bw + o1 + o2;

@@ -11,6 +11,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/polygon_section_state.h"
 #include "common/helpers/work_polygon.h"
+#include "dralip/chapters/combined/existing_bars.h"
 #include "dralip/chapters/combined/column_section_layout.h"
 #include "dralip/chapters/joints/column_moment_capacity.h"
 #include "dralip/performance/nonlinear/hinge_sections.h"
@@ -88,10 +89,7 @@ ColumnHingeSection ColumnHingeSectionValues(std::int32_t i, const V& col, VR& ba
 
     // 1. Section.
     if (v.Kind == 1) {
-        bars.Set(VR::CaseSteelAreaX(1), 0.0f);
-        bars.Set(VR::CaseSteelAreaY(1), 0.0f);
-        if (model::ResultFiles.ExistingRebarMode == 1) bars.Set(VR::CaseSteelAreaY(1), 1.0f);
-        else bars.Set(VR::CaseSteelAreaX(1), 1.0f);
+        model::SetOrientationWeights(bars, existingBars ? combined::AppliedColumnArrangement(i) : 0);
         combined::ColumnSectionLayout(model::MemberInStorey(c.Number, m.ColumnDivisor), i, 0, col, bars);
         v.B = c.SizeX, v.H = c.SizeY, v.Ac = v.B * v.H;
     } else if (v.Kind == 2) {

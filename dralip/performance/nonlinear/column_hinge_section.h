@@ -41,7 +41,9 @@ inline constexpr ColumnSectionRules StrainSectionRules{true, true, true};
 // record (the existing bars applied; the face-area marks are set in this
 // copy). The material is set (SetElementMaterial) before. `existingBars`:
 // the column's existing bars were applied just before (ApplyMedRecord), so a
-// polygon column stands on its surveyed bars where its survey holds them.
+// polygon column stands on its surveyed bars where its survey holds them and
+// a rectangle takes the direction weight its record's arrangement names
+// (without, the first).
 ColumnHingeSection ColumnHingeSectionValues(std::int32_t i, const model::VerticalMemberRecord& col,
                                             model::VerticalRebarRecord& bars, const ColumnSectionRules& rules = {},
                                             bool existingBars = false);

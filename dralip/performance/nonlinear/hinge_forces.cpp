@@ -7,6 +7,7 @@
 #include "common/helpers/number_text.h"
 #include "dralip/chapters/member_checks/panel_section_capacity.h"
 #include "dralip/performance/linear/member_capacity_balance.h"
+#include "dralip/retrofit/retrofit_tab_flags.h"
 #include "engineering/nonlinear/section_inputs.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
@@ -49,7 +50,9 @@ void ColumnHingeForces(std::int32_t& column, HingeSideTable& criticalAxialForce,
     const model::ProjectModel& m = model::Model;
     const model::SeismicResultsState& seismic = model::SeismicResults;
     const double n = HingeLiveLoadFactor();
-    const bool pushoverLoaded = seismic.PushoverX.Count > 0 || seismic.PushoverY.Count > 0;
+    // The project's pushover results as the start-up reads them: the flag
+    // the dispatcher runs the nonlinear report by.
+    const bool pushoverLoaded = retrofit::RetrofitFlags().NonlinearAnalysis > 0;
     int passCount = 2;
     double f = 1;
     if (engineering::HingeSectionInputs.NewCodeFlag == 1 && !pushoverLoaded) {

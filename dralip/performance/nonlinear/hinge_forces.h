@@ -33,7 +33,8 @@ double HingeLiveLoadFactor();
 // 1) and of record column + the column records (pass 2), the capacities of
 // its ".CAP" curves; the governing N and M per side and pass and the
 // combination table of the last pass. Under the new codes without pushover
-// results only pass 1 runs, with the seismic part of N × R / 4.
+// results (the project's nonlinear analysis flag of the tab's dispatcher
+// clear) only pass 1 runs, with the seismic part of N × R / 4.
 void ColumnHingeForces(std::int32_t& column, HingeSideTable& criticalAxialForce, HingeSideTable& criticalMoment,
                        HingeCombinationTable& combinationForces);
 

@@ -190,7 +190,7 @@ void PrintBeamHingeStrainTable() {
         if (cy > 0.2) ++st.StoreyBeamCount[storeyRow][1];
         const engineering::BeamFlanges fl = engineering::BeamEffectiveFlanges(
             i, static_cast<std::int32_t>(std::floor(row.LineAxis / 1000.0)), Lc, rec.Get(B::LeftSlab), rec.Get(B::RightSlab), rec.Get(B::EndCondition),
-            engineering::HiddenBeamSlab::CountsNothing);
+            engineering::PrintedCapacityFlangeRules);
         engineering::BeamFlanges tee = fl;
         if (fl.SlabLevel1 > 0) tee.Overhang1 = 0;
         if (fl.SlabLevel2 > 0) tee.Overhang2 = 0;
@@ -215,7 +215,8 @@ void PrintBeamHingeStrainTable() {
             const std::int16_t sets = bars.Get(K::StirrupSets);
             const double asw = engineering::BeamBarArea(2, bars.Get(K::StirrupDiameter)), confinement = sets * asw;
             const double lp1 = h1 / 200, lp2 = h2 / 200;
-            const bool plain = plainOption && common::SteelStrength(common::Materials.CurrentSteelClass) < 3200;
+            // Plain bars by the class table's strength, not the design strength.
+            const bool plain = plainOption && common::SteelTableStrength(common::Materials.CurrentSteelClass) < 3200;
             // Joint rotations of the four seismic cases in the beam's vertical plane.
             double theta1[5] = {}, theta2[5] = {};
             const std::int32_t j1 = firstRec.Get(B::StartNode), j2 = lastRec.Get(B::EndNode);

@@ -180,7 +180,7 @@ void PrintBeamTable() {
         const float ls = static_cast<float>((clear + startTerm + endTerm) / 2);
         const engineering::BeamFlanges fl = engineering::BeamEffectiveFlanges(
             i, static_cast<std::int32_t>(std::floor(row.LineAxis / 1000.0)), clear, rec.Get(B::LeftSlab), rec.Get(B::RightSlab), rec.Get(B::EndCondition),
-            engineering::HiddenBeamSlab::CountsNothing);
+            engineering::PrintedCapacityFlangeRules);
         const double o1 = fl.SlabLevel1 > 0 ? 0 : fl.Overhang1, o2 = fl.SlabLevel2 > 0 ? 0 : fl.Overhang2;
         const double flangeWidth = bw + o1 + o2, flangeThickness = std::max(fl.Thickness1, fl.Thickness2);
         const float lpL = static_cast<float>(hL / 200), lpR = static_cast<float>(hR / 200);

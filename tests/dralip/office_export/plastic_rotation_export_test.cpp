@@ -5,7 +5,8 @@
 // dialog's box asks for it; read back by openpyxl and compared with a
 // reviewed copy. A beam's and a column's values worked by hand from the
 // member records; the skip rules, the steel class 7 write-back and a
-// workbook that cannot be written.
+// workbook that cannot be written; the section in work of square columns
+// oriented by their own existing-bar records.
 
 #include "dralip/office_export/plastic_rotation_export.h"
 
@@ -16,25 +17,33 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <sstream>
+#include <vector>
 
 #include "../chapters/golden_files.h"
 #include "../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "dralip/chapters/combined/column_section_layout.h"
+#include "dralip/chapters/combined/existing_bars.h"
 #include "dralip/chapters/shear_punching/beam_span.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/selection_dialog.h"
 #include "dralip/office_export/office_export_services.h"
 #include "dralip/office_export/plastic_rotation_values.h"
+#include "dralip/performance/nonlinear/column_hinge_section.h"
 #include "dralip/performance/nonlinear/hinge_sections.h"
+#include "dralip/plan/section_workspace.h"
 #include "dralip/retrofit/retrofit_tab_layout.h"
 #include "engineering/nonlinear/section_inputs.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/codepage.h"
 #include "platform/rt/filetable.h"
@@ -420,6 +429,93 @@ TEST_F(PlasticRotationExportTest, HiddenWithoutAnAssessmentByPlasticRotations) {
         const retrofit::RetrofitTabLayout l = retrofit::LayOutRetrofitTab(f);
         EXPECT_EQ(l.NonlinearGroupVisible, 0) << kind;
         EXPECT_EQ(l.Boxes[4].Ticked, 0) << kind;
+    }
+}
+
+// The section in work of a square column, laid out for the workbook and the
+// hinge tables with the two direction weights set from the column's own
+// existing-bar record (".MED", its fifth bar value): 1 names the second
+// weight, any other value the first, and so does a column whose record is
+// not read (none in the file, or its existing bars not applied). On a square
+// section whose layout side is 0 the weights choose the faces that carry the
+// bars. The demo's surveyed retrofit columns: column 4's record holds 3 bars
+// of 14 mm a face and two 12 mm web bars with the value 0, column 6's the
+// value 1; column 5 has no record (its designed 3 bars of 14 mm a face).
+class SquareColumnOrientation : public PlasticRotationExportTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = PlasticRotationExportTest::Spec();
+        s.retrofitColumns = true, s.arrangedColumn = 6;
+        return s;
+    }
+
+    struct Bar {
+        double x, y, d;
+        bool operator==(const Bar&) const = default;
+        friend void PrintTo(const Bar& b, std::ostream* os) { *os << "(" << b.x << ", " << b.y << ", " << b.d << ")"; }
+    };
+    static std::vector<Bar> LaidOutBars() {
+        std::vector<Bar> bars;
+        const SectionWorkspaceState& w = SectionWorkspace;
+        for (int k = 1; k <= w.SectionBarCount; ++k) bars.push_back({w.SectionBarX[k], w.SectionBarY[k], w.SectionBarDiameter[k]});
+        return bars;
+    }
+};
+
+// The cover is the options file's 3 cm, so a 30 cm face's bars lie
+// (30 - 2 x 3) / 2 = 12 cm off the axis. Weights (1, 0) on a square of
+// layout side 0: orientation 1, the main bars on the faces x = -12 and
+// x = +12, three a face at y = -12, 0, +12 ((30 - 6) / 2 apart); the two web
+// bars on the faces y = -+12 at x = -12 + 8 i, the spacing (30 - 6) / 3 = 8.
+// With the weights (0, 1) the same bars would lie on the faces y = -+12
+// (orientation 2). Column 6's record sets its layout side to 1 (the units
+// digit of the value), which orients it by itself.
+TEST_F(SquareColumnOrientation, TheColumnsOwnRecordNamesTheDirectionWeight) {
+    ASSERT_EQ(model::Options.Value[12][1], 3);
+    EXPECT_EQ(model::ExistingColumnArrangement(4), 0);
+    EXPECT_EQ(model::ExistingColumnArrangement(6), 1);
+    EXPECT_EQ(model::ExistingColumnArrangement(5), 0);
+    EXPECT_EQ(model::ExistingMemberKey(1, 5), 0) << "column 5 has no record";
+
+    const std::vector<Bar> faceX = {{-12, -12, 14}, {12, -12, 14}, {-12, 0, 14}, {12, 0, 14}, {-12, 12, 14}, {12, 12, 14}};
+    std::vector<Bar> surveyed = faceX;
+    for (const Bar& b : std::vector<Bar>{{-4, -12, 12}, {-4, 12, 12}, {4, -12, 12}, {4, 12, 12}}) surveyed.push_back(b);
+    const std::vector<Bar> corners = {{-12, -12, 12}, {12, -12, 12}, {-12, 12, 12}, {12, 12, 12}};
+    struct Case {
+        int column;
+        bool existingBars;  // the caller applied the column's record
+        float weightX, weightY;
+        std::vector<Bar> bars;
+    };
+    const Case cases[] = {
+        {4, true, 1, 0, surveyed},   // value 0
+        {6, true, 0, 1, corners},    // value 1
+        {5, true, 1, 0, faceX},      // no record
+        {6, false, 1, 0, faceX},     // record not applied: its designed bars and the first weight
+    };
+    for (const Case& k : cases) {
+        const model::ColumnEntry& c = model::Model.ColumnTable[k.column];
+        ASSERT_EQ(c.SizeX, 30);
+        ASSERT_EQ(c.SizeY, 30);
+        common::SetElementMaterial(c.MaterialNumber);
+        V col;
+        rt::Get(model::ColumnFileNo, k.column, col);
+        model::VerticalRebarRecord bars;
+        rt::Get(model::VerticalRebarFileNo, k.column, bars);
+        if (k.existingBars) combined::ApplyMedRecord(1, k.column, nullptr, &bars);
+        const nonlinear::ColumnHingeSection sec =
+            nonlinear::ColumnHingeSectionValues(k.column, col, bars, nonlinear::StrainSectionRules, k.existingBars);
+        ASSERT_TRUE(sec.Valid) << k.column;
+        EXPECT_EQ(bars.Get(model::VerticalRebarRecord::CaseSteelAreaX(1)), k.weightX) << k.column;
+        EXPECT_EQ(bars.Get(model::VerticalRebarRecord::CaseSteelAreaY(1)), k.weightY) << k.column;
+        EXPECT_EQ(combined::ColumnSectionWork.Orientation, 1) << k.column;
+        EXPECT_EQ(LaidOutBars(), k.bars) << k.column;
+        // The workbook's column values apply the record themselves.
+        if (!k.existingBars) continue;
+        ::office_export::ColumnRotationBlock block;
+        ::office_export::ColumnRotationValues(k.column, col, block);
+        EXPECT_EQ(combined::ColumnSectionWork.Orientation, 1) << k.column;
+        EXPECT_EQ(LaidOutBars(), k.bars) << k.column;
     }
 }
 

@@ -194,6 +194,18 @@ TEST_F(FramedDemo, NoOverhangWithoutTheBalcony) {
     RiskFormFields = {};
 }
 
+// A storey is compared only with an index that holds members: index 0 keeps
+// the columns of storey 1, and without them (their numbers moved past the
+// top storey) its extents stay at +-1000, against which any storey would
+// reach more than 0.9 m beyond; storey 1 is then no overhang.
+TEST_F(FramedDemo, AStoreyAboveAnIndexWithoutMembersIsNoOverhang) {
+    model::ProjectModel& m = model::Model;
+    for (int i = 1; i <= m.ColumnTotal; ++i)
+        if (model::MemberStorey(m.ColumnTable[i].Number, m.ColumnDivisor) == 1) m.ColumnTable[i].Number += m.StoreyCount * m.ColumnDivisor;
+    EXPECT_EQ(Field(1, 23), "Yok");
+    RiskFormFields = {};
+}
+
 TEST_F(FramedDemo, TheFieldsFollowTheirDecisionTables) {
     model::ProjectModel& m = model::Model;
     // Slab system: equal counts of ribbed and solid slabs read as ribbed.

@@ -156,6 +156,16 @@ TEST(ColumnRebarBars, ExtensionStirrupsBelowTheStorey) {
     EXPECT_DOUBLE_EQ(Printed(quantity::ColumnMemberGroups(m))[1].Count, 23);
 }
 
+// A column 1.00 m high under its 50 cm beam: Lc = max(30, 50, 50 / 6) = 50,
+// no lap zone (50 − 100 < 20 leaves Lz = −50, below 50: 0), nc = Int(100 /
+// 10) + Int(50 / 10) + 1 = 16; the middle Int((100 − 160) / 20) = −3 adds
+// no stirrups and takes none away: 16, not 13.
+TEST(ColumnRebarBars, AShortColumnKeepsItsConfinedStirrups) {
+    ColumnMemberBars m = Column();
+    m.H = 1.0;
+    EXPECT_DOUBLE_EQ(Printed(quantity::ColumnMemberGroups(m))[1].Count, 16);
+}
+
 // Second stirrups: code 21 on 30 × 60 (b < h): two legs across h and one
 // across b, R(4 × 57 + 21 + 16) + R(2 × 27 + 42 + 16) = 265 + 112 cm; a
 // square section with orientation code 0 has none; kind 3 takes 0.7 of the
@@ -201,11 +211,12 @@ TEST(ColumnRebarBars, WallHorizontalBarsHoopsAndTies) {
     m.TieFactor = 20;
     m.BelowCriticalHeight = true;
     m.EndZone = 40;
-    const double e = 40.0 / 1000 * 16;  // MinPerFilBoy beats 16 × 0.0378
-    const double ew = 40.0 / 1000 * 10;
+    // MinPerFilBoy beats 16 × 0.0378 = 0.6048: e = 40 / 1000 × 16 = 0.64 m,
+    // the main bars' extension for the ø10 web bars too.
+    const double e = 40.0 / 1000 * 16;
     ExpectGroups(quantity::ColumnMemberGroups(m),
                  {{ColumnBarRow::Web, 12, 16, 3 + e},
-                  {ColumnBarRow::Web, 8, 10, 3 + ew},
+                  {ColumnBarRow::Web, 8, 10, 3 + e},
                   {ColumnBarRow::Stirrup, 30, 10, 1.97},
                   {ColumnBarRow::Stirrup, 60, 10, 2.54},
                   {ColumnBarRow::Tie, 90, 10, 0.47}},
@@ -323,10 +334,11 @@ TEST_F(ColumnRebarTableTest, DemoStoreysPrintPanelAndColumnParts) {
 
 // The demo's 25 × 150 wall along h (C103, inside the critical height:
 // Lu = max(20, 2 × 25, 0.2 × 150) = 50 cm) with a web of "Q377/377d" (two
-// 6 mm wires each 15 cm): 2 × Int((150 − 2 × 50) / 15) × 2 = 12 web wires of
-// 300 + 6 × 1.5 kA; horizontal bars 2 × Int(300 / 15) of 150 − 3 cm; end
-// hoops 2 × Int(300 / 10) of 2 × (25 − 3 + 2 × 50 − 3) + 16 = 254 cm with
-// a = f × b = 2 × 25; ties NG = 2 × (4 − 2) + 2 = 6 a set: R(4 × 30 / 2) +
+// 6 mm wires each 15 cm): 2 × Int((150 − 2 × 50) / 15) × 2 = 12 web wires
+// that reach as far as the ø14 main bars, 300 + 14 × 1.5 × 0.0378 m =
+// 379.38 cm (the main bars' 379); horizontal bars 2 × Int(300 / 15) of
+// 150 − 3 cm; end hoops 2 × Int(300 / 10) of 2 × (25 − 3 + 2 × 50 − 3) + 16
+// = 254 cm with a = f × b = 2 × 25; ties NG = 2 × (4 − 2) + 2 = 6 a set: R(4 × 30 / 2) +
 // R(2 × 20 / 1) = 100 of 25 − 4 + 16 + 8 = 45 cm. The first panel of the
 // second storey with a web of "Q188/188": R(Int(470 / 15) × 1 × 2) = 62
 // wires of 0.50 m + the 6 mm lap 24 cm under the wall above. Both webs'
@@ -335,7 +347,7 @@ TEST_F(ColumnRebarTableTest, DemoStoreysPrintPanelAndColumnParts) {
 TEST_F(ColumnRebarTableTest, WallAlongHAndWeldedMeshWebs) {
     common::Language.EnglishFlag = 1;
     const std::string text = PrintText(Chapter);
-    EXPECT_NE(text.find("\xA1""C103  \xA1Web bar  \xA1  16\xA1 14 \xA1  379\xA1Web bar  \xA1  12\xA1  6 \xA1  334\xA1"
+    EXPECT_NE(text.find("\xA1""C103  \xA1Web bar  \xA1  16\xA1 14 \xA1  379\xA1Web bar  \xA1  12\xA1  6 \xA1  379\xA1"
                         "Stirrup  \xA1  40\xA1  8 \xA1  147\xA1"),
               std::string::npos);
     EXPECT_NE(text.find("\xA1      \xA1Stirrup  \xA1  60\xA1  8 \xA1  254\xA1Tie bar  \xA1 100\xA1  8 \xA1   45\xA1"),
@@ -343,8 +355,8 @@ TEST_F(ColumnRebarTableTest, WallAlongHAndWeldedMeshWebs) {
     EXPECT_NE(text.find("\xA1P201  \xA1Web bar  \xA1  62\xA1  6 \xA1   74\xA1Horizon. \xA1   6\xA1  8 \xA1  541\xA1"),
               std::string::npos);
     const auto& w = quantity::Quantity.StoreyRebarWeight[3];
-    // 12 × 3.34 × 36 / 162.2 + 40 × 1.47 × 64 / 162.2 (no hooks on the mesh slot).
-    EXPECT_NEAR(w[1][0], 12 * 3.34 * 36 / 162.2 + 40 * 1.47 * 64 / 162.2, 0.05);
+    // 12 × 3.7938 × 36 / 162.2 + 40 × 1.47 × 64 / 162.2 (no hooks on the mesh slot).
+    EXPECT_NEAR(w[1][0], 12 * 3.7938 * 36 / 162.2 + 40 * 1.47 * 64 / 162.2, 0.05);
     EXPECT_NEAR(w[2][0], 62 * 0.74 * 36 / 162.2 + 6 * 5.41 * 64 / 162.2, 0.05);
 }
 

@@ -196,6 +196,59 @@ TEST_F(FoundationQuantityTest, MemberRowsAndBarsFollowTheHandCount) {
     EXPECT_GT(excavation, 0);
 }
 
+// The first tie beam, 50 x 30 cm between the single footings of the left
+// line's inner joints (columns S105 and S109), one span of 4.00 m: its row
+// holds the formwork of both sides, 2 x 0.30 x 4.00 = 2.4 m², and the
+// concrete 0.50 x 0.30 x 4.00 = 0.6 m³ (no slab depths, no base: blank
+// cells); its montage (the left-top field) and span bars (the left-bottom
+// field) run the span's length, 400 cm; its stirrups of one set, 20 cm apart
+// and no end spacing, floor(400 / 20) = 20 of 2 x 0.25 + 2 x 0.45 = 1.40 m.
+// The member adds the same 0.6 m³ and 2.4 m² to the pass's totals.
+TEST_F(FoundationQuantityTest, TieBeamRowBarsAndTotals) {
+    std::int32_t record = 0;
+    for (std::int32_t i = 1; i <= Quantity.FoundationRecordCount && record == 0; ++i) {
+        model::FoundationRecord r;
+        rt::Get(model::FoundationFileNo, i, r);
+        if (r.Get(model::FoundationRecord::FoundationKind) == model::TieBeamKind &&
+            r.Get(model::FoundationRecord::FoundationNumber) == 1)
+            record = i;
+    }
+    ASSERT_GT(record, 0);
+    double concrete = 0, formwork = 0;
+    std::int32_t first = 0, last = 0;
+    quantity::CollectContinuousFootingBars(record, first, last, concrete, formwork);
+    EXPECT_EQ(first, record);
+    EXPECT_EQ(last, record);
+    EXPECT_NEAR(concrete, 0.6, 1e-6);
+    EXPECT_NEAR(formwork, 2.4, 1e-6);
+    const std::vector<std::string> rows = Rows(Quantity.FoundationFormworkRows, 3001);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], "¡TB1  S105-S109    ¡  4.00¡   30 ¡   50 ¡      ¡      ¡    2.4¡    0.6¡");
+    const std::vector<std::string> bars = Rows(Quantity.FoundationRebarRows, 3001);
+    ASSERT_EQ(bars.size(), 3u);
+    // The bar counts are the design's; the names, diameters and lengths the rule's.
+    const auto framed = [](const std::string& text, const std::string& head, const std::string& tail) {
+        return text.size() > head.size() + tail.size() && text.compare(0, head.size(), head) == 0 &&
+               text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    EXPECT_TRUE(framed(bars[0], "Montaj   ¡", "¡ 14 ¡  400¡")) << bars[0];
+    EXPECT_TRUE(framed(bars[1], "Düz      ¡", "¡ 14 ¡  400¡")) << bars[1];
+    EXPECT_EQ(bars[2], "Etriye   ¡  20¡  8 ¡  140¡");
+}
+
+// The dowels of a column whose index passes 999 carry 5000 + the index, here
+// 6001 for column 1001 (member 107): they print under that column's cell,
+// "¡" + "S" + the first 5 characters of "107" and blanks, not under the
+// member before them.
+TEST_F(FoundationQuantityTest, DowelsOfAColumnPastIndex999KeepTheirColumnsCell) {
+    double concrete = 0, formwork = 0, excavation = 0;
+    quantity::CollectFoundationRebar(concrete, formwork, excavation);
+    model::Model.ColumnTable[1001].Number = 107;
+    Quantity.FoundationRebarRows.push_back({6001, "Filiz    ¡   4¡ 16 ¡  170¡"});
+    const std::string text = PrintText([] { quantity::PrintFoundationRebarTable(); });
+    EXPECT_NE(text.find("¡S107  ¡Filiz    ¡   4¡ 16 ¡  170¡"), std::string::npos) << text;
+}
+
 // The material filter leaves out an excluded footing's row and bars only.
 TEST_F(FoundationQuantityTest, FilteredFootingSkipsOnlyItsOwnMember) {
     model::Model.ContinuousFootingTable[2].V20 = 1;
@@ -299,10 +352,38 @@ TEST_F(FoundationQuantityTest, PageBreakRepeatsTheSubTableHead) {
 // The excavation of a 10 m square, 3 m deep, either way round: 510 m³.
 TEST(FoundationExcavation, SquareOutlineEitherWay) {
     const std::vector<double> x = {0, 10, 10, 0, 0}, y = {0, 0, 10, 10, 0}, z(5, 0.0);
-    EXPECT_NEAR(engineering::ExcavationVolume(x, y, z, -3), 510, 1e-6);
+    EXPECT_NEAR(engineering::ExcavationVolume(x, y, z, -3, engineering::PrintedExcavation), 510, 1e-6);
     const std::vector<double> xr = {0, 0, 10, 10, 0}, yr = {0, 10, 10, 0, 0};
-    EXPECT_NEAR(engineering::ExcavationVolume(xr, yr, z, -3), 510, 1e-6);
-    EXPECT_EQ(engineering::ExcavationVolume({0, 1, 0}, {0, 0, 1}, {0, 0, 0}, -3), 0);
+    EXPECT_NEAR(engineering::ExcavationVolume(xr, yr, z, -3, engineering::PrintedExcavation), 510, 1e-6);
+    EXPECT_EQ(engineering::ExcavationVolume({0, 1, 0}, {0, 0, 1}, {0, 0, 0}, -3, engineering::PrintedExcavation), 0);
+}
+
+// The printed pit moves every corner out by 1 / |sin| of its half angle,
+// however sharp; only a corner whose sine is 0 keeps the plain 1 m.
+TEST(FoundationExcavation, SharpCornersMoveOutAlongTheirBisector) {
+    const double deg = std::atan(1.0) / 45;
+    const struct {
+        double a1, a2, d;
+    } cases[] = {
+        {0, 90 * deg, 1.414214},   // 1 / sin 45
+        {0, 10 * deg, 11.473713},  // 1 / sin 5 = 1 / 0.0871557
+        {0, 11 * deg, 10.433431},  // 1 / sin 5.5 = 1 / 0.0958458
+        {0, 0, 1},                 // sine 0
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(engineering::ExcavationCornerOffset(c.a1, c.a2, engineering::PrintedExcavation), c.d, 1e-5) << c.a2;
+    // The right triangle of legs 60 and 11 (hypotenuse 61), its corner at the
+    // origin atan(11 / 60) = 10.39 degrees (half-angle sine 0.0905), ground 0
+    // and foundation -3 m. Its inradius is (60 + 11 - 61) / 2 = 5, so the
+    // bottom outline (1 m off every edge) is the triangle scaled by 6 / 5 and
+    // the top (2 m off: 1 + 3 / 3) by 7 / 5: areas 330 x 1.44 = 475.2 and
+    // 330 x 1.96 = 646.8, h = 3. The side bands are the area between them,
+    // 171.6: V1 = 475.2 x 3 + 171.6 x 1.5 = 1683.0; V2 = (475.2 + 646.8) / 2
+    // x 3 = 1683.0. Excavation 1683.0 m3.
+    const std::vector<double> x = {0, 60, 60, 0}, y = {0, 0, 11, 0}, z(4, 0.0);
+    EXPECT_NEAR(engineering::ExcavationVolume(x, y, z, -3, engineering::PrintedExcavation), 1683.0, 1e-4);
+    // The screen's take-off keeps that corner at 1 m: a smaller pit.
+    EXPECT_LT(engineering::ExcavationVolume(x, y, z, -3, engineering::ScreenExcavation), 1683.0 - 1);
 }
 
 // The demo's single footings on their 30 x 30 cm columns (the record's
@@ -499,6 +580,81 @@ TEST_F(FoundationQuantityTest, RaftWithoutTheBottomBarSettingHasEightGroups) {
     for (const std::string& b : bars) EXPECT_EQ(b.find("Alt duz"), std::string::npos) << b;
     EXPECT_EQ(bars[0].substr(0, 9), "X Düz    ");
     EXPECT_EQ(bars[4].substr(0, 9), "Y Düz    ");
+}
+
+// The back-line footing of five spans (H 50, Bo = B 40, extents 0.125 m at
+// every support, spans 2.25, 2.75, 5.00, 2.75 and 2.25 m from column S109
+// over a support of no column to S110, on to S111, over a support of no
+// column to S112; 15 m node to node, no extensions). Worked by hand:
+// - rows: 0.40 x 0.50 = 0.2 m³ a metre, 1.0 on the 5 m span;
+// - own extents xl = xr = 0.125 + (w - 0.25) / 4, at least 0.7: 0.70
+//   (2.25 m, from 0.625), 0.75 (2.75 m), 1.3125 (5 m); into the previous and
+//   next spans the same of those spans, 0.7 before the first and after the
+//   last;
+// - left length SL = xp + xl (+ 0.5 at the first two spans), right length
+//   SR = xn + xr (+ 0.5 at the last two): SL 1.90, 1.95, 2.0625, 2.0625,
+//   1.45; SR 1.45, 2.0625, 2.0625, 1.95, 1.90 (2.0625 m prints 206 cm);
+// - bent bars w + lb + rb + 0.5, lb = xp, rb = xn, the first rule that
+//   applies: span 1 lb = 0.5: 2.25 + 0.5 + 0.75 + 0.5 = 4.00; span 2 (the
+//   second, E = 2.25 < 3) lb = 0.5 + 2.25: 2.75 + 2.75 + 1.3125 + 0.5 =
+//   7.3125; span 3 none: 5 + 0.75 + 0.75 + 0.5 = 7.00; span 4 (last but
+//   one, D = 2.25 < 3) rb = 2.75: 7.3125; span 5 rb = 0.5: 4.00;
+// - span bars (spans 2 to 4 only, 3 ø16) sb + w + ei + laps, a lap
+//   0.05 x 16 = 0.8 but w1 + 0.5 = 2.75 at the second span and wn + 0.5 =
+//   2.75 at the last but one: 0.125 + 2.75 + 0.125 + 2.75 + 0.8 = 6.55,
+//   then 0.125 + 5 + 0.125 + 0.8 + 0.8 = 6.85, then 6.55;
+// - stirrups of one set, 1.60 m (2 x 0.45 + 2 x 0.35); 20 cm apart with
+//   10 cm end spacing: 225 - 200 and 275 - 200 are not above 100, so
+//   floor(225 / 10) = 22 and 27; 500 - 200 = 300: 15 + 2 x 10 = 35;
+// - L = 15 > 12: p = floor(15 / 12) + 1 = 2 laps of 50 diameters: montage
+//   2 ø14 of 1.0 + 15 + 1.4 = 17.40 m, web bars 2 ø12 of 15 + 1.2 = 16.20 m;
+//   no base wider than the web, no downstand: nothing more.
+// The member's concrete is 0.2 x 15 = 3.0 m³.
+class MultiSpanFootingTest : public FoundationQuantityTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = FoundationQuantityTest::Spec();
+        s.multiSpanFooting = true;
+        return s;
+    }
+};
+
+TEST_F(MultiSpanFootingTest, InnerSpansTakeTheirNeighboursAndTheLaps) {
+    double concrete = 0, formwork = 0, excavation = 0;
+    quantity::CollectFoundationRebar(concrete, formwork, excavation);
+    const std::vector<std::string> rows = Rows(Quantity.FoundationFormworkRows, 1003);
+    ASSERT_EQ(rows.size(), 5u);
+    const std::string first = "¡S3   S109-        ¡  2.25¡   50 ¡   40 ¡   25 ¡   40 ¡       ¡";
+    const std::string last = "¡S3       -S112    ¡  2.25¡   50 ¡   40 ¡   25 ¡   40 ¡       ¡";
+    EXPECT_EQ(rows[0].substr(0, first.size()), first);
+    EXPECT_EQ(rows[2], "¡S3   S110-S111    ¡  5.00¡   50 ¡   40 ¡   25 ¡   40 ¡       ¡    1.0¡");
+    EXPECT_EQ(rows[4].substr(0, last.size()), last);
+    const char* const expected[] = {
+        "SolUstIla¡   2¡ 14 ¡  190¡", "SolAltIla¡   2¡ 12 ¡  190¡", "SagUstIla¡   2¡ 14 ¡  145¡",
+        "Pilye    ¡   2¡ 16 ¡  400¡", "Etriye   ¡  22¡  8 ¡  160¡",
+        "SolUstIla¡   2¡ 14 ¡  195¡", "SolAltIla¡   2¡ 12 ¡  195¡", "SagUstIla¡   2¡ 14 ¡  206¡",
+        "Pilye    ¡   2¡ 16 ¡  731¡", "Düz      ¡   3¡ 16 ¡  655¡", "Etriye   ¡  27¡  8 ¡  160¡",
+        "SolUstIla¡   2¡ 14 ¡  206¡", "SolAltIla¡   2¡ 12 ¡  206¡", "SagUstIla¡   2¡ 14 ¡  206¡",
+        "Pilye    ¡   2¡ 16 ¡  700¡", "Düz      ¡   3¡ 16 ¡  685¡", "Etriye   ¡  35¡  8 ¡  160¡",
+        "SolUstIla¡   2¡ 14 ¡  206¡", "SolAltIla¡   2¡ 12 ¡  206¡", "SagUstIla¡   2¡ 14 ¡  195¡",
+        "Pilye    ¡   2¡ 16 ¡  731¡", "Düz      ¡   3¡ 16 ¡  655¡", "Etriye   ¡  27¡  8 ¡  160¡",
+        "SolUstIla¡   2¡ 14 ¡  145¡", "SolAltIla¡   2¡ 12 ¡  145¡", "SagUstIla¡   2¡ 14 ¡  190¡",
+        "Pilye    ¡   2¡ 16 ¡  400¡", "Etriye   ¡  22¡  8 ¡  160¡",
+        "Montaj   ¡   2¡ 14 ¡ 1740¡", "Gövde    ¡   2¡ 12 ¡ 1620¡"};
+    const std::vector<std::string> bars = Rows(Quantity.FoundationRebarRows, 1003);
+    ASSERT_EQ(bars.size(), std::size(expected));
+    for (std::size_t k = 0; k < bars.size(); ++k) EXPECT_EQ(bars[k], expected[k]) << k;
+    // The member's own concrete, its five records from any one of them.
+    const std::int32_t n = Quantity.FoundationRecordCount;
+    std::int32_t from = 0, to = 0;
+    concrete = formwork = 0;
+    Quantity.FoundationFormworkRows.clear();
+    Quantity.FoundationRebarRows.clear();
+    quantity::CollectContinuousFootingBars(n - 2, from, to, concrete, formwork);
+    EXPECT_EQ(from, n - 4);
+    EXPECT_EQ(to, n);
+    EXPECT_NEAR(concrete, 3.0, 1e-6);
+    EXPECT_EQ(formwork, 0);
 }
 
 }  // namespace

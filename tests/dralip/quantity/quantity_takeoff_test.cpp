@@ -105,6 +105,70 @@ TEST_F(QuantityTakeOffTest, APrintRecordsTheSameItemsWhateverTheLastOneLeft) {
     for (std::size_t k = 0; k < rows.size(); ++k) EXPECT_EQ(Quantity.FoundationRebarRows[k].Member, rows[k].Member) << k;
 }
 
+// The fill kind that most slabs share names the filler column. The demo's
+// 18 slabs (3 storeys of 3 x 2 bays): on storey 1 the ribbed slab of fill
+// code 107 (kind 1), the waffle of 305 (kind 3), the void slab of 208 with
+// system byte 2 (kind 4, not 2) and three slabs without ribs (kind 0); the
+// 12 slabs of storeys 2 and 3 have no ribs (kind 0): 15 of kind 0, so 0.
+// The cases then give storey 2 and storey 3 ribs 10 / 50 and a fill code
+// each (storey 3's last slab apart), the counts by hand (kinds 0 1 2 3 4):
+//   207 / 107 / 107: 3 7 6 1 1 -> 1;   207 / 307 / 307: 3 1 6 7 1 -> 3;
+//   207 / 307 / none: 4 1 6 6 1, kinds 2 and 3 tie -> the lower, 2;
+//   207 / 208 system 2 / same: 3 1 6 1 7 -> 4;
+//   107 / 520 / 520: 520 / 100 = 5 is above 4, so kind 0: 9 7 0 1 1 -> 0;
+//   207 with no rib spacing / 107 / 107: storey 2 stays kind 0: 9 7 0 1 1 -> 0.
+TEST_F(QuantityTakeOffTest, MostSlabsFillKindNamesTheFillerColumn) {
+    model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.FloorCount, 18);
+    EXPECT_EQ(quantity::DominantSlabFill(), 0);
+    struct Fill {
+        std::int16_t spacing, code;
+        std::uint8_t system;
+    };
+    const Fill none{0, 0, 0};
+    const struct {
+        Fill second, third, thirdLast;
+        std::int32_t kind;
+    } cases[] = {
+        {{50, 207, 0}, {50, 107, 0}, {50, 107, 0}, 1},
+        {{50, 207, 0}, {50, 307, 0}, {50, 307, 0}, 3},
+        {{50, 207, 0}, {50, 307, 0}, none, 2},
+        {{50, 207, 0}, {50, 208, 2}, {50, 208, 2}, 4},
+        {{50, 107, 0}, {50, 520, 0}, {50, 520, 0}, 0},
+        {{0, 207, 0}, {50, 107, 0}, {50, 107, 0}, 0},
+    };
+    for (const auto& c : cases) {
+        for (std::int32_t e = 1; e <= m.FloorCount; ++e) {
+            model::FloorEntry& f = m.FloorTable[e];
+            const std::int32_t storey = f.Number / m.SlabDivisor;
+            if (storey < 2) continue;
+            const Fill& g = storey == 2 ? c.second : e == m.FloorCount ? c.thirdLast : c.third;
+            f.V7 = g.spacing > 0 || g.code > 0 ? 10 : 0;
+            f.V8 = g.spacing;
+            f.V13 = g.code;
+            f.V25 = g.system;
+        }
+        EXPECT_EQ(quantity::DominantSlabFill(), c.kind) << c.second.code << " " << c.third.code;
+    }
+    // The tie of kinds 2 and 3 printed: the summary heads its filler column
+    // with the gas-concrete word, the cell's tenth character left blank.
+    const Fill tie[] = {{50, 207, 0}, {50, 307, 0}};
+    for (std::int32_t e = 1; e <= m.FloorCount; ++e) {
+        model::FloorEntry& f = m.FloorTable[e];
+        const std::int32_t storey = f.Number / m.SlabDivisor;
+        if (storey < 2) continue;
+        const bool plain = storey == 3 && e == m.FloorCount;
+        f.V7 = plain ? 0 : 10;
+        f.V8 = plain ? 0 : tie[storey - 2].spacing;
+        f.V13 = plain ? 0 : tie[storey - 2].code;
+        f.V25 = 0;
+    }
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText(Chapter);
+    EXPECT_EQ(Quantity.DominantSlabFillKind, 2);
+    EXPECT_NE(text.find("\xA1Sto. > Story name     \xA1 Concrete\xA1R.C.Form \xA1Gas conc. \xA1"), std::string::npos);
+}
+
 // The opening below a beam deepens its row; the cantilever end adds its face.
 TEST_F(QuantityTakeOffTest, ExtraDepthAndFreeEnd) {
     const std::string text = PrintText(Chapter);
@@ -231,8 +295,9 @@ TEST_F(QuantityTakeOffTest, PrintedPageHoldsTheSlabAndBeamTables) {
 }
 
 // The storey-1 slabs of the demo: the waffle pans' rib sides are in the
-// storey's formwork but in no row, the shells' rise stays as the project
-// gives it, and a slab of its own material leaves the table with the filter.
+// storey's formwork but in no row, the dome's rise of 0 is measured as 60 %
+// and kept so in the slab table, and a slab of its own material leaves the
+// table with the filter.
 TEST_F(QuantityTakeOffTest, SlabTableRowsAndStoreyTotals) {
     const std::int32_t divisor = model::Model.SlabDivisor;
     std::int32_t dome = 0, plain = 0;
@@ -245,7 +310,7 @@ TEST_F(QuantityTakeOffTest, SlabTableRowsAndStoreyTotals) {
     ASSERT_GT(plain, 0);
     ASSERT_EQ(model::Model.FloorTable[dome].V8, 0);
     const std::string text = PrintText(Chapter);
-    EXPECT_EQ(model::Model.FloorTable[dome].V8, 0);
+    EXPECT_EQ(model::Model.FloorTable[dome].V8, 60);
     // Rows 17.81 (three), 41.09, 27.98 and 32.16; the pans add 28.50.
     EXPECT_NEAR(Quantity.StoreyFormworkArea[quantity::KindSlab][1], 3 * 17.8125 + 41.094 + 27.98 + 32.16 + 28.5, 0.02);
     EXPECT_NEAR(Quantity.StoreyRibbedFillVolume[1], 3.5625 + 17.8125 * 0.75 * 0.52, 0.001);
@@ -264,7 +329,11 @@ TEST_F(QuantityTakeOffTest, SlabTableRowsAndStoreyTotals) {
 // N101, ribs along X (h 32, b 10, s 50): 7 ribs, Int(3.875 x 100 / 50);
 // 2 span bars per rib, 14 of 5.125 m; bent bars 1 per rib, 7 of 5 + 0 (no
 // neighbour across edge 1) + 1.28125 (slab 2's clear 4.875 / 4 + 0.0625) +
-// 0.256 + 0.3825 + 0.0625 = 6.98 m; the Y bars spread at 30 cm,
+// 0.256 + 0.3825 + 0.0625 = 6.98 m; Y bent bars 4 + 0 + 1.03125 + 0.256 +
+// (0.0625 + 0.32) + 0.0625 = 5.73 m, running on across edge 4 into the dome:
+// its rise, 0 in the project, is kept as 60 by the formwork table, a rib
+// spacing above 0, so this is no joist slab running into a solid one (the
+// dome's clear 3.875 / 4 + 0.0625 = 1.03125); the Y bars spread at 30 cm,
 // Int(487.5 / 30) + 1 = 17; the topping at 25 cm, Int(4 / 0.25) = 16 and
 // Int(5 / 0.25) = 20; rib stirrups (Int(487.5 / 20) + 1) x 7 = 175 of
 // 2 x 0.42 + 0.08 = 0.92 m; one transverse rib (Int(4.775 / 4)) of
@@ -273,19 +342,20 @@ TEST_F(QuantityTakeOffTest, SlabTableRowsAndStoreyTotals) {
 // N102, a two-way joist slab (h 30): 7 x 9 ribs, one bar per rib, the
 // 8.5 mm topping at 20 cm, stirrups (19 + 1) x 7 = 140 and (15 + 1) x 9 = 144
 // of 0.88 m, montage 7 and 9 bars, the Y ones bent down into both supports,
-// 4 + 2 x (0.0625 + 0.30) = 4.725 m (no slab across edge 3, and beyond
-// edge 4 the vault D105, which has no ribs: a joist slab's bars stop there).
+// 4 + 0.0625 + 0.30 + 0.0625 = 4.425 m (no slab across edge 3; beyond edge
+// 4 the vault D105, whose rib spacing holds its rise of 100: the bars run on
+// into it).
 TEST_F(QuantityTakeOffTest, JoistSlabBarsByHand) {
     common::Language.EnglishFlag = 1;
     const std::string text = PrintText(Chapter);
     const char* const lines[] = {
         "¡N101  ¡X span   ¡  14¡ 12 ¡  513¡X bentbar¡   7¡  8 ¡  698¡Y span   ¡  17¡  8 ¡  413¡",
-        "¡7x    ¡Y bentbar¡  17¡  8 ¡  502¡X temp.  ¡  16¡  8 ¡  500¡Y temp.  ¡  20¡  8 ¡  400¡",
+        "¡7x    ¡Y bentbar¡  17¡  8 ¡  573¡X temp.  ¡  16¡  8 ¡  500¡Y temp.  ¡  20¡  8 ¡  400¡",
         "¡      ¡X stirrup¡ 175¡  8 ¡   92¡X montage¡   7¡ 10 ¡  545¡Y span   ¡   2¡ 12 ¡  415¡",
         "¡      ¡Y montage¡   2¡ 10 ¡  415¡Y stirrup¡  21¡  8 ¡   92¡",
         "¡N102  ¡X span   ¡   7¡ 10 ¡  513¡Y span   ¡   9¡ 10 ¡  413¡X temp.  ¡  20¡8.5 ¡  500¡",
         "¡7x,9y ¡Y temp.  ¡  25¡8.5 ¡  400¡X stirrup¡ 140¡  8 ¡   88¡Y stirrup¡ 144¡  8 ¡   88¡",
-        "¡      ¡X montage¡   7¡ 10 ¡  513¡Y montage¡   9¡ 10 ¡  473¡"};
+        "¡      ¡X montage¡   7¡ 10 ¡  513¡Y montage¡   9¡ 10 ¡  443¡"};
     for (const char* line : lines) EXPECT_NE(text.find(line), std::string::npos) << line;
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "../chapters/slab_beam/slab_beam_fixture.h"
@@ -42,12 +43,13 @@ TEST_F(RebarItemsTest, StoreyItemsFollowTheBarRules) {
         int slot;        // -1: nothing recorded
     };
     const int slot10 = quantity::QuantityBarSlot(10), slot20 = quantity::QuantityBarSlot(20);
+    ASSERT_EQ(model::Options.BarDiameterIndex[4], 0) << "the demo's bar table lists no 4 mm bar";
     const Case cases[] = {
         {2200, 10, 3.00, 0, 3.20 * 100 / 162.2, slot10},            // two hooks of 0.10 m
         {2200, 20, 3.00, 0, 3.32 * 400 / 162.2, slot20},            // two hooks of 0.16 m
         {4200, 10, 3.00, 0, 3.00 * 100 / 162.2, slot10},            // deformed: no hooks
         {2200, 5.5, 3.00, 1050, 3.00 * 30.25 / 162.2, 0},           // welded mesh: no hooks, slot 0
-        {4200, 4, 1.00, 0, 16 / 162.2, quantity::QuantityBarSlot(4)},
+        {4200, 4, 1.00, 0, 16 / 162.2, 0},                           // unlisted: Int(5 / 2) - 2 = 0
         {4200, 3.9, 1.00, 0, 0, -1},
     };
     for (const Case& c : cases) {
@@ -80,6 +82,21 @@ TEST_F(RebarItemsTest, CellTextAndDiameterSlots) {
     // Int(14 / 2) - 2, the default slot of 14 mm.
     if (model::Options.BarDiameterIndex[13] == 0) {
         EXPECT_EQ(quantity::QuantityBarSlot(13), 5);
+    }
+}
+
+// Diameters the demo's bar table does not list, by Int((d + 1) / 2) - 2
+// with the unrounded d: 4 and 4.9 mm give 0 (the mesh column of the
+// building summary), 5 mm Int(3) - 2 = 1, 13 mm Int(7) - 2 = 5; 41 mm would
+// give 19 and stays in the last slot, 15.
+TEST_F(RebarItemsTest, UnlistedDiametersTakeTheDefaultSlot) {
+    const struct {
+        double d;
+        int slot;
+    } cases[] = {{4, 0}, {4.9, 0}, {5, 1}, {13, 5}, {41, 15}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(model::Options.BarDiameterIndex[std::lrint(c.d)], 0) << c.d << " mm is listed";
+        EXPECT_EQ(quantity::QuantityBarSlot(c.d), c.slot) << c.d;
     }
 }
 

@@ -7,12 +7,19 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "../chapters/slab_beam/slab_beam_fixture.h"
+#include "dralip/chapters/column_wall/member_label.h"
+#include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/slab_quantity_tables.h"
 #include "engineering/quantity/slab_group_neighbours.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -53,6 +60,59 @@ TEST(SlabDistributionWidths, MidLineFamilies) {
     ASSERT_TRUE(engineering::LineThroughPointsOfFamily(l, true, 3, 0, 3, 5));
     EXPECT_FALSE(l.YFamily);
     EXPECT_FLOAT_EQ(l.Offset, 3);
+}
+
+
+// A ribbed slab of the first storey whose edge 3 rests on the demo's first
+// slab beam (the strip 100 cm wide and as deep as the slab, d cm, along its
+// own axis from one Y axis to the next, 4.00 m, no deductions at its ends;
+// d = 15 cm): the row's concrete adds L_b x w x d / 100 with w the edge's
+// inner value a3 = 0.125 m where a slab lies across the edge (0.075 m³),
+// else bw / 100 = 1.00 m (0.60 m³). So the row with no neighbour there holds
+// 4.00 x (1.00 - 0.125) x 0.15 = 0.525 m³ more.
+class SlabBeamConcreteTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.slabBeams = true;
+        return s;
+    }
+};
+
+TEST_F(SlabBeamConcreteTest, TheSlabBeamBesideARibbedSlabTakesItsWidth) {
+    auto& m = model::Model;
+    const std::int32_t n = m.BeamCount + 1;
+    ASSERT_GT(m.BeamTotal, m.BeamCount);
+    ASSERT_EQ(m.BeamTable[n].Width, 100);
+    std::int32_t slab = 0;
+    for (std::int32_t e = 1; e <= m.FloorCount && slab == 0; ++e)
+        if (m.FloorTable[e].Number / m.SlabDivisor == 1) slab = e;
+    ASSERT_GT(slab, 0);
+    model::FloorEntry& f = m.FloorTable[slab];
+    f.V5 = 1, f.V7 = 10, f.V8 = 50, f.V30 = 107;
+    const double d = m.BeamTable[n].Depth;
+    using R = model::SlabResultRecord;
+    R r;
+    rt::Get(model::SlabResultFileNo, slab, r);
+    ASSERT_EQ(d, 15);
+    r.Set(R::EdgeValue(3), 0.125f);
+    r.Set(R::EdgeSupportMember(3), n);
+    const auto rowConcrete = [&](std::int32_t neighbour) {
+        R k = r;
+        k.Set(R::EdgeNeighbourSlab(3), neighbour);
+        rt::Put(model::SlabResultFileNo, slab, k);
+        quantity::Quantity = quantity::QuantityChapterState{};
+        const std::string text = PrintText([] { quantity::PrintSlabFormworkConcrete(1); });
+        const std::string label = "\xA1" "D" + column_wall::MemberLabel(f.Number, m.SlabDivisor);
+        const std::size_t at = text.find(label);
+        EXPECT_NE(at, std::string::npos) << text;
+        // The concrete is the row's seventh cell.
+        std::size_t cell = at;
+        for (int i = 0; i < 7 && cell != std::string::npos; ++i) cell = text.find("\xA1", cell + 1);
+        return std::stod(text.substr(cell + 1, 9));
+    };
+    const double beside = rowConcrete(slab + 1), alone = rowConcrete(0);
+    EXPECT_NEAR(alone - beside, 4.0 * (1.0 - 0.125) * 15 / 100, 0.011);
 }
 
 }  // namespace

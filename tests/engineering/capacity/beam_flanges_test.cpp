@@ -39,7 +39,7 @@ protected:
         Model.StoreyTable[2].Level = 6;
     }
     static BeamFlanges Printed(std::int32_t kind, double span = 5, std::int32_t family = 1, std::int32_t slab2 = 0) {
-        return BeamEffectiveFlanges(1, family, span, 1, slab2, kind, HiddenBeamSlab::CountsNothing);
+        return BeamEffectiveFlanges(1, family, span, 1, slab2, kind, PrintedCapacityFlangeRules);
     }
 };
 
@@ -63,7 +63,7 @@ TEST_F(PrintedBeamFlanges, OverhangBySpanFactorSlabSpanAndThickness) {
     }
     Model.FloorTable[1].V2 = 45;  // 6 t = 270: half the slab span, 200, holds
     EXPECT_DOUBLE_EQ(Printed(3, 50).Overhang1, 200);
-    const BeamFlanges none = BeamEffectiveFlanges(1, 1, 5, 0, 0, 0, HiddenBeamSlab::CountsNothing);
+    const BeamFlanges none = BeamEffectiveFlanges(1, 1, 5, 0, 0, 0, PrintedCapacityFlangeRules);
     EXPECT_EQ(none.Overhang1 + none.Thickness1 + none.Overhang2 + none.Thickness2 + none.SlabLevel1 + none.SlabLevel2, 0);
 }
 

@@ -11,18 +11,23 @@ namespace engineering::masonry {
 namespace {
 
 // Ra by the seismic code and the risky-building rules; under TBDY2018 and
-// IBC2015 without the rules the analysis's own factor (here 2.5 and 3).
+// IBC2015 without the rules the analysis's own factor (here 2.5 and 3). The
+// printed wall assessment (last column) takes ASCE7 (9) as those two: 1 by
+// the rules, else the factor; the viewer 2.5.
 TEST(MasonryAssessmentValues, TheBehaviourFactorByCodeAndRules) {
     const struct {
         int code;
         bool rules;
-        float rx, ra;
+        float rx, ra, printed;
     } cases[] = {
-        {0, false, 3, 2}, {0, true, 3, 2}, {5, false, 3, 2}, {5, true, 3, 2},
-        {6, false, 3, 3}, {6, true, 3, 1}, {8, false, 2.5f, 2.5f}, {8, true, 2.5f, 1},
-        {7, false, 3, 2.5f}, {7, true, 3, 1}, {9, false, 3, 2.5f}, {9, true, 3, 1},
+        {0, false, 3, 2, 2}, {0, true, 3, 2, 2}, {5, false, 3, 2, 2}, {5, true, 3, 2, 2},
+        {6, false, 3, 3, 3}, {6, true, 3, 1, 1}, {8, false, 2.5f, 2.5f, 2.5f}, {8, true, 2.5f, 1, 1},
+        {7, false, 3, 2.5f, 2.5f}, {7, true, 3, 1, 1}, {9, false, 3, 2.5f, 3}, {9, true, 3, 1, 1},
     };
-    for (const auto& c : cases) EXPECT_EQ(MasonryBehaviourFactor(c.code, c.rules, c.rx), c.ra) << c.code << " " << c.rules;
+    for (const auto& c : cases) {
+        EXPECT_EQ(MasonryBehaviourFactor(c.code, c.rules, c.rx, ViewerBehaviourFactorRules), c.ra) << c.code << " " << c.rules;
+        EXPECT_EQ(MasonryBehaviourFactor(c.code, c.rules, c.rx, PrintedAssessmentBehaviourFactorRules), c.printed) << c.code << " " << c.rules;
+    }
 }
 
 TEST(MasonryAssessmentValues, MinimumLengthsByTheGroundAcceleration) {
@@ -178,16 +183,23 @@ TEST(MasonryAssessmentValues, StoreyRatiosAndTheVerdictLimits) {
 }
 
 // Three rows of 100 t at 3, 6 and 9 m under Vt = 60 t: Ft = 0.0075 x 3 x 60
-// = 1.35 t; sum Wi Hi = 1800 tm; the rows take 58.65 x 300 / 1800 = 9.775,
-// 58.65 x 600 / 1800 = 19.55 and 58.65 x 900 / 1800 + 1.35 = 30.675 t, 60 t
-// in all.
+// = 1.35 t; sum Wi Hi = 1800 tm. The viewer's rows take 58.65 x 300 / 1800
+// = 9.775, 58.65 x 600 / 1800 = 19.55 and 58.65 x 900 / 1800 + 1.35 =
+// 30.675 t; the printed chapter's 60 x 300 / 1800 = 10, 60 x 600 / 1800 =
+// 20 and 60 x 900 / 1800 = 30 t. Both add up to 60 t.
 TEST(EquivalentStoreyForces, HandWorkedThreeStoreys) {
     const double ft = EquivalentTopForce(60, 3);
     EXPECT_NEAR(ft, 1.35, 1e-12);
-    EXPECT_NEAR(EquivalentStoreyForce(60, ft, 300, 1800, false), 9.775, 1e-12);
-    EXPECT_NEAR(EquivalentStoreyForce(60, ft, 600, 1800, false), 19.55, 1e-12);
-    EXPECT_NEAR(EquivalentStoreyForce(60, ft, 900, 1800, true), 30.675, 1e-12);
-    EXPECT_EQ(EquivalentStoreyForce(60, ft, 900, 0, true), 0);
+    const struct {
+        EquivalentLoadRules rules;
+        double low, middle, top;
+    } cases[] = {{ViewerEquivalentLoadRules, 9.775, 19.55, 30.675}, {PrinterEquivalentLoadRules, 10, 20, 30}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(EquivalentStoreyForce(60, ft, 300, 1800, false, c.rules), c.low, 1e-12);
+        EXPECT_NEAR(EquivalentStoreyForce(60, ft, 600, 1800, false, c.rules), c.middle, 1e-12);
+        EXPECT_NEAR(EquivalentStoreyForce(60, ft, 900, 1800, true, c.rules), c.top, 1e-12);
+        EXPECT_EQ(EquivalentStoreyForce(60, ft, 900, 0, true, c.rules), 0);
+    }
 }
 
 }  // namespace
@@ -200,7 +212,7 @@ TEST(MasonryAssessmentValues, SegmentStrengthValues) {
     WallStrengthInputs in;
     in.Bw = 25, in.Lw = 200, in.Bc = 0, in.Ng = 10, in.Nq = 4, in.LiveLoadFactor = 0.5;
     in.Kappa = 1, in.ClassStrength = 20, in.ShearStrengthRatio = 0.25, in.Friction = 0.5, in.Fctd = 10;
-    WallStrengthValues v = WallStrengthOf(in);
+    WallStrengthValues v = WallStrengthOf(in, ViewerWallStrengthRules);
     EXPECT_NEAR(v.Ab, 5000, 1e-9);
     EXPECT_NEAR(v.Fm, 20, 1e-9);
     EXPECT_NEAR(v.Sigma, 12 * 1000 / 5000.0, 1e-9);
@@ -211,18 +223,24 @@ TEST(MasonryAssessmentValues, SegmentStrengthValues) {
     // With 10 cm of edge concrete and a knowledge factor of 0.75 and the
     // class's own masonry value.
     in.Bc = 10, in.Kappa = 0.75, in.RowTauO = 1.5;
-    v = WallStrengthOf(in);
+    v = WallStrengthOf(in, ViewerWallStrengthRules);
     EXPECT_NEAR(v.Fm, 15, 1e-9);
     EXPECT_NEAR(v.TauO, 1.125, 1e-9);
     EXPECT_NEAR(v.Ac, 2000, 1e-9);
     EXPECT_NEAR(v.Vcap, ((0.5 * 2.4 + 1.125) * 5000 + 10 * 2000) / 1000, 1e-9);
     EXPECT_NEAR(v.SumTauEm, ((0.5 * 2.4 + 1.125) * 5000 + 10 * 2000) / 7000, 1e-9);
+    // Without the class's masonry value the ratio form: the viewer takes the
+    // knowledge factor once more (0.75 x 0.25 x 15 = 2.8125), the printed
+    // chapter not (0.25 x 15 = 3.75).
+    in.RowTauO = 0;
+    EXPECT_NEAR(WallStrengthOf(in, ViewerWallStrengthRules).TauO, 2.8125, 1e-9);
+    EXPECT_NEAR(WallStrengthOf(in, PrinterWallStrengthRules).TauO, 3.75, 1e-9);
     // An uplift with the absolute switch; a too-short segment has no capacity.
     in.Ng = -10, in.Nq = 0, in.AbsoluteAxial = true;
-    EXPECT_NEAR(WallStrengthOf(in).Sigma, 2, 1e-9);
+    EXPECT_NEAR(WallStrengthOf(in, ViewerWallStrengthRules).Sigma, 2, 1e-9);
     in.TooShort = true;
-    EXPECT_EQ(WallStrengthOf(in).Vcap, 0);
-    EXPECT_EQ(WallStrengthOf(in).SumTauEm, 0);
+    EXPECT_EQ(WallStrengthOf(in, ViewerWallStrengthRules).Vcap, 0);
+    EXPECT_EQ(WallStrengthOf(in, ViewerWallStrengthRules).SumTauEm, 0);
     EXPECT_NEAR(ConcreteTensileStrength(250, 1.5), 1.106 * std::sqrt(250.0) / 1.5, 1e-12);
 }
 

@@ -1,9 +1,10 @@
 // A slab's bar spans, extensions and support and montage bars under both
 // take-offs' rules, worked by hand.
 
+#include "engineering/quantity/slab_bar_lengths.h"
+
 #include <gtest/gtest.h>
 
-#include "engineering/quantity/slab_bar_lengths.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 
@@ -70,15 +71,33 @@ TEST(SlabBarLengths, ExtensionIntoTheNeighbour) {
     EXPECT_EQ(engineering::SlabNeighbourExtension(2, n, true, true), 0);
 }
 
-TEST(SlabBarLengths, OnlyAJoistSlabStopsAtASolidOne) {
-    model::FloorEntry joist, solid, vault;
+// Bars stop where they would run from ribs into a slab without: on screen
+// ribs are a rib width and spacing, so a vault (rise 100 % in the spacing,
+// no width) has none; in print the spacing alone, so the vault has ribs, its
+// bars stop at a solid slab and a joist slab's run on into it; a dome whose
+// rise is not given counts by its measured 60 %.
+TEST(SlabBarLengths, BarsStopWhereRibsMeetASolidSlab) {
+    model::FloorEntry joist, solid, vault, dome;
     joist.V7 = 10, joist.V8 = 50;
     vault.V5 = 5, vault.V8 = 100;  // its rise, %
-    EXPECT_TRUE(engineering::SlabRunsFromRibsIntoSolid(joist, solid));
-    EXPECT_TRUE(engineering::SlabRunsFromRibsIntoSolid(joist, vault));
-    EXPECT_FALSE(engineering::SlabRunsFromRibsIntoSolid(joist, joist));
-    EXPECT_FALSE(engineering::SlabRunsFromRibsIntoSolid(vault, solid));
-    EXPECT_FALSE(engineering::SlabRunsFromRibsIntoSolid(solid, joist));
+    dome.V5 = 3;                   // its rise not given: measured as 60 %
+    struct Case {
+        const char* what;
+        const model::FloorEntry &slab, &neighbour;
+        bool screen, print;
+    };
+    const Case cases[] = {
+        {"joist into solid", joist, solid, true, true},   {"joist into vault", joist, vault, true, false},
+        {"joist into joist", joist, joist, false, false}, {"vault into solid", vault, solid, false, true},
+        {"solid into joist", solid, joist, false, false}, {"solid into vault", solid, vault, false, false},
+        {"joist into dome", joist, dome, true, false},    {"dome into solid", dome, solid, false, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engineering::SlabRunsFromRibsIntoSolid(c.slab, c.neighbour, ScreenSlabQuantityRules()), c.screen)
+            << c.what;
+        EXPECT_EQ(engineering::SlabRunsFromRibsIntoSolid(c.slab, c.neighbour, PrintedSlabQuantityRules()), c.print)
+            << c.what;
+    }
 }
 
 TEST(SlabBarLengths, MontageBarsUnderBothRules) {

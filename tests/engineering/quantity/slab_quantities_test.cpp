@@ -3,12 +3,13 @@
 // with free edges, the shell surfaces, ribbed, waffle and void slabs, and
 // the void former's bottom plate from the slab-system catalogues.
 
+#include "engineering/quantity/slab_quantities.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "engineering/quantity/slab_quantities.h"
 #include "model/libraries/load_use.h"
 #include "model/project/project_model.h"
 
@@ -43,7 +44,8 @@ SlabQuantityInput Rectangle(double w, double h, double a, double d) {
 
 TEST(SlabRowQuantities, PlainSlabAndItsFreeEdges) {
     struct Case {
-        int freeEdge;       // 0 none, else the edge (1..4) with no support and no neighbour
+        int freeEdge;       // 0 none, else the edge (1..4) with no support and no
+                            // neighbour
         int neighbourOnly;  // an edge with a neighbour slab and no support
         double formwork;
     };
@@ -153,7 +155,8 @@ TEST(SlabRowQuantities, RibbedWaffleAndVoidSlabs) {
     // A rib width with a spacing below 1 cm is a plain slab.
     in.RibSpacing = 0;
     EXPECT_FALSE(SlabRowQuantitiesOf(in).Ribbed);
-    // A shell with ribs takes its rise (60 % when not given) as the spacing, without transverse ribs.
+    // A shell with ribs takes its rise (60 % when not given) as the spacing,
+    // without transverse ribs.
     in.Kind = 3;
     const SlabRowQuantities shell = SlabRowQuantitiesOf(in);
     EXPECT_TRUE(shell.Ribbed);
@@ -299,6 +302,50 @@ TEST(SlabRowQuantities, RemovablePansByTheSlabsFillKind) {
     q = SlabRowQuantitiesOf(in);
     EXPECT_EQ(q.Filler, 0.0);
     EXPECT_NEAR(q.Concrete, 2.8025, 1e-9);
+}
+
+// A shell over a trapezoid, corners A×C (0, 0), B×C (6, 0), B×D (4, 4),
+// A×D (0, 4): V1 = B×C, V2 = B×D, V3 = A×D, V4 = A×C. The printed take-off
+// centres it between V1 and V3, at (3, 2): distances √13 to V1, V3 and V4
+// and √5 to V2, r = (3√13 + √5) / 4, r² = (122 + 6√65) / 16 = 10.648347;
+// the viewer between A×C and B×D, at (2, 2): √8 to three corners and √20
+// to B×C, r² = (92 + 24√10) / 16 = 10.493416. A hemisphere 2πr² is
+// 66.9055 and 65.9321 m², a cone of rise 100 % πr²√2 is 47.3094 m² in print.
+TEST(SlabQuantities, ASkewShellIsCentredUnderEachRule) {
+    struct Case {
+        const char* what;
+        const engineering::SlabQuantityRules& rules;
+        int kind;
+        double area;
+    };
+    const Case cases[] = {
+        {"printed dome", engineering::PrintedSlabQuantityRules(), 3, 66.9055},
+        {"printed cone", engineering::PrintedSlabQuantityRules(), 4, 47.3094},
+        {"screen dome", engineering::ScreenSlabQuantityRules(), 3, 65.9321},
+    };
+    const double x[4] = {6, 4, 0, 0}, y[4] = {0, 4, 4, 0};
+    for (const Case& c : cases) {
+        SlabQuantityInput in;
+        in.d = 12, in.Kind = c.kind, in.RibSpacing = 100;
+        for (int j = 0; j < 4; ++j) in.X[j] = in.AxisX[j] = x[j], in.Y[j] = in.AxisY[j] = y[j];
+        EXPECT_NEAR(engineering::SlabQuantitiesOf(in, c.rules).Area, c.area, 1e-3) << c.what;
+    }
+}
+
+// A shell keeps the rise it is measured with in its table entry: 0 becomes
+// 60, a dome's 150 becomes 100, a vault's 150 stays; a plain slab's rib
+// spacing is left alone.
+TEST(SlabQuantities, AShellKeepsItsMeasuredRise) {
+    struct Case {
+        std::int16_t kind, rise, kept;
+    };
+    const Case cases[] = {{3, 0, 60}, {3, 150, 100}, {5, 150, 150}, {4, 0, 60}, {0, 0, 0}, {1, 50, 50}};
+    for (const Case& c : cases) {
+        model::FloorEntry f;
+        f.V5 = c.kind, f.V8 = c.rise;
+        engineering::KeepShellRisePercent(f);
+        EXPECT_EQ(f.V8, c.kept) << c.kind << " " << c.rise;
+    }
 }
 
 }  // namespace

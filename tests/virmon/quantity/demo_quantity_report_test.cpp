@@ -180,7 +180,8 @@ TEST_F(DemoQuantityReport, ExcavationGoesDownToTheLowestFoundationOfThisProject)
     // The demo's outline: the outer axis crossings, the back 0.5 m higher.
     const double X = common::AxisCrossX(1001 + 3, 2001), Y = common::AxisCrossY(1001, 2001 + 2);
     const double x0 = common::AxisCrossX(1001, 2001), y0 = common::AxisCrossY(1001, 2001);
-    const double expected = engineering::ExcavationVolume({x0, X, X, x0, x0}, {y0, y0, Y, Y, y0}, {0, 0, 0.5, 0.5, 0}, -2.5);
+    const double expected = engineering::ExcavationVolume({x0, X, X, x0, x0}, {y0, y0, Y, Y, y0}, {0, 0, 0.5, 0.5, 0}, -2.5,
+                                                          engineering::ScreenExcavation);
     EXPECT_GT(expected, 0);
     EXPECT_NEAR(Quantities.Excavation, expected, 1e-6);
     // The report's excavation line.

@@ -33,12 +33,12 @@ TEST(Excavation, SquareOutlineTwoMetresDeep) {
     // Five rows, the last repeating the first, ground 0, foundation -2 m:
     // bottom 12 x 12, top 13.33 x 13.33.
     const std::vector<double> x = {0, 10, 10, 0, 0}, y = {0, 0, 10, 10, 0}, z = {0, 0, 0, 0, 0};
-    EXPECT_NEAR(engineering::ExcavationVolume(x, y, z, -2), 321.78, 0.01);
+    EXPECT_NEAR(engineering::ExcavationVolume(x, y, z, -2, engineering::ScreenExcavation), 321.78, 0.01);
     // The other way round gives the same pit.
     const std::vector<double> xr = {0, 0, 10, 10, 0}, yr = {0, 10, 10, 0, 0};
-    EXPECT_NEAR(engineering::ExcavationVolume(xr, yr, z, -2), 321.78, 0.01);
+    EXPECT_NEAR(engineering::ExcavationVolume(xr, yr, z, -2, engineering::ScreenExcavation), 321.78, 0.01);
     // Fewer than four points: none.
-    EXPECT_EQ(engineering::ExcavationVolume({0, 10, 0}, {0, 0, 10}, {0, 0, 0}, -2), 0);
+    EXPECT_EQ(engineering::ExcavationVolume({0, 10, 0}, {0, 0, 10}, {0, 0, 0}, -2, engineering::ScreenExcavation), 0);
 }
 
 TEST(Excavation, CornerOffsetAlongTheBisector) {
@@ -55,7 +55,8 @@ TEST(Excavation, CornerOffsetAlongTheBisector) {
         {0, 11 * deg, 1},                // sin 5.5 = 0.096 < 0.1
         {0, 12 * deg, 9.566772},         // sin 6 = 0.1045: 1 / 0.1045
     };
-    for (const auto& c : cases) EXPECT_NEAR(engineering::ExcavationCornerOffset(c.a1, c.a2), c.r, 1e-5) << c.a2;
+    for (const auto& c : cases)
+        EXPECT_NEAR(engineering::ExcavationCornerOffset(c.a1, c.a2, engineering::ScreenExcavation), c.r, 1e-5) << c.a2;
 }
 
 TEST(Excavation, ASpikeOfTheOutlineKeepsOneMetreAtItsTip) {
@@ -68,7 +69,7 @@ TEST(Excavation, ASpikeOfTheOutlineKeepsOneMetreAtItsTip) {
     // (204 + 266) / 2 x 3 = 705 m3, the mean of the end areas).
     const std::vector<double> x = {0, 10, 10, 5.05, 5, 4.95, 0, 0}, y = {0, 0, 10, 10, 15, 10, 10, 0};
     const std::vector<double> z(x.size(), 0);
-    const double v = engineering::ExcavationVolume(x, y, z, -3);
+    const double v = engineering::ExcavationVolume(x, y, z, -3, engineering::ScreenExcavation);
     EXPECT_GT(v, 0);
     EXPECT_LT(v, 705);
 }

@@ -1,6 +1,7 @@
 // The excavation of the viewer's quantity take-off and of the printed
-// quantity chapter on one demo project: one ground outline, one lowest
-// foundation bottom (the tie beams' too), one pit.
+// quantity chapter on one demo project: one ground outline and one pit
+// routine, the screen's pit going down to the tie beams too, the printed
+// one to the footings and slab foundations only.
 
 #include <gtest/gtest.h>
 
@@ -25,18 +26,26 @@ protected:
 };
 
 // The demo's outline runs round its outer axes, 3 x 5 = 15 m by 2 x 4 = 8 m;
-// here the ground is level at 0 and the first tie beam goes down to -3 m,
-// below every other foundation. Each corner moves out sqrt 2 along its
-// bisector: bottom 17 x 10 = 170 m2; the top twice as far, 19 x 12 = 228 m2;
-// h = 3. Prism and side wedges: the wedges are trapezoids 1 m wide between
-// the bottom and top edges, (17 + 19) / 2 and (10 + 12) / 2 long, together
-// 2 x 18 + 2 x 11 = 58 m2, so 3 x 170 + 3 / 2 x 58 = 597; the mean of the
-// end areas (170 + 228) / 2 x 3 = 597. Excavation 597 m3. A row after the closing one that has its flag
-// but no first axis ends the outline, in both programs.
-TEST_F(ExcavationBothPrograms, OnePitFromTheTieBeamsBottom) {
+// here the ground is level at 0, the first tie beam goes down to -3 m and
+// the first single footing to -2 m, below every other foundation. Each
+// corner moves out sqrt 2 along its bisector: bottom 17 x 10 = 170 m2.
+// The screen's pit, 3 m deep to the tie beam: the top twice as far out,
+// 19 x 12 = 228 m2; the side wedges are trapezoids 1 m wide,
+// 2 x (17 + 19) / 2 + 2 x (10 + 12) / 2 = 58 m2, so 3 x 170 + 3 / 2 x 58 =
+// 597; the mean of the end areas (170 + 228) / 2 x 3 = 597: 597 m3.
+// The printed pit, 2 m deep to the footing: the top 1 + 2 / 3 m out,
+// 55 / 3 x 34 / 3 = 1870 / 9 m2; the wedges 2 / 3 m wide,
+// 2 x (17 + 55 / 3) / 2 x 2 / 3 + 2 x (10 + 34 / 3) / 2 x 2 / 3 = 340 / 9 m2,
+// so 2 x 170 + 340 / 9 = 3400 / 9; the mean of the end areas
+// (1530 / 9 + 1870 / 9) / 2 x 2 = 3400 / 9: 377.78 m3. A row after the
+// closing one that has its flag but no first axis ends the outline, in both
+// programs.
+TEST_F(ExcavationBothPrograms, TheScreensPitGoesDownToTheTieBeamsThePrintedOneNot) {
     model::ProjectModel& m = model::Model;
     ASSERT_NE(m.TieBeamTable[1].V3, 0);
+    ASSERT_NE(m.SingleFootingTable[1].V1, 0);
     m.TieBeamTable[1].V7 = -3.0f;
+    m.SingleFootingTable[1].V7 = -2.0f;
     for (long i = 1; i <= 5; ++i) {
         ASSERT_EQ(m.GroundPointTable[i].Used, 1) << i;
         m.GroundPointTable[i].Level = 0;
@@ -44,7 +53,8 @@ TEST_F(ExcavationBothPrograms, OnePitFromTheTieBeamsBottom) {
     m.GroundPointTable[6].Used = 1;
     m.GroundPointTable[6].X = 0;
     m.GroundPointTable[6].Y = 2001;
-    EXPECT_DOUBLE_EQ(engineering::LowestFoundationBottom(), -3.0);
+    EXPECT_DOUBLE_EQ(engineering::LowestFoundationBottom(engineering::ScreenExcavation), -3.0);
+    EXPECT_DOUBLE_EQ(engineering::LowestFoundationBottom(engineering::PrintedExcavation), -2.0);
     EXPECT_EQ(engineering::ReadGroundOutline(engineering::ScreenGroundOutlineRows).X.size(), 5u);
     EXPECT_EQ(engineering::ReadGroundOutline(engineering::PrintedGroundOutlineRows).X.size(), 5u);
 
@@ -54,9 +64,9 @@ TEST_F(ExcavationBothPrograms, OnePitFromTheTieBeamsBottom) {
     quantity::Quantity = quantity::QuantityChapterState{};
     quantity::CollectFoundationRebar(concrete, formwork, printer);
     EXPECT_NEAR(viewer, 597, 1e-3);
-    EXPECT_NEAR(printer, 597, 1e-3);
+    EXPECT_NEAR(printer, 3400.0 / 9, 1e-3);
     EXPECT_DOUBLE_EQ(virmon::Quantities.LowestFoundationLevel, -3.0);
-    EXPECT_DOUBLE_EQ(quantity::Quantity.LowestFoundationLevel, -3.0);
+    EXPECT_DOUBLE_EQ(quantity::Quantity.LowestFoundationLevel, -2.0);
 }
 
 // The screen's take-off reads the ground outline's first 100 rows, the

@@ -2,7 +2,10 @@
 // The demo's masonry (or mixed) building started in the printing program,
 // with the masonry report's tables reset.
 
+#include <initializer_list>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "../slab_beam/slab_beam_fixture.h"
 #include "dralip/chapters/masonry/masonry_state.h"
@@ -13,6 +16,27 @@ namespace dralip::test {
 
 class MasonryFixture : public SlabBeamFixture {
 protected:
+    // The line of `text` after `heading` that holds `label`; empty when none.
+    static std::string LineAfter(const std::string& text, const std::string& heading, const std::string& label) {
+        const std::size_t table = text.find(heading);
+        if (table == std::string::npos) return "";
+        const std::size_t at = text.find(label, table);
+        if (at == std::string::npos) return "";
+        const std::size_t begin = text.rfind('\n', at) + 1;
+        return text.substr(begin, text.find('\n', at) - begin);
+    }
+    // A part the row of `label` in the table under `table` holds.
+    struct RowPart {
+        const char* table;
+        const char* label;
+        const char* part;
+    };
+    static void ExpectRowParts(const std::string& text, std::initializer_list<RowPart> parts) {
+        for (const RowPart& p : parts) {
+            const std::string row = LineAfter(text, p.table, p.label);
+            EXPECT_NE(row.find(p.part), std::string::npos) << p.table << " / " << p.label << ": " << row;
+        }
+    }
     virtual std::string Kind() const { return "masonry"; }
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;

@@ -32,35 +32,6 @@ using VM = model::VerticalMemberRecord;
 
 std::vector<std::uint8_t> Bytes(const VM& r) { return {r.bytes().begin(), r.bytes().end()}; }
 
-TEST(MasonryReductionFactor, ByCodeSpectrumAndAnalysis) {
-    const struct {
-        int code, nsc, elastic;
-        double r, ra;
-    } cases[] = {{5, 0, 0, 4, 2.0}, {5, 0, 1, 4, 2.0}, {7, 0, 0, 4, 2.5}, {7, 0, 1, 4, 1.0}, {6, 1, 0, 3.5, 3.5}, {6, 1, 1, 3.5, 1.0},
-                 {9, 1, 0, 3.5, 3.5}, {9, 1, 1, 3.5, 1.0}};
-    for (const auto& c : cases) EXPECT_EQ(mr::MasonryReductionFactor(c.code, c.nsc, c.elastic, c.r), c.ra) << c.code << " " << c.elastic;
-}
-
-// The printed wall assessment takes ASCE7 (code 9) as a spectrum code: its
-// base shear comes from the design spectrum and is divided by the analysis's
-// R. The viewer's assessment and both storey shear capacity tables take the
-// zone path under ASCE7, with Ra = 2.5. Under every other code the two
-// factors agree.
-TEST(MasonryReductionFactor, OnlyASCE7TakesTheAnalysisFactorInThePrintedAssessment) {
-    for (int code = 0; code <= 9; ++code)
-        for (int elastic = 0; elastic <= 1; ++elastic) {
-            const int nsc = code == 6 || code == 8 || code == 9 ? 1 : 0;
-            const double printed = mr::MasonryReductionFactor(code, nsc, elastic, 3.5);
-            const double viewer = engineering::masonry::MasonryBehaviourFactor(code, elastic == 1, 3.5f);
-            if (code == 9 && elastic == 0) {
-                EXPECT_EQ(printed, 3.5);
-                EXPECT_EQ(viewer, 2.5);
-            } else {
-                EXPECT_EQ(printed, viewer) << code << " " << elastic;
-            }
-        }
-}
-
 class PierSeismicForcesTest : public MasonryFixture {
 protected:
     std::string Forces() {
@@ -76,8 +47,8 @@ protected:
 };
 
 // A row with n = 0.3, Wq = 10 t and Wg = 50 t weighs 53 t; the storey forces
-// share the base shear less the top force Ft = 0.0075 N Vt by Wi Hi, the top
-// row takes Ft besides, and they add up to the base shear.
+// share the whole base shear by Wi Hi (the top force Ft = 0.0075 N Vt is
+// printed only) and add up to it.
 TEST_F(PierSeismicForcesTest, StoreyWeightsAndForces) {
     common::Materials.SeismicCodeIndex = 5;
     const std::int32_t st = common::NumberText.SeismicRowStorey[1];
@@ -104,8 +75,9 @@ TEST_F(PierSeismicForcesTest, StoreyWeightsAndForces) {
     for (std::int32_t r = 1; r <= M; ++r) WH += wiHi(r);
     const double ft = 0.0075 * Model.StoreyCount * vt;
     ASSERT_GT(ft, 0);
-    EXPECT_NEAR(mr::Masonry.StoreyForceX[1], (vt - ft) * wiHi(1) / WH, 1e-5 * vt);
-    EXPECT_NEAR(mr::Masonry.StoreyForceX[M], (vt - ft) * wiHi(M) / WH + ft, 1e-5 * vt);
+    // Ft is printed only: every row, the top one too, takes Vt Wi Hi / sum Wi Hi.
+    EXPECT_NEAR(mr::Masonry.StoreyForceX[1], vt * wiHi(1) / WH, 1e-5 * vt);
+    EXPECT_NEAR(mr::Masonry.StoreyForceX[M], vt * wiHi(M) / WH, 1e-5 * vt);
     EXPECT_EQ(Count(text, ",  R=2,  S=2.5"), 1);
 }
 

@@ -140,10 +140,13 @@ protected:
 // A storey is a basement storey when its marked walls carry more than a
 // fifth of its masonry dead load: with n walls, a marked wall of n - 1 t
 // beside n - 1 walls of 4 t carries exactly a fifth and does not count; a
-// little more does. The largest ratio on that storey is then not the
-// reported one: the storey above it is, and the basement storey's ratio
-// gets its own line "under ground level".
-TEST_F(RiskyStoreyCapacityTest, BasementStoreyKeepsTheLargestRatioApart) {
+// little more does. Storey ratios 60/100, 50/100 and 10/100. Without a
+// chosen storey the elastic analysis reports the storey of the largest
+// ratio, the basement storey 1 too: one closing line "Critical story=1"
+// with 60.0 > 50. With storey 2 chosen, the rows report storey 2 (50.0, not
+// above 50), and the largest ratio, on the basement storey, gets its own
+// line "under ground level".
+TEST_F(RiskyStoreyCapacityTest, BasementStoreyWithTheLargestRatio) {
     common::Materials.SeismicCodeIndex = 5;
     common::Language.EnglishFlag = 1;
     ASSERT_EQ(mr::ElasticAnalysisFlag(), 1);
@@ -161,11 +164,18 @@ TEST_F(RiskyStoreyCapacityTest, BasementStoreyKeepsTheLargestRatioApart) {
     mr::Masonry.SelectedCriticalStorey = 0;
     const std::string text = PrintText([] { mr::PrintMasonryStoreyShearCapacity(0); });
     EXPECT_NE(text.find("ñ Risky story %50>%50"), std::string::npos) << text;
-    EXPECT_NE(text.find("Masonry building performance: Critical story=2,  (%50.0<%50)  Risky building not including  ò"), std::string::npos)
+    EXPECT_NE(text.find("Masonry building performance: Critical story=1,  (%60.0>%50)  Risky building including   ñ"), std::string::npos)
         << text;
-    EXPECT_NE(text.find(std::string(23, ' ') + "          Story=1,  (%60.0)  under ground level"), std::string::npos) << text;
-    // Without the basement the largest ratio is the reported one.
+    EXPECT_EQ(text.find("Critical story=2"), std::string::npos) << text;
+    EXPECT_EQ(text.find("under ground level"), std::string::npos) << text;
+    mr::Masonry.SelectedCriticalStorey = 2;
+    const std::string chosen = PrintText([] { mr::PrintMasonryStoreyShearCapacity(0); });
+    EXPECT_NE(chosen.find("Masonry building performance: Critical story=2,  (%50.0<%50)  Risky building not including  ò"), std::string::npos)
+        << chosen;
+    EXPECT_NE(chosen.find(std::string(23, ' ') + "          Story=1,  (%60.0)  under ground level"), std::string::npos) << chosen;
+    // Without the basement the storey of the largest ratio closes as any other.
     mr::Masonry.BasementStoreyCount = 0;
+    mr::Masonry.SelectedCriticalStorey = 0;
     const std::string plain = PrintText([] { mr::PrintMasonryStoreyShearCapacity(0); });
     EXPECT_NE(plain.find("Masonry building performance: Critical story=1,  (%60.0>%50)  Risky building including   ñ"), std::string::npos)
         << plain;

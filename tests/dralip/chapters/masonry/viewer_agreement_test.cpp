@@ -4,6 +4,13 @@
 // variants through the printing program's start-up, and their tables are
 // compared pier by pier (a pier is named by its wall line and its place in
 // the wall, as the two tables may list the walls in another order).
+//
+// Where their rules differ the comparison says so: in a masonry building
+// the printed chapter shares the whole base shear Vt by Wi Hi (Ft printed
+// only) where the viewer takes Ft off and puts it on the top row, so the
+// storey forces are compared through that rule, and the shears that follow
+// from them (the piers' shares, the storey sums of the seismic shears) only
+// in a mixed building, whose shears come from the analysis.
 
 #include <gtest/gtest.h>
 
@@ -95,6 +102,34 @@ protected:
 
 double Near(double a) { return 1e-4 * std::max(1.0, std::fabs(a)); }
 
+bool MasonryBuilding() { return (mr::BuildingKindFlags() & 2) != 0; }
+
+// The printed storey forces of a masonry building from the viewer's, by the
+// rules of the two: the viewer's row r takes (Vt - Ft) Wi Hi / sum Wi Hi and
+// the top row Ft besides (Vt the sum of its forces, Ft = 0.0075 N Vt), the
+// printed row Vt Wi Hi / sum Wi Hi.
+std::vector<double> PrintedFromViewerForces(const std::vector<double>& viewer, std::int32_t rows) {
+    double vt = 0;
+    for (std::int32_t r = 1; r <= rows; ++r) vt += viewer[static_cast<std::size_t>(r)];
+    const double ft = 0.0075 * Model.StoreyCount * vt;
+    std::vector<double> printed(viewer.size(), 0.0);
+    if (vt - ft == 0) return printed;
+    for (std::int32_t r = 1; r <= rows; ++r)
+        printed[static_cast<std::size_t>(r)] = vt * (viewer[static_cast<std::size_t>(r)] - (r == rows ? ft : 0)) / (vt - ft);
+    return printed;
+}
+
+// The storey shear sums: the capacities (components 1 and 2) always, the
+// seismic shears (3 to 6) where both programs take the same storey forces.
+void ExpectSameStoreyShearSums() {
+    const int last = MasonryBuilding() ? 2 : 6;
+    for (int s = 1; s <= std::min<int>(Model.StoreyCount, 99); ++s)
+        for (int c = 1; c <= last; ++c)
+            EXPECT_NEAR(mr::Masonry.StoreyShearSums[s][c], virmon::MasonryReport.StoreyShearSums[static_cast<std::size_t>(s)][static_cast<std::size_t>(c)],
+                        Near(mr::Masonry.StoreyShearSums[s][c]))
+                << "storey " << s << " component " << c;
+}
+
 // The pier table: the same piers with the same geometry, loads and shares.
 TEST_P(ViewerAgreementTest, PierTablesAgree) {
     mr::PrepareMasonryStoreyWalls();
@@ -163,25 +198,27 @@ TEST_P(ViewerAgreementTest, AssessmentValuesAgree) {
         EXPECT_EQ(p.JacketThickness, v.Bc);
         const auto& k = mr::Masonry.PierStiffnessTable[j];
         const auto& kv = virmon::MasonryAssessment.WallK[static_cast<std::size_t>(w)];
-        for (int c = 1; c <= 6; ++c) EXPECT_NEAR(k[c], kv[static_cast<std::size_t>(c)], Near(k[c])) << "component " << c;
+        for (int c = 1; c <= (MasonryBuilding() ? 4 : 6); ++c) EXPECT_NEAR(k[c], kv[static_cast<std::size_t>(c)], Near(k[c])) << "component " << c;
         if (k[5] != 0 || k[6] != 0) ++sheared;
     }
     EXPECT_GT(sheared, 0);
     const std::int32_t rows = std::min<std::int32_t>(common::NumberText.SeismicStoreyCount, 99);
+    std::vector<double> forceX(static_cast<std::size_t>(rows) + 1), forceY(forceX.size());
+    for (std::int32_t r = 1; r <= rows; ++r) {
+        forceX[static_cast<std::size_t>(r)] = virmon::MasonryAssessment.StoreyForceX[static_cast<std::size_t>(r)];
+        forceY[static_cast<std::size_t>(r)] = virmon::MasonryAssessment.StoreyForceY[static_cast<std::size_t>(r)];
+    }
+    if (MasonryBuilding()) forceX = PrintedFromViewerForces(forceX, rows), forceY = PrintedFromViewerForces(forceY, rows);
     for (std::int32_t r = 1; r <= rows; ++r) {
         SCOPED_TRACE("row " + std::to_string(r));
         if (mr::Masonry.StoreyMasonryWallCount[r] != 0) {
             EXPECT_NEAR(mr::Masonry.StoreyRigidityCentreX[r], virmon::MasonryReport.RigidityCentreX[static_cast<std::size_t>(r)], 1e-4);
             EXPECT_NEAR(mr::Masonry.StoreyRigidityCentreY[r], virmon::MasonryReport.RigidityCentreY[static_cast<std::size_t>(r)], 1e-4);
         }
-        EXPECT_NEAR(mr::Masonry.StoreyForceX[r], virmon::MasonryAssessment.StoreyForceX[static_cast<std::size_t>(r)], Near(mr::Masonry.StoreyForceX[r]));
-        EXPECT_NEAR(mr::Masonry.StoreyForceY[r], virmon::MasonryAssessment.StoreyForceY[static_cast<std::size_t>(r)], Near(mr::Masonry.StoreyForceY[r]));
+        EXPECT_NEAR(mr::Masonry.StoreyForceX[r], forceX[static_cast<std::size_t>(r)], Near(mr::Masonry.StoreyForceX[r]));
+        EXPECT_NEAR(mr::Masonry.StoreyForceY[r], forceY[static_cast<std::size_t>(r)], Near(mr::Masonry.StoreyForceY[r]));
     }
-    for (int s = 1; s <= std::min<int>(Model.StoreyCount, 99); ++s)
-        for (int c = 1; c <= 6; ++c)
-            EXPECT_NEAR(mr::Masonry.StoreyShearSums[s][c], virmon::MasonryReport.StoreyShearSums[static_cast<std::size_t>(s)][static_cast<std::size_t>(c)],
-                        Near(mr::Masonry.StoreyShearSums[s][c]))
-                << "storey " << s << " component " << c;
+    ExpectSameStoreyShearSums();
 }
 
 // The risk checks of an existing building: with every storey's diaphragm
@@ -210,11 +247,7 @@ TEST_P(ViewerAgreementTest, RiskChecksAgreeUnderAReducedDiaphragm) {
         failed += v.CheckFailed;
     }
     EXPECT_GT(failed, 0);
-    for (int s = 1; s <= std::min<int>(Model.StoreyCount, 99); ++s)
-        for (int c = 1; c <= 6; ++c)
-            EXPECT_NEAR(mr::Masonry.StoreyShearSums[s][c], virmon::MasonryReport.StoreyShearSums[static_cast<std::size_t>(s)][static_cast<std::size_t>(c)],
-                        Near(mr::Masonry.StoreyShearSums[s][c]))
-                << "storey " << s << " component " << c;
+    ExpectSameStoreyShearSums();
 }
 
 // The wall-based analysis (whole walls): each storey row's rigidity centre,
@@ -233,8 +266,16 @@ TEST_P(ViewerAgreementTest, WallBasedValuesAgree) {
         }
         return v;
     };
-    // Both analyses take the walls of both masonry kinds (the demo's walls
-    // along Y, or those of its even storeys, are of the second).
+    // The two analyses take the walls by their own rules: the printed one
+    // those of the first masonry kind only, the viewer's both kinds; the
+    // printed capacity check takes n as the stress check leaves it, the
+    // viewer's not under the risk rules. They are compared on what both take
+    // alike: every wall of the first kind (the demo's second-kind walls, along
+    // Y or on its even storeys, made of it) and n = 1. Both count a jacket as
+    // 5 Bc times the wall's length in cm, so the jacketed walls stay.
+    for (std::int32_t m = 0; m <= decltype(Model.MaterialTable)::UBound(); ++m)
+        if (Model.MaterialTable[m].SteelClass == 8.0f) Model.MaterialTable[m].SteelClass = 6.0f;
+    Model.LiveLoadFactor = Model.PackedFactor1 = 1.0f;
     PrintText([] {
         PrintPageHeader(0);
         mr::ReadRowFloorAreas();

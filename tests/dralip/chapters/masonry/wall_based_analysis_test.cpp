@@ -13,6 +13,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels.h"
 #include "dralip/chapters/masonry/masonry_report.h"
+#include "dralip/chapters/masonry/masonry_values.h"
 #include "dralip/chapters/masonry/pier_table.h"
 #include "dralip/chapters/masonry/wall_based_analysis.h"
 #include "dralip/engine/page_header.h"
@@ -38,6 +39,15 @@ protected:
         demo::BuildingSpec s = MasonryFixture::Spec();
         s.masonryStoreyPictures = true;
         return s;
+    }
+    // The whole wall-based analysis, printed in English under seismic code `code`.
+    std::string Analysis(int code) {
+        common::Materials.SeismicCodeIndex = code;
+        common::Language.EnglishFlag = 1;
+        return PrintText([] {
+            mr::ReadRowFloorAreas();
+            mr::PrintMasonryRigidityCentre(2);
+        });
     }
 };
 
@@ -71,37 +81,163 @@ TEST_F(WallBasedTest, SectionsRigidityCentreAndWriteBack) {
     EXPECT_GT(sum, 0);
 }
 
-// A wall of the second masonry kind (the demo's stone walls along Y) takes
-// its row, its share of the storey shear and both checks, as the storey
-// counts it. P113, 19 x 370 cm without openings under no concrete beam, clear
-// height 3.00 m: Abt = 7030 cm2 = 0.70 m2, K = 7030 / 3.00 / 10^4 = 0.234
-// along Y only; H/t = 300 / 19 = 15.79, Ca = 1 - 0.49 (15.79 - 6) / 18 = 0.734.
-TEST_F(WallBasedTest, AWallOfTheSecondMasonryKindTakesItsRowShareAndChecks) {
-    common::Materials.SeismicCodeIndex = 6;
-    common::Language.EnglishFlag = 1;
-    std::int32_t panel = 0;
-    for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount && panel == 0; ++p) {
+
+std::int32_t PanelOf(const std::string& name) {
+    for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount; ++p) {
         VM r;
         rt::Get(model::PanelFileNo, p, r);
         const std::int32_t line = r.Get(VM::PanelLink);
-        if (line >= 1 && Model.MaterialTable[Model.BeamTable[line].MaterialNumber].SteelClass == 8.0f &&
-            common::ElementName(Model.BeamTable[line].Number, Model.BeamDivisor) == "113")
-            panel = p;
+        if (line >= 1 && common::ElementName(Model.BeamTable[line].Number, Model.BeamDivisor) == name) return p;
     }
+    return 0;
+}
+
+const char* const RigidityTitle = "MASONRY WALL SHEAR RIGIDITY CENTER";
+const char* const StressTitle = "MASONRY WALL SHEAR STRESS CHECK";
+const char* const CapacityTitle = "MASONRY WALLS SHEAR CAPACITY CHECK";
+
+
+// The jacketed brick wall P104 of the first storey, 25 cm thick, 4.70 m
+// between the column faces (5.00 m less half of two 30 cm columns), one
+// window 150 cm wide, jacket code 510 (Bc = 5 + 10 = 15 cm), a 30 cm
+// concrete beam over it in a 3.00 m storey (H = 2.70 m); Ng = 28.125 t,
+// Nq = 7.03125 t, n = 1 (a new building). The layers add 5 Bc L with L in
+// cm: Ab = 25 x 470 - 25 x 150 + 5 x 15 x 470 = 11750 - 3750 + 35250 =
+// 43250 cm2. The column widths are stored as singles (0.15 is
+// 0.15000000596), so the length is 4.69999999 m and Ab a hair under
+// 43250: 4.3249999 m2 prints 4.32. Kx = 43250 / 2.70 / 10^4 = 1.602,
+// Ky = 0; sigma = 35156.25 / 43250 = 0.813; tau_em = 1.2 + 0.5 x 0.81286 =
+// 1.606 (the brick's cracking stress 1.2 of its table row); Vr = 1.60643 x
+// 43250 / 1000 = 69.48 t. (The layers by the length in m gave 8352.5 cm2,
+// Kx 0.309 and Vr 27.60 t.)
+TEST_F(WallBasedTest, AJacketAddsFiveTimesItsThicknessByTheLengthInCm) {
+    const std::int32_t panel = PanelOf("104");
     ASSERT_GT(panel, 0);
-    const std::string text = PrintText([] {
-        mr::ReadRowFloorAreas();
-        mr::PrintMasonryRigidityCentre(2);
-    });
-    EXPECT_NE(text.find("¡P113   Y¡    19×370  ¡   0.70¡   0.00¡  0.000¡  0.234¡"), std::string::npos);
-    EXPECT_NE(text.find("¡    0.734¡"), std::string::npos);
-    // The rigidity, distribution, stress and capacity tables each list it.
-    EXPECT_EQ(Count(text, "¡P113   Y¡"), 3);
-    EXPECT_EQ(Count(text, "¡P113    Y¡"), 1);
     VM r;
     rt::Get(model::PanelFileNo, panel, r);
-    EXPECT_GT(r.Get(VM::ShearY, 20), 0.0f);
-    EXPECT_EQ(r.Get(VM::ShearX, 20), 0.0f);
+    ASSERT_FLOAT_EQ(r.Get(VM::AxialForce, 1), 28.125f);
+    ASSERT_FLOAT_EQ(r.Get(VM::AxialForce, 2), 7.03125f);
+    ExpectRowParts(Analysis(5), {{RigidityTitle, "¡P104   X¡", "¡ 15+25×470  ¡   1.17¡   0.38¡  1.602¡  0.000¡"}, {RigidityTitle, "¡P104   X¡", "¡    0.869¡"},
+                                 {StressTitle, "¡P104   X¡", "¡  0.813 ò¡  1.200¡  1.606¡"}, {CapacityTitle, "¡P104    X¡", "¡  270  ¡  15+25×470   ¡    4.32¡"},
+                                 {CapacityTitle, "¡P104    X¡", "¡    69.48  ¡"}});
+}
+
+// Storey 1 of the demo's masonry building under TDY2007: its brick walls
+// run along X on the lines Y = 0, 4 and 8 m (the stone walls along Y take
+// no part), all 25 x 470 cm. Kx = Ab / H / 10^4 with cx = 1 and the layers
+// as 5 Bc times the length in cm: the plain walls 11750 / 3.00 = 0.39167
+// (P101, P105, P109), those with a window and a door (11750 - 25 x 220) /
+// 2.70 = 0.23148 (P102, P106), those with a 14 cm jacket (11750 - 25 x 180
+// + 5 x 14 x 470) / 2.70 = 40150 / 2.70 = 1.48704 (P103, P107), with 15 cm
+// (11750 - 25 x 150 + 5 x 15 x 470) / 2.70 = 43250 / 2.70 = 1.60185 (P104,
+// P108). Sums by line: 0.39167 + 0.23148 + 1.48704 = 2.11019 at Y = 0
+// (P101 to P103), 1.60185 + 0.39167 + 0.23148 = 2.22500 at 4 (P104 to
+// P106), 1.48704 + 1.60185 + 0.39167 = 3.48056 at 8 (P107 to P109);
+// sum Kx = 7.81574, sum Kx Y = 4 x 2.22500 + 8 x 3.48056 = 8.90000 +
+// 27.84444 = 36.74444, Yr = 4.70134 m; sum Atx = (3 x 11750 + 2 x 6250 +
+// 2 x 40150 + 2 x 43250) / 10^4 = 21.455, a hair under it with the
+// single-precision column widths (each length 4.69999999 m), printed
+// 21.45 m2; no wall along Y: sum Ky 0 taken as 1, Xr = 0.
+// The storey shear V = 91.083 t with Yg = 4.0 m: ey = -0.70134, Mx = ey V
+// = -63.880; J = 2.11019 x 4.70134^2 + 2.22500 x 0.70134^2 + 3.48056 x
+// 3.29866^2 = 46.641 + 1.094 + 37.872 = 85.607. P101 (Y = 0): Kx (Y -
+// Yr)^2 = 0.39167 x 22.10259 = 8.657; Vx = 91.083 x 0.39167 / 7.81574 +
+// |-63.880 x 0.39167 x (0 - 4.70134) / 85.607| = 4.564 + 1.374 = 5.938 t.
+TEST_F(WallBasedTest, RigidityCentreAndShareOfAStorey) {
+    const char* const share = " 1. story shear force";
+    ExpectRowParts(Analysis(5), {{RigidityTitle, "   Story total", "7.82    0.00                    36.744     0.000"}, {RigidityTitle, "   äAtx=", "äAtx= 21.45m²   äAty=  0.00m²          Xr=äKy·X/äKy=   0.00m     Yr=äKx·Y/äKx=   4.70m"},
+                                 {share, "¡P101   X¡", "¡  0.392¡  0.000¡    8.657 ¡    0.000 ¡    5.938¡    0.000¡"}, {share, "ä=", "ä=   7.816   1.000    85.607      0.000     91.083    91.083"},
+                                 {share, "J=ä", "=  85.607"}});
+}
+
+// Walls and columns of the second masonry kind (8) take no part in the
+// wall-based analysis: the demo's stone walls along Y (P110 to P117 on the
+// first storey) and here its first column C101, made of stone, get no row
+// in any table, no share of the storey shear and no place in the storey
+// sums, while the storeys still count the walls (each storey prints its
+// tables). With no wall along Y the sums along Y (components 2, 4 and 6)
+// stay 0.
+TEST_F(WallBasedTest, WallsAndColumnsOfTheSecondMasonryKindAreLeftOut) {
+    const std::int32_t stone = demo::MasonryStoneClass;
+    ASSERT_EQ(Model.MaterialTable[stone].SteelClass, 8.0f);
+    Model.ColumnTable[1].MaterialNumber = static_cast<std::uint8_t>(stone);
+    const std::int32_t panel = PanelOf("113");
+    ASSERT_GT(panel, 0);
+    VM before;
+    rt::Get(model::PanelFileNo, panel, before);
+    const std::int32_t line = before.Get(VM::PanelLink);
+    ASSERT_EQ(Model.MaterialTable[Model.BeamTable[line].MaterialNumber].SteelClass, 8.0f);
+    model::BeamRecord lineBefore;
+    rt::Get(model::BeamFileNo, line, lineBefore);
+    const std::uint8_t markBefore = Model.BeamTable[line].PerformanceMark;
+    const std::string text = Analysis(6);
+    EXPECT_EQ(Count(text, "¡P113"), 0);
+    EXPECT_EQ(Count(text, "   Y¡"), 0) << "no wall along Y in any table";
+    EXPECT_EQ(Count(text, "    Y¡"), 0);
+    EXPECT_GT(Count(text, "   X¡"), 0);
+    EXPECT_GT(Count(text, "1. story shear rigidity center"), 0);
+    const std::string capacity = text.substr(text.find(CapacityTitle));
+    EXPECT_EQ(Count(capacity, "C101 "), 0);
+    EXPECT_EQ(Count(capacity, "C102 "), 1);
+    VM after;
+    rt::Get(model::PanelFileNo, panel, after);
+    EXPECT_EQ(Bytes(after), Bytes(before));
+    // Nor a check mark, in the model or in its line's record.
+    model::BeamRecord lineAfter;
+    rt::Get(model::BeamFileNo, line, lineAfter);
+    EXPECT_EQ(lineAfter.Get(model::BeamRecord::MemberPerformance), lineBefore.Get(model::BeamRecord::MemberPerformance));
+    EXPECT_EQ(Model.BeamTable[line].PerformanceMark, markBefore);
+    for (int st = 1; st <= Model.StoreyCount; ++st) {
+        EXPECT_EQ(mr::Masonry.StoreyShearSums[st][2], 0) << st;
+        EXPECT_EQ(mr::Masonry.StoreyShearSums[st][4], 0) << st;
+        EXPECT_EQ(mr::Masonry.StoreyShearSums[st][6], 0) << st;
+        EXPECT_GT(mr::Masonry.StoreyShearSums[st][1], 0) << st;
+    }
+}
+
+// An existing building assessed by the elastic analysis rules.
+class WallBasedRiskyTest : public WallBasedTest {
+protected:
+    std::string Kind() const override { return "masonry,risky"; }
+};
+
+// The stress check takes n = LiveLoadFactor for every wall of an existing
+// building, whatever the elastic analysis flag, and the capacity check takes
+// n as the stress check leaves it. The unjacketed wall P101 (25 x 470 cm,
+// no opening: Ab = 11750 cm2; Ng = 28.125 t, Nq = 7.03125 t) with n = 0.30:
+// N = 28.125 + 0.3 x 7.03125 = 30.234375 t, sigma = 30234.375 / 11750 =
+// 2.573; Vr = 1.2 x 11750 / 1000 + 0.5 x 30.234375 = 14.1 + 15.117 = 29.22 t
+// (n = 1 gave 2.992 and 31.68).
+TEST_F(WallBasedRiskyTest, AnExistingBuildingsWallsTakeTheLiveLoadFactor) {
+    ASSERT_EQ(mr::ExistingBuildingFlag(), 1);
+    ASSERT_EQ(mr::ElasticAnalysisFlag(), 1);
+    ASSERT_FLOAT_EQ(static_cast<float>(mr::ProjectLiveLoadFactor()), 0.3f);
+    ExpectRowParts(Analysis(5), {{StressTitle, "¡P101   X¡", "¡  28.13¡   7.03¡"}, {StressTitle, "¡P101   X¡", "¡  2.573 ò¡"},
+                                 {CapacityTitle, "¡P101    X¡", "¡    29.22  ¡"}});
+}
+
+// When the stress check meets no wall of the first masonry kind (every wall
+// made of stone here), the capacity check keeps the stress check's starting
+// n: the live-load factor only outside the elastic analysis rules, so 1
+// here. The brick column C101 (30 x 30: Ab = 900 cm2; Ng = 13.44375 t,
+// Nq = 3 t) has Vr = tau_o Ab / 1000 + mu N / 1000: with the walls (n = 0.3)
+// 1.2 x 0.9 + 0.5 (13.44375 + 0.9) = 1.08 + 7.172 = 8.25 t, without them
+// (n = 1) 1.08 + 0.5 x 16.44375 = 9.30 t.
+TEST_F(WallBasedRiskyTest, WithoutWallsTheCapacityCheckKeepsTheStartingLiveLoadFactor) {
+    VM column;
+    rt::Get(model::ColumnFileNo, 1, column);
+    ASSERT_FLOAT_EQ(column.Get(VM::AxialForce, 1), 13.44375f);
+    ASSERT_FLOAT_EQ(column.Get(VM::AxialForce, 2), 3.0f);
+    const struct {
+        bool stoneWalls;
+        const char* vr;
+    } cases[] = {{false, "¡     8.25  ¡"}, {true, "¡     9.30  ¡"}};
+    for (const auto& c : cases) {
+        if (c.stoneWalls)
+            for (std::int32_t b = 1; b <= Model.BeamCount; ++b)
+                if (Model.BeamTable[b].MaterialNumber == demo::MasonryBrickClass) Model.BeamTable[b].MaterialNumber = demo::MasonryStoneClass;
+        ExpectRowParts(Analysis(5), {{CapacityTitle, "C101 ", c.vr}});
+    }
 }
 
 // A building without masonry walls: the pier table is empty, the wall-based

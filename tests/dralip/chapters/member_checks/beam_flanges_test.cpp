@@ -142,5 +142,50 @@ TEST_F(BeamFlangesTest, TheViewerAndThePrinterShareTheTSection) {
     e.V15 = 0;
 }
 
+// The level of a flange's top against the beam's storey, on the demo's
+// storey 2 beam (level 6 m) on axis 2002: side 3 (axis B2) of its first
+// slab. The slab's level offsets are -5 (its own) and -30 (its second
+// side's); d = (storey level of the beam - that of the slab) x 100 + o.
+// The printed rule takes o = -5 with shape code 0, or with the code that
+// names the beam's edge (2, B2), else 0; the viewer's gives a sloped slab
+// (codes 1 to 4) the level of the side the beam lies on: code 1 falls from
+// B1 (-30) to B2 (-5), code 2 the other way round. A slab of storey 3
+// (9 m) lies 300 cm higher, one of storey 1 (3 m) 300 cm lower:
+// - code 0: -5 both; code 1: 0 printed, -5 viewer; code 2: -5 and -30;
+//   codes 3 and 4 (edges A1, A2) and 5: 0 both;
+// - code 0 on storey 3: (6 - 9) x 100 - 5 = -305; code 2 on storey 1:
+//   (6 - 3) x 100 - 5 = 295 printed, 300 - 30 = 270 viewer.
+TEST_F(BeamFlangesTest, TheFlangeLevelFollowsTheSlabsShapeCodeAndStorey) {
+    model::ProjectModel& m = model::Model;
+    const model::BeamEntry& e = m.BeamTable[Beam];
+    model::FloorEntry& f = m.FloorTable[slab1];
+    ASSERT_EQ(e.Number / m.BeamDivisor, 2);
+    ASSERT_EQ(f.Number / m.SlabDivisor, 2);
+    ASSERT_EQ(e.LineAxis, f.V12);  // the slab's edge B2
+    ASSERT_DOUBLE_EQ(m.StoreyTable[1].Level, 3);
+    ASSERT_DOUBLE_EQ(m.StoreyTable[2].Level, 6);
+    ASSERT_DOUBLE_EQ(m.StoreyTable[3].Level, 9);
+    const std::int32_t own = f.Number % m.SlabDivisor;
+    f.V6 = -5;
+    f.V16 = -30;
+    const struct {
+        std::int16_t shape;
+        std::int32_t storey;
+        double printed, viewer;
+    } cases[] = {
+        {0, 2, -5, -5}, {1, 2, 0, -5}, {2, 2, -5, -30}, {3, 2, 0, 0}, {4, 2, 0, 0}, {5, 2, 0, 0},
+        {0, 3, -305, -305}, {2, 1, 295, 270},
+    };
+    for (const auto& c : cases) {
+        f.V15 = c.shape;
+        f.Number = c.storey * m.SlabDivisor + own;
+        const BeamFlanges printed = member_checks::BeamFlangeData(Beam, 2, 5, slab1, 0, 0);
+        EXPECT_DOUBLE_EQ(printed.Side1.Level, c.printed) << c.shape << " " << c.storey;
+        EXPECT_DOUBLE_EQ(printed.Side1.Thickness, 12) << c.shape << " " << c.storey;
+        const engineering::BeamFlanges viewer = engineering::BeamEffectiveFlanges(Beam, 2, 5, slab1, 0, 0);
+        EXPECT_DOUBLE_EQ(viewer.SlabLevel1, c.viewer) << c.shape << " " << c.storey;
+    }
+}
+
 }  // namespace
 }  // namespace dralip::test

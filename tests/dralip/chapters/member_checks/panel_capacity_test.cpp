@@ -17,12 +17,16 @@
 #include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
 #include "common/helpers/materials.h"
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/materials_state.h"
 #include "platform/rt/filetable.h"
 #include "dralip/chapters/combined/column_section_settings.h"
 #include "dralip/chapters/combined/combined_settings.h"
 #include "dralip/chapters/member_checks/column_section_areas.h"
 #include "dralip/chapters/member_checks/member_check_chapters.h"
 #include "dralip/chapters/member_checks/panel_capacity_check.h"
+#include "dralip/chapters/member_checks/panel_section_capacity.h"
+#include "dralip/plan/section_workspace.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/chapter_registry.h"
 #include "model/project/project_model.h"
@@ -419,6 +423,133 @@ TEST_F(PanelCapacityTest, APanelWithoutAGoverningCasePassesTheMomentCheck) {
         EXPECT_EQ(v.Row.substr(7, 5 + zeros.size()), "\xA1  9 " + zeros) << c.name;
         EXPECT_EQ(v.Row.substr(v.Row.size() - 3), "\xF2 \xA1") << c.name;
     }
+}
+
+// Steps of the moment check worked by hand on the demo's first panel (along
+// X, 530 x 30: 5 m between its axes at x = 0 and 5, 0.15 m to the faces
+// and beyond at both ends; its end columns 30 x 30 at x = 0 and x = 5 with
+// 3 bars of 14 mm on each of two faces, 9.2316 cm2 of 900 cm2; C25, S420,
+// gamma c 1.5, gamma s 1.15; the combination factors 1), its forces set:
+// - the panel's axial force 100 t dead, 40 t live, 30 t in the second
+//   earthquake case (load case 10): N+ = 170, N- = 110 there, 140 in the
+//   other cases;
+// - its bottom moment in X 100 dead and 400 in case 10, its top moment
+//   -200 in case 10: side 1 takes the bottom's 500 (top -200), side 2 the
+//   bottom's -300 (top 200); the other cases 100;
+// - the end columns' axial force in case 10: 50 t at end 1, -50 t at end 2.
+//   The panel's middle is x = (0.15 + 4.85) / 2 = 2.5, so dx = -2.5 and
+//   +2.5: Mc1 = 50 x -2.5 = -125 and Mc2 = -50 x 2.5 = -125 on side 1;
+// - T = 3652.174 x 9.2316 / 1000 = 33.7154 t, P = T + 0.85 x 166.667 x
+//   900 / 1000 = 161.2154 t: side 1 takes Mr1 = 2.5 T = 84.2885 and Mr2 =
+//   2.5 P = 403.0385.
+// Case 10's side 1 governs (|500 - 250| over the largest resisting sum's
+// share); the row: combination 10, Md 500, Mc1 and Mc2 -125, the sum of
+// demands 250, Mrp the section's capacity at N+ = 170 t (by the routine
+// that its own tests work out by hand).
+TEST_F(PanelCapacityTest, TheMomentCheckOfAPanelWorkedByHand) {
+    using VM = model::VerticalMemberRecord;
+    using B = model::BeamRecord;
+    ASSERT_EQ(model::CodeTables.LoadFactorTable[0][1], 1.0f);
+    ASSERT_EQ(model::CodeTables.LoadFactorTable[0][2], 1.0f);
+    ASSERT_EQ(model::CodeTables.LoadFactorTable[0][4], 1.0f);
+    VM swl;
+    rt::Get(model::PanelFileNo, 1, swl);
+    for (int k = 1; k <= 22; ++k)
+        for (const rt::LoadCaseField f : {VM::AxialForce, VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY})
+            swl.Set(f, k, 0.0f);
+    swl.Set(VM::AxialForce, 1, 100.0f), swl.Set(VM::AxialForce, 2, 40.0f), swl.Set(VM::AxialForce, 10, 30.0f);
+    swl.Set(VM::BottomMomentX, 1, 100.0f), swl.Set(VM::BottomMomentX, 10, 400.0f), swl.Set(VM::TopMomentX, 10, -200.0f);
+    rt::Put(model::PanelFileNo, 1, swl);
+    B bea;
+    rt::Get(model::BeamFileNo, swl.Get(VM::PanelLink), bea);
+    const std::int32_t ends[] = {bea.Get(B::StartColumn), bea.Get(B::EndColumn)};
+    const float endAxial[] = {50, -50}, endX[] = {0, 5};
+    for (int j = 0; j < 2; ++j) {
+        ASSERT_GT(ends[j], 0);
+        VM c;
+        rt::Get(model::ColumnFileNo, ends[j], c);
+        ASSERT_FLOAT_EQ(c.Get(VM::PlanX), endX[j]);
+        ASSERT_EQ(c.Get(VM::LinkedMember), 0);
+        for (int k = 9; k <= 12; ++k) c.Set(VM::AxialForce, k, 0.0f);
+        c.Set(VM::AxialForce, 10, endAxial[j]);
+        rt::Put(model::ColumnFileNo, ends[j], c);
+        const member_checks::ColumnAreas a = member_checks::ColumnSectionAreas(ends[j], false);
+        ASSERT_NEAR(a.Concrete, 900, 1e-9);
+        ASSERT_NEAR(a.Steel, 2 * 3 * 14 * 14 * 0.00785, 1e-9);
+    }
+    const member_checks::PanelCapacityValues v = member_checks::PanelCapacityRow(1);
+    ASSERT_TRUE(v.Printed);
+    ASSERT_TRUE(v.Governed);
+    EXPECT_FALSE(v.DirectionY);
+    EXPECT_EQ(v.Combination, 10);
+    EXPECT_NEAR(v.Mp, 500, 1e-4);
+    EXPECT_NEAR(v.Mc1, -125, 1e-4);
+    EXPECT_NEAR(v.Mc2, -125, 1e-4);
+    EXPECT_NEAR(v.SumMd, 250, 1e-4);
+    const double T = 4200 / 1.15 * 9.2316 / 1000, P = T + 0.85 * 250 / 1.5 * 900 / 1000;
+    EXPECT_NEAR(T, 33.7154, 1e-4);
+    EXPECT_NEAR(P, 161.2154, 1e-4);
+    EXPECT_NEAR(v.Mr1, 2.5 * T, 1e-3);
+    EXPECT_NEAR(v.Mr2, 2.5 * P, 1e-3);
+    EXPECT_NEAR(v.Mrp, member_checks::PanelSectionCapacity(170 * 1000, 1) / 100000, 1e-6);
+    EXPECT_GT(v.Mrp, member_checks::PanelSectionCapacity(110 * 1000, 1) / 100000);
+    EXPECT_NEAR(v.SumMr, v.Mrp + 2.5 * (T + P), 1e-3);
+    EXPECT_TRUE(v.MomentPasses);
+}
+
+// The panels of the bar branches: the first with a welded-mesh web, the
+// second with 5 end-zone bars. Both 530 x 30 along X, cover 3, end zones of
+// 16 mm bars z = max(20, 1 x 30, 0.1 x 530) = 53; the thickness positions
+// +-(15 - 3) = +-12, the end lines +-(265 - 3) = +-262, the web from
+// -(262 - 53) = -209 to 209. Worked by hand:
+// - the mesh (code 10008, two 6 mm wires each 150 mm): Int(530 / 15) x 2 =
+//   70 web bars a face of 6 mm, 418 / 69 apart; then k = max(2, 6 / 2) = 3
+//   end bars a face and end, 53 / 2 = 26.5 apart: 140 + 12 = 152 bars;
+// - 5 end bars: k = max(2, Int(5 / 2)) = 2, 53 apart (the end line and
+//   -209), and as 5 > 2 x 2 one more bar at each end on the middle line,
+//   (-262, 0) and (262, 0); with the 22 web bars of 10 mm, 418 / 21 apart:
+//   44 + 8 + 2 = 54 bars.
+class PanelBarVariantsTest : public PanelCapacityTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.panelBarVariants = s.rebarLibraries = true;
+        return s;
+    }
+    struct Bar {
+        double x, y, d;
+    };
+    static void ExpectBar(int i, const Bar& b) {
+        const SectionWorkspaceState& w = SectionWorkspace;
+        // (the panel's reach past its axes is a single-precision 0.15 m)
+        EXPECT_NEAR(w.SectionBarX[i], b.x, 1e-5) << i;
+        EXPECT_NEAR(w.SectionBarY[i], b.y, 1e-5) << i;
+        EXPECT_EQ(w.SectionBarDiameter[i], b.d) << i;
+    }
+};
+
+TEST_F(PanelBarVariantsTest, AMeshWebAndAnOddEndZoneCount) {
+    ASSERT_EQ(model::Options.Value[12][1], 3.0);
+    ASSERT_TRUE(member_checks::PanelCapacityRow(1).Printed);
+    ASSERT_EQ(SectionWorkspace.SectionBarCount, 152);
+    const double sw = 418.0 / 69;
+    ExpectBar(1, {-209, 12, 6});
+    ExpectBar(2, {-209, -12, 6});
+    ExpectBar(3, {-209 + sw, 12, 6});
+    ExpectBar(140, {209, -12, 6});
+    const Bar ends[] = {{-262, 12, 16},  {262, 12, 16},  {-262, -12, 16},  {262, -12, 16},
+                        {-235.5, 12, 16}, {235.5, 12, 16}, {-235.5, -12, 16}, {235.5, -12, 16},
+                        {-209, 12, 16},  {209, 12, 16},  {-209, -12, 16},  {209, -12, 16}};
+    for (int i = 0; i < 12; ++i) ExpectBar(141 + i, ends[i]);
+
+    ASSERT_TRUE(member_checks::PanelCapacityRow(2).Printed);
+    ASSERT_EQ(SectionWorkspace.SectionBarCount, 54);
+    ExpectBar(1, {-209, 12, 10});
+    ExpectBar(3, {-209 + 418.0 / 21, 12, 10});
+    ExpectBar(44, {209, -12, 10});
+    const Bar odd[] = {{-262, 12, 16}, {262, 12, 16}, {-262, -12, 16}, {262, -12, 16}, {-209, 12, 16},
+                       {209, 12, 16},  {-209, -12, 16}, {209, -12, 16}, {-262, 0, 16},   {262, 0, 16}};
+    for (int i = 0; i < 10; ++i) ExpectBar(45 + i, odd[i]);
 }
 
 }  // namespace

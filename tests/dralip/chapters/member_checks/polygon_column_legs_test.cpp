@@ -1,6 +1,7 @@
 // The wall legs of polygon column outlines: a thin rectangle, an L of two
-// 25 cm legs, the core ratio of a rectangle listed both ways round, and the
-// governing legs when a direction has none.
+// 25 cm legs, a U with an arm whose centre line crosses four edges, the
+// core ratio of a rectangle listed both ways round and of a sliver with a
+// sharp vertex, and the governing legs when a direction has none.
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,70 @@ TEST(PolygonColumnLegs, NoLegInAThickSection) {
     EXPECT_EQ(l.XLength, 80);
     EXPECT_EQ(l.YThickness, 80);
     EXPECT_EQ(l.YLength, 60);
+}
+
+// A U (200 wide, 200 high, legs and bottom 25 thick) with an arm 150 long
+// and 25 thick out of the left leg's outer face at y 87.5 to 112.5, listed
+// clockwise from (0, 0). Its twelve edges: 1 up x = 0 to 87.5, 2 left along
+// y = 87.5 to x = -150, 3 up the arm's end, 4 right along y = 112.5, 5 up
+// x = 0 to 200, 6 along the left leg's top, 7 down its inner face x = 25, 8
+// along the inner bottom y = 25, 9 up x = 175, 10 along the right leg's
+// top, 11 down x = 200, 12 back along y = 0. Pairs of 25: 1-7, 2-4, 8-12,
+// 9-11 (5 also takes 7; 3, 6 and 10 pair 175 or 200 apart and are dropped,
+// 7 and 12 already having a nearer partner). The legs, worked by hand:
+// - 1 with 7: centre line x = 12.5 crosses edges 6 (y = 200) and 12 (y = 0):
+//   W = 200 > L = 175, a leg 25 x 200 along Y;
+// - 2 with 4: centre line y = 100 (p = 4 moved 12.5 along k's left normal)
+//   crosses the arm's end x = -150 and x = 25, 175 and 200. Along k's
+//   direction (-1, 0) they sort as 200, 175, 25, -150; k's middle, x = -75,
+//   lies between 25 and -150: W = 175 > L = 150, a leg 25 x 175 along X
+//   (with two crossings only, it would have kept L = 150);
+// - 5 (its partner 7 pairs with 1): no span, L = max(87.5, 175), 25 x 175
+//   along Y; 4, 7, 11 and 12 repeat the ends of 2, 1, 9 and 8 and are
+//   dropped;
+// - 8 with 12: y = 12.5 crosses x = 0 and x = 200: 25 x 200 along X;
+// - 9 with 11: x = 187.5 crosses edges 10 and 12: 25 x 200 along Y.
+// Areas: X 25 (175 + 200) = 9375, Y 25 (200 + 175 + 200) = 14375; the
+// governing legs the longest of each direction, 25 x 200.
+TEST(PolygonColumnLegs, AnArmWhoseCentreLineCrossesFourEdgesSpansToTheNextPair) {
+    const std::vector<std::pair<float, float>> outline = {
+        {0, 0},       {0, 87.5},  {-150, 87.5}, {-150, 112.5}, {0, 112.5},  {0, 200},
+        {25, 200},    {25, 25},   {175, 25},    {175, 200},    {200, 200},  {200, 0}};
+    Outline(outline);
+    const member_checks::PolygonLegs l = PolygonColumnLegs(200, 200, 2.5, 1);
+    const struct {
+        float thickness, length;
+        std::int16_t direction;
+    } legs[] = {{25, 200, 2}, {25, 175, 1}, {25, 175, 2}, {25, 200, 1}, {25, 200, 2}};
+    ASSERT_EQ(l.Count, 5);
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_FLOAT_EQ(l.Legs[static_cast<std::size_t>(i)].Thickness, legs[i - 1].thickness) << i;
+        EXPECT_FLOAT_EQ(l.Legs[static_cast<std::size_t>(i)].Length, legs[i - 1].length) << i;
+        EXPECT_EQ(l.Legs[static_cast<std::size_t>(i)].Direction, legs[i - 1].direction) << i;
+    }
+    EXPECT_FLOAT_EQ(l.AreaX, 9375);
+    EXPECT_FLOAT_EQ(l.AreaY, 14375);
+    Outline(outline);
+    const member_checks::PolygonLegs g = PolygonColumnLegs(200, 200, 2.5, 0);
+    EXPECT_EQ(g.XThickness, 25);
+    EXPECT_EQ(g.XLength, 200);
+    EXPECT_EQ(g.YThickness, 25);
+    EXPECT_EQ(g.YLength, 200);
+}
+
+// The core of a sliver (0, 0), (100, 5), (100, -5), clockwise, cover c = 1.
+// Its apex's half-angle is atan(5/100) = 0.04996 rad, sin 0.0499 < 0.1: the
+// apex moves by c itself along its bisector, to (1, 0). The other two
+// vertices move to where the edges moved in by c meet: x = 100 - 1 = 99
+// and y = ±(5 - 0.05 x 1 - 1 x sqrt(1 + 0.05²)) = ±3.9487508. Core area
+// (99 - 1) x 2 x 3.9487508 / 2 = 386.97758 of 500: ratio 7739.55, 7740
+// (the moved-in edges would meet at x = 20.025: ratio 6237).
+TEST(PolygonColumnLegs, ASharpVertexMovesByTheCoverItself) {
+    Outline({{0, 0}, {100, 5}, {100, -5}});
+    const member_checks::PolygonLegs l = PolygonColumnLegs(10, 100, 1, 0);
+    EXPECT_NEAR(l.Legs[0].Thickness, 386.97758, 1e-3);
+    EXPECT_FLOAT_EQ(l.Legs[0].Length, 500);
+    EXPECT_EQ(l.CoreRatio, 7740);
 }
 
 }  // namespace

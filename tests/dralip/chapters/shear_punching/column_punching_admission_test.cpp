@@ -89,10 +89,46 @@ TEST(ColumnPunchingAdmissionTest, ConnectionsAndTheBeamSupportedOption) {
 
 TEST(ColumnPunchingAdmissionTest, TheSlabSearchAdmitsAColumnWithoutMembers) {
     AdmissionColumn col;
+    col.SlabSearchFound = true;
     col.SlabSearchThickness = 18;
     const PunchingAdmission a = Admit({}, col);
     EXPECT_TRUE(a.Admitted);
     EXPECT_EQ(a.h, 18);
+}
+
+// A column the search finds on a slab of thickness 0 skips the admission
+// rule (here its stirruped 50 and 40 cm beams and the option 0 would turn
+// it away) and takes h from its beams, hBeamSlab = 15 beside the last one:
+// the deepest member when it lies between hBeamSlab and 3 hBeamSlab, else
+// 3 hBeamSlab. Without a slab beside a beam the column is turned away.
+TEST(ColumnPunchingAdmissionTest, AColumnFoundOnASlabWithoutThicknessTakesItsBeams) {
+    struct Case {
+        double deepest;  // cm, the second beam's height
+        double slabBeside;
+        bool found;
+        bool admitted;
+        double h, d;
+    };
+    const std::vector<Case> cases = {
+        {40, 15, true, true, 40, 37},    // 15 < 40 < 45: h = 40, first cover 3
+        {50, 15, true, true, 45, 40},    // 50 not below 45: h = 3 x 15 = 45, second cover 5
+        {45, 15, true, true, 45, 40},    // 45 not below 45: 3 x 15
+        {40, 0, true, false, 0, 0},      // no slab beside the beams
+        {40, 15, false, false, 0, 0},    // nothing found: the rule turns it away
+    };
+    for (const Case& c : cases) {
+        std::vector<BeamAtColumn> beams = {Member(1, true, false, 1001, 30), Member(2, true, true, 2001, c.deepest)};
+        for (BeamAtColumn& b : beams) b.SlabBeside = c.slabBeside;
+        AdmissionColumn col;
+        col.SlabSearchFound = c.found;
+        col.SlabSearchThickness = 0;
+        const PunchingAdmission a = Admit(beams, col, 0);
+        EXPECT_EQ(a.Admitted, c.admitted) << c.deepest << " " << c.slabBeside << " " << c.found;
+        if (!c.admitted) continue;
+        EXPECT_EQ(a.h, c.h) << c.deepest;
+        EXPECT_EQ(a.d, c.d) << c.deepest;
+        EXPECT_EQ(a.Members.size(), 2u);
+    }
 }
 
 TEST(ColumnPunchingAdmissionTest, LevelFilter) {

@@ -371,6 +371,43 @@ TEST_F(BeamSupportedPunchingTest, TheSlabBesideTheBeamsGivesTheThickness) {
     EXPECT_GT(blocks, 0);
 }
 
+// A column the slab search finds on a slab without a thickness: on the
+// beam building the top storey's front left slab is 0 cm thick and S305
+// (30 x 30 at x = 0, y = 4 m) searches the slabs around it. Its outline,
+// widened by 5 cm, has the points (-20, -20) and (-20, 20) beyond the
+// building, (20, 20) on the 15 cm slab of the next bay (h = 15) and last
+// (20, -20) on the 0 cm slab (15 > 0: h = 0). A point was found, so the
+// connection rule (50 cm beams on 15 cm slabs, option 0) does not turn it
+// away; the slab beside its last beam (the left line's upper beam, the
+// 15 cm slab) gives hBeamSlab = 15, and its deepest member, 50 cm, is not
+// below 3 x 15 = 45, so h = 45 and d = 45 - the beam cover (h above 40).
+// No other column searches, so S305 is the only block.
+class ZeroSlabPunchingTest : public BeamShearFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = BeamShearFixture::Spec();
+        s.punchingZeroSlab = true;
+        return s;
+    }
+};
+
+TEST_F(ZeroSlabPunchingTest, TheBeamsGiveTheThicknessOfAColumnFoundOnAThinSlab) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.BeamTotal, m.BeamCount);
+    const std::int32_t front = 2 * (m.FloorCount / 3) + 1;  // the top storey's first slab
+    ASSERT_EQ(m.FloorTable[front].V2, 0);
+    ASSERT_EQ(m.FloorTable[front + 3].V2, 15);
+    NamedSettingStore store;
+    store.Set("PunchingFlatSlabFlag", "0");
+    const std::string text = PrintText([] { PrintColumnPunchingCheck(); });
+    const std::size_t at = text.find("S305     KOLONU ZIMBALAMA KONTROLU");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string dLine = "D= 45 cm  d= " + common::StrDot(45 - ShearPunchingSettings.BeamCover) + " cm";
+    EXPECT_EQ(text.find(dLine, at), text.find('\n', at) + 1) << text.substr(at, 200);
+    const std::string title = "KOLONU ZIMBALAMA KONTROLU";
+    EXPECT_EQ(text.find(title), text.rfind(title));
+}
+
 // The combined tab's box prints the chapter (no stand-in is reached), and
 // its page shows the blocks with their sketches.
 TEST_F(GoldenColumnPunchingTest, TheCombinedTabPrintsTheChapter) {

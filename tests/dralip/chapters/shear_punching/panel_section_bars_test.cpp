@@ -1,5 +1,7 @@
-// The bar list of a wall panel's section, from its rebar record and the
-// options' end-zone values, worked by hand for each case.
+// The plan geometry of a wall panel's storey (its section sizes and the
+// lever arms of its boundary members) and the bar list of its section, from
+// its rebar record and the options' end-zone values, worked by hand for
+// each case.
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,49 @@ TEST(PanelSectionBarsMeshTest, TheMeshSheetsGiveTheWebBarCount) {
     EXPECT_NEAR(bars[2].X, -212 + 424.0 / 19, 1e-9);
     EXPECT_NEAR(bars[39].X, 212, 1e-9);
     for (const engineering::PolygonBar& b : bars) EXPECT_EQ(b.Diameter, 6);
+}
+
+// The section and the lever arms of a panel line, worked by hand:
+// - along X (axis 2001) from (0, 0) to (5, 0), 25 cm wide, inner supports
+//   0.15 and 0.15 m: L = 5, dimX = (5 - 0.3) x 100 = 470, dimY = 25;
+//   P1' = (0.15, 0), P2' = (4.85, 0), M = (2.5, 0); the line is level, so
+//   the foot of (0, 0) is (0, 0): (-2.5, 0); of (5.2, 0.3), (5.2, 0):
+//   (2.7, 0);
+// - along Y (axis 1001) from (0, 0) to (0, 4), 20 cm wide, inner supports
+//   0.2 and 0.1: dimX = 20, dimY = (4 - 0.3) x 100 = 370; P1' = (0, 0.2),
+//   P2' = (0, 3.9), M = (0, 2.05); the line is upright, so the foot of
+//   (0.1, -0.05) is (0, -0.05): (0, -2.1); of (0, 4), (0, 4): (0, 1.95);
+// - sloped (axis 2005) from (0, 0) to (3, 4), 30 cm wide, no inner
+//   supports: L = 5, dimX = 500, dimY = 30, u = (0.6, 0.8), M = (1.5, 2);
+//   (3, -1) lies t = (3 x 3 - 1 x 4) / 25 = 0.2 along the line, its foot
+//   (0.6, 0.8): (-0.9, -1.2); (0, 0) has its foot at P1: (-1.5, -2).
+TEST(PanelPlanTest, TheSectionAndTheLeverArmsOfTheBoundaryMembers) {
+    struct Arm {
+        double px, py, dx, dy;
+    };
+    struct Case {
+        shear_punching::PanelLine line;
+        double dimX, dimY, mx, my;
+        std::vector<Arm> arms;
+    };
+    const std::vector<Case> cases = {
+        {{0, 0, 5, 0, 2001, 25, 0.15, 0.15}, 470, 25, 2.5, 0, {{0, 0, -2.5, 0}, {5.2, 0.3, 2.7, 0}}},
+        {{0, 0, 0, 4, 1001, 20, 0.2, 0.1}, 20, 370, 0, 2.05, {{0.1, -0.05, 0, -2.1}, {0, 4, 0, 1.95}}},
+        {{0, 0, 3, 4, 2005, 30, 0, 0}, 500, 30, 1.5, 2, {{3, -1, -0.9, -1.2}, {0, 0, -1.5, -2}}},
+    };
+    for (const Case& c : cases) {
+        const shear_punching::PanelPlan plan = shear_punching::PanelPlanOf(c.line);
+        EXPECT_NEAR(plan.dimX, c.dimX, 1e-9) << c.line.axis;
+        EXPECT_NEAR(plan.dimY, c.dimY, 1e-9) << c.line.axis;
+        EXPECT_NEAR(plan.mx, c.mx, 1e-12) << c.line.axis;
+        EXPECT_NEAR(plan.my, c.my, 1e-12) << c.line.axis;
+        for (const Arm& a : c.arms) {
+            double dx = 9, dy = 9;
+            shear_punching::PanelLeverArm(plan, a.px, a.py, dx, dy);
+            EXPECT_NEAR(dx, a.dx, 1e-12) << c.line.axis << " " << a.px << " " << a.py;
+            EXPECT_NEAR(dy, a.dy, 1e-12) << c.line.axis << " " << a.px << " " << a.py;
+        }
+    }
 }
 
 }  // namespace

@@ -5,12 +5,18 @@
 
 #include <cmath>
 #include <map>
+#include <string>
 
 #include "../../print_fixture.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
 #include "dralip/performance/linear/beam_joint_capacities.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
 
 namespace dralip::test {
 namespace {
@@ -85,6 +91,66 @@ TEST_F(BeamPassOnDemo, ChainsShearsAndJointSums) {
         if (last.Get(B::EndNode) > 0 && last.Get(B::EndColumn) > 0) sums[last.Get(B::EndNode)] += r.EndMomentJ[1];
     }
     for (const auto& [joint, sum] : sums) EXPECT_NEAR(LinearCapacity.Joints->Beam[joint][5], sum, 1e-3) << joint;
+}
+
+// The joint-to-face lengths of a chain's ends, on the demo's beam 19 (one
+// record between two columns, face distance 0.15 m at either end) in the
+// design results: with the rigid-zone option on both ends keep 0.15; off,
+// both are 0; an end marked pinned (end code -1) keeps none while the other
+// end keeps its 0.15. The end moments of case 1 follow: (V·a + Mn,i)·cx at
+// end i and (V·b + Mp,j)·cx at end j, V = (Mn,i + Mp,j)/L; without a length
+// an end's moment is its section capacity times the cosine. Mn,i: 30 × 50,
+// cover 2.5 (d = 47.5, d' = 2.5), As 5.0903 over As' 4.6190, fc 160, fy
+// 2200, Es 2,000,000, k1 0.85: a = 2200·0.4713/(0.85·160·30) = 0.2541,
+// c = 0.2990 and es' < ey, so the compression bars are elastic:
+// 3468 c² + 16515.34 c − 69285 = 0, c = 2.6833, a = 2.2808, fs' = 409.8;
+// M = [0.85·160·30·2.2808·(2.6833 − 1.1404) + 409.8·4.6190·0.1833 +
+// 2200·5.0903·(47.5 − 2.6833)]/1e5 = 5.1659 t·m.
+TEST_F(BeamPassOnDemo, TheJointToFaceLengthsOfTheChainsEnds) {
+    model::ProjectModel& m = model::Model;
+    constexpr std::int32_t beam = 19;
+    ASSERT_GE(m.BeamTotal, beam);
+    B rec;
+    rt::Get(model::BeamFileNo, beam, rec);
+    ASSERT_FLOAT_EQ(rec.Get(B::StartSupportInner), 0.15f);
+    ASSERT_FLOAT_EQ(rec.Get(B::EndSupportInner), 0.15f);
+    const std::int16_t startMark = m.BeamTable[beam].V10, endMark = m.BeamTable[beam].V11;
+    ASSERT_GE(startMark, 0);
+    ASSERT_GE(endMark, 0);
+    common::SetElementMaterial(m.BeamTable[beam].MaterialNumber);
+    ASSERT_EQ(common::Materials.ConcreteClassStrength[common::Materials.CurrentConcreteClass], 160);
+    ASSERT_EQ(common::Materials.SteelClassStrength[common::Materials.CurrentSteelClass], 2200);
+    struct Case {
+        const char* option;
+        std::int16_t startMark, endMark;
+        float a, b;
+    };
+    const Case cases[] = {{"1", 0, 0, 0.15f, 0.15f}, {"0", 0, 0, 0, 0}, {"1", -1, 0, 0, 0.15f}, {"1", 0, -1, 0.15f, 0}};
+    for (const Case& c : cases) {
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "CapacityRigidZoneBeams", c.option);
+        model::LoadNamedSettingsFromStore();
+        m.BeamTable[beam].V10 = c.startMark;
+        m.BeamTable[beam].V11 = c.endMark;
+        LinearCapacity = LinearCapacityState{};
+        LinearCapacity.BeamCapacityTable.resize(static_cast<std::size_t>(m.BeamTotal) + 1);
+        BeamJointCapacities(0);
+        const BeamCapacityRow& r = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(beam)];
+        const std::string at = std::string(c.option) + " " + std::to_string(c.startMark) + " " + std::to_string(c.endMark);
+        EXPECT_EQ(r.ChainEnd, beam) << at;
+        EXPECT_FLOAT_EQ(r.EndZoneI, c.a) << at;
+        EXPECT_FLOAT_EQ(r.EndZoneJ, c.b) << at;
+        EXPECT_NEAR(r.NegativeCapacityI, 5.1659, 5e-4) << at;
+        const double cx = r.DirectionShareX, v = (r.NegativeCapacityI + r.PositiveCapacityJ) / r.ClearSpan;
+        EXPECT_NEAR(r.EndMomentI[1], (v * c.a + r.NegativeCapacityI) * cx, 1e-4) << at;
+        EXPECT_NEAR(r.EndMomentJ[1], (v * c.b + r.PositiveCapacityJ) * cx, 1e-4) << at;
+        if (c.a == 0) {
+            EXPECT_NEAR(r.EndMomentI[1], 5.1659 * cx, 5e-4) << at;
+        }
+    }
+    m.BeamTable[beam].V10 = startMark;
+    m.BeamTable[beam].V11 = endMark;
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 // against golden files reviewed by hand, with the tallies they fill; the
 // wall-like columns' shear factors by the project's critical heights.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <string>
 #include <utility>
+#include <map>
 #include <vector>
 
 #include "../../chapters/golden_files.h"
@@ -30,6 +32,7 @@
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/plan/column_shear_section.h"
 #include "engineering/design/section_design_state.h"
+#include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
@@ -437,6 +440,47 @@ TEST_F(CapacityRatioTablesOnDemo, BalancedStoreyShearCapacityDividesByTheTableHe
 }
 
 
+// The beams' tally at each joint of the balanced chapter: each chain end
+// standing on a column at the joint adds 4·t (once per case), t = 100 for a
+// beam of the project's own material set 0 and 1 for another set. So a
+// joint with two such ends of set 0 holds 800, three 1200, and an end of
+// another set adds 4. Counted here from the chains' end records.
+TEST_F(CapacityRatioTablesOnDemo, TheBeamTallyOfEachJoint) {
+    const model::ProjectModel& m = model::Model;
+    ComputeMemberCapacities(2);
+    (void)PrintText([] { PrintBalancedMomentPerformance(2, 0); });
+    std::map<std::int32_t, float> expected;
+    const float basement = model::LowerBasementLevel();
+    for (std::int32_t b = 1; b <= m.BeamTotal; ++b) {
+        model::BeamRecord head;
+        rt::Get(model::BeamFileNo, b, head);
+        if (head.Get(model::BeamRecord::PanelRecord) > 0) continue;
+        const BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(b)];
+        // Only a chain's first record counts the chain.
+        if (b > 1 && LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(b - 1)].ChainEnd >= b) continue;
+        const std::int32_t storey = m.BeamTable[b].Number / m.BeamDivisor;
+        if (!(m.StoreyTable[storey].Level > basement + 0.5f)) continue;
+        model::BeamRecord last;
+        rt::Get(model::BeamFileNo, row.ChainEnd, last);
+        const float t = m.BeamTable[b].MaterialNumber == 0 ? 100.0f : 1.0f;
+        if (head.Get(model::BeamRecord::StartColumn) > 0) expected[head.Get(model::BeamRecord::StartNode)] += 4 * t;
+        if (last.Get(model::BeamRecord::EndColumn) > 0) expected[last.Get(model::BeamRecord::EndNode)] += 4 * t;
+    }
+    std::map<float, int> seen;
+    for (const auto& [joint, tally] : expected) {
+        if (joint <= 0) continue;
+        EXPECT_FLOAT_EQ(LinearCapacity.Joints->Beam[joint][0], tally) << joint;
+        ++seen[tally];
+    }
+    // Every beam of this demo is of an existing material set: a joint with
+    // two connected ends holds 8, with three 12, with four 16, and no other
+    // value.
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_GT(seen[8.0f], 0);
+    EXPECT_GT(seen[12.0f], 0);
+    EXPECT_GT(seen[16.0f], 0);
+}
+
 // A wall row's case shear under the capacity-limit forces is its capacity
 // moment over the mean table height of the panel's two end columns.
 TEST_F(CapacityRatioTablesOnDemo, WallCaseShearDividesByTheEndColumnsTableHeight) {
@@ -600,6 +644,26 @@ TEST_F(WallFactorRatioTablesOnDemo, AWallTakesItsShearFactorsWhereItsCriticalHei
     for (const auto& [c, position] : WallColumns(again)) EXPECT_GT(ColumnCapacityValues(c, 2, again).BetaY, 1.0) << c;
 }
 
+// Hw/Lw of the Y wall, 150 cm deep, on the front right column line (its
+// storeys 2 and 3): its stack goes down into the basement storey, so with
+// the storey levels 0, 3, 6 and 9 m and the basement level at 3 m its
+// height counts from the basement level, not from the foot of storey 1:
+// Hw = 9 − 3 = 6 m and Hw/Lw = 100 · 6 / 150 = 4.00 in both storeys (from
+// the foot it would be 100 · 9 / 150 = 6.00).
+TEST_F(WallFactorRatioTablesOnDemo, AStackFromTheBasementTakesItsHeightFromTheBasementLevel) {
+    ASSERT_TRUE(PrepareCapacityRatioTallies(2));
+    ASSERT_EQ(model::LowerBasementLevel(), 3.0f);
+    const ScheduleParameters s = LoadScheduleParameters();
+    int found = 0;
+    for (const auto& [c, position] : WallColumns(s)) {
+        const ColumnRatioValues v = ColumnCapacityValues(c, 2, s);
+        if (std::max(v.bX, v.bY) != 150) continue;
+        ++found;
+        EXPECT_NEAR(v.HwLw, 4.0, 1e-9) << c;
+    }
+    EXPECT_EQ(found, 2);
+}
+
 // A project designed without earthquake (zone coefficient 0) is no
 // assessment: its walls keep factors of 1 whatever their critical heights.
 class NonSeismicWallFactorRatioTablesOnDemo : public WallFactorRatioTablesOnDemo {
@@ -754,6 +818,72 @@ TEST_F(CapacityRatioTablesOnDemo, BeamShearCapacityCountsTheStirrupSets) {
         EXPECT_NE(lines[at].find(vr), std::string::npos) << lines[at];
         EXPECT_NE(lines[at + 1].find(vr), std::string::npos) << lines[at + 1];
     }
+}
+
+// A pinned left end: the capacity pass leaves it no rigid zone (a = 0), so
+// the line's length is the clear span 4.6 m plus the right end's 0.2 m, L =
+// 4.8 m. The end moments of the X cases 12 and 8 (−12 and −8) give Vm =
+// |12 + 8| / 4.8 = 4.167; the left end's gravity shear |5| (no live load):
+// Ve = 5 + 4.167 = 9.167, under the combination |5 + 8| = 13 in case −X, so
+// the −X row reads 9.17 over Vr = 15.55 (no stirrup set counted): 9.167 /
+// 15.549 = 0.59 (with the clear span as L it would be 9.35, with the whole
+// axis span of 5 m 9.00).
+TEST_F(CapacityRatioTablesOnDemo, APinnedEndLineDividesByItsClearSpanAndItsOtherFace) {
+    using B = model::BeamRecord;
+    using K = model::BeamRebarRecord;
+    model::ProjectModel& m = model::Model;
+    std::int32_t beam = 0;
+    for (std::int32_t b = 1; b <= m.BeamCount && beam == 0; ++b) {
+        B r;
+        rt::Get(model::BeamFileNo, b, r);
+        const BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(b)];
+        if (r.Get(B::PanelRecord) == 0 && r.Get(B::StartColumn) > 0 && r.Get(B::EndColumn) > 0 && row.ChainEnd == b &&
+            row.DirectionShareX > 0.2f && row.DirectionShareY <= 0.2f)
+            beam = b;
+    }
+    ASSERT_GT(beam, 0);
+    model::BeamEntry& e = m.BeamTable[beam];
+    e.MaterialNumber = 0;
+    e.Width = 30;
+    e.Depth = 60;
+    e.V10 = -1;
+    e.V11 = 0;
+    BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(beam)];
+    row.ClearSpan = 4.6f;
+    row.EndZoneI = 0;
+    row.EndZoneJ = 0.2f;
+    row.EndMomentI = {0, 12, -12, 0, 0};
+    row.EndMomentJ = {0, 8, -8, 0, 0};
+    CapacityRunValues.SeismicFactorX = CapacityRunValues.SeismicFactorY = 1;
+    model::Options.Value[10][1] = 3;
+    common::MaterialState& mat = common::Materials;
+    mat.DesignMethod = 1;
+    mat.ConcreteClassStrength[mat.BeamColumnConcreteClass] = 250;
+    mat.SteelClassStrength[mat.BeamColumnSteelClass] = 4200;
+    model::Options.ForceUnitFactor = 1;
+    common::Language.EnglishFlag = 1;
+    B r;
+    rt::Get(model::BeamFileNo, beam, r);
+    for (int c = 1; c <= 12; ++c) {
+        r.Set(B::LeftShear, c, c == 1 ? 5.0f : c == 9 ? 8.0f : c == 10 ? -8.0f : 0.0f);
+        r.Set(B::RightShear, c, c == 1 ? -5.0f : c == 9 ? 8.0f : c == 10 ? -8.0f : 0.0f);
+    }
+    rt::Put(model::BeamFileNo, beam, r);
+    K bars;
+    rt::Get(model::BeamRebarFileNo, beam, bars);
+    bars.Set(K::StirrupSets, std::int16_t{0});
+    bars.Set(K::StirrupDiameter, std::int16_t{8});
+    bars.Set(K::StirrupSpacing, std::int16_t{20});
+    bars.Set(K::StirrupSpacing2, std::int16_t{10});
+    rt::Put(model::BeamRebarFileNo, beam, bars);
+    const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
+    const std::string label = "\xA1" "B" + (seismic::MemberLabel(e.Number, m.BeamDivisor) + "   ").substr(0, 6) + "\xA1";
+    std::size_t at = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find(label) != std::string::npos && lines[i].find("\xA1Lft\xA1") != std::string::npos) at = i;
+    ASSERT_LT(at, lines.size());
+    EXPECT_NE(lines[at].find("-X\xA1Lft\xA1"), std::string::npos) << lines[at];
+    EXPECT_NE(lines[at].find("9.17/15.55=0.59"), std::string::npos) << lines[at];
 }
 
 }  // namespace

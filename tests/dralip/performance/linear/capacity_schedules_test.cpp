@@ -365,24 +365,38 @@ using namespace dralip::linear;
 //   case 1 min(6 + 4, |6 + 4|) = 10, case 2 min(10, |6 - 4|) = 2, case 3
 //   min(6, |6 + 1|) = 6, case 4 min(6, |6 - 1|) = 5: Vd = 10 (< 39.60);
 //   right: gravity |-5 - 1| = 6; case 2 min(10, |-6 - 4|) = 10: Vd = 10.
+//
+// A pinned left end: the capacity pass puts no rigid zone there (a = 0), so
+// the row shows L = 4.6 + 0 + 0.2 = 4.800 and a = 0.000; the left axis
+// keeps the face's capacities (Mra 6.00, Mru 10.00) and the right one is
+// as above. With the X earthquake shears 8 and -8 at both ends the capacity
+// shear governs: left, case 1 min(6 + |12 + 8| / 4.8, |6 + 8|) = min(10.167,
+// 14) = 10.17; right, case 2 min(6 + 20 / 4.8, |-6 - 8|) = 10.17 (with the
+// clear span 4.6 it would be 6 + 20 / 4.6 = 10.35).
 TEST_F(CapacitySchedulesOnDemo, BeamLineRowsWorkedByHand) {
     using B = model::BeamRecord;
     using K = model::BeamRebarRecord;
+    struct Case {
+        bool pinnedLeft;
+        float eq9, eq10;  // both ends' X earthquake shears
+        const char *left1, *left2, *right1, *right2;
+    };
+    const Case cases[] = {
+        {false, 3, -4, "\xA1  30\xA1 5.000\xA1" "0.200\xA1Lft\xA1",
+         "   6.00\xA1  10.00 >  -8.10 \xF2 \xA1   6.87\xA1  10.78\xA1  10.00 <  39.60 \xF2\xA1",
+         "\xA1  60\xA1      \xA1" "0.200\xA1Rgt\xA1",
+         "   8.00\xA1  14.00 < -16.20 \xF1 \xA1   8.78\xA1  14.87\xA1  10.00 <  39.60 \xF2\xA1"},
+        {true, 8, -8, "\xA1  30\xA1 4.800\xA1" "0.000\xA1Lft\xA1",
+         "   6.00\xA1  10.00 >  -8.10 \xF2 \xA1   6.00\xA1  10.00\xA1  10.17 <  39.60 \xF2\xA1",
+         "\xA1  60\xA1      \xA1" "0.200\xA1Rgt\xA1",
+         "   8.00\xA1  14.00 < -16.20 \xF1 \xA1   8.78\xA1  14.87\xA1  10.17 <  39.60 \xF2\xA1"},
+    };
     model::ProjectModel& m = model::Model;
     m.OptionBit1 = 1;
     m.OptionBit2 = 0;
     m.PackedFactor1 = 0.5f;
     m.PackedFactor2 = 0.9f;
     ComputeMemberCapacities(0);
-    (void)PrintText([] { PrintBalancedMomentPerformance(0, 0); });
-    CapacityRunValues.SeismicFactorX = CapacityRunValues.SeismicFactorY = 1;
-    common::NumberText.MomentUnitFactor = 1;
-    model::Options.ForceUnitFactor = 1;
-    model::Options.Value[10][1] = 3;
-    common::MaterialState& mat = common::Materials;
-    mat.DesignMethod = 1;
-    mat.ConcreteClassStrength[mat.BeamColumnConcreteClass] = 250;
-    mat.SteelClassStrength[mat.BeamColumnSteelClass] = 4200;
     std::int32_t beam = 0;
     for (std::int32_t b = 1; b <= m.BeamCount && beam == 0; ++b) {
         B r;
@@ -393,43 +407,64 @@ TEST_F(CapacitySchedulesOnDemo, BeamLineRowsWorkedByHand) {
     }
     ASSERT_GT(beam, 0);
     model::BeamEntry& e = m.BeamTable[beam];
-    e.MaterialNumber = 0;  // the project's classes, set above
-    e.Width = 30;
-    e.Depth = 60;
-    e.V10 = e.V11 = 0;
-    BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(beam)];
-    row.ClearSpan = 4.6f;
-    row.EndZoneI = row.EndZoneJ = 0.2f;
-    row.NegativeCapacityI = 10, row.PositiveCapacityI = 6, row.NegativeCapacityJ = 14, row.PositiveCapacityJ = 8;
-    row.EndMomentI = {0, 12, -12, 0, 0};
-    row.EndMomentJ = {0, 8, -8, 0, 0};
-    B r;
-    rt::Get(model::BeamFileNo, beam, r);
-    const float left[13] = {0, 5, 2, 0, 0, 0, 0, 0, 0, 3, -4, 1, 1}, right[13] = {0, -5, -2, 0, 0, 0, 0, 0, 0, 3, -4, 1, 1};
-    for (int c = 1; c <= 12; ++c) {
-        r.Set(B::LeftShear, c, left[c]);
-        r.Set(B::RightShear, c, right[c]);
-        r.Set(B::LeftMoment, c, c == 1 ? -8.0f : c == 2 ? -2.0f : 0.0f);
-        r.Set(B::RightMoment, c, c == 1 ? -16.0f : c == 2 ? -4.0f : 0.0f);
+    for (const Case& c : cases) {
+        // The capacity pass, with the line's left end pinned or not.
+        e.V10 = c.pinnedLeft ? -1 : 0;
+        e.V11 = 0;
+        ComputeMemberCapacities(0);
+        (void)PrintText([] { PrintBalancedMomentPerformance(0, 0); });
+        BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(beam)];
+        if (c.pinnedLeft) {
+            EXPECT_EQ(row.EndZoneI, 0.0f);
+        }
+        EXPECT_GT(row.EndZoneJ, 0.0f);
+        CapacityRunValues.SeismicFactorX = CapacityRunValues.SeismicFactorY = 1;
+        common::NumberText.MomentUnitFactor = 1;
+        model::Options.ForceUnitFactor = 1;
+        model::Options.Value[10][1] = 3;
+        common::MaterialState& mat = common::Materials;
+        mat.DesignMethod = 1;
+        mat.ConcreteClassStrength[mat.BeamColumnConcreteClass] = 250;
+        mat.SteelClassStrength[mat.BeamColumnSteelClass] = 4200;
+        e.MaterialNumber = 0;  // the project's classes, set above
+        e.Width = 30;
+        e.Depth = 60;
+        e.V10 = e.V11 = 0;
+        row.ClearSpan = 4.6f;
+        if (!c.pinnedLeft) row.EndZoneI = 0.2f;
+        row.EndZoneJ = 0.2f;
+        row.NegativeCapacityI = 10, row.PositiveCapacityI = 6, row.NegativeCapacityJ = 14, row.PositiveCapacityJ = 8;
+        row.EndMomentI = {0, 12, -12, 0, 0};
+        row.EndMomentJ = {0, 8, -8, 0, 0};
+        B r;
+        rt::Get(model::BeamFileNo, beam, r);
+        const float left[13] = {0, 5, 2, 0, 0, 0, 0, 0, 0, c.eq9, c.eq10, 1, 1};
+        const float right[13] = {0, -5, -2, 0, 0, 0, 0, 0, 0, c.eq9, c.eq10, 1, 1};
+        for (int k = 1; k <= 12; ++k) {
+            r.Set(B::LeftShear, k, left[k]);
+            r.Set(B::RightShear, k, right[k]);
+            r.Set(B::LeftMoment, k, k == 1 ? -8.0f : k == 2 ? -2.0f : 0.0f);
+            r.Set(B::RightMoment, k, k == 1 ? -16.0f : k == 2 ? -4.0f : 0.0f);
+        }
+        rt::Put(model::BeamFileNo, beam, r);
+        K bars;
+        rt::Get(model::BeamRebarFileNo, beam, bars);
+        bars.Set(K::StirrupDiameter, std::int16_t{8});
+        bars.Set(K::StirrupSpacing, std::int16_t{20});
+        bars.Set(K::StirrupSpacing2, std::int16_t{10});
+        rt::Put(model::BeamRebarFileNo, beam, bars);
+        common::Language.EnglishFlag = 1;
+        const std::vector<std::string> lines = Lines(PrintText([] { PrintBeamCapacitySchedule(0); }));
+        const std::string label = ("B" + seismic::MemberLabel(e.Number, m.BeamDivisor) + "      ").substr(0, 6);
+        std::size_t at = lines.size();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find("\xA1" + label + " \xA1") != std::string::npos) at = i;
+        ASSERT_LT(at + 1, lines.size()) << c.pinnedLeft;
+        EXPECT_NE(lines[at].find(c.left1), std::string::npos) << lines[at];
+        EXPECT_NE(lines[at].find(c.left2), std::string::npos) << lines[at];
+        EXPECT_NE(lines[at + 1].find(c.right1), std::string::npos) << lines[at + 1];
+        EXPECT_NE(lines[at + 1].find(c.right2), std::string::npos) << lines[at + 1];
     }
-    rt::Put(model::BeamFileNo, beam, r);
-    K bars;
-    rt::Get(model::BeamRebarFileNo, beam, bars);
-    bars.Set(K::StirrupDiameter, std::int16_t{8});
-    bars.Set(K::StirrupSpacing, std::int16_t{20});
-    bars.Set(K::StirrupSpacing2, std::int16_t{10});
-    rt::Put(model::BeamRebarFileNo, beam, bars);
-    common::Language.EnglishFlag = 1;
-    const std::vector<std::string> lines = Lines(PrintText([] { PrintBeamCapacitySchedule(0); }));
-    const std::string label = ("B" + seismic::MemberLabel(e.Number, m.BeamDivisor) + "      ").substr(0, 6);
-    std::size_t at = lines.size();
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find("\xA1" + label + " \xA1") != std::string::npos) at = i;
-    ASSERT_LT(at + 1, lines.size());
-    EXPECT_NE(lines[at].find("\xA1  30\xA1 5.000\xA1" "0.200\xA1Lft\xA1"), std::string::npos) << lines[at];
-    EXPECT_NE(lines[at].find("   6.00\xA1  10.00 >  -8.10 \xF2 \xA1   6.87\xA1  10.78\xA1  10.00 <  39.60 \xF2\xA1"), std::string::npos) << lines[at];
-    EXPECT_NE(lines[at + 1].find("\xA1  60\xA1      \xA1" "0.200\xA1Rgt\xA1"), std::string::npos) << lines[at + 1];
-    EXPECT_NE(lines[at + 1].find("   8.00\xA1  14.00 < -16.20 \xF1 \xA1   8.78\xA1  14.87\xA1  10.00 <  39.60 \xF2\xA1"), std::string::npos) << lines[at + 1];
 }
 
 }  // namespace

@@ -482,11 +482,10 @@ namespace {
 
 using namespace dralip::linear;
 
-// The report's mode, from the existing bars and the performance analysis:
-// without the analysis a project whose survey of the existing bars (".MED")
-// is loaded is mode 2 and one without it mode 0, whatever its
-// existing-building bit; with the analysis the nonlinear moment-capacity
-// kind (2) is mode 1 and the other kinds mode 2.
+// The report's mode, from the existing bars alone: a project whose survey of
+// the existing bars (".MED") is loaded is mode 2 and one without it mode 0,
+// whatever its existing-building bit, and an outside performance analysis
+// of any kind changes neither (it never makes mode 1).
 TEST_F(LinearPerformanceReportOnDemo, ModeFromThePerformanceAnalysis) {
     model::ProjectModel& m = model::Model;
     ASSERT_EQ(model::ResultFiles.ExistingRebarMode, 1);
@@ -495,7 +494,7 @@ TEST_F(LinearPerformanceReportOnDemo, ModeFromThePerformanceAnalysis) {
         int survey, existing, analysis, kind, mode;
     };
     const Case cases[] = {{1, 1, 0, 2, 2}, {0, 1, 0, 2, 0}, {1, 0, 0, 2, 2}, {0, 0, 0, 2, 0}, {1, 1, 1, 1, 2},
-                          {1, 1, 1, 2, 1}, {1, 1, 1, 3, 2}, {0, 0, 1, 2, 1}, {0, 0, 1, 1, 2}};
+                          {1, 1, 1, 2, 2}, {1, 1, 1, 3, 2}, {0, 0, 1, 2, 0}, {0, 0, 1, 1, 0}, {0, 1, 1, 3, 0}};
     for (const Case& c : cases) {
         model::ResultFiles.ExistingRebarMode = c.survey;
         m.OptionBit1 = c.existing;
@@ -531,42 +530,30 @@ TEST_F(SurveyOnlyReportOnDemo, TheSurveyMakesTheRetrofitReport) {
     EXPECT_FALSE(PrintText([] { PrintBalancedMomentPerformance(1, 0); }).empty());
 }
 
-// Under the nonlinear moment-capacity analysis the report prints the tables
-// of the existing bars under that analysis (mode 1): the schedule's title
-// and performance block, the storey comparison, and the column rows take
-// the earthquake cases of the second record set (the demo's raised ones),
-// so their rows differ from those of the retrofit project (mode 2).
-TEST_F(LinearPerformanceReportOnDemo, NonlinearMomentCapacityAnalysisPrintsModeOne) {
+// Under an outside performance analysis the report of a project whose
+// existing bars are surveyed stays that of the retrofit project (mode 2)
+// whatever the analysis's kind: under the linear and the nonlinear
+// moment-capacity kind alike the schedule is the retrofit project's, the
+// storey comparison is printed, and none of the existing-bar (mode 1)
+// variants is.
+TEST_F(LinearPerformanceReportOnDemo, AnOutsideAnalysisKeepsTheRetrofitReport) {
     model::ProjectModel& m = model::Model;
     common::Language.EnglishFlag = 1;
-    const auto columnRows = [](const std::string& text) {
-        std::vector<std::string> rows;
-        for (const std::string& l : Lines(text))
-            if (l.rfind("\xA1S", 0) == 0) rows.push_back(l);
-        return rows;
+    const auto count = [](const std::string& text, const std::string& what) {
+        int n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
     };
     m.OptionFlag2B = 1;
-    retrofit::RetrofitFlags().PerformanceKind = 1;
-    const std::string two = PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
-    retrofit::RetrofitFlags().PerformanceKind = 2;
-    const std::string one = PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
-    EXPECT_NE(two.find("RETROFITING PROJECT: COLUMNS CAPACITY SCHEDULE"), std::string::npos);
-    EXPECT_EQ(one.find("RETROFITING PROJECT: COLUMNS CAPACITY SCHEDULE"), std::string::npos);
-    EXPECT_NE(one.find("COLUMNS CAPACITY SCHEDULE FOR EXISTING R/C BARS"), std::string::npos);
-    EXPECT_NE(one.find("NONLINEAR SEISMIC ANALYSIS"), std::string::npos);
-    EXPECT_NE(one.find("BUILDING NONLINEAR CAPACITY ANALYSIS CALCULATED R=1"), std::string::npos);
-    EXPECT_NE(one.find("EXISTING & RETROFITTED BUILDING COLAPSE PREVENTION COMPARISONS"), std::string::npos);
-    EXPECT_NE(one.find("BUILDING PERFORMANCE"), std::string::npos);
-    EXPECT_EQ(one.find("nan"), std::string::npos);
-    EXPECT_EQ(one.find(" inf"), std::string::npos);
-    EXPECT_EQ(one.find("-inf"), std::string::npos);
-    if (const char* keep = std::getenv("ZOV_KEEP_TEXT")) testing_support::WriteFile(keep, one);
-    const std::string path = dir.File("mode1_en.PRN");
-    testing_support::WriteFile(path, one);
-    ExpectGoldenFile(path, "linear_performance", "nonlinear_analysis_mode1_en.PRN");
-    const std::vector<std::string> rowsOne = columnRows(one), rowsTwo = columnRows(two);
-    ASSERT_FALSE(rowsOne.empty());
-    EXPECT_NE(rowsOne, rowsTwo);
+    for (const int kind : {1, 2}) {
+        retrofit::RetrofitFlags().PerformanceKind = kind;
+        const std::string text = PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
+        const int retrofit = count(text, "RETROFITING PROJECT: COLUMNS CAPACITY SCHEDULE FOR EXISTING R/C BARS");
+        EXPECT_GT(retrofit, 0) << kind;
+        EXPECT_EQ(count(text, "COLUMNS CAPACITY SCHEDULE FOR EXISTING R/C BARS"), retrofit) << kind;
+        EXPECT_EQ(text.find("NONLINEAR SEISMIC ANALYSIS"), std::string::npos) << kind;
+        EXPECT_NE(text.find("EXISTING & RETROFITTED BUILDING COLAPSE PREVENTION COMPARISONS"), std::string::npos) << kind;
+    }
     m.OptionFlag2B = 0;
     retrofit::ResetRetrofitFlags();
 }

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "../../print_fixture.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "dralip/chapters/combined/column_section_settings.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "model/passes/member_preparation.h"
@@ -72,6 +75,37 @@ TEST_F(MemberCapacitiesOnDemo, CapacityFileBalancingAndSigns) {
     int beams = 0;
     for (const BeamCapacityRow& r : LinearCapacity.BeamCapacityTable) beams += r.NegativeCapacityI > 0 ? 1 : 0;
     EXPECT_GT(beams, 0);
+}
+
+// The two ends of a rectangular column's curves in ".CAP", worked by hand
+// for the retrofit run (mode 2) of the demo's column 1: 30 × 30, existing
+// bars 4 ø12, concrete 160 and steel 2200 taken at their characteristic
+// strengths, and its existing-bar record's 10 % corrosion loss (the
+// hundreds of its tie value 1020), so the bar area factor is 0.9 (the
+// project's own bar reduction is 0). One bar: 12²/127.38 = 1.13048 cm²,
+// four: 4.52190.
+// Compression end: 0.85·160·30·30 + 2200·0.9·4.52190 = 122400 + 8953.4 kg
+// = 131.353 t; tension end: −8.953 t. The square section gives both curves
+// the same ends.
+TEST_F(MemberCapacitiesOnDemo, TheCurveEndsOfARectangularColumnByHand) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_TRUE(RunChapter("ComputeMemberCapacities", 2));
+    const model::ColumnEntry& e = m.ColumnTable[1];
+    ASSERT_EQ(m.NodeTable[model::MemberInStorey(e.Number, m.ColumnDivisor)].Kind, 1);
+    ASSERT_EQ(e.SizeX, 30);
+    ASSERT_EQ(e.SizeY, 30);
+    common::SetElementMaterial(e.MaterialNumber);
+    ASSERT_EQ(common::ConcreteStrength(common::Materials.CurrentConcreteClass), 160);
+    ASSERT_EQ(common::SteelStrength(common::Materials.CurrentSteelClass), 2200);
+    ASSERT_DOUBLE_EQ(combined::ColumnSectionSettings.ColumnRebarReduction, 0);
+    CAP r;
+    rt::Get(model::ColumnCapacityFileNo, 1, r);
+    for (const int first : {10, 20}) {
+        EXPECT_NEAR(r.Get(CAP::CurveAxialForce(first)), 131.3534, 5e-4) << first;
+        EXPECT_NEAR(r.Get(CAP::CurveAxialForce(first + 9)), -8.9534, 5e-4) << first;
+        EXPECT_EQ(r.Get(CAP::CurveMoment(first)), 0) << first;
+        EXPECT_EQ(r.Get(CAP::CurveMoment(first + 9)), 0) << first;
+    }
 }
 
 // The curve moments of ".CAP" after the capacity pass of the mode.

@@ -12,6 +12,7 @@
 #include "dralip/performance/linear/member_capacity_balance.h"
 #include "dralip/performance/nonlinear/hinge_forces.h"
 #include "dralip/plan/section_workspace.h"
+#include "dralip/retrofit/retrofit_tab_flags.h"
 #include "engineering/nonlinear/section_inputs.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
@@ -51,8 +52,7 @@ TEST_F(HingeForcesOnDemo, ColumnTableFollowsTheRecords) {
     ColumnHingeForces(column, axial, moment, table);
 
     const double n = HingeLiveLoadFactor();
-    const bool onePass = engineering::HingeSectionInputs.NewCodeFlag == 1 && model::SeismicResults.PushoverX.Count == 0 &&
-                         model::SeismicResults.PushoverY.Count == 0;
+    const bool onePass = engineering::HingeSectionInputs.NewCodeFlag == 1 && retrofit::RetrofitFlags().NonlinearAnalysis == 0;
     const double f = onePass ? m.BehaviourFactorX / 4 : 1.0;
     V g, e;
     rt::Get(model::ColumnFileNo, 1, g);
@@ -177,6 +177,48 @@ TEST_F(HingeForcesOnDemo, ColumnTableWorkedByHand) {
     EXPECT_NEAR(n(1, 1), 100, 1e-4);
     EXPECT_NEAR(mo(2, 1), 2, 1e-4);
     EXPECT_NEAR(n(2, 1), 100, 1e-4);
+}
+
+// Under the new codes the passes follow the project's pushover results as
+// the tab's dispatcher knows them (its nonlinear analysis flag), not the
+// steps of the pushover history. Column 1 with no live load, G of N 100 t,
+// E of N for combination 9 of 8 t in the first result set and of 10 t in
+// the second, R = 8. With the flag: two passes, the table of the second,
+// N = 100 + 10 = 110. Without: one pass over the first set with the
+// seismic part times R / 4 = 2, N = 100 + 2 x 8 = 116.
+TEST_F(HingeForcesOnDemo, ThePassesFollowTheProjectsPushoverResults) {
+    model::ProjectModel& m = model::Model;
+    engineering::HingeSectionInputs.NewCodeFlag = 1;
+    m.BehaviourFactorX = 8;
+    V first, second;
+    rt::Get(model::ColumnFileNo, 1, first);
+    const std::int32_t secondRecord = model::SecondSetColumnRecord(m, 1);
+    rt::Get(model::ColumnFileNo, secondRecord, second);
+    for (int j = 1; j <= 12; ++j) first.Set(V::AxialForce, j, 0.0f);
+    first.Set(V::AxialForce, 1, 100.0f);
+    first.Set(V::AxialForce, 9, 8.0f);
+    second.Set(V::AxialForce, 9, 10.0f);
+    rt::Put(model::ColumnFileNo, 1, first);
+    rt::Put(model::ColumnFileNo, secondRecord, second);
+    model::SeismicResultsState& seismic = model::SeismicResults;
+    const std::int32_t countX = seismic.PushoverX.Count, countY = seismic.PushoverY.Count;
+    const struct {
+        int flag;
+        std::int32_t steps;  // of each direction's pushover history
+        double N;
+    } cases[] = {{1, 0, 110}, {1, 5, 110}, {0, 5, 116}, {0, 0, 116}};
+    for (const auto& c : cases) {
+        retrofit::RetrofitFlags().NonlinearAnalysis = c.flag;
+        seismic.PushoverX.Count = seismic.PushoverY.Count = c.steps;
+        std::int32_t column = 1;
+        HingeSideTable n, mo;
+        HingeCombinationTable t;
+        ColumnHingeForces(column, n, mo, t);
+        EXPECT_NEAR(t(1, 1, 1), c.N, 1e-4) << c.flag << " " << c.steps;
+    }
+    seismic.PushoverX.Count = countX;
+    seismic.PushoverY.Count = countY;
+    retrofit::ResetRetrofitFlags();
 }
 
 // A wall panel's table worked by hand: panel 1 between column 1 (with

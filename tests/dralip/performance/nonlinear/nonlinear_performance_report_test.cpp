@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
@@ -20,6 +21,7 @@
 #include "dralip/chapters/shear_punching/beam_span.h"
 #include "dralip/engine/headless_job.h"
 #include "dralip/performance/linear/member_capacities.h"
+#include "dralip/performance/nonlinear/column_hinge_rows.h"
 #include "dralip/performance/nonlinear/column_hinge_section.h"
 #include "dralip/performance/nonlinear/hinge_forces.h"
 #include "dralip/performance/nonlinear/hinge_sections.h"
@@ -37,6 +39,7 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "support/report_value.h"
@@ -858,6 +861,179 @@ TEST(ShearStressLimitFactor, FallsFromOneToAHalf) {
         float tau, factor;
     } cases[] = {{0, 1}, {0.65f, 1}, {0.975f, 0.75f}, {1.3f, 0.5f}, {2, 0.5f}};
     for (const auto& c : cases) EXPECT_NEAR(ShearStressLimitFactor(c.tau), c.factor, 1e-5) << c.tau;
+}
+
+// The demo of two blocks: the X beams across the blocks' joint have their
+// ends on two storey rows (r1 of the left block, r2 of the right one).
+class NonlinearReportTwoBlocks : public NonlinearReportOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = NonlinearReportOnDemo::Spec();
+        s.twoBlocks = true;
+        return s;
+    }
+};
+
+// A beam counts once per push, in the storey row of its end with the worse
+// zone (the first end when both have it), and once as a beam of its axis in
+// the higher of its two rows. Its plastic rotations are set per push, 0 or
+// 0.5 rad at each end: 0.5 rad over a hinge length of h/200 m is a curvature
+// of some 2/m above yield, strains of tenths, so that end is in zone 4
+// (collapse), while an end at yield is not; so (0, 0.5) counts zone 4 in
+// row r2, (0.5, 0) and (0.5, 0.5) in row r1. The beam runs along X
+// (cx = 1 > 0.2, cy = 0): one X beam in the higher row. Its counts are the
+// difference from the run where the beam is left out of the table.
+TEST_F(NonlinearReportTwoBlocks, ABeamCountsInTheRowOfItsWorseEnd) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t beam = 0;
+    B rec;
+    for (std::int32_t i = 1; i <= m.BeamTotal && beam == 0; ++i) {
+        rt::Get(model::BeamFileNo, i, rec);
+        if (rec.Get(B::PanelRecord) == 0 && rec.Get(B::DiaphragmRowA) > 0 && rec.Get(B::DiaphragmRowB) > 0 &&
+            rec.Get(B::DiaphragmRowA) != rec.Get(B::DiaphragmRowB))
+            beam = i;
+    }
+    ASSERT_GT(beam, 0);
+    const std::int32_t r1 = rec.Get(B::DiaphragmRowA), r2 = rec.Get(B::DiaphragmRowB);
+    double s[8] = {};
+    std::int32_t supports[2] = {};
+    shear_punching::BeamSpanRebarAreas(beam, 1, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], supports[0], supports[1]);
+    ASSERT_EQ(shear_punching::BeamSpan.SpanFirstBeam, beam);
+    ASSERT_EQ(shear_punching::BeamSpan.SpanLastBeam, beam);
+    B second;
+    const std::int32_t at = model::SecondSetBeamRecord(m, beam);
+    rt::Get(model::BeamFileNo, at, second);
+    const float first[5] = {0, 0, 0.5f, 0.5f, 0}, last[5] = {0, 0.5f, 0, 0.5f, 0.5f};
+    for (int k = 1; k <= 4; ++k) {
+        second.Set(B::LeftMoment, 12 + k, first[k]);
+        second.Set(B::RightMoment, 12 + k, last[k]);
+    }
+    rt::Put(model::BeamFileNo, at, second);
+    (void)Report();
+    const NonlinearReportState with = NonlinearReport;
+    rec.Set(B::PanelRecord, std::int16_t{1});
+    rt::Put(model::BeamFileNo, beam, rec);
+    (void)Report();
+    const NonlinearReportState without = NonlinearReport;
+    const std::int32_t rowOfPush[5] = {0, r2, r1, r1, r2};
+    for (int z = 1; z <= 4; ++z)
+        for (std::int32_t row : {r1, r2})
+            for (int k = 1; k <= 4; ++k)
+                EXPECT_EQ(with.StoreyBeamZoneCount[z][row][k] - without.StoreyBeamZoneCount[z][row][k],
+                          z == 4 && row == rowOfPush[k] ? 1 : 0)
+                    << "zone " << z << " row " << row << " push " << k;
+    const std::int32_t higher = std::max(r1, r2), lower = std::min(r1, r2);
+    EXPECT_EQ(with.StoreyBeamCount[higher][1] - without.StoreyBeamCount[higher][1], 1);
+    EXPECT_EQ(with.StoreyBeamCount[higher][2] - without.StoreyBeamCount[higher][2], 0);
+    EXPECT_EQ(with.StoreyBeamCount[lower][1] - without.StoreyBeamCount[lower][1], 0);
+}
+
+// A push's shear V in its storey row: the slot of the block's largest zone
+// (1 when V is 0), the total in slot 0, and the both-ends slot from the two
+// rows of the push's own direction: slot 6 when both reach zone 2 under the
+// older codes (index below 6) or zone 3 under the newer ones, else slot 5.
+// V = 10 t; rows 1 and 2 are X top and bottom, 3 and 4 Y top and bottom.
+//   code 5, X zones 2 and 3 (Y 1 and 1), push 1: slots 0, 3 and 6 take 10;
+//   code 6, the same: slots 0, 3 and 5; code 6, X 3 and 3: 0, 3 and 6;
+//   code 5, X 2 and 1, Y 4 and 4, push 2: slots 0, 4 and 5;
+//   code 5, Y 2 and 2, push 3: slots 0, 2 and 6 (the X rows do not count);
+//   V = 0: nothing changes whatever the zones.
+void ExpectStoreyShearSlots(int codeIndex) {
+    ASSERT_EQ(model::Options.SeismicCodeIndex(), codeIndex);
+    struct Case {
+        int code, push;
+        int zones[5];
+        double shear;
+        std::vector<int> filled;  // the slots that take V
+    };
+    const Case cases[] = {
+        {5, 1, {0, 2, 3, 1, 1}, 10, {0, 3, 6}}, {6, 1, {0, 2, 3, 1, 1}, 10, {0, 3, 5}},
+        {6, 1, {0, 3, 3, 1, 1}, 10, {0, 3, 6}}, {5, 2, {0, 2, 1, 4, 4}, 10, {0, 4, 5}},
+        {5, 3, {0, 1, 1, 2, 2}, 10, {0, 2, 6}}, {6, 3, {0, 1, 1, 2, 2}, 10, {0, 2, 5}},
+        {5, 1, {0, 4, 4, 4, 4}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        if (c.code != codeIndex) continue;
+        NonlinearReport = NonlinearReportState{};
+        HingeRowValues rows[5];
+        for (int r = 1; r <= 4; ++r) rows[r].Zone = c.zones[r];
+        AddStoreyShear(2, c.push, c.shear, rows);
+        for (int slot = 0; slot <= 6; ++slot) {
+            const bool taken = std::find(c.filled.begin(), c.filled.end(), slot) != c.filled.end();
+            EXPECT_EQ(NonlinearReport.StoreyColumnShear[2][c.push][slot], taken ? 10.0f : 0.0f)
+                << "code " << c.code << " push " << c.push << " slot " << slot;
+        }
+        for (int k = 1; k <= 4; ++k) {
+            if (k != c.push) {
+                EXPECT_EQ(NonlinearReport.StoreyColumnShear[2][k][0], 0.0f) << k;
+            }
+        }
+    }
+}
+
+TEST_F(NonlinearReportOnDemo, StoreyShearSlotsOfTheOlderCodes) { ExpectStoreyShearSlots(5); }
+TEST_F(NonlinearReportNewCode, StoreyShearSlotsOfTheNewerCodes) { ExpectStoreyShearSlots(6); }
+
+// The worst zone of the vertical members and where it was first reached.
+// With every plastic rotation of the columns and panels at 0 each section
+// stays at its yield curvature, short of collapse (zone 4). A rotation of
+// 0.5 rad at a column's X top in push 1 is a curvature of some 0.5 / (h/200)
+// m above yield, strains of tenths: zone 4, so that column is the worst
+// member; a later column or a panel also at zone 4 does not take its place
+// (only a strictly higher zone does). Without the columns' rotations a
+// panel at zone 4 is the worst member, as 50000 + its beam's record.
+TEST_F(NonlinearReportOnDemo, TheWorstVerticalMemberIsTheFirstToReachTheWorstZone) {
+    const model::ProjectModel& m = model::Model;
+    const std::int32_t panels = model::ResultFiles.PanelRecordCount;
+    ASSERT_GT(panels, 0);
+    const auto setColumn = [&](std::int32_t c, float theta) {
+        V r;
+        const std::int32_t at = model::SecondSetColumnRecord(m, c);
+        rt::Get(model::ColumnFileNo, at, r);
+        const model::CaseArray groups[] = {V::TopMomentX, V::BottomMomentX, V::TopMomentY, V::BottomMomentY};
+        for (int g = 0; g < 4; ++g)
+            for (int k = 1; k <= 4; ++k) r.Set(groups[g], 12 + k, g == 0 && k == 1 ? theta : 0.0f);
+        rt::Put(model::ColumnFileNo, at, r);
+    };
+    const auto setPanel = [&](std::int32_t w, float theta) {
+        V r;
+        rt::Get(model::Panel2FileNo, w, r);
+        const model::CaseArray groups[] = {V::TopMomentX, V::BottomMomentX, V::TopMomentY, V::BottomMomentY};
+        for (int g = 0; g < 4; ++g)
+            for (int k = 1; k <= 4; ++k) r.Set(groups[g], 12 + k, g == 0 && k == 1 ? theta : 0.0f);
+        rt::Put(model::Panel2FileNo, w, r);
+    };
+    // The columns the table judges (not of steel) and the panels on a beam.
+    std::vector<std::int32_t> columns, walls;
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+        common::SetElementMaterial(m.ColumnTable[c].MaterialNumber);
+        if (common::Materials.CurrentSteelClass != 7) columns.push_back(c);
+        setColumn(c, 0);
+    }
+    for (std::int32_t w = 1; w <= panels; ++w) {
+        V g;
+        rt::Get(model::PanelFileNo, w, g);
+        if (g.Get(V::PanelLink) >= 1 && g.Get(V::PanelLink) <= m.BeamTotal) walls.push_back(w);
+        setPanel(w, 0);
+    }
+    ASSERT_GE(columns.size(), 3u);
+    ASSERT_FALSE(walls.empty());
+    (void)Report();
+    EXPECT_LT(NonlinearReport.WorstVerticalZone, 4);
+    const std::int32_t first = columns[1], later = columns[2];
+    setColumn(first, 0.5f);
+    setColumn(later, 0.5f);
+    setPanel(walls.front(), 0.5f);
+    (void)Report();
+    EXPECT_EQ(NonlinearReport.WorstVerticalZone, 4);
+    EXPECT_EQ(NonlinearReport.WorstVerticalMember, first);
+    setColumn(first, 0);
+    setColumn(later, 0);
+    (void)Report();
+    V g;
+    rt::Get(model::PanelFileNo, walls.front(), g);
+    EXPECT_EQ(NonlinearReport.WorstVerticalZone, 4);
+    EXPECT_EQ(NonlinearReport.WorstVerticalMember, 50000 + g.Get(V::PanelLink));
 }
 
 }  // namespace

@@ -26,7 +26,10 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "common/helpers/number_text.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
 #include "engineering/nonlinear/section_inputs.h"
 #include "platform/rt/filetable.h"
 #include "support/page_file_texts.h"
@@ -431,6 +434,80 @@ TEST_F(PerformanceDecisionOnDemo, ResultCodeWrittenBackAlone) {
     EXPECT_NE(text.find(" The structure collapsed before the required performance was achieved."), std::string::npos);
     rt::Get(model::VerticalRebarFileNo, 1, after);
     EXPECT_EQ(after.Get(VR::BuildingValue), 77);
+}
+
+// Without a performance point in either direction (a step of 0 in X or in
+// Y alone is enough) the block prints the collapse sentence under its title
+// and nothing more: no level is decided, the level of an earlier run stays,
+// and the stored result code keeps its former value.
+TEST_F(PerformanceDecisionOnDemo, NoPerformancePointDecidesNothing) {
+    const struct {
+        std::int32_t x, y;
+    } cases[] = {{0, 5}, {5, 0}, {0, 0}};
+    for (const auto& c : cases) {
+        VR smx;
+        rt::Get(model::VerticalRebarFileNo, 1, smx);
+        smx.Set(VR::BuildingValue, 77);
+        rt::Put(model::VerticalRebarFileNo, 1, smx);
+        NonlinearReport.PerformanceLevel = 3;
+        NonlinearReport.BeamZoneMaxShare[2] = 0.25;  // a life-safety building, had it a point
+        in.PerformancePointStepX = c.x;
+        in.PerformancePointStepY = c.y;
+        std::string text;
+        EXPECT_EQ(Decide(text), 3) << c.x << " " << c.y;
+        std::vector<std::string> lines = Lines(text);
+        const auto title = std::find(lines.begin(), lines.end(), " BUILDING PERFORMANCE RESULTS AT DD2 GROUND MOTION LEVEL:");
+        ASSERT_NE(title, lines.end()) << text;
+        std::vector<std::string> rest(title + 1, lines.end());
+        while (!rest.empty() && rest.back().empty()) rest.pop_back();
+        EXPECT_EQ(rest, std::vector<std::string>{" The structure collapsed before the required performance was achieved."}) << text;
+        rt::Get(model::VerticalRebarFileNo, 1, smx);
+        EXPECT_EQ(smx.Get(VR::BuildingValue), 77) << c.x << " " << c.y;
+    }
+}
+
+// The assessment purpose of the settings store: 1 (a storey addition) gives
+// the life-safety verdict of a storey addition whatever the spectrum
+// multiplier, where no ground-motion verdict of the newer code takes its
+// place (DD4); at DD2 that verdict does. Without the setting the verdict
+// follows the multiplier.
+TEST_F(PerformanceDecisionOnDemo, AStoreyAdditionAtLifeSafety) {
+    const std::string addition = " Limited damage performans zone, additional story can be done.";
+    const std::string sufficient = " Controlled damage performans zone case, Retrofit is sufficient.";
+    const std::string mayNeed = " Controlled damage performans zone case, can need Resistance.";
+    const std::string dd2 = " Limited damage performans zone, DD2 advanced performance target goal achieved.";
+    const struct {
+        const char* stored;
+        std::int32_t ground;
+        float multiplier;
+        std::string verdict;
+    } cases[] = {
+        {nullptr, 4, 1.0f, sufficient}, {nullptr, 4, 0.5f, mayNeed}, {"1", 4, 1.0f, addition},
+        {"1", 4, 0.5f, addition},       {"2", 4, 1.0f, sufficient},  {"1", 2, 0.5f, dd2},
+    };
+    for (const auto& c : cases) {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        if (c.stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "AssessmentPurpose", c.stored);
+        model::LoadNamedSettingsFromStore();
+        in.StoreyAdditionOption = DecisionInputsOfProject().StoreyAdditionOption;
+        EXPECT_EQ(in.StoreyAdditionOption, c.stored ? std::atoi(c.stored) : 0);
+        NonlinearReport = NonlinearReportState{};
+        NonlinearReport.BeamZoneMaxShare[2] = 0.25;
+        NonlinearReport.WorstVerticalZone = 3;
+        NonlinearReport.WorstVerticalMember = 1;
+        NonlinearReport.RetrofitMemberCount = 1;
+        in.GroundMotionLevel = c.ground;
+        in.SpectrumMultiplier = c.multiplier;
+        std::string text;
+        EXPECT_EQ(Decide(text), 2) << (c.stored ? c.stored : "-") << " " << c.ground;
+        const std::vector<std::string> lines = Lines(text);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.verdict), lines.end()) << text;
+        if (c.verdict != addition) {
+            EXPECT_EQ(std::find(lines.begin(), lines.end(), addition), lines.end()) << text;
+        }
+    }
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
 }
 
 }  // namespace

@@ -36,8 +36,11 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 #include "support/report_value.h"
 #include "tools/demo/demo_masonry_walls.h"
 #include "common/helpers/materials_state.h"
@@ -505,6 +508,116 @@ TEST(StrainReportNote, BehaviourFactorByBuildingKind) {
     common::Language.EnglishFlag = 0;
     EXPECT_EQ(BehaviourNoteText(2, 1, 2.5f), "YAPI LINEER KAPASİTE HESABINDA R=2.5 ALINARAK ÇÖZÜM YAPILMIŞTIR.");
 }
+
+// The plain-bar rule of the settings store's "PlainBarOption" on the
+// report's beam, column and wall-panel tables: with the option 1 or more
+// and a main steel strength of the class table below 3200 kg/cm², every
+// printed steel strain is 1.5 times the one without the option, except a
+// column's with a jacket; otherwise it stays. The demo's members are S220
+// (2200); the class table's value is also set to 3199, 3200 and 4200, and
+// the design method to 0, under which the design strength of S420 is
+// 100 x Int(4200 / ((4200 - 2200) / 7000 + 1.57) / 100) = 2200: the class
+// table's 4200 still makes no plain bars. The strains are printed with three decimals, so a
+// raised one lies within 0.0005 (1 + 1.5) of 1.5 times the plain one.
+struct PlainBarStoreCase {
+    const char* stored;  // the option in the store
+    float strength;      // the class table's value, 0 for the demo's 2200
+    double factor;
+    int designMethod = -1;  // -1 the demo's
+};
+
+class PlainBarOnStrainTables : public StrainReportOnDemo, public ::testing::WithParamInterface<PlainBarStoreCase> {
+protected:
+    void TearDown() override {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        model::LoadNamedSettingsFromStore();
+        StrainReportOnDemo::TearDown();
+    }
+    // Member kind ('B', 'C', 'P'), jacketed or not, and the printed steel
+    // strain of every end row of the beam and the column and panel tables.
+    struct EndStrain {
+        char kind;
+        bool jacket;
+        double strain;
+    };
+    std::vector<EndStrain> Strains(const char* stored) {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        if (stored) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "PlainBarOption", stored);
+        model::LoadNamedSettingsFromStore();
+        common::Language.EnglishFlag = 1;
+        const std::string text = PrintText([] { PrintStrainPerformanceReport(0); });
+        const std::size_t beams = text.find("BEAMS PLASTIC HINGE STRAIN CHORDS CAPACITY");
+        const std::size_t columns = text.find("COLUMNS PLASTIC HINGE STRAIN CHORDS CAPACITY", beams);
+        EXPECT_NE(beams, std::string::npos);
+        EXPECT_NE(columns, std::string::npos);
+        std::vector<EndStrain> out;
+        char kind = 'B';
+        bool jacket = false;
+        for (const std::string& line : Lines(text.substr(beams))) {
+            std::vector<std::string> cells;
+            for (std::size_t at = 0, next; at <= line.size(); at = next + 1) {
+                next = line.find('\xA1', at);
+                if (next == std::string::npos) next = line.size();
+                cells.push_back(line.substr(at, next - at));
+            }
+            if (cells.size() < 12 || !cells[0].empty()) continue;
+            // A member's first row ends its name with a mark: ">k" a beam,
+            // ">s" a column, ">p" a panel.
+            const std::size_t mark = cells[1].rfind('>');
+            if (mark != std::string::npos && mark + 2 < cells[1].size() && cells[1][mark + 1] != 'k') {
+                kind = cells[1][mark + 1] == 's' ? 'C' : 'P';
+                jacket = false;
+                if (kind == 'C') {
+                    const int number = std::stoi(cells[1].substr(mark + 2));
+                    for (int c = 1; c <= model::Model.ColumnTotal; ++c)
+                        if (model::Model.ColumnTable[c].Number == number) {
+                            model::VerticalMemberRecord r;
+                            rt::Get(model::ColumnFileNo, c, r);
+                            jacket = r.Get(model::VerticalMemberRecord::LinkedMember) != 0;
+                        }
+                }
+            }
+            const bool beamRow = cells[3] == "Lft" || cells[3] == "Rgt";
+            const bool columnRow = cells[3] == "X top" || cells[3] == "X bot" || cells[3] == "Y top" || cells[3] == "Y alt";
+            if (beamRow && kind == 'B') out.push_back({'B', false, std::stod(cells[10])});
+            else if (columnRow && kind != 'B') out.push_back({kind, jacket, std::stod(cells[11])});
+        }
+        return out;
+    }
+};
+
+TEST_P(PlainBarOnStrainTables, TheSteelStrainsOfThePlainBarRule) {
+    const PlainBarStoreCase& k = GetParam();
+    auto& table = common::Materials.SteelClassStrength;
+    std::vector<int> plainClasses;
+    for (int c = 0; c <= 5; ++c)
+        if (table[c] == 2200) plainClasses.push_back(c);
+    ASSERT_FALSE(plainClasses.empty()) << "the demo's steel is S220";
+    if (k.strength > 0)
+        for (int c : plainClasses) table[c] = k.strength;
+    const std::int16_t method = common::Materials.DesignMethod;
+    if (k.designMethod >= 0) common::Materials.DesignMethod = static_cast<std::int16_t>(k.designMethod);
+    const std::vector<EndStrain> plain = Strains(nullptr), raised = Strains(k.stored);
+    for (int c : plainClasses) table[c] = 2200;
+    common::Materials.DesignMethod = method;
+    ASSERT_EQ(plain.size(), raised.size());
+    int counted[3] = {};
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const EndStrain& a = plain[i];
+        const double f = a.kind == 'C' && a.jacket ? 1.0 : k.factor;
+        EXPECT_NEAR(raised[i].strain, f * a.strain, 0.00125) << a.kind << " row " << i;
+        if (a.strain > 0.1) ++counted[a.kind == 'B' ? 0 : a.kind == 'C' ? 1 : 2];
+    }
+    EXPECT_GT(counted[0], 8);
+    EXPECT_GT(counted[1], 8);
+    EXPECT_GT(counted[2], 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, PlainBarOnStrainTables,
+                         ::testing::Values(PlainBarStoreCase{"1", 0, 1.5}, PlainBarStoreCase{"2", 0, 1.5},
+                                           PlainBarStoreCase{"0", 0, 1.0}, PlainBarStoreCase{"1", 3199, 1.5},
+                                           PlainBarStoreCase{"1", 3200, 1.0}, PlainBarStoreCase{"1", 4200, 1.0},
+                                           PlainBarStoreCase{"1", 4200, 1.0, 0}, PlainBarStoreCase{"1", 0, 1.5, 0}));
 
 }  // namespace
 }  // namespace dralip::test
