@@ -67,8 +67,9 @@ double SlendernessEta(double hdt) {
     return EtaTable[q] + (hdt - (2 * q + 4)) * (EtaTable[q + 1] - EtaTable[q]) / 2;
 }
 
-double SlenderFactor(int seismicCode, bool riskRulesTbdy, double hdt, bool slabsOnBothSides) {
-    if (seismicCode != 6 && seismicCode != 8) return SlendernessCa(hdt);
+double SlenderFactor(int seismicCode, bool riskRulesTbdy, double hdt, bool slabsOnBothSides, SlendernessRules rules) {
+    const bool newer = seismicCode == 6 || seismicCode == 8 || (seismicCode == 9 && rules.NinthCodeTakesNewerFactors);
+    if (!newer) return SlendernessCa(hdt);
     if (riskRulesTbdy) return SlendernessEta(hdt);
     return SlendernessLambda(hdt * (slabsOnBothSides ? 0.75 : 1.0));
 }

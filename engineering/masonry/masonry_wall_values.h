@@ -61,10 +61,20 @@ double AreaOverHeight(double a, double hs);
 double SlendernessCa(double hdt);      // 1 up to 6, down to 0.51 at 24, 0.51 beyond
 double SlendernessLambda(double hdt);  // 1, 0.8, 0.7 up to 6, 10, 15; 0 beyond
 double SlendernessEta(double hdt);     // the eta table, 1 at 6 to 0.51 at 24
-// The factor a segment keeps: Ca below code index 6 and for codes 7 and 9;
-// for codes 6 and 8 lambda, with Hd/t times 0.75 when the wall has slabs on
-// both sides, or eta under the risky-building rules (Hd/t as it is).
-double SlenderFactor(int seismicCode, bool riskRulesTbdy, double hdt, bool slabsOnBothSides);
+// Which seismic codes take the newer slenderness factors: the viewer's
+// report codes 6 and 8, the printed report the codes of the newer spectrum
+// (6, 8 and 9).
+struct SlendernessRules {
+    bool NinthCodeTakesNewerFactors = false;
+};
+inline constexpr SlendernessRules ViewerSlendernessRules{false};
+inline constexpr SlendernessRules PrintedSlendernessRules{true};
+
+// The factor a segment keeps: Ca below code index 6 and for the other codes
+// the rules leave to it; for the newer codes lambda, with Hd/t times 0.75
+// when the wall has slabs on both sides, or eta under the risky-building
+// rules (Hd/t as it is).
+double SlenderFactor(int seismicCode, bool riskRulesTbdy, double hdt, bool slabsOnBothSides, SlendernessRules rules);
 
 // The slenderness limit of the axial check: 25, 20, 16 by Sd1 (0.25 and 0.4
 // compared in single precision) for a storey below the top one or a

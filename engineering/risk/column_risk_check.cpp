@@ -45,10 +45,10 @@ bool ParticipationRule(double storeyDrift, bool matches, double participation, b
 
 }  // namespace
 
-std::int32_t ElongatedColumnOrientation(double bx, double by, std::int32_t stored, const ColumnRiskRules& rules) {
+std::int32_t ElongatedColumnOrientation(double bx, double by, std::int32_t stored) {
     if (bx >= 5 * by) return 1;
     if (by >= 5 * bx) return 2;
-    return rules.KeepOrientationWhenNotElongated ? stored : 0;
+    return stored;
 }
 
 std::array<double, 5> RecordShearDemands(const VM& rec, double n, double factorX, double factorY) {

@@ -26,20 +26,16 @@ struct ColumnRiskRules {
     bool JacketSteelFromPartner = true;
     // The factor on a jacket's moment capacity.
     double JacketCapacityFactor = 0.9;
-    // Under the elongated-columns option a rectangle that is not elongated
-    // keeps the wall-like orientation the column table holds (else it is
-    // stored as 0, an ordinary column).
-    bool KeepOrientationWhenNotElongated = true;
 };
 
 // The viewer's report and the printed check.
-inline constexpr ColumnRiskRules ViewerColumnRiskRules{true, 0.9, true};
-inline constexpr ColumnRiskRules PrintedColumnRiskRules{false, 1.0, false};
+inline constexpr ColumnRiskRules ViewerColumnRiskRules{true, 0.9};
+inline constexpr ColumnRiskRules PrintedColumnRiskRules{false, 1.0};
 
 // The wall-like orientation a rectangle bx × by takes under the
 // elongated-columns option: 1 when bx >= 5 by, 2 when by >= 5 bx, else the
-// stored one or 0 by the rules.
-std::int32_t ElongatedColumnOrientation(double bx, double by, std::int32_t stored, const ColumnRiskRules& rules);
+// one its section geometry gave it (`stored`).
+std::int32_t ElongatedColumnOrientation(double bx, double by, std::int32_t stored);
 
 // The shear demands of rows 1..4 of a wall-like member from its own record:
 // |V_G + n V_Q| + |V_E| times the direction's factor (X for rows 1 and 2,

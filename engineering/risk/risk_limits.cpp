@@ -1,5 +1,6 @@
 #include "engineering/risk/risk_limits.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/helpers/axis_geometry.h"
@@ -35,6 +36,13 @@ std::int32_t HeightClass(std::int32_t ns, double ht) {
 float EtaFactor(std::int32_t storeysAboveBasement, bool modalAnalysis) {
     if (modalAnalysis) return 1.0f;
     return storeysAboveBasement <= 2 ? 1.0f : 0.85f;
+}
+
+std::int32_t CriticalStorey(double basementX, double basementY, std::int32_t selected, CriticalStoreyRules rules) {
+    if (selected > 0) return selected;
+    const auto x = static_cast<std::int32_t>(std::nearbyint(basementX + 1));
+    const auto y = static_cast<std::int32_t>(std::nearbyint(basementY + 1));
+    return rules.LowerGoverns ? std::min(x, y) : std::max(x, y);
 }
 
 double StoreyLimitShare(double q) {

@@ -18,6 +18,20 @@ std::int32_t HeightClass(std::int32_t ns, double ht);
 // modal analysis), else 0.85.
 float EtaFactor(std::int32_t storeysAboveBasement, bool modalAnalysis);
 
+// How the two programs pick the critical storey from the two directions: the
+// printed check lets the lower storey govern, the viewer's report takes the
+// first storey above the basements of both directions (the higher one).
+struct CriticalStoreyRules {
+    bool LowerGoverns = true;
+};
+inline constexpr CriticalStoreyRules PrintedCriticalStoreyRules{true};
+inline constexpr CriticalStoreyRules ViewerCriticalStoreyRules{false};
+
+// The critical storey: the storey above the last basement row of X or of Y
+// (basement counts rounded to whole storeys), as the rules choose between
+// the two; a stored choice above 0 replaces it.
+std::int32_t CriticalStorey(double basementX, double basementY, std::int32_t selected, CriticalStoreyRules rules);
+
 // The storey's share limit Ct from sigma/fcm: 0.35 below 0.1, falling straight
 // to 0 at 0.65, 0 above.
 double StoreyLimitShare(double stressRatio);

@@ -20,14 +20,16 @@ struct Motion {
     double u = 0, r = 0, reference = 0;
 };
 
+// A mode the modal results do not hold has no shape: its values are 0.
 const std::vector<double>& ModeShape(std::int32_t mode) {
+    static const std::vector<double> none;
     const auto& shapes = model::SeismicResults.Shape;
-    if (mode < 1 || static_cast<std::size_t>(mode) >= shapes.size()) throw rt::VbError(9);
+    if (mode < 1 || static_cast<std::size_t>(mode) >= shapes.size()) return none;
     return shapes[static_cast<std::size_t>(mode)];
 }
 
 double ShapeValue(const std::vector<double>& shape, std::int64_t k) {
-    if (k < 1 || static_cast<std::size_t>(k) >= shape.size()) throw rt::VbError(9);
+    if (k < 1 || static_cast<std::size_t>(k) >= shape.size()) return 0;
     return shape[static_cast<std::size_t>(k)] / 10;
 }
 

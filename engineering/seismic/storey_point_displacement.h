@@ -20,7 +20,8 @@ namespace engineering::seismic {
 // earthquake, 13/14 X and Y wind, 15 thermal, 16 the construction stages,
 // 17..20 the infill-wall analysis, 21..24 the capacity moments, 25 and
 // above mode case - 24. Row 0 (the ground) never moves; a row beyond 1111
-// or a mode beyond those read raises error 9.
+// raises error 9; a case no rule names, or a mode beyond those read, moves
+// nothing.
 float StoreyPointDisplacementX(double x, double y, std::int32_t row, std::int32_t loadCase);
 float StoreyPointDisplacementY(double x, double y, std::int32_t row, std::int32_t loadCase);
 

@@ -118,7 +118,7 @@ constexpr NamedSetting Rows[] = {
 
     // Column and wall design.
     {"ColumnAutoWallClassification", 0, "column and wall bar design: wall-like sections found by their sides"},
-    {"ColumnUseCriticalHeight", 0, "column and wall bar design, and the quantity run's end zones of wall-like columns: 1 the critical-height file's rule (the factors within the critical height)"},
+    {"ColumnUseCriticalHeight", 0, "column and wall bar design, the quantity run's end zones of wall-like columns and the printed balanced plastic shear's wall pieces: 1 the critical-height file's rule (the factors within the critical height; a wall piece only with both heights known)"},
     {"ColumnUseHeightTransition", 0, "column and wall bar design: end zones taper off above the critical height"},
     {"ColumnMinEndRowBars", 2, "column and wall bar layout: least bars of an end row"},
     {"ColumnEarlyStopOption", 0, "column and wall bar design: the case loop stops at the first sufficient case"},

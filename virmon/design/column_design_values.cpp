@@ -19,6 +19,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/existing_members_option.h"
+#include "model/settings/critical_height_option.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
@@ -94,7 +95,7 @@ void LoadVerticalDesignOptions() {
     o.BarSteelClass = common::Materials.BeamColumnSteelClass;
     o.RetrofitProject = model::RetrofitProject(model::Model);
     o.AutoWallClassification = model::NamedSettingWhole("ColumnAutoWallClassification");
-    o.UseCriticalHeight = model::NamedSettingWhole("ColumnUseCriticalHeight");
+    o.UseCriticalHeight = model::CriticalHeightOption();
     o.UseHeightTransition = model::NamedSettingWhole("ColumnUseHeightTransition");
     o.MinEndRowBars = model::NamedSettingWhole("ColumnMinEndRowBars");
     // The second value after the diameters of the project's bar table: 1

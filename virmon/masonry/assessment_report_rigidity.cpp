@@ -144,7 +144,7 @@ void RigidityCentre(Run& run) {
                 rt::Get(model::BeamFileNo, p.BeamNo, bea);
                 slabsBoth = bea.Get(model::BeamRecord::LeftSlab) > 0 && bea.Get(model::BeamRecord::RightSlab) > 0;
             }
-            p.SlenderFactor = static_cast<float>(SlenderFactor(run.Code, a.RiskRulesTbdy, hdt, slabsBoth));
+            p.SlenderFactor = static_cast<float>(SlenderFactor(run.Code, a.RiskRulesTbdy, hdt, slabsBoth, engineering::masonry::ViewerSlendernessRules));
             // The row.
             std::string label = "W" + FieldNum(static_cast<double>(p.SegNo), 3, 0);
             label.resize(5, ' ');

@@ -147,7 +147,7 @@ void CheckColumnRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
         SectionTieLegs(c, numberInStorey, k.Area, k.LegsX, k.LegsY, k.Bx, k.By, wallFlag);
         auto& direction = model::PreparedMembers.Columns[c].WallDirection;
         if (elongated == 1 && kind == 1) {
-            direction = static_cast<std::int16_t>(er::ElongatedColumnOrientation(k.Bx, k.By, direction, er::ViewerColumnRiskRules));
+            direction = static_cast<std::int16_t>(er::ElongatedColumnOrientation(k.Bx, k.By, direction));
             if (direction > 0 && wallFlag == 0) SectionTieLegs(c, numberInStorey, k.Area, k.LegsX, k.LegsY, k.Bx, k.By, wallFlag);
         }
         k.WallLike = wallFlag == 1;

@@ -181,9 +181,8 @@ void WriteRiskBuildingData(ReportLines& out, const RiskyReportInputs& in, ZovMai
     r.StoreysAboveBasementY = rt::CLng(in.StoreyCount - in.BasementStoreysY);
     r.EtaX = engineering::risk::EtaFactor(r.StoreysAboveBasementX, in.ModalAnalysis == 1);
     r.EtaY = engineering::risk::EtaFactor(r.StoreysAboveBasementY, in.ModalAnalysis == 1);
-    r.CriticalStorey = rt::CLng(in.BasementStoreysX + 1);
-    if (in.BasementStoreysY + 1 > in.BasementStoreysX + 1) r.CriticalStorey = rt::CLng(in.BasementStoreysY + 1);
-    if (in.CriticalStoreyChoice > 0) r.CriticalStorey = in.CriticalStoreyChoice;
+    r.CriticalStorey = engineering::risk::CriticalStorey(in.BasementStoreysX, in.BasementStoreysY, in.CriticalStoreyChoice,
+                                                         engineering::risk::ViewerCriticalStoreyRules);
     RiskyResults.CeX = r.EtaX * in.Rx;
     RiskyResults.CeY = r.EtaY * in.Ry;
 

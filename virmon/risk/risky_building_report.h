@@ -172,13 +172,6 @@ RiskLimits WallLikeRiskLimits(std::int32_t riskClass, double axialRatio, double 
 // to 2000) it runs along Y (orientation 2), else along X (1).
 void PanelPlanSize(std::int32_t axisId, double thickness, double axisLength, double e1, double e2, double& bx, double& by,
                    std::int32_t& orientation);
-// A wall panel's web bars and shear capacities (t) in X and Y.
-struct WallPanelShear {
-    double Diameter = 6, Spacing = 20;  // as taken: at least 6 mm; the second spacing, else 20 cm, for 0
-    double LegsX = 2, LegsY = 2, AshX = 0, AshY = 0, VrX = 0, VrY = 0;
-};
-WallPanelShear WallPanelShearCapacity(double bx, double by, double ac, double diameter, double spacing, double spacing2,
-                                      double fctm, double fywm, double dataLevel);
 // The earthquake factor of a wall panel's shear demand: Ce, at most R / 2
 // (compared in single precision).
 double WallShearFactor(float ce, double r);

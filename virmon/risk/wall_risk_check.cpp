@@ -15,6 +15,7 @@
 #include "common/helpers/number_text.h"
 #include "engineering/risk/column_risk_check.h"
 #include "engineering/risk/risk_row_forces.h"
+#include "engineering/risk/wall_panel_shear.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -80,21 +81,6 @@ void PanelPlanSize(std::int32_t axisId, double thickness, double axisLength, dou
     }
 }
 
-WallPanelShear WallPanelShearCapacity(double bx, double by, double ac, double diameter, double spacing, double spacing2,
-                                      double fctm, double fywm, double dataLevel) {
-    WallPanelShear w;
-    const double vc = 0.65 * fctm * ac / 1000;
-    w.Diameter = diameter < 6 ? 6 : diameter;
-    w.Spacing = spacing != 0 ? spacing : spacing2 != 0 ? spacing2 : 20;
-    if (bx > by) w.LegsY = std::floor(bx / (2.5 * w.Diameter)) + 1;
-    else w.LegsX = std::floor(by / (2.5 * w.Diameter)) + 1;
-    w.AshX = w.LegsX * 0.00785 * w.Diameter * w.Diameter;
-    w.AshY = w.LegsY * 0.00785 * w.Diameter * w.Diameter;
-    w.VrX = (vc + w.AshX * bx * fywm / w.Spacing / 1000) * dataLevel;
-    w.VrY = (vc + fywm * w.AshY * by / w.Spacing / 1000) * dataLevel;
-    return w;
-}
-
 double WallShearFactor(float ce, double r) { return ce <= static_cast<float>(r / 2.0) ? ce : r / 2.0; }
 
 void CheckShearWallRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
@@ -141,8 +127,9 @@ void CheckShearWallRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
             const double height = wall.Get(VM::Height);
 
             // Shear capacity.
-            const WallPanelShear shear = WallPanelShearCapacity(bx, by, ac, bars.Get(VR::TieDiameter), bars.Get(VR::TieSpacing),
-                                                                bars.Get(VR::TieSpacingConfined), fctm, fywm, in.DataLevelFactor);
+            const engineering::risk::WallPanelShear shear = engineering::risk::WallPanelShearCapacity(
+                bx, by, ac, bars.Get(VR::TieDiameter), bars.Get(VR::TieSpacing), bars.Get(VR::TieSpacingConfined), fctm, fywm,
+                in.DataLevelFactor, engineering::risk::ViewerWallPanelShearRules);
             const double phi = shear.Diameter, s = shear.Spacing;
             const double legsX = shear.LegsX, legsY = shear.LegsY, ashX = shear.AshX, ashY = shear.AshY;
             const double vrX = shear.VrX, vrY = shear.VrY;

@@ -77,12 +77,6 @@ std::int32_t JacketLayers(std::int32_t code) {
     return c / 100 + c % 100;
 }
 
-double PierSlendernessFactor(int newSpectrum, int elastic, double lambda, bool restrainedBothSides) {
-    if (newSpectrum != 1) return engineering::masonry::SlendernessCa(lambda);
-    if (elastic == 1) return engineering::masonry::SlendernessEta(lambda);
-    return engineering::masonry::SlendernessLambda(restrainedBothSides ? lambda * 0.75 : lambda);
-}
-
 std::int32_t SeismicRows() { return std::min<std::int32_t>(common::NumberText.SeismicStoreyCount, MaxRows); }
 
 double RowLevel(std::int32_t r) {

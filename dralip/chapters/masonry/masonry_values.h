@@ -65,10 +65,5 @@ double RowLiveLoadFactor(std::int32_t r);
 // The two face thicknesses of a jacket code |c| = 100 a + b added: a + b (cm).
 std::int32_t JacketLayers(std::int32_t code);
 
-// The slenderness factor of a pier of the printed report: Ca below the new
-// spectrum; under it, with the elastic analysis the eta table, otherwise the
-// stepped factor of lambda (times 0.75 when the wall is restrained on both
-// sides).
-double PierSlendernessFactor(int newSpectrum, int elastic, double lambda, bool restrainedBothSides);
 
 }  // namespace dralip::masonry

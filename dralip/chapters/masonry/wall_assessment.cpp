@@ -247,7 +247,8 @@ void PrintPierRigidityCentre() {
                 rt::Get(model::BeamFileNo, p.BeamNo, bea);
                 restrained = bea.Get(model::BeamRecord::LeftSlab) > 0 && bea.Get(model::BeamRecord::RightSlab) > 0;
             }
-            p.SlendernessFactor = static_cast<float>(PierSlendernessFactor(nsc, elastic, lambda, restrained));
+            p.SlendernessFactor = static_cast<float>(engineering::masonry::SlenderFactor(
+                code, elastic == 1, lambda, restrained, engineering::masonry::PrintedSlendernessRules));
             // The row.
             const std::string name = common::ElementName(Model.BeamTable[p.BeamNo].Number, Model.BeamDivisor) + "   ";
             std::string label = "W" + FieldNum(static_cast<double>(p.PierNo), 3, 0);
@@ -295,18 +296,17 @@ void PrintPierRigidityCentre() {
                    FieldNum(aty, 6, 2) + "m²  Xr=äKy·X/äKy=" + Quotient(sumKyX, sumKy, 7, 2) + "m           Yr=äKx·Y/äKx=" +
                    Quotient(sumKxY, sumKx, 7, 2) + "m");
         if (area > 0) {
+            // One line per direction.
             if (code == 5) {
-                std::string line;
                 for (int d = 1; d <= 2; ++d) {
                     const double L = s.StoreyWallLengthSums[d][r], ratio = L / area;
-                    line += d == 1 ? LangText("   äLx/Akat=", "   äLx/Asto=") : LangText("     äLy/Akat=", "     äLy/Asto=");
-                    line += common::FormatNum(L, "####0.0#") + "/" + common::FormatNum(area, "####0.0#") + "=" +
-                            common::FormatNum(ratio, "##0.000") + (ratio >= 0.2 * Model.ImportanceFactor ? " > 0.2×I ò" : " < 0.2×I ñ");
+                    ReportLine((d == 1 ? LangText("   äLx/Akat=", "   äLx/Asto=") : LangText("     äLy/Akat=", "     äLy/Asto=")) +
+                               common::FormatNum(L, "####0.0#") + "/" + common::FormatNum(area, "####0.0#") + "=" +
+                               common::FormatNum(ratio, "##0.000") + (ratio >= 0.2 * Model.ImportanceFactor ? " > 0.2×I ò" : " < 0.2×I ñ"));
                 }
-                ReportLine(line);
             } else {
-                ReportLine(LangText("   äAtx/Akat=", "   äAtx/Asto=") + common::FormatNum(atx / area, "###0.0##") +
-                           LangText("    äAty/Akat=", "    äAty/Asto=") + common::FormatNum(aty / area, "###0.0##"));
+                ReportLine(LangText("   äAtx/Akat=", "   äAtx/Asto=") + common::FormatNum(atx / area, "###0.0##"));
+                ReportLine(LangText("    äAty/Akat=", "    äAty/Asto=") + common::FormatNum(aty / area, "###0.0##"));
             }
         }
         Engine.LineY += 3;

@@ -33,6 +33,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
+#include "model/settings/critical_height_option.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -214,7 +215,7 @@ void PrintColumnShearBalancedCapacity(std::int32_t c, std::array<double, 5>& she
     const bool masonry = MasonryKind(e.MaterialNumber);
     const double n = m.LiveLoadFactor;
     const bool rules2019 = model::Options.SeismicCodeIndex() > 5;
-    if (wallFlag > 0 && !masonry && (model::ResultFiles.HcrPresent != 1 || CriticalHeightKnown(position))) {
+    if (wallFlag > 0 && !masonry && (model::CriticalHeightOption() != 1 || CriticalHeightKnown(position))) {
         const double fX = rules2019 ? m.BehaviourFactorX / 2.0 : std::min<double>(RiskForceMultiplierX, m.BehaviourFactorX / 2.0);
         const double fY = rules2019 ? m.BehaviourFactorY / 2.0 : std::min<double>(RiskForceMultiplierY, m.BehaviourFactorY / 2.0);
         const double gx = std::fabs(rec.Get(VM::ShearX, 1) + n * rec.Get(VM::ShearX, 2));

@@ -146,11 +146,6 @@ void PrintRiskBuildingData() {
     dralip::Engine.LineY += 5;
 }
 
-std::int32_t CriticalStoreyOf(std::int32_t criticalX, std::int32_t criticalY, std::int32_t selected) {
-    if (selected > 0) return selected;
-    return std::min(criticalX + 1, criticalY + 1);
-}
-
 void FindCriticalStorey() {
     const model::ProjectModel& p = model::Model;
     ReadReportSummary();
@@ -175,8 +170,9 @@ void FindCriticalStorey() {
     Risk.NY = p.StoreyCount - static_cast<std::int32_t>(b.BasementStoreysY);
     Risk.EtaX = engineering::risk::EtaFactor(Risk.NX, p.AnalysisMethod == 1);
     Risk.EtaY = engineering::risk::EtaFactor(Risk.NY, p.AnalysisMethod == 1);
-    Risk.CriticalStorey = std::clamp(
-        CriticalStoreyOf(static_cast<std::int32_t>(b.BasementStoreysX), static_cast<std::int32_t>(b.BasementStoreysY), p.Setting7_4), 0, 99);
+    Risk.CriticalStorey = std::clamp(engineering::risk::CriticalStorey(b.BasementStoreysX, b.BasementStoreysY, p.Setting7_4,
+                                                                       engineering::risk::PrintedCriticalStoreyRules),
+                                     0, 99);
     RiskForceMultiplierX = Risk.EtaX * p.BehaviourFactorX;
     RiskForceMultiplierY = Risk.EtaY * p.BehaviourFactorY;
     if (!Risk.Rules2019) {

@@ -51,7 +51,9 @@ struct RiskChapterState {
     std::int32_t PassIndex = 0;
     std::int32_t CheckedStorey = 0;
     std::int32_t StoreyRiskyFlag = 0;
-    std::int32_t RiskyPassBits = 0;
+    // The sum of 2^pass over the risky passes (up to 99 passes under the
+    // 2019 rules: a double holds every such power exactly).
+    double RiskyPassBits = 0;
     std::int32_t MomentExceedCount = 0, DriftExceedCount = 0;
     std::array<float, 5> StoreyShearTotal{}, ExceedingShearAny{}, ExceedingShearDrift{};  // 1..4: -X +X -Y +Y
     std::int32_t MissingRebarCount = 0;

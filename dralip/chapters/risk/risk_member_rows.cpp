@@ -34,6 +34,7 @@
 #include "engineering/risk/risk_wall_height.h"
 #include "engineering/risk/risk_limits.h"
 #include "engineering/risk/risk_row_forces.h"
+#include "engineering/risk/wall_panel_shear.h"
 #include "engineering/seismic/storey_point_displacement.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/existing_building_values.h"
@@ -326,8 +327,13 @@ void CheckStoreyColumns() {
         in.Kind = kind;
         const bool tableEntry = decltype(model::PreparedMembers.Columns)::InRange(c);
         if (elongated && kind == 1) {
-            wallFlag = er::ElongatedColumnOrientation(e.SizeX, e.SizeY, 0, er::PrintedColumnRiskRules);
-            if (tableEntry) model::PreparedMembers.Columns[c].WallDirection = static_cast<std::int16_t>(wallFlag);
+            // An elongated rectangle is a wall section, stored as such in
+            // the table; any other keeps the flag of its section geometry.
+            const std::int32_t sides = er::ElongatedColumnOrientation(e.SizeX, e.SizeY, 0);
+            if (sides != 0) {
+                wallFlag = sides;
+                if (tableEntry) model::PreparedMembers.Columns[c].WallDirection = static_cast<std::int16_t>(wallFlag);
+            }
         }
         in.WallLike = wallFlag != 0;
         // A wall-like column with or without its critical height takes its
@@ -493,23 +499,18 @@ void CheckStoreyWalls() {
         v.Fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
         v.Fctk = 1.106 * std::sqrt(std::max(0.0, v.Fck));
         v.Fyk = common::SteelStrength(common::Materials.CurrentSteelClass);
-        const double vc = 0.65 * v.Fctk * v.Ac / 1000;
-        v.Phi = std::max<double>(6, bars.Get(VR::TieDiameter));
-        v.S = bars.Get(VR::TieSpacing);
         v.Sc = bars.Get(VR::TieSpacingConfined);
-        if (v.Sc > 0 && v.Sc < v.S) v.S = v.Sc;
-        if (v.S == 0) v.S = 20;
-        if (v.DimX > v.DimY) {
-            v.LegsX = 2;
-            v.LegsY = std::floor(v.DimX / (2.5 * v.Phi)) + 1;
-        } else {
-            v.LegsY = 2;
-            v.LegsX = std::floor(v.DimY / (2.5 * v.Phi)) + 1;
-        }
-        v.AshX = v.LegsX * 0.00785 * v.Phi * v.Phi;
-        v.AshY = v.LegsY * 0.00785 * v.Phi * v.Phi;
-        v.VrX = (vc + v.AshX * v.DimX * v.Fyk / v.S / 1000) * model::KnowledgeLevelFactor(m);
-        v.VrY = (vc + v.AshY * v.DimY * v.Fyk / v.S / 1000) * model::KnowledgeLevelFactor(m);
+        const er::WallPanelShear shear =
+            er::WallPanelShearCapacity(v.DimX, v.DimY, v.Ac, bars.Get(VR::TieDiameter), bars.Get(VR::TieSpacing), v.Sc, v.Fctk, v.Fyk,
+                                       model::KnowledgeLevelFactor(m), er::PrintedWallPanelShearRules);
+        v.Phi = shear.Diameter;
+        v.S = shear.Spacing;
+        v.LegsX = shear.LegsX;
+        v.LegsY = shear.LegsY;
+        v.AshX = shear.AshX;
+        v.AshY = shear.AshY;
+        v.VrX = shear.VrX;
+        v.VrY = shear.VrY;
         PanelShearDemands(v, wall);
         v.Hw = stackHw;
         v.Lw = stackLw;

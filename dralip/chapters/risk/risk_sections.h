@@ -9,10 +9,6 @@ namespace risk {
 
 // The building data block: title, classes, factors, materials, notes.
 void PrintRiskBuildingData();
-// The critical storey of the check: the storey above the analysis critical
-// storey of X, or of Y when that is lower; a storey the user selected (above
-// 0) instead.
-std::int32_t CriticalStoreyOf(std::int32_t criticalX, std::int32_t criticalY, std::int32_t selected);
 
 // The shear-wall shares, the storey floor areas, eta, the critical storey
 // and the force multipliers; the 2013 critical storey line.

@@ -378,7 +378,7 @@ void PrintStoreyResults() {
         StoreyForceSums(3, s) + StoreyForceSums(4, s) > 0) {
         line = LangText("Risk durumu : Karma yapı sonucu belirlenecektir", "Risk status : Karma structure result will be determined");
     } else if (r.StoreyRiskyFlag == 1) {
-        r.RiskyPassBits += 1 << r.PassIndex;
+        r.RiskyPassBits += std::ldexp(1.0, r.PassIndex);
         if (r.PassIndex >= 0 && r.PassIndex <= 99) StoreyForceSums(0, r.PassIndex) = 1;
         line = prefix + LangText("Riskli yapı kapsamına girmektedir.   ñ", "Risky building including   ñ");
         f[24] = LangText("Riskli yapı", "Risky building");

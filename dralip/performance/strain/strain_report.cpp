@@ -22,11 +22,7 @@
 #include "dralip/performance/strain/beam_hinge_table.h"
 #include "dralip/performance/strain/building_performance_tables.h"
 #include "dralip/performance/strain/impact_capacity_chapter.h"
-#include "dralip/chapters/masonry/masonry_state.h"
-#include "dralip/chapters/masonry/pier_table.h"
-#include "dralip/chapters/masonry/storey_shear_capacity.h"
-#include "dralip/chapters/masonry/wall_assessment.h"
-#include "dralip/chapters/masonry/wall_based_analysis.h"
+#include "dralip/chapters/masonry/masonry_report.h"
 #include "dralip/performance/strain/chord_rotation_picture.h"
 #include "dralip/performance/strain/column_hinge_table.h"
 #include "dralip/performance/strain/concrete_damage_limit.h"
@@ -234,10 +230,7 @@ void PrintStrainClosingChapters(std::int16_t mode) {
     Engine.LineY += 4;
     PrintLine(heading, Engine.LineX, Engine.LineY, 10, 1);
     Engine.LineY += 4;
-    masonry::PrepareMasonryStoreyWalls();
-    if (masonry::Masonry.MasonryPierCount != 0) masonry::PrintMasonryWallAssessment(mode);
-    else masonry::PrintMasonryRigidityCentre(mode);
-    masonry::PrintMasonryStoreyShearCapacity(mode);
+    masonry::RunMasonryReport(mode, mode);
 }
 
 }  // namespace dralip::strain

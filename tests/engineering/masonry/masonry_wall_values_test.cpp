@@ -79,15 +79,20 @@ TEST(MasonryAssessmentValues, SlendernessFactors) {
 }
 
 TEST(MasonryAssessmentValues, TheFactorEachCodeKeeps) {
+    constexpr SlendernessRules viewer = ViewerSlendernessRules, printed = PrintedSlendernessRules;
     // Codes 6 and 8: lambda, Hd/t 12 becoming 9 with slabs on both sides.
-    EXPECT_NEAR(SlenderFactor(6, false, 12, true), 0.8, 1e-12);
-    EXPECT_NEAR(SlenderFactor(6, false, 12, false), 0.7, 1e-12);
-    EXPECT_NEAR(SlenderFactor(8, false, 12, true), 0.8, 1e-12);
-    // The risky-building rules: eta of Hd/t itself.
-    EXPECT_NEAR(SlenderFactor(6, true, 7.5, true), 0.965, 1e-9);
-    // Other codes: Ca.
-    for (int code : {0, 5, 7, 9}) EXPECT_NEAR(SlenderFactor(code, false, 12, true), SlendernessCa(12), 1e-12) << code;
-    EXPECT_NEAR(SlenderFactor(7, true, 12, true), SlendernessCa(12), 1e-12);
+    for (const SlendernessRules rules : {viewer, printed}) {
+        EXPECT_NEAR(SlenderFactor(6, false, 12, true, rules), 0.8, 1e-12);
+        EXPECT_NEAR(SlenderFactor(6, false, 12, false, rules), 0.7, 1e-12);
+        EXPECT_NEAR(SlenderFactor(8, false, 12, true, rules), 0.8, 1e-12);
+        // The risky-building rules: eta of Hd/t itself.
+        EXPECT_NEAR(SlenderFactor(6, true, 7.5, true, rules), 0.965, 1e-9);
+        // Other codes: Ca.
+        for (int code : {0, 5, 7}) EXPECT_NEAR(SlenderFactor(code, false, 12, true, rules), SlendernessCa(12), 1e-12) << code;
+    }
+    // Code 9: Ca on screen, lambda in print.
+    EXPECT_NEAR(SlenderFactor(9, false, 12, true, viewer), SlendernessCa(12), 1e-12);
+    EXPECT_NEAR(SlenderFactor(9, false, 12, true, printed), 0.8, 1e-12);
 }
 
 TEST(MasonryAssessmentValues, SlendernessLimitOfTheAxialCheck) {

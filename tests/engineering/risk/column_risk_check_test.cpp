@@ -109,15 +109,15 @@ TEST_F(ColumnRiskCheckTest, AJacketByEachRuleSet) {
     EXPECT_DOUBLE_EQ(viewer.LegsX, 2);
 }
 
-TEST(ColumnRiskOrientation, ElongatedColumnsByEachRuleSet) {
+// 150 >= 5 x 25 and 125 >= 5 x 25 are wall-like; 120 < 125 is not, so a
+// 25 x 120 keeps what its section geometry gave it (0, or 2 for a column
+// the table holds as a wall along Y; 1 along X).
+TEST(ColumnRiskOrientation, ElongatedColumnsOrTheFlagOfTheSection) {
     struct Case {
         double bx, by;
-        std::int32_t stored, viewer, printed;
-    } cases[] = {{150, 25, 0, 1, 1}, {25, 150, 0, 2, 2}, {25, 120, 0, 0, 0}, {25, 120, 2, 2, 0}, {125, 25, 0, 1, 1}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(ElongatedColumnOrientation(c.bx, c.by, c.stored, ViewerColumnRiskRules), c.viewer) << c.bx << "x" << c.by;
-        EXPECT_EQ(ElongatedColumnOrientation(c.bx, c.by, c.stored, PrintedColumnRiskRules), c.printed) << c.bx << "x" << c.by;
-    }
+        std::int32_t stored, expected;
+    } cases[] = {{150, 25, 0, 1}, {25, 150, 0, 2}, {25, 120, 0, 0}, {25, 120, 2, 2}, {120, 25, 1, 1}, {125, 25, 0, 1}, {25, 150, 1, 2}};
+    for (const Case& c : cases) EXPECT_EQ(ElongatedColumnOrientation(c.bx, c.by, c.stored), c.expected) << c.bx << "x" << c.by;
 }
 
 TEST(ColumnRiskShear, WallLikeDemandsFromTheRecord) {

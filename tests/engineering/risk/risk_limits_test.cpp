@@ -25,6 +25,26 @@ TEST(RiskEta, TwoStoreysAboveTheBasementOrModalKeepOne) {
     EXPECT_FLOAT_EQ(EtaFactor(3, false), 0.85f);
 }
 
+TEST(RiskCriticalStorey, ThePrinterTakesTheLowerTheViewerTheHigherStorey) {
+    // Basement rows X and Y: the storeys above them are X + 1 and Y + 1; the
+    // printed check keeps the lower, the viewer the higher; a stored choice
+    // above 0 wins in both.
+    struct Case {
+        double x, y;
+        int selected, printed, viewer;
+    } cases[] = {
+        {3, 1, 0, 2, 4},  // ten storeys, analysis critical storeys 3 and 1
+        {2, 3, 0, 3, 4},  // basements 2 and 3
+        {1, 3, 0, 2, 4},  {0, 0, 0, 1, 1}, {8, 8, 0, 9, 9},
+        {3, 1, 4, 4, 4},  // a user's storey 4
+        {2, 3, 2, 2, 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CriticalStorey(c.x, c.y, c.selected, PrintedCriticalStoreyRules), c.printed) << c.x << " " << c.y;
+        EXPECT_EQ(CriticalStorey(c.x, c.y, c.selected, ViewerCriticalStoreyRules), c.viewer) << c.x << " " << c.y;
+    }
+}
+
 TEST(RiskStoreyLimitShare, CtAtItsBreakpoints) {
     struct Case {
         double q, ct;

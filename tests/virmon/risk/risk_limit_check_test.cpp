@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/helpers/language_state.h"
+#include "engineering/risk/wall_panel_shear.h"
 #include "model/project/project_model.h"
 #include "virmon/risk/risky_building_check_table.h"
 #include "virmon/risk/risky_building_checks.h"
@@ -140,6 +141,10 @@ TEST_F(RiskCheckTableTest, JacketNotesAndDetailParts) {
 }
 
 TEST(WallPanelShear, SizesLegsAndFactorsWorkedByHand) {
+    const auto Capacity = [](double bx, double by, double ac, double phi, double s, double s2, double fct, double fyw, double level) {
+        return engineering::risk::WallPanelShearCapacity(bx, by, ac, phi, s, s2, fct, fyw, level,
+                                                         engineering::risk::ViewerWallPanelShearRules);
+    };
     double bx = 0, by = 0;
     std::int32_t orientation = 0;
     PanelPlanSize(2003, 25, 4.0, 0.15, 0.10, bx, by, orientation);
@@ -151,20 +156,20 @@ TEST(WallPanelShear, SizesLegsAndFactorsWorkedByHand) {
     EXPECT_NEAR(by, 425, 1e-9);
     EXPECT_EQ(orientation, 2);
     // bx 25, by 300, phi 8: legs Y 2, legs X Int(300 / 20) + 1 = 16; and the other way round.
-    WallPanelShear w = WallPanelShearCapacity(25, 300, 7500, 8, 20, 0, 17.5, 4200, 1.0);
+    engineering::risk::WallPanelShear w = Capacity(25, 300, 7500, 8, 20, 0, 17.5, 4200, 1.0);
     EXPECT_EQ(w.LegsY, 2);
     EXPECT_EQ(w.LegsX, 16);
     EXPECT_NEAR(w.AshX, 16 * 0.00785 * 64, 1e-12);
     // Vc = 0.65 17.5 7500 / 1000 = 85.3125; VsX = AshX 25 4200 / 20 / 1000.
     EXPECT_NEAR(w.VrX, 85.3125 + w.AshX * 25 * 4200 / 20 / 1000, 1e-9);
-    w = WallPanelShearCapacity(300, 25, 7500, 8, 20, 0, 17.5, 4200, 0.9);
+    w = Capacity(300, 25, 7500, 8, 20, 0, 17.5, 4200, 0.9);
     EXPECT_EQ(w.LegsX, 2);
     EXPECT_EQ(w.LegsY, 16);
     EXPECT_NEAR(w.VrY, (85.3125 + 4200 * w.AshY * 25 / 20 / 1000) * 0.9, 1e-9);
     // phi 0 reads as 6; a first spacing of 0 takes the second, both 0 give 20.
-    EXPECT_EQ(WallPanelShearCapacity(300, 25, 7500, 0, 0, 15, 17.5, 4200, 1).Diameter, 6);
-    EXPECT_EQ(WallPanelShearCapacity(300, 25, 7500, 0, 0, 15, 17.5, 4200, 1).Spacing, 15);
-    EXPECT_EQ(WallPanelShearCapacity(300, 25, 7500, 0, 0, 0, 17.5, 4200, 1).Spacing, 20);
+    EXPECT_EQ(Capacity(300, 25, 7500, 0, 0, 15, 17.5, 4200, 1).Diameter, 6);
+    EXPECT_EQ(Capacity(300, 25, 7500, 0, 0, 15, 17.5, 4200, 1).Spacing, 15);
+    EXPECT_EQ(Capacity(300, 25, 7500, 0, 0, 0, 17.5, 4200, 1).Spacing, 20);
     // CeX 2.5 with Rx 4 gives 2.0; 1.5 gives 1.5.
     EXPECT_DOUBLE_EQ(WallShearFactor(2.5f, 4), 2.0);
     EXPECT_DOUBLE_EQ(WallShearFactor(1.5f, 4), 1.5);

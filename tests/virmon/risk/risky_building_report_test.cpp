@@ -390,6 +390,23 @@ TEST_F(RiskyStoreyBox, AnAutomaticChoiceShowsAuto) {
     EXPECT_EQ(w->ComboKat.ListCount(), 1 + std::min<int>(7, model::Model.StoreyCount));
 }
 
+// The viewer takes the first storey above the basements of both directions:
+// basement rows 2 (X) and 3 (Y) of the nine-storey demo give storey 4, its
+// eta factors 9 - 2 = 7 and 9 - 3 = 6 storeys above them: 0.85 and 0.85.
+TEST_F(RiskyStoreyBox, TheHigherOfTheTwoBasementsGivesTheCriticalStorey) {
+    ASSERT_TRUE(Open("TDY2007", 1, 0, "--storeys 9"));
+    w = std::make_unique<ZovMain>();
+    RiskyReportInputs in = RiskyReportInputsOfProject();
+    in.BasementStoreysX = 2;
+    in.BasementStoreysY = 3;
+    ReportLineList lines;
+    WriteRiskyBuildingReport(lines, in, w.get());
+    EXPECT_EQ(RiskyReport.CriticalStorey, 4);
+    EXPECT_TRUE(std::any_of(lines.lines.begin(), lines.lines.end(), [](const auto& l) {
+        return l.first == "Critical Story no: 4    èx=0.85,   èy=0.85   (Critical story has choosen ZOV)";
+    }));
+}
+
 TEST_F(RiskyStoreyBox, The2019RulesLeaveTheBoxAlone) {
     ASSERT_TRUE(Open("TBDY2018", 1, 0));
     Run();

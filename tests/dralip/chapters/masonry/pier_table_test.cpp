@@ -13,6 +13,7 @@
 #include "dralip/chapters/masonry/masonry_report.h"
 #include "dralip/chapters/masonry/masonry_values.h"
 #include "dralip/chapters/masonry/pier_table.h"
+#include "dralip/performance/strain/strain_report.h"
 #include "masonry_fixture.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -147,6 +148,10 @@ TEST_F(PierTableTest, LimitsStopTheReportWithAMessage) {
     const std::string text = PrintText([] { mr::RunMasonryReport(2, 10); });
     EXPECT_EQ(Count(text, "100'den fazla boşluk var: yığma duvar raporu durduruldu"), 1);
     EXPECT_EQ(Count(text, "KAYMA RİJİTLİK"), 0);
+    // The performance report's masonry section stops the same way.
+    std::string performance;
+    EXPECT_NO_THROW(performance = PrintText([] { dralip::strain::PrintStrainClosingChapters(2); }));
+    EXPECT_EQ(Count(performance, "100'den fazla boşluk var: yığma duvar raporu durduruldu"), 1);
     // 100 openings of 1 cm on every wall: 101 piers a wall.
     for (std::int32_t k = 1; k <= Model.OpeningTable.UBound() && Model.OpeningTable[k].V1 != 0; ++k) Model.OpeningTable[k] = {};
     std::int32_t at = 1, walls = 0;

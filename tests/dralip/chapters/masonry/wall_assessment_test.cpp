@@ -17,6 +17,7 @@
 #include "dralip/chapters/masonry/pier_table.h"
 #include "dralip/chapters/masonry/wall_assessment.h"
 #include "dralip/engine/page_header.h"
+#include "engineering/masonry/masonry_wall_values.h"
 #include "masonry_fixture.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -28,24 +29,32 @@ namespace {
 namespace mr = dralip::masonry;
 using model::Model;
 
-// Ca below the new spectrum; the stepped factor of lambda, reduced for a
-// wall restrained on both sides, and the eta table with the elastic
-// analysis under it.
+// Ca below the new spectrum (codes 6, 8 and 9); under it the stepped factor
+// of lambda, reduced for a wall restrained on both sides, and the eta table
+// with the elastic analysis. Code 9 is of the new spectrum in print; the
+// viewer keeps Ca there.
 TEST(PierSlenderness, FactorsOfTheHandWorkedCases) {
+    using engineering::masonry::PrintedSlendernessRules;
+    using engineering::masonry::SlenderFactor;
+    using engineering::masonry::ViewerSlendernessRules;
     const struct {
-        int nsc, elastic;
+        int code, elastic;
         double lambda;
         bool restrained;
         double factor;
     } cases[] = {
-        {0, 0, 6, false, 1.0},   {0, 0, 15, false, 1 - 0.49 * 9 / 18}, {0, 0, 30, false, 0.51},
-        {1, 0, 16, false, 0.0},  {1, 0, 16, true, 0.7},                {1, 0, 10, false, 0.8},
-        {1, 1, 6, false, 1.0},   {1, 1, 24, false, 0.51},              {1, 1, 9, false, 0.95 + 1 * (0.89 - 0.95) / 2},
+        {5, 0, 6, false, 1.0},   {5, 0, 15, false, 1 - 0.49 * 9 / 18}, {5, 0, 30, false, 0.51},
+        {6, 0, 16, false, 0.0},  {6, 0, 16, true, 0.7},                {8, 0, 10, false, 0.8},
+        {6, 1, 6, false, 1.0},   {6, 1, 24, false, 0.51},              {6, 1, 9, false, 0.95 + 1 * (0.89 - 0.95) / 2},
+        {9, 0, 16, true, 0.7},   {9, 1, 9, false, 0.92},               {7, 0, 15, false, 0.755},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(mr::PierSlendernessFactor(c.nsc, c.elastic, c.lambda, c.restrained), c.factor, 1e-9)
-            << c.nsc << " " << c.elastic << " " << c.lambda;
-    EXPECT_NEAR(mr::PierSlendernessFactor(0, 0, 15, false), 0.755, 1e-9);
+        EXPECT_NEAR(SlenderFactor(c.code, c.elastic == 1, c.lambda, c.restrained, PrintedSlendernessRules), c.factor, 1e-9)
+            << c.code << " " << c.elastic << " " << c.lambda;
+    EXPECT_NEAR(SlenderFactor(5, false, 15, false, PrintedSlendernessRules), 0.755, 1e-9);
+    // lambda 16 under code 9: 0.7 with both restraints in print (16 x 0.75 =
+    // 12), Ca = 1 - 0.49 x 10/18 = 0.72778 on screen.
+    EXPECT_NEAR(SlenderFactor(9, false, 16, true, ViewerSlendernessRules), 1 - 0.49 * 10 / 18, 1e-9);
 }
 
 TEST(JacketLayers, AddsTheTwoFaces) {

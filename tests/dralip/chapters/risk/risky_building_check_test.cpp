@@ -16,6 +16,7 @@
 #include "dralip/chapters/risk/balanced_column_shear.h"
 #include "dralip/chapters/risk/risk_figures.h"
 #include "dralip/chapters/risk/risk_chapter_state.h"
+#include "dralip/chapters/risk/risk_sections.h"
 #include "dralip/chapters/risk/storey_force_sums.h"
 #include "dralip/chapters/joints/joint_beam_index.h"
 #include "dralip/chapters/joints/joint_column_capacities.h"
@@ -29,9 +30,12 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/print/printer.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 #include "risk_fixture.h"
 #include "tools/demo/demo_masonry_walls.h"
 
@@ -270,6 +274,22 @@ protected:
 
 TEST_F(RiskyBuilding2019Test, TurkishTextFile2019) { ExpectGoldenFile(Chapter("RISK.PRN"), "risk", "risky_2019_tr.PRN"); }
 TEST_F(RiskyBuilding2019Test, GraphicPageFile2019) { ExpectGoldenFile(Chapter("RISK.GPR"), "risk", "risky_2019_tr.GPR"); }
+
+// A risky storey adds 2^pass to the passes' sum, 99 passes high under the
+// 2019 rules: pass 40 adds 2^40 = 1099511627776 and sets the storey mark of
+// its row; pass 3 then adds 8.
+TEST_F(RiskyBuilding2019Test, AHighRiskyPassAddsItsPowerOfTwo) {
+    Chapter("RISK.PRN");
+    risk::Risk.RiskyPassBits = 0;
+    for (const int pass : {40, 3}) {
+        risk::Risk.PassIndex = pass;
+        risk::Risk.CheckedStorey = 1;
+        risk::Risk.StoreyRiskyFlag = 1;
+        PrintText([] { risk::PrintStoreyResults(); });
+    }
+    EXPECT_EQ(risk::Risk.RiskyPassBits, 1099511627776.0 + 8.0);
+    EXPECT_EQ(risk::StoreyForceSums(0, 40), 1.0f);
+}
 
 // Under the 2019 rules the wall shares come from the structural-system
 // checks, not from the report summary. They count only the panels that the
@@ -678,10 +698,12 @@ TEST_F(RiskyBuildingCheckTest, TopStoreyColumnTakesItsOwnCapacity) {
     }
 }
 
-// A wall-like column is a wall piece (the analysis shear alone) where the
-// project has no critical heights, or where its critical-height record
-// holds both heights; with the file and an empty record it is a column.
-TEST_F(RiskyBuildingCheckTest, AWallPieceNeedsItsCriticalHeightsWhereTheProjectHasThem) {
+// A wall-like column is a wall piece (the analysis shear alone) unless the
+// options' critical-height switch is 1: then only where its ".HCR" record
+// holds both heights. The demo's record of the first wall piece holds both;
+// emptied, the piece is a column under switch 1 and still a wall piece
+// under switch 0; without the file, switch 1 finds no heights: a column.
+TEST_F(RiskyBuildingCheckTest, AWallPieceNeedsItsCriticalHeightsUnderTheCriticalHeightSwitch) {
     const model::ProjectModel& m = model::Model;
     ASSERT_EQ(model::ResultFiles.HcrPresent, 1);
     const auto wallPiece = [](int c) {
@@ -690,6 +712,11 @@ TEST_F(RiskyBuildingCheckTest, AWallPieceNeedsItsCriticalHeightsWhereTheProjectH
         risk::PrintColumnShearBalancedCapacity(c, shear, a, b, 0);
         return risk::LastBalancedShear().WallPiece;
     };
+    const auto useSwitch = [](const char* value) {
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "ColumnUseCriticalHeight", value);
+        model::LoadNamedSettingsFromStore();
+    };
+    useSwitch("1");
     int wall = 0;
     for (int c = 1; c <= m.ColumnTotal && wall == 0; ++c)
         if (wallPiece(c)) wall = c;
@@ -703,14 +730,21 @@ TEST_F(RiskyBuildingCheckTest, AWallPieceNeedsItsCriticalHeightsWhereTheProjectH
     h.Set(H::CriticalHeight, 0.0f);
     rt::Put(model::WallCriticalHeightFileNo, position, h);
     EXPECT_FALSE(wallPiece(wall));
-    // Without the file at start-up every wall-like column is a wall piece.
+    useSwitch("0");
+    EXPECT_TRUE(wallPiece(wall));
+    // Without the file at start-up.
     rt::CloseAll();
     ClearChapterRegistry();
     ASSERT_EQ(std::remove((base + ".HCR").c_str()), 0);
     const StartResult r = StartPrinter(program);
     ASSERT_EQ(r.Outcome, StartOutcome::Started) << r.ErrorNumber << " " << r.ErrorDescription;
     ASSERT_EQ(model::ResultFiles.HcrPresent, 0);
+    useSwitch("0");
     EXPECT_TRUE(wallPiece(wall));
+    useSwitch("1");
+    EXPECT_FALSE(wallPiece(wall));
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
 }
 
 // The top joint of an inner column: four beams, the sums of their plastic
