@@ -65,11 +65,6 @@ std::string Cut(std::string text, std::size_t width) {
     return text;
 }
 
-std::int32_t MaterialKind(std::int32_t material) {
-    const common::MaterialState& mat = common::Materials;
-    return mat.MaterialTable.InRange(material) ? static_cast<std::int32_t>(mat.MaterialTable[material].SteelClass) : 0;
-}
-
 bool Skipped(std::int32_t kind) { return kind == 6 || kind == 8; }
 
 std::int32_t Storey(std::int32_t number, std::int32_t divisor) { return divisor > 0 ? number / divisor : 0; }
@@ -111,7 +106,7 @@ std::int32_t LastReinforcedPanel() {
         rt::Get(model::PanelFileNo, p, rec);
         const std::int32_t row = rec.Get(V::PanelLink);
         const std::int32_t material = m.BeamTable.InRange(row) ? m.BeamTable[row].MaterialNumber : 0;
-        if (!Skipped(MaterialKind(material))) last = p;
+        if (!Skipped(common::MaterialKindOf(material))) last = p;
     }
     return last;
 }
@@ -160,7 +155,7 @@ void PrintStrainColumnHingeTable() {
     // The last column that prints rows closes the table when no panel follows.
     std::int32_t lastColumn = 0;
     for (std::int32_t i = 1; i <= columns; ++i) {
-        const std::int32_t kind = MaterialKind(m.ColumnTable[i].MaterialNumber);
+        const std::int32_t kind = common::MaterialKindOf(m.ColumnTable[i].MaterialNumber);
         if (!Skipped(kind) && kind != 7) lastColumn = i;
     }
     const bool panelRows = LastReinforcedPanel() >= 1;
@@ -185,7 +180,7 @@ void PrintStrainColumnHingeTable() {
         rt::Get(model::VerticalRebarFileNo, i, bars);
         const std::int32_t material = c.MaterialNumber;
         common::SetElementMaterial(material);
-        const std::int32_t kind = MaterialKind(material);
+        const std::int32_t kind = common::MaterialKindOf(material);
         if (Skipped(kind)) continue;
         if (kind == 7) {
             col.Set(V::MemberPerformance, std::int16_t{0});

@@ -111,7 +111,7 @@ void PrintPanel(std::int32_t p, std::int32_t lastPanel) {
     const std::int32_t storey = StoreyOf(entry.Number);
     const std::int32_t material = entry.MaterialNumber;
     common::SetElementMaterial(material);
-    const std::int32_t kind = mat.MaterialTable.InRange(material) ? static_cast<std::int32_t>(mat.MaterialTable[material].SteelClass) : 0;
+    const std::int32_t kind = common::MaterialKindOf(material);
     if (kind == 6 || kind == 8) return;
 
     const float fck = common::ConcreteStrength(mat.CurrentConcreteClass);

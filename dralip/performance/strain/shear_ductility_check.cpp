@@ -362,7 +362,7 @@ void VerticalTable(Run& run) {
         common::SetElementMaterial(row.MaterialNumber);
         common::Materials.CurrentConcreteFactor = 1;
         common::Materials.CurrentSteelFactor = 1;
-        const std::int32_t kindOfMaterial = common::Materials.CurrentSteelClass;
+        const std::int32_t kindOfMaterial = common::MaterialKindOf(row.MaterialNumber);
         if (kindOfMaterial == 6 || kindOfMaterial == 8) continue;
         V rec;
         VR bars;
@@ -521,7 +521,8 @@ void VerticalTable(Run& run) {
         B beam;
         rt::Get(model::BeamFileNo, f, beam);
         common::SetElementMaterial(row.MaterialNumber);
-        if (common::Materials.CurrentSteelClass == 6 || common::Materials.CurrentSteelClass == 8) continue;
+        const std::int32_t kindOfMaterial = common::MaterialKindOf(row.MaterialNumber);
+        if (kindOfMaterial == 6 || kindOfMaterial == 8) continue;
         // The panel's moment capacity-to-demand ratio, dynamic amplification
         // and height-to-length ratio; the routine reads records and sets
         // materials of its own, so the panel's are set and read again.

@@ -13,6 +13,7 @@
 
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
+#include "material_kind_cases.h"
 #include "common/helpers/language_state.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/performance/strain/impact_capacity_chapter.h"
@@ -96,6 +97,25 @@ TEST_F(ImpactCapacityOnDemo, PanelCapacitiesAreWorkedOutAgainInTheEmptiedTable) 
         EXPECT_FLOAT_EQ(v.EkoX, v.Mrx > 0 ? v.Mdx / v.Mrx : 0.0f) << "panel " << p;
     }
     EXPECT_GT(checked, 0);
+}
+
+// A masonry panel has no ratios, told by the kind its material's entry
+// names: a material whose V5 is 4 is made current with steel class 9, and
+// the panel is still left out. A panel of the project's materials keeps
+// its ratios.
+TEST_F(ImpactCapacityOnDemo, MasonryPanelLeftOutByItsMaterialsKind) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t f = PanelBeamRow(1);
+    ASSERT_TRUE(m.BeamTable.InRange(f));
+    const std::uint8_t own = m.BeamTable[f].MaterialNumber;
+    const float r = m.BehaviourFactorX;
+    EXPECT_FALSE(WallPanelRatios(1, r, r / 4).Skip);
+    for (const std::int32_t v5 : {0, 4}) {
+        const MaterialOfKind masonry(own, 6, v5);
+        m.BeamTable[f].MaterialNumber = MaterialOfKind::Set;
+        EXPECT_TRUE(WallPanelRatios(1, r, r / 4).Skip) << "V5 " << v5;
+    }
+    m.BeamTable[f].MaterialNumber = own;
 }
 
 TEST_F(ImpactCapacityOnDemo, SecondStageOnlyForTheTallestClass) {
