@@ -28,6 +28,7 @@
 #include "engineering/design/section_design_state.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/settings/options_file.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 
@@ -135,6 +136,23 @@ TEST_F(ShearDuctilityOnDemo, MasonryAndPlainConcreteLeftOutByTheirMaterialsKind)
     }
     m.ColumnTable[1].MaterialNumber = own;
     m.BeamTable[f].MaterialNumber = ownPanel;
+}
+
+// The titles name the units of the project's unit system: t and m under
+// system 0, kN and m under any other.
+TEST_F(ShearDuctilityOnDemo, TitlesNameTheUnitSystemsUnits) {
+    linear::ComputeMemberCapacities(2);
+    common::Language.EnglishFlag = 1;
+    const double keep = model::Options.Value[3][2];
+    for (const double system : {0.0, 1.0}) {
+        model::Options.Value[3][2] = system;
+        const std::string text = PrintText([] { PrintShearDuctilityCheck(2); });
+        const std::string unit = system == 0 ? "  (t,m)" : "  (kN,m)";
+        SCOPED_TRACE(unit);
+        EXPECT_NE(text.find("BEAMS SHEAR STRENGTH (DUCTIL/BRITTLE) CHECK" + unit), std::string::npos);
+        EXPECT_NE(text.find("COLUMNS SHEAR STRENGTH (DUCTIL/BRITTLE) CHECK" + unit), std::string::npos);
+    }
+    model::Options.Value[3][2] = keep;
 }
 
 // The strain report computes its capacities at the analysis forces and
