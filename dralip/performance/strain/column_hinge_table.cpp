@@ -37,6 +37,7 @@
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/performance/strain/strain_report.h"
 #include "model/libraries/libraries.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -144,7 +145,7 @@ void PrintStrainColumnHingeTable() {
     const double n = nonlinear::HingeLiveLoadFactor();
     const double rx = m.BehaviourFactorX, ry = m.BehaviourFactorY;
     const bool plainOption = model::NamedSettingValue("PlainBarOption") >= 1;
-    const bool measured = model::NamedSettingValue("MemberDataOption") != 2;
+    const bool measured = model::ExistingBarsUsed();
     const bool shearLimits = model::ShearRatioReducesColumnDamageLimits(PerformanceOptions.DamageLimitOptions);
     const std::int32_t columns = std::min<std::int32_t>(m.ColumnTotal, 15001);
     const std::int32_t divisor = m.ColumnDivisor;
