@@ -62,6 +62,11 @@ void SetElementMaterial(double m) {
     if (s.CurrentSteelClass == 7) s.CurrentConcreteFactor = s.SteelMaterialFactor;
 }
 
+std::int32_t MaterialKindOf(std::int32_t material) {
+    const MaterialState& s = MaterialsInWork();
+    return s.MaterialTable.InRange(material) ? static_cast<std::int32_t>(s.MaterialTable[material].SteelClass) : 0;
+}
+
 void SetElementMaterial2(double m) {
     const std::int32_t mi = rt::CLng(m);
     MaterialState& s = Materials;

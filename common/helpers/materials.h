@@ -38,6 +38,11 @@ std::string SteelClassName(double steelClass);
 float MemberBehaviourFactorX(double value);
 float MemberBehaviourFactorY(double value);
 
+// The kind a material index's table entry names (its steel class field:
+// 6 masonry, 7 structural steel, 8 unreinforced concrete), as stored, before
+// `SetElementMaterial` maps the current class; 0 outside the table.
+std::int32_t MaterialKindOf(std::int32_t material);
+
 // The shotcrete layers (cm) of the two faces of a masonry panel from its
 // code |a × 100 + c|; a negative code has the faces exchanged.
 void ShotcreteLayers(std::int32_t code, int& a, int& c);

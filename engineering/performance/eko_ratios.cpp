@@ -47,14 +47,13 @@ EkoCurve CurveOf(std::span<const double> N, std::span<const double> M, double kc
 
 }  // namespace
 
-void AddEkoCandidates(const EkoEnd& e, int k, double r, double caseN, const EkoRules& rules, EkoDemand& d) {
-    if (rules.SinglePrecision) Candidates<float>(e, k, r, caseN, d);
-    else Candidates<double>(e, k, r, caseN, d);
+void AddEkoCandidates(const EkoEnd& e, int k, double r, double caseN, const EkoRules&, EkoDemand& d) {
+    Candidates<float>(e, k, r, caseN, d);
 }
 
 EkoDemand EkoEndsDemand(std::span<const EkoEnd> ends, const std::array<double, 23>* N, double r, double rn,
-                        const EkoRules& rules) {
-    return rules.SinglePrecision ? Demand<float>(ends, N, r, rn) : Demand<double>(ends, N, r, rn);
+                        const EkoRules&) {
+    return Demand<float>(ends, N, r, rn);
 }
 
 double EkoRatio(double md, double mr) { return mr > 0 ? md / mr : 0.0; }

@@ -15,16 +15,15 @@
 
 namespace engineering {
 
+// Both programs work the demand in single precision, as the records hold it.
 struct EkoRules {
-    // The demand is worked in single precision.
-    bool SinglePrecision = false;
     // A frame beam's second end takes the moments and shears of the run's
     // last beam; otherwise the run's first beam gives both ends.
     bool LastBeamAtSecondEnd = false;
 };
 
-inline constexpr EkoRules ViewerEkoRules{false, false};
-inline constexpr EkoRules PrintedEkoRules{true, true};
+inline constexpr EkoRules ViewerEkoRules{false};
+inline constexpr EkoRules PrintedEkoRules{true};
 
 // The loads of one member end, per load case 1..22 (the index is the case):
 // moments M and shears V, and the distance a (m) from the joint to the face

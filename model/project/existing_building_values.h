@@ -26,6 +26,7 @@
 // reads them from the project when it runs, never from a copy.
 
 #include "model/project/project_model.h"
+#include "model/settings/named_settings.h"
 
 namespace model {
 
@@ -34,6 +35,10 @@ inline double ColumnRebarLossPercent(const ProjectModel& m) { return m.Setting6_
 inline double WallRebarLossPercent(const ProjectModel& m) { return m.Setting12_7; }
 inline double BeamRebarLossPercent(const ProjectModel& m) { return m.Setting9_10; }
 inline float KnowledgeLevelFactor(const ProjectModel& m) { return m.Setting7_7 < 0.75f ? 1.0f : m.Setting7_7; }
+
+// The assessment's purpose value 2: no member's existing bars enter its
+// capacities (each member takes its design bars).
+inline bool ExistingBarsUsed() { return NamedSettingWhole("AssessmentPurpose") != 2; }
 
 inline double AssessmentLiveLoadFactor(const ProjectModel& m) { return m.PackedFactor1; }
 

@@ -255,7 +255,7 @@ constexpr NamedSetting Rows[] = {
     {"LibraryUnitWeight", 7.85, "infill wall weight rule: the unit weight (t/m3) of members of a library material"},
     {"PushoverPerformanceMethod", 0, "pushover report: 0 by the seismic code, 1 FEMA356, other ATC40"},
     {"VerticalPlasticResult", 0, "pushover report: 1 when the vertical-load plastic analysis holds"},
-    {"AssessmentPurpose", 0, "existing-building report and report window: the assessment's purpose (1 a storey addition, 2 no existing bars in the capacity)"},
+    {"AssessmentPurpose", 0, "existing-building report, report window and the performance member tables: the assessment's purpose (1 a storey addition, 2 no existing bars in the capacity)"},
 
     // Existing-building capacity run.
     {"CapacityRigidZoneBeams", 1, "capacity run: not 0 takes the beams' capacities at the support faces (rigid end zones)"},
@@ -374,7 +374,6 @@ constexpr NamedSetting Rows[] = {
     {"WallMinDynamicFactor", 1, "shear-wall shear check chapter, the viewer's wall seismic moment and panel seismic design: the minimum dynamic magnification factor of walls (at least 1)"},
     // Printed column shear chapters.
     // Outside performance short report.
-    {"MemberDataOption", 0, "outside performance member tables: 2 means no member uses its existing-reinforcement record (the project's member-data option)"},
     {"HeavyWallUnitWeight", 2.5, "wall weight per area: the unit weight of heavy walls and of walls under 3 cm (t/m3)"},
     {"LightWallUnitWeight", 1.0, "wall weight per area: the unit weight of light walls (t/m3)"},
     {"WallUnit9Length", 20, "wall weight per area: the unit length of 9 cm masonry walls (cm)"},

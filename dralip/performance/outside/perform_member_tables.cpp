@@ -23,6 +23,7 @@
 #include "dralip/performance/strain/polygon_column_section.h"
 #include "dralip/plan/section_workspace.h"
 #include "dralip/quantity/quantity_lines.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -49,7 +50,7 @@ using engineering::BarArea;
 
 // Members use their existing reinforcement unless the project has no
 // measured member data.
-bool ExistingRebar(int material) { return model::NamedSettingWhole("MemberDataOption") != 2 && material > 0; }
+bool ExistingRebar(int material) { return model::ExistingBarsUsed() && material > 0; }
 
 struct TableTexts {
     std::string Title, Header, Units;

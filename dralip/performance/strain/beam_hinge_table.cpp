@@ -26,6 +26,7 @@
 #include "engineering/nonlinear/section_inputs.h"
 #include "engineering/performance/damage_limit_reduction.h"
 #include "model/libraries/libraries.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -142,7 +143,7 @@ void PrintBeamHingeStrainTable() {
     const double R = m.BehaviourFactorX;
     const long long stride = model::SeismicResults.CaseStride;
     const bool plainOption = model::NamedSettingValue("PlainBarOption") >= 1;
-    const bool measured = model::NamedSettingValue("MemberDataOption") != 2;
+    const bool measured = model::ExistingBarsUsed();
     auto& marks = nonlinear::RetrofitMarks.BeamCheckFlags;
     Engine.LineY += 3;
     PrintLine(LangText("KİRİŞLERİN PLASTİK DÖNME ve ŞEKİL DEĞİŞTİRME KAPASİTELERİ", "BEAMS PLASTIC HINGE STRAIN CHORDS CAPACITY"), Engine.LineX,

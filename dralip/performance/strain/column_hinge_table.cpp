@@ -37,6 +37,7 @@
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/performance/strain/strain_report.h"
 #include "model/libraries/libraries.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -63,11 +64,6 @@ const model::CaseArray MomentArray[5] = {V::AxialForce, V::TopMomentX, V::Bottom
 std::string Cut(std::string text, std::size_t width) {
     text.resize(width, ' ');
     return text;
-}
-
-std::int32_t MaterialKind(std::int32_t material) {
-    const common::MaterialState& mat = common::Materials;
-    return mat.MaterialTable.InRange(material) ? static_cast<std::int32_t>(mat.MaterialTable[material].SteelClass) : 0;
 }
 
 bool Skipped(std::int32_t kind) { return kind == 6 || kind == 8; }
@@ -111,7 +107,7 @@ std::int32_t LastReinforcedPanel() {
         rt::Get(model::PanelFileNo, p, rec);
         const std::int32_t row = rec.Get(V::PanelLink);
         const std::int32_t material = m.BeamTable.InRange(row) ? m.BeamTable[row].MaterialNumber : 0;
-        if (!Skipped(MaterialKind(material))) last = p;
+        if (!Skipped(common::MaterialKindOf(material))) last = p;
     }
     return last;
 }
@@ -149,7 +145,7 @@ void PrintStrainColumnHingeTable() {
     const double n = nonlinear::HingeLiveLoadFactor();
     const double rx = m.BehaviourFactorX, ry = m.BehaviourFactorY;
     const bool plainOption = model::NamedSettingValue("PlainBarOption") >= 1;
-    const bool measured = model::NamedSettingValue("MemberDataOption") != 2;
+    const bool measured = model::ExistingBarsUsed();
     const bool shearLimits = model::ShearRatioReducesColumnDamageLimits(PerformanceOptions.DamageLimitOptions);
     const std::int32_t columns = std::min<std::int32_t>(m.ColumnTotal, 15001);
     const std::int32_t divisor = m.ColumnDivisor;
@@ -160,7 +156,7 @@ void PrintStrainColumnHingeTable() {
     // The last column that prints rows closes the table when no panel follows.
     std::int32_t lastColumn = 0;
     for (std::int32_t i = 1; i <= columns; ++i) {
-        const std::int32_t kind = MaterialKind(m.ColumnTable[i].MaterialNumber);
+        const std::int32_t kind = common::MaterialKindOf(m.ColumnTable[i].MaterialNumber);
         if (!Skipped(kind) && kind != 7) lastColumn = i;
     }
     const bool panelRows = LastReinforcedPanel() >= 1;
@@ -185,7 +181,7 @@ void PrintStrainColumnHingeTable() {
         rt::Get(model::VerticalRebarFileNo, i, bars);
         const std::int32_t material = c.MaterialNumber;
         common::SetElementMaterial(material);
-        const std::int32_t kind = MaterialKind(material);
+        const std::int32_t kind = common::MaterialKindOf(material);
         if (Skipped(kind)) continue;
         if (kind == 7) {
             col.Set(V::MemberPerformance, std::int16_t{0});

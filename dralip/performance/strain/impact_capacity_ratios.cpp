@@ -207,7 +207,7 @@ VerticalRatio WallPanelRatios(std::int32_t panel, float r, float r4) {
     const std::int32_t row = rec.Get(V::PanelLink);
     if (!m.BeamTable.InRange(row)) return out;
     common::SetElementMaterial(m.BeamTable[row].MaterialNumber);
-    if (common::Materials.CurrentSteelClass == 6) return out;
+    if (common::MaterialKindOf(m.BeamTable[row].MaterialNumber) == 6) return out;
     out.Skip = false;
     // The panel's capacity row, filled again in the table the chapter
     // emptied before its column part.

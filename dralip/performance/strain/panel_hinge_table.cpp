@@ -34,6 +34,7 @@
 #include "dralip/plan/section_workspace.h"
 #include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -96,7 +97,7 @@ void PrintPanel(std::int32_t p, std::int32_t lastPanel) {
     const double n = nonlinear::HingeLiveLoadFactor();
     const double R = m.BehaviourFactorX;
     const bool plainOption = model::NamedSettingValue("PlainBarOption") > 0;
-    const bool measured = model::NamedSettingValue("MemberDataOption") != 2;
+    const bool measured = model::ExistingBarsUsed();
     const bool shearLimits = model::ShearRatioReducesPanelDamageLimits(PerformanceOptions.DamageLimitOptions);
 
     V rec;
@@ -111,7 +112,7 @@ void PrintPanel(std::int32_t p, std::int32_t lastPanel) {
     const std::int32_t storey = StoreyOf(entry.Number);
     const std::int32_t material = entry.MaterialNumber;
     common::SetElementMaterial(material);
-    const std::int32_t kind = mat.MaterialTable.InRange(material) ? static_cast<std::int32_t>(mat.MaterialTable[material].SteelClass) : 0;
+    const std::int32_t kind = common::MaterialKindOf(material);
     if (kind == 6 || kind == 8) return;
 
     const float fck = common::ConcreteStrength(mat.CurrentConcreteClass);

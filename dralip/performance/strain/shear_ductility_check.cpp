@@ -25,6 +25,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/column_capacity_shear.h"
+#include "dralip/performance/linear/column_level_height.h"
 #include "dralip/performance/nonlinear/hinge_forces.h"
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/strain/polygon_column_section.h"
@@ -115,6 +116,9 @@ float Fck() {
     engineering::SectionDesign.DesignConcreteStrength = static_cast<float>(fck / common::MaterialFactor(3));
     return fck;
 }
+// The units of a table title: t and m under unit system 0, else kN and m.
+std::string UnitSuffix() { return model::Options.ForceUnitSwitch() != 0 ? "  (kN,m)" : "  (t,m)"; }
+
 float Fy() { return common::SteelStrength(common::Materials.CurrentSteelClass); }
 double KnowledgeFactor(std::int32_t material) {
     return material == 0 ? 1.0 : model::KnowledgeLevelFactor(model::Model);
@@ -138,7 +142,7 @@ void AddVerdictCells(const engineering::VerticalShearCase& verdict, int g, doubl
 
 void BeamTable(Run& run) {
     const model::ProjectModel& m = model::Model;
-    const std::string unit = model::Options.ForceUnitText.find("kN") != std::string::npos ? "  (kN,m)" : "  (t,m)";
+    const std::string unit = UnitSuffix();
     PrintLine(LangText("KİRİŞLERİN KESME DAYANIM (SÜNEK/GEVREK) KONTROLU", "BEAMS SHEAR STRENGTH (DUCTIL/BRITTLE) CHECK") + unit, Engine.LineX,
               Engine.LineY, 10, 1);
     if (SeismicCodeIndex() == 6) {
@@ -330,7 +334,7 @@ double CurveMoment(std::int32_t column, int direction, double n) {
 void VerticalTable(Run& run) {
     const model::ProjectModel& m = model::Model;
     if (seismic::PastPageBottom(100)) PrintPageHeader(1);
-    const std::string unit = model::Options.ForceUnitText.find("kN") != std::string::npos ? "  (kN,m)" : "  (t,m)";
+    const std::string unit = UnitSuffix();
     Line(LangText("KOLONLARIN KESME DAYANIM (SÜNEK/GEVREK) KONTROLU", "COLUMNS SHEAR STRENGTH (DUCTIL/BRITTLE) CHECK") + unit, 10, 1);
     if (SeismicCodeIndex() == 6) {
         if (run.Nonlinear) {
@@ -362,7 +366,7 @@ void VerticalTable(Run& run) {
         common::SetElementMaterial(row.MaterialNumber);
         common::Materials.CurrentConcreteFactor = 1;
         common::Materials.CurrentSteelFactor = 1;
-        const std::int32_t kindOfMaterial = common::Materials.CurrentSteelClass;
+        const std::int32_t kindOfMaterial = common::MaterialKindOf(row.MaterialNumber);
         if (kindOfMaterial == 6 || kindOfMaterial == 8) continue;
         V rec;
         VR bars;
@@ -384,8 +388,7 @@ void VerticalTable(Run& run) {
         // A polygon's wrap widths over the outline the section left.
         const engineering::WrapWidths polygon =
             kind == 3 ? engineering::OutlineWrapWidths(common::WorkPolygon) : engineering::WrapWidths{};
-        double H = rec.Get(V::Height);
-        if (H < 0.2) H = 1.0;
+        const double H = linear::ColumnLevelHeight(i);
         double lnX = 0, lnY = 0;
         float limX = 0, limY = 0;
         engineering::PrintedColumnClearHeights(i, joints::PrintedInfillWallOption(), lnX, lnY, limX, limY);
@@ -521,7 +524,8 @@ void VerticalTable(Run& run) {
         B beam;
         rt::Get(model::BeamFileNo, f, beam);
         common::SetElementMaterial(row.MaterialNumber);
-        if (common::Materials.CurrentSteelClass == 6 || common::Materials.CurrentSteelClass == 8) continue;
+        const std::int32_t kindOfMaterial = common::MaterialKindOf(row.MaterialNumber);
+        if (kindOfMaterial == 6 || kindOfMaterial == 8) continue;
         // The panel's moment capacity-to-demand ratio, dynamic amplification
         // and height-to-length ratio; the routine reads records and sets
         // materials of its own, so the panel's are set and read again.
@@ -636,7 +640,7 @@ double PrintShearDuctilityCheck(std::int32_t reportKind) {
     run.NonlinearResults = m.Nonlinear > 0;
     run.Nonlinear = run.NonlinearResults && reportKind == 1;
     run.Rx = m.BehaviourFactorX;
-    run.Ry = m.BehaviourFactorY != 0 ? m.BehaviourFactorY : m.BehaviourFactorX;
+    run.Ry = m.BehaviourFactorY;
     const bool assessed = model::StrengtheningDesign(m) == 1;
     run.N = assessed ? nonlinear::HingeLiveLoadFactor() : 1.0;
     // The second of the project's packed factors: the factor f of the

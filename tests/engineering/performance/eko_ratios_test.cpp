@@ -53,12 +53,15 @@ TEST(EkoDemand, CasesInTurnEndsInTurnStrictlyLargerReplaces) {
     EXPECT_DOUBLE_EQ(beam.Nd, 0);
 }
 
-TEST(EkoDemand, ThePrintedRulesWorkInSinglePrecision) {
-    // Mgq = 0.1 + 0.2, no earthquake moment: the candidates are Mgq itself.
+TEST(EkoDemand, BothProgramsWorkInSinglePrecision) {
+    // Mgq = 0.1 + 0.2, no earthquake moment: the candidates are Mgq itself,
+    // summed in single precision (0.1f + 0.2f = 0.3000000119, where the
+    // double sum is 0.30000000000000004).
     EkoEnd e;
     e.M[1] = 0.1, e.M[2] = 0.2;
-    EXPECT_DOUBLE_EQ(EkoEndsDemand({&e, 1}, nullptr, 1, 0, ViewerEkoRules).Md, 0.1 + 0.2);
+    EXPECT_EQ(EkoEndsDemand({&e, 1}, nullptr, 1, 0, ViewerEkoRules).Md, static_cast<double>(0.1f + 0.2f));
     EXPECT_EQ(EkoEndsDemand({&e, 1}, nullptr, 1, 0, PrintedEkoRules).Md, static_cast<double>(0.1f + 0.2f));
+    EXPECT_NE(EkoEndsDemand({&e, 1}, nullptr, 1, 0, ViewerEkoRules).Md, 0.1 + 0.2);
     // One case's candidates added to a running demand.
     EkoDemand d{84.5, 200};
     EkoEnd small;

@@ -20,6 +20,8 @@
 #include "dralip/plan/section_workspace.h"
 #include "dralip/retrofit/retrofit_tab_flags.h"
 #include "model/project/project_model.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/settings.h"
 
@@ -242,6 +244,33 @@ TEST_F(OutsidePerformanceOnDemo, ColumnCodesTakeTheColumnsOwnSection) {
     // The polygon column sums its own surveyed bars: 16 of 12 mm,
     // 16 x 144 / 127.3 = 18.1 cm2 (an earlier member's bars gave 4.5).
     EXPECT_NE(none.find("C314      top¡  60 ¡ 1.01 ¡ 18.1 ¡"), std::string::npos) << none;
+}
+
+// The assessment's purpose value of the project decides whether the
+// surveyed bars enter the tables: any value but 2 takes them (the polygon
+// column's 16 surveyed bars of 12 mm: 16 x 144 / 127.3 = 18.1 cm2), 2 takes
+// the design bars (16 of 16 mm: 16 x 256 / 127.3 = 32.2 cm2).
+TEST_F(OutsidePerformanceOnDemo, AssessmentPurposeTwoTakesTheDesignBars) {
+    common::Language.EnglishFlag = 1;
+    common::PerformResults r;
+    r.Columns.resize(static_cast<std::size_t>(model::Model.ColumnTotal) + 1);
+    const struct {
+        const char* stored;  // nullptr: nothing stored, the default 0
+        const char* area;
+    } cases[] = {{nullptr, " 18.1 ¡"}, {"1", " 18.1 ¡"}, {"2", " 32.2 ¡"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "default");
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        if (c.stored != nullptr) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "AssessmentPurpose", c.stored);
+        model::LoadNamedSettingsFromStore();
+        const std::string text = PrintText([&] { PrintPerformMemberTables(1, r); });
+        const std::size_t at = text.find("C314      top¡");
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::string row = text.substr(at, text.find('\n', at) - at);
+        EXPECT_NE(row.find(c.area), std::string::npos) << row;
+    }
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
 }
 
 // The tie legs of the column rows by section kind, sides, tie layout,

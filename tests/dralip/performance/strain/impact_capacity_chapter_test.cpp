@@ -13,6 +13,7 @@
 
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
+#include "material_kind_cases.h"
 #include "common/helpers/language_state.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/performance/strain/impact_capacity_chapter.h"
@@ -24,6 +25,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels.h"
 #include "dralip/chapters/shear_punching/beam_span.h"
+#include "dralip/plan/column_shear_section.h"
 #include "model/project/existing_building_values.h"
 #include "model/results/records.h"
 #include "platform/rt/filetable.h"
@@ -96,6 +98,116 @@ TEST_F(ImpactCapacityOnDemo, PanelCapacitiesAreWorkedOutAgainInTheEmptiedTable) 
         EXPECT_FLOAT_EQ(v.EkoX, v.Mrx > 0 ? v.Mdx / v.Mrx : 0.0f) << "panel " << p;
     }
     EXPECT_GT(checked, 0);
+}
+
+// A frame beam of one row with columns at both ends, its record's end
+// forces set. Offsets: ai = (0.2 + 0.4) / 2 = 0.3, aj = (0.1 + 0.3) / 2 =
+// 0.2; R = 2.
+// End i: Mgq = (-10 - 4·0.3) + (-2 - 1·0.3) = -13.5; case 9: Me = 5 - (-2)·0.3
+// = 5.6, candidates |-13.5 + 11.2| = 2.3 and |-13.5 - 11.2| = 24.7; the
+// other cases (Me = 0) give 13.5: Mdi = 24.7.
+// End j: Mgq = (8 - (-3)·0.2) + (2 - (-1)·0.2) = 10.8; case 11: Me = -6 - 1·0.2
+// = -6.2, candidates |10.8 - 12.4| = 1.6 and |10.8 + 12.4| = 23.2: Mdj = 23.2.
+// EKO = (Mdi/Mri + Mdj/Mrj) / 2 with both capacities above 0; the beam's own
+// axis of the first family (ids below 2001) runs along Y, else along X.
+// With no column at its i end the beam gives no row.
+TEST_F(ImpactCapacityOnDemo, FrameBeamDemandsFromItsEndsFacesByHand) {
+    using B = model::BeamRecord;
+    const model::ProjectModel& m = model::Model;
+    std::int32_t beam = 0;
+    for (std::int32_t b = 1; b <= m.BeamCount && beam == 0; ++b) {
+        const model::BeamEntry& e = m.BeamTable[b];
+        double a1 = 0, a2 = 0, a3 = 0, a4 = 0, span = 0, bw = 0, h1 = 0, h2 = 0;
+        std::int32_t c1 = 0, c2 = 0;
+        shear_punching::BeamSpanRebarAreas(b, e.MaterialNumber != 0 ? 1 : 0, a1, a2, a3, a4, span, bw, h1, h2, c1, c2);
+        const std::int32_t first = shear_punching::BeamSpan.SpanFirstBeam, last = shear_punching::BeamSpan.SpanLastBeam;
+        if ((last < first || first == last) && !FrameBeamRatios(b, 2, 1).Skip) beam = b;
+    }
+    ASSERT_GT(beam, 0);
+    B rec;
+    rt::Get(model::BeamFileNo, beam, rec);
+    for (int k = 1; k <= 22; ++k)
+        for (const auto field : {B::LeftMoment, B::RightMoment, B::LeftShear, B::RightShear}) rec.Set(field, k, 0.0f);
+    rec.Set(B::StartSupportOuter, 0.2f), rec.Set(B::StartSupportInner, 0.4f);
+    rec.Set(B::EndSupportInner, 0.1f), rec.Set(B::EndSupportOuter, 0.3f);
+    rec.Set(B::LeftMoment, 1, -10.0f), rec.Set(B::LeftShear, 1, 4.0f);
+    rec.Set(B::LeftMoment, 2, -2.0f), rec.Set(B::LeftShear, 2, 1.0f);
+    rec.Set(B::LeftMoment, 9, 5.0f), rec.Set(B::LeftShear, 9, -2.0f);
+    rec.Set(B::RightMoment, 1, 8.0f), rec.Set(B::RightShear, 1, -3.0f);
+    rec.Set(B::RightMoment, 2, 2.0f), rec.Set(B::RightShear, 2, -1.0f);
+    rec.Set(B::RightMoment, 11, -6.0f), rec.Set(B::RightShear, 11, 1.0f);
+    rt::Put(model::BeamFileNo, beam, rec);
+
+    const FrameBeamRatio f = FrameBeamRatios(beam, 2, 1);
+    ASSERT_FALSE(f.Skip);
+    EXPECT_NEAR(f.Mdi, 24.7f, 1e-4);
+    EXPECT_NEAR(f.Mdj, 23.2f, 1e-4);
+    ASSERT_GT(f.Mri, 0);
+    ASSERT_GT(f.Mrj, 0);
+    EXPECT_FLOAT_EQ(f.EkoI, f.Mdi / f.Mri);
+    EXPECT_FLOAT_EQ(f.Eko, (f.Mdi / f.Mri + f.Mdj / f.Mrj) / 2);
+    const bool alongY = m.BeamTable[beam].LineAxis < 2001;
+    EXPECT_DOUBLE_EQ(f.Cx, alongY ? 0.0 : 1.0);
+    EXPECT_DOUBLE_EQ(f.Cy, alongY ? 1.0 : 0.0);
+
+    rec.Set(B::StartColumn, static_cast<std::int16_t>(0));
+    rt::Put(model::BeamFileNo, beam, rec);
+    EXPECT_TRUE(FrameBeamRatios(beam, 2, 1).Skip);
+}
+
+// A circular column's second size is its inner diameter only when it is at
+// least 1 and more than 10 cm short of the outer one: the demo's circle (its
+// diameter in both sizes), a second size of 0 and one 9 cm short are all
+// solid and share one capacity; 12 cm short leaves a ring 6 cm thick, less
+// deep than the compression zone, whose capacity is another. The shear weights are |Vx| of the first X case
+// and |Vy| of the first Y case, whatever the other cases hold.
+TEST_F(ImpactCapacityOnDemo, CircleInnerDiameterAndShearWeights) {
+    using V = model::VerticalMemberRecord;
+    model::ProjectModel& m = model::Model;
+    std::int32_t circle = 0;
+    for (std::int32_t c = 1; c <= m.ColumnCount && circle == 0; ++c)
+        if (ColumnSectionKind(c) == 2) circle = c;
+    ASSERT_GT(circle, 0);
+    model::ColumnEntry& e = m.ColumnTable[circle];
+    const std::int16_t d = e.SizeX, keep = e.SizeY;
+    ASSERT_EQ(keep, d);
+    V rec;
+    rt::Get(model::ColumnFileNo, circle, rec);
+    rec.Set(V::ShearX, 9, -3.5f), rec.Set(V::ShearX, 10, 100.0f);
+    rec.Set(V::ShearY, 11, 2.25f), rec.Set(V::ShearY, 12, -50.0f);
+    rt::Put(model::ColumnFileNo, circle, rec);
+    const float r = m.BehaviourFactorX;
+    const auto ratios = [&](std::int16_t second) {
+        e.SizeY = second;
+        return ColumnRatios(circle, r, r / 4, 1);
+    };
+    const VerticalRatio solid = ratios(d);
+    ASSERT_GT(solid.Mrx, 0);
+    EXPECT_FLOAT_EQ(solid.Vwx, 3.5f);
+    EXPECT_FLOAT_EQ(solid.Vwy, 2.25f);
+    EXPECT_FLOAT_EQ(ratios(0).Mrx, solid.Mrx);
+    EXPECT_FLOAT_EQ(ratios(static_cast<std::int16_t>(d - 9)).Mrx, solid.Mrx);
+    EXPECT_NE(ratios(static_cast<std::int16_t>(d - 12)).Mrx, solid.Mrx);
+    e.SizeY = keep;
+}
+
+// A masonry panel has no ratios, told by the kind its material's entry
+// names: a material whose V5 is 4 is made current with steel class 9, and
+// the panel is still left out. A panel of the project's materials keeps
+// its ratios.
+TEST_F(ImpactCapacityOnDemo, MasonryPanelLeftOutByItsMaterialsKind) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t f = PanelBeamRow(1);
+    ASSERT_TRUE(m.BeamTable.InRange(f));
+    const std::uint8_t own = m.BeamTable[f].MaterialNumber;
+    const float r = m.BehaviourFactorX;
+    EXPECT_FALSE(WallPanelRatios(1, r, r / 4).Skip);
+    for (const std::int32_t v5 : {0, 4}) {
+        const MaterialOfKind masonry(own, 6, v5);
+        m.BeamTable[f].MaterialNumber = MaterialOfKind::Set;
+        EXPECT_TRUE(WallPanelRatios(1, r, r / 4).Skip) << "V5 " << v5;
+    }
+    m.BeamTable[f].MaterialNumber = own;
 }
 
 TEST_F(ImpactCapacityOnDemo, SecondStageOnlyForTheTallestClass) {

@@ -12,6 +12,7 @@
 
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
+#include "material_kind_cases.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
@@ -27,6 +28,7 @@
 #include "engineering/design/section_design_state.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/settings/options_file.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 
@@ -98,6 +100,59 @@ TEST_F(ShearDuctilityOnDemo, ColumnDemandTakesOnlyItsDirectionsEarthquakeCases) 
     const std::string row = text.substr(at, text.find('\r', at) - at);
     const std::string cells = "E2  \xA1   0.00 \xA1   0.00 \xA1<  11.34 \xA1   0.00 \xA1   0.00 \xA1<  11.34 \xA1   0.00 <";
     EXPECT_EQ(row.substr(row.find("E2"), cells.size()), cells) << row;
+}
+
+// Masonry (kind 6) and unreinforced-concrete (kind 8) members are left out
+// by the kind their material's entry names. A material whose V5 is 4 is
+// made current with steel class 9, so its current class no longer tells
+// the kind: the first column and the first panel take such a material and
+// print no row, while their neighbours still print theirs.
+TEST_F(ShearDuctilityOnDemo, MasonryAndPlainConcreteLeftOutByTheirMaterialsKind) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t f = PanelBeamRow(1);
+    ASSERT_TRUE(m.BeamTable.InRange(f));
+    const auto row = [&](const std::string& letter, std::int32_t number, std::int32_t divisor) {
+        return "\xA1" + letter + seismic::MemberLabel(number, divisor) + " ";
+    };
+    const std::string column1 = row("C", m.ColumnTable[1].Number, m.ColumnDivisor);
+    const std::string column2 = row("C", m.ColumnTable[2].Number, m.ColumnDivisor);
+    const std::string panel1 = row("P", m.BeamTable[f].Number, m.BeamDivisor);
+    linear::ComputeMemberCapacities(2);
+    common::Language.EnglishFlag = 1;
+    const std::uint8_t own = m.ColumnTable[1].MaterialNumber, ownPanel = m.BeamTable[f].MaterialNumber;
+    struct Case {
+        float kind;
+        std::int32_t v5;
+    };
+    for (const Case c : {Case{6, 0}, Case{6, 4}, Case{8, 0}, Case{8, 4}}) {
+        const MaterialOfKind material(own, c.kind, c.v5);
+        m.ColumnTable[1].MaterialNumber = MaterialOfKind::Set;
+        m.BeamTable[f].MaterialNumber = MaterialOfKind::Set;
+        const std::string text = PrintText([] { PrintShearDuctilityCheck(2); });
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", V5 " << c.v5);
+        EXPECT_EQ(text.find(column1), std::string::npos);
+        EXPECT_EQ(text.find(panel1), std::string::npos);
+        EXPECT_NE(text.find(column2), std::string::npos);
+    }
+    m.ColumnTable[1].MaterialNumber = own;
+    m.BeamTable[f].MaterialNumber = ownPanel;
+}
+
+// The titles name the units of the project's unit system: t and m under
+// system 0, kN and m under any other.
+TEST_F(ShearDuctilityOnDemo, TitlesNameTheUnitSystemsUnits) {
+    linear::ComputeMemberCapacities(2);
+    common::Language.EnglishFlag = 1;
+    const double keep = model::Options.Value[3][2];
+    for (const double system : {0.0, 1.0}) {
+        model::Options.Value[3][2] = system;
+        const std::string text = PrintText([] { PrintShearDuctilityCheck(2); });
+        const std::string unit = system == 0 ? "  (t,m)" : "  (kN,m)";
+        SCOPED_TRACE(unit);
+        EXPECT_NE(text.find("BEAMS SHEAR STRENGTH (DUCTIL/BRITTLE) CHECK" + unit), std::string::npos);
+        EXPECT_NE(text.find("COLUMNS SHEAR STRENGTH (DUCTIL/BRITTLE) CHECK" + unit), std::string::npos);
+    }
+    model::Options.Value[3][2] = keep;
 }
 
 // The strain report computes its capacities at the analysis forces and
