@@ -56,7 +56,12 @@ protected:
 
     // A plain concrete rectangle h deep and b wide under N (kgf): the block
     // 0.85·fc over the depth k1·c carries N, a = k1·c = N / (0.85·fc·b), and
-    // M = N·(h/2 − a/2) about the centre.
+    // M = N·(h/2 − a/2) about the centre. The demo's first panel is 460 × 30
+    // cm; at N = 100 t, X (h 460, b 30) and Y (h 30, b 460):
+    //   ultimate, fc 250: a = 15.686, M = 100·(2.30 − 0.07843) = 222.16 t·m;
+    //                     a = 1.0230, M = 100·(0.15 − 0.005115) = 14.488 t·m;
+    //   working, fc 100:  a = 39.216, M = 100·(2.30 − 0.19608) = 210.39 t·m;
+    //                     a = 2.5575, M = 100·(0.15 − 0.012788) = 13.721 t·m.
     static double PlainMoment(double N, double fc, double h, double b) {
         const double a = N / (0.85 * fc * b);
         return N * (h / 2 - a / 2);
@@ -66,8 +71,8 @@ protected:
         ASSERT_GE(model::ResultFiles.PanelRecordCount, 1);
         VM pan;
         const shear_punching::PanelPlan plan = PlanOf(1, pan);
-        ASSERT_GT(plan.dimX, 0);
-        ASSERT_GT(plan.dimY, 0);
+        ASSERT_DOUBLE_EQ(plan.dimX, 460);
+        ASSERT_DOUBLE_EQ(plan.dimY, 30);
         // The demo's C25: 250 kgf/cm² under ultimate strength, the allowable
         // 10·Int(250 / (2.5 + 24) + 0.8) = 100 under working stresses.
         ASSERT_FLOAT_EQ(common::Materials.ConcreteClassStrength[common::Materials.CurrentConcreteClass], 250);
