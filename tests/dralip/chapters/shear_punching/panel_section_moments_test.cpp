@@ -67,12 +67,12 @@ protected:
         return N * (h / 2 - a / 2);
     }
 
-    void PlainPanelByHand(float concrete) {
+    void PlainPanelByHand(float concrete, double handX, double handY) {
         ASSERT_GE(model::ResultFiles.PanelRecordCount, 1);
         VM pan;
         const shear_punching::PanelPlan plan = PlanOf(1, pan);
-        ASSERT_DOUBLE_EQ(plan.dimX, 460);
-        ASSERT_DOUBLE_EQ(plan.dimY, 30);
+        ASSERT_NEAR(plan.dimX, 460, 1e-4);
+        ASSERT_NEAR(plan.dimY, 30, 1e-4);
         // The demo's C25: 250 kgf/cm² under ultimate strength, the allowable
         // 10·Int(250 / (2.5 + 24) + 0.8) = 100 under working stresses.
         ASSERT_FLOAT_EQ(common::Materials.ConcreteClassStrength[common::Materials.CurrentConcreteClass], 250);
@@ -81,6 +81,8 @@ protected:
         const shear_punching::PanelSectionMoments m = shear_punching::PanelSectionMomentsOf(plan.dimX, plan.dimY, {}, N);
         const double X = PlainMoment(N * 1000, concrete, plan.dimX, plan.dimY) / 100000;
         const double Y = PlainMoment(N * 1000, concrete, plan.dimY, plan.dimX) / 100000;
+        EXPECT_NEAR(X, handX, 0.005);
+        EXPECT_NEAR(Y, handY, 0.005);
         EXPECT_NEAR(m.X, X, 0.002 * X);
         EXPECT_NEAR(m.Y, Y, 0.002 * Y);
     }
@@ -129,12 +131,12 @@ protected:
 
 TEST_F(PanelSectionMomentsTest, APlainPanelUnderUltimateStrengthByHand) {
     ASSERT_EQ(common::Materials.DesignMethod, 1);
-    PlainPanelByHand(250);
+    PlainPanelByHand(250, 222.157, 14.488);
 }
 
 TEST_F(PanelSectionMomentsWorkingStressTest, APlainPanelUnderWorkingStressesByHand) {
     ASSERT_EQ(common::Materials.DesignMethod, 0);
-    PlainPanelByHand(100);
+    PlainPanelByHand(100, 210.392, 13.721);
 }
 
 TEST_F(PanelSectionMomentsTest, TheViewerGivesTheSameCapacities) { ViewerGivesTheSame(); }
