@@ -782,6 +782,19 @@ struct BuildingSpec {
     double columnFootLevel = 0;  // every plan node's base level (m): the column lines' foot (tools/demo/demo_model.cpp)
 };
 
+// The demo of the shear-wall checks over s: five storeys with column-type
+// walls (a rectangle and an L-shaped polygon) and the wall panels of the
+// frame.
+inline BuildingSpec WithWallShearMembers(BuildingSpec s) {
+    s.storeys = 5;
+    s.structuralWalls = true;
+    s.polygonColumns = true;
+    s.polygonWall = true;
+    s.panelWalls = true;
+    s.wallShearChecks = true;
+    return s;
+}
+
 // Limits of the project tables the generated project must fit.
 inline constexpr int MaxStoreys = 99;
 inline constexpr int MaxColumns = 15000;

@@ -7,14 +7,18 @@
 #include <tuple>
 #include <vector>
 
+#include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "common/helpers/polygon_section_state.h"
 #include "dralip/chapters/combined/existing_bars.h"
 #include "dralip/chapters/joints/joint_column_capacities.h"
 #include "dralip/chapters/member_checks/column_section_areas.h"
+#include "dralip/chapters/member_checks/panel_section_capacity.h"
 #include "dralip/chapters/shear_punching/shear_punching_settings.h"
 #include "dralip/engine/print_paths.h"
+#include "dralip/plan/section_workspace.h"
 #include "engineering/design/polygon_section.h"
 #include "engineering/walls/second_mode_factor.h"
 #include "engineering/walls/wall_stack_factors.h"
@@ -238,33 +242,6 @@ struct PanelGeometry {
     std::array<std::int32_t, 4> members{};  // S, S', E, E'
 };
 
-// The moment capacity (kgf·cm) of a rectangle dimX × dimY with its bars under
-// N (kgf), characteristic strengths; about y (compressed edge ±x) when
-// `aboutY`.
-double SectionCapacity(double dimX, double dimY, const std::vector<engineering::PolygonBar>& bars, double N,
-                       bool aboutY) {
-    engineering::PolygonSection s;
-    const double a = aboutY ? dimY : dimX, b = aboutY ? dimX : dimY;
-    s.X = {static_cast<float>(-a / 2), static_cast<float>(-a / 2), static_cast<float>(a / 2), static_cast<float>(a / 2),
-           static_cast<float>(-a / 2)};
-    s.Y = {static_cast<float>(-b / 2), static_cast<float>(b / 2), static_cast<float>(b / 2), static_cast<float>(-b / 2),
-           static_cast<float>(-b / 2)};
-    for (const engineering::PolygonBar& bar : bars) {
-        engineering::PolygonBar q = bar;
-        if (aboutY) q = {bar.Y, bar.X, bar.Diameter};
-        s.Bars.push_back(q);
-    }
-    const auto& mat = common::Materials;
-    s.Fcd = mat.ConcreteClassStrength.InRange(mat.CurrentConcreteClass)
-                ? mat.ConcreteClassStrength[mat.CurrentConcreteClass]
-                : 0;
-    s.Fyd = mat.SteelClassStrength.InRange(mat.CurrentSteelClass) ? mat.SteelClassStrength[mat.CurrentSteelClass] : 0;
-    s.Unreinforced = mat.CurrentSteelClass > 5;
-    engineering::MeasurePolygonSection(s);
-    if (s.Area <= 0) return 0;
-    return engineering::PolygonMomentCapacity(s, N).Moment;
-}
-
 // The storey tables of one panel stack, the same for every panel of it:
 // kept while the shear-wall chapter walks its panels.
 struct PanelStackTables {
@@ -432,8 +409,8 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
             if (existing) combined::ApplyMedRecord(0, beam, nullptr, &bars);
             const std::vector<engineering::PolygonBar> list = PanelSectionBars(g.dimX, g.dimY, bars, o);
             const double N = first.Get(VM::AxialForce, 1) + first.Get(VM::AxialForce, 2);
-            const double MpX0 = SectionCapacity(g.dimX, g.dimY, list, N * 1000, true) / 100000;
-            const double MpY0 = SectionCapacity(g.dimX, g.dimY, list, N * 1000, false) / 100000;
+            const PanelSectionMoments section = PanelSectionMomentsOf(g.dimX, g.dimY, list, N);
+            const double MpX0 = section.X, MpY0 = section.Y;
             double friction = 0;
             for (int i = 0; i < 4; ++i) {
                 const std::int32_t mm = g.members[i];
@@ -611,6 +588,23 @@ std::vector<engineering::PolygonBar> PanelSectionBars(double dimX, double dimY, 
         }
     }
     return list;
+}
+
+PanelSectionMoments PanelSectionMomentsOf(double dimX, double dimY, const std::vector<engineering::PolygonBar>& bars,
+                                          double N) {
+    common::CentredRectangle(dimX, dimY);
+    common::PolygonSections.SectionCentroidX = common::PolygonSections.SectionCentroidY = 0;
+    SectionWorkspaceState& w = SectionWorkspace;
+    w.SectionBarCount = 0;
+    for (const engineering::PolygonBar& bar : bars) {
+        if (w.SectionBarCount >= 10005) break;
+        const std::int32_t i = ++w.SectionBarCount;
+        w.SectionBarX[i] = bar.X;
+        w.SectionBarY[i] = bar.Y;
+        w.SectionBarDiameter[i] = bar.Diameter;
+    }
+    return {member_checks::PanelSectionCapacity(N * 1000, -1) / 100000,
+            member_checks::PanelSectionCapacity(N * 1000, -3) / 100000};
 }
 
 }  // namespace dralip::shear_punching

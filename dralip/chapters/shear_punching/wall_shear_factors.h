@@ -85,4 +85,15 @@ std::vector<engineering::PolygonBar> PanelSectionBars(double dimX, double dimY, 
 // double precision.
 double DynamicMagnification(const double* v, const double* record, std::int32_t top, std::int32_t k, bool panel);
 
+// The panel's own moment capacities (t·m) under the axial force N (t,
+// compression positive), by the panel section capacity search with the
+// class strengths of the project's design method: X with the compression at
+// the largest x, Y at the largest y. Puts the rectangle dimX × dimY, centred
+// at the origin, and its bars in work.
+struct PanelSectionMoments {
+    double X = 0, Y = 0;
+};
+PanelSectionMoments PanelSectionMomentsOf(double dimX, double dimY, const std::vector<engineering::PolygonBar>& bars,
+                                          double N);
+
 }  // namespace dralip::shear_punching

@@ -33,12 +33,7 @@ protected:
         demo::BuildingSpec s;
         s.highDuctility = true;
         s.beamDetails = true;
-        s.storeys = 5;
-        s.structuralWalls = true;
-        s.polygonColumns = true;
-        s.polygonWall = true;
-        s.panelWalls = true;
-        s.wallShearChecks = true;
+        s = demo::WithWallShearMembers(s);
         s.rebarLibraries = true;  // the welded-mesh library
         return s;
     }

@@ -30,13 +30,7 @@ protected:
         demo::BuildingSpec s;
         s.highDuctility = true;
         s.beamDetails = true;
-        s.storeys = 5;
-        s.structuralWalls = true;
-        s.polygonColumns = true;
-        s.polygonWall = true;
-        s.panelWalls = true;
-        s.wallShearChecks = true;
-        return s;
+        return demo::WithWallShearMembers(s);
     }
     void SetUp() override {
         StartupFixture::SetUp();

@@ -27,6 +27,11 @@ protected:
         ClearChapterRegistry();
         shear_punching::RegisterShearPunchingChapters();
     }
+    // The demo of the shear-wall chapter, without the beam shear checks.
+    static demo::BuildingSpec WallShearSpec(demo::BuildingSpec s) {
+        s.beamShearChecks = false;
+        return demo::WithWallShearMembers(s);
+    }
     static void ExpectGolden(const std::string& actualPath, const std::string& name) {
         ExpectGoldenFile(actualPath, "shear_punching", name);
     }

@@ -38,14 +38,7 @@ using VR = model::VerticalRebarRecord;
 class WallWebTiesTest : public BeamShearFixture {
 protected:
     demo::BuildingSpec Spec() const override {
-        demo::BuildingSpec s = BeamShearFixture::Spec();
-        s.beamShearChecks = false;
-        s.storeys = 5;
-        s.structuralWalls = true;
-        s.polygonColumns = true;
-        s.polygonWall = true;
-        s.panelWalls = true;
-        s.wallShearChecks = true;
+        demo::BuildingSpec s = WallShearSpec(BeamShearFixture::Spec());
         return s;
     }
     void SetUp() override {
