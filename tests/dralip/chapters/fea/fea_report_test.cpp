@@ -36,6 +36,7 @@
 #include "dralip/engine/selection_dialog.h"
 #include "dralip/plan/floor_fields.h"
 #include "dralip/startup/print_startup.h"
+#include "model/geometry/model_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/fea_mode_vector_file.h"
 #include "model/results/fea_model_file.h"
@@ -208,6 +209,35 @@ TEST_F(FeaReportTest, AWideColumnAddsTheEndsOfItsLongCentreLine) {
         }
     }
     e = kept;
+}
+
+// The column's top end is shifted by its node's foot offsets (mm) when the
+// start-up marks it the lowest of its position (-1), whatever its record
+// says of a member below: 250 mm and -120 mm move the top 0.25 m and
+// -0.12 m from the bottom; an unmarked column stands straight.
+TEST_F(FeaReportTest, TheTopShiftFollowsTheLowestColumnMark) {
+    model::VerticalMemberRecord rec;
+    rt::Get(model::ColumnFileNo, 1, rec);
+    const std::int16_t bottom = rec.Get(model::VerticalMemberRecord::BottomJoint), top = rec.Get(model::VerticalMemberRecord::TopJoint);
+    const model::ColumnEntry& e = model::Model.ColumnTable[1];
+    const std::int32_t node = e.Number % model::Model.ColumnDivisor;
+    model::NodeEntry& n = model::Model.NodeTable[node];
+    const model::NodeEntry keptNode = n;
+    const std::int16_t keptMark = model::sheetfields::FirstStoreyMark(1);
+    n.V9 = 250, n.V10 = -120;
+    for (const std::int16_t mark : {std::int16_t{-1}, std::int16_t{0}}) {
+        model::sheetfields::FirstStoreyMark(1) = mark;
+        fea::BuildMemberLines();
+        const fea::FeaJointMapState::MemberLine* upright = nullptr;
+        for (const auto& l : fea::FeaJoints.Lines)
+            if (l.JointA == bottom && l.JointB == top) upright = &l;
+        ASSERT_NE(upright, nullptr) << mark;
+        EXPECT_NEAR(upright->XB - upright->XA, mark == -1 ? 0.25f : 0.0f, 1e-5f) << mark;
+        EXPECT_NEAR(upright->YB - upright->YA, mark == -1 ? -0.12f : 0.0f, 1e-5f) << mark;
+    }
+    n = keptNode;
+    model::sheetfields::FirstStoreyMark(1) = keptMark;
+    fea::BuildMemberLines();
 }
 
 // The joint map's grid gives what the scan of every joint gives.
