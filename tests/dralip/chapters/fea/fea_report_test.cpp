@@ -638,6 +638,27 @@ protected:
     bool FeaRun() const override { return false; }
 };
 
+// A ".Stair" cut inside its joint block: both short blocks are told, the
+// joints first, and the start-up goes on.
+TEST_F(StairReportTest, AShortStairFileTellsEachShortBlock) {
+    const std::string path = base + ".Stair";
+    const std::string bytes = testing_support::ReadFile(path);
+    std::int32_t joints = 0;
+    std::memcpy(&joints, bytes.data(), 4);
+    ASSERT_GE(joints, 2);
+    testing_support::WriteFile(path, bytes.substr(0, 12 + 52 * 2));
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK).AnswerMsgBox(gui::vbOK).AnswerMsgBox(gui::vbOK);
+    fea::Stairs.StairGroupCount = 0;  // loaded afresh, as at start-up
+    fea::LoadStairModel();
+    testing_support::WriteFile(path, bytes);
+    fea::Stairs.StairGroupCount = 0;
+    fea::LoadStairModel();
+    ASSERT_EQ(answers.Asked().size(), 2u);
+    EXPECT_EQ(answers.Asked()[0].prompt, "KoorMer Error writing file ...");
+    EXPECT_EQ(answers.Asked()[1].prompt, "MeshMer Error writing file ...");
+}
+
 // The direction across a flight from its direction code: a state 1..4, or
 // above 10 the flight's angle in tenths (10 + 10 x degrees) turned into the
 // state of its quarter; any other code gives the end points (0, 0) and no
