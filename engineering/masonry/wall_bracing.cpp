@@ -22,4 +22,21 @@ bool WallLineBraced(const model::BeamRecord& line) {
     return FloorBracesWall(line.Get(model::BeamRecord::LeftSlab)) || FloorBracesWall(line.Get(model::BeamRecord::RightSlab));
 }
 
+float UnbracedNeighbourHeight(std::int32_t line, std::int32_t above, std::int32_t below, const UnbracedWallSources& src) {
+    using VM = model::VerticalMemberRecord;
+    const model::ProjectModel& m = model::Model;
+    const auto lineInTable = [&](std::int32_t l) { return l >= 1 && l <= decltype(m.BeamTable)::UBound(); };
+    if (!lineInTable(line) || src.LineBraced(line)) return 0;
+    if (above > 0 && m.BeamTable[line].V9 == 0) {
+        const std::optional<VM> wall = src.Wall(above);
+        return wall ? 100 * wall->Get(VM::Height) : 0;
+    }
+    if (below <= 0) return 0;
+    const std::optional<VM> wall = src.Wall(below);
+    if (!wall) return 0;
+    const std::int32_t p = wall->Get(VM::PanelLink);
+    if (!lineInTable(p) || m.BeamTable[p].V9 > 0 || src.LineBraced(p)) return 0;
+    return 100 * wall->Get(VM::Height);
+}
+
 }  // namespace engineering::masonry

@@ -1,5 +1,6 @@
 #include "model/results/fea_model_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -72,6 +73,52 @@ void ClearModelTables(FeaModelTables& t) {
     t.FeaMember.clear();
 }
 
+// Reads one table of count + 1 records at `position`. A table the file
+// cannot hold keeps the whole records that are there; its name goes into
+// `failed` and false is returned.
+template <typename R>
+bool ReadTable(int fileNo, long long length, long long& position, const char* name, std::vector<R>& table,
+               std::int32_t& count, std::string& failed) {
+    const long long bytes = TableBytes(count, sizeof(R));
+    if (bytes >= 0 && position - 1 + bytes <= length) {
+        ReadBlock(fileNo, position, table, count);
+        return true;
+    }
+    const long long left = std::max(0LL, length - (position - 1));
+    const long long record = static_cast<long long>(sizeof(R));
+    const long long whole = bytes < 0 ? 0 : std::min(left / record, bytes / record);
+    if (whole > 0) ReadBlock(fileNo, position, table, static_cast<std::int32_t>(whole - 1));
+    count = std::max<std::int32_t>(static_cast<std::int32_t>(whole) - 1, 0);
+    failed = name;
+    return false;
+}
+
+// The results hold the slots 0 to FeaMaxCaseCount; a case count outside
+// them is damage of the results table.
+bool CaseCountFits(FeaModelTables& t, std::string& failed) {
+    if (t.FeaCaseCount >= 0 && t.FeaCaseCount <= FeaMaxCaseCount) return true;
+    t.FeaCaseCount = 0;
+    failed = "FeaGdep";
+    return false;
+}
+
+// After a read that stopped, every table still holds entries 0 to its count:
+// the joint results are padded to the joints read, tables not reached hold
+// entry 0 with a count of 0.
+void KeepTablesWhole(FeaModelTables& t) {
+    const auto pad = [](auto& table, std::int32_t& count, bool keepCount) {
+        if (!keepCount || count < 0) count = table.empty() ? 0 : static_cast<std::int32_t>(table.size()) - 1;
+        table.resize(static_cast<std::size_t>(count) + 1);
+    };
+    pad(t.MeshG, t.FeaMeshCount, false);
+    pad(t.KoorG, t.FeaJointCount, false);
+    pad(t.FeaBeam, t.FeaBeamCount, false);
+    pad(t.FeaLink, t.FeaLinkCount, false);
+    std::int32_t joints = t.FeaJointCount;
+    pad(t.FeaGdep, joints, true);
+    pad(t.FeaMember, t.FeaMemberCount, false);
+}
+
 }  // namespace
 
 long long FeaModelFileLength(std::int32_t meshes, std::int32_t joints, std::int32_t beams, std::int32_t links,
@@ -97,23 +144,12 @@ FeaReadOutcome ReadFeaModelFile(const std::string& path, FeaModelTables& t) {
     std::int32_t counts[6] = {0, 0, 0, 0, 0, 0};
     for (int k = 0; k < 6; ++k)
         if (HeaderBytes <= length) rt::Get(f, 1 + 4LL * k, counts[k]);
-    const TableSpan spans[] = {{"MeshG", counts[0], 40},   {"KoorG", counts[1], 28},
-                               {"FeaBeam", counts[2], 40}, {"FeaLink", counts[3], 24},
-                               {"FeaGdep", counts[1], 1512}, {"FeaMember", counts[4], 972}};
+    ClearModelTables(t);
     out.Result = FeaReadOutcome::Damaged;
-    // The header must fit and every table must fit after it, before any is sized.
-    long long end = HeaderBytes;
-    if (length < HeaderBytes) out.Table = "MeshG";
-    for (const TableSpan& s : spans) {
-        if (!out.Table.empty()) break;
-        const long long b = TableBytes(s.Count, s.RecordLength);
-        if (b < 0 || end + b > length) out.Table = s.Name;
-        end += b < 0 ? 0 : b;
-    }
-    if (out.Table.empty() && (counts[5] < 0 || counts[5] > FeaMaxCaseCount)) out.Table = "FeaGdep";
-    if (!out.Table.empty()) {
+    if (length < HeaderBytes) {
         rt::Close(f);
-        ClearModelTables(t);
+        out.Table = "MeshG";
+        KeepTablesWhole(t);
         return out;
     }
     t.FeaMeshCount = counts[0];
@@ -122,19 +158,26 @@ FeaReadOutcome ReadFeaModelFile(const std::string& path, FeaModelTables& t) {
     t.FeaLinkCount = counts[3];
     t.FeaMemberCount = counts[4];
     t.FeaCaseCount = counts[5];
+    // The tables are read in order; the first one the file cannot hold ends
+    // the read and the earlier ones stay as they were read.
     long long at = HeaderBytes + 1;
-    ReadBlock(f, at, t.MeshG, t.FeaMeshCount);
-    ReadBlock(f, at, t.KoorG, t.FeaJointCount);
-    ReadBlock(f, at, t.FeaBeam, t.FeaBeamCount);
-    ReadBlock(f, at, t.FeaLink, t.FeaLinkCount);
-    ReadBlock(f, at, t.FeaGdep, t.FeaJointCount);
-    ReadBlock(f, at, t.FeaMember, t.FeaMemberCount);
+    std::int32_t resultJoints = t.FeaJointCount;  // the joint count stays the coordinates'
+    const bool read = ReadTable(f, length, at, "MeshG", t.MeshG, t.FeaMeshCount, out.Table) &&
+                      ReadTable(f, length, at, "KoorG", t.KoorG, t.FeaJointCount, out.Table) &&
+                      ReadTable(f, length, at, "FeaBeam", t.FeaBeam, t.FeaBeamCount, out.Table) &&
+                      ReadTable(f, length, at, "FeaLink", t.FeaLink, t.FeaLinkCount, out.Table) &&
+                      CaseCountFits(t, out.Table) &&
+                      ReadTable(f, length, at, "FeaGdep", t.FeaGdep, resultJoints, out.Table) &&
+                      ReadTable(f, length, at, "FeaMember", t.FeaMember, t.FeaMemberCount, out.Table);
     rt::Close(f);
-    if (!ReferencesHold(t, out.Table)) {
+    if (!read) KeepTablesWhole(t);
+    std::string wrongReference;
+    if (!ReferencesHold(t, wrongReference)) {
         ClearModelTables(t);
+        out.Table = read ? wrongReference : out.Table;
         return out;
     }
-    out.Result = FeaReadOutcome::Read;
+    if (read) out.Result = FeaReadOutcome::Read;
     return out;
 }
 
@@ -155,11 +198,12 @@ bool ReadFeaModeFile(const std::string& path, FeaModelTables& t) {
     t.FeaConstraintVectors.clear();
     t.FeaModeJointCount = t.FeaModeCount = 0;
     // 12 header bytes, two rows of m2 + 1 reals, (m1 + 1)(m2 + 1) + (m1 + 1)
-    // skipped reals, then two singles per mode 1..m2.
+    // skipped reals, then two singles per mode 1..m2. The periods bound the
+    // modes and the model's joints the rows (six equations a joint), so the
+    // tables stay within what the model can own.
     const long long modes = static_cast<long long>(m2) + 1, rows = static_cast<long long>(m1) + 1;
-    // Every factor is bounded by the length first, so no product overflows.
-    const bool fits = m1 >= 0 && m2 >= 0 && 16 * modes <= length && 8 * rows <= length &&
-                      modes <= length / 8 / rows && 12 + 16 * modes + 8 * (rows * modes + rows) + 8LL * m2 <= length;
+    const long long rowBound = 6LL * std::max<std::int32_t>(t.FeaJointCount, 0);
+    const bool fits = m1 >= 0 && m2 >= 0 && 12 + 16 * modes <= length && m1 <= rowBound;
     if (!fits) {
         rt::Close(f);
         return false;
@@ -171,18 +215,22 @@ bool ReadFeaModeFile(const std::string& path, FeaModelTables& t) {
     t.FeaModeMassRatioX.assign(static_cast<std::size_t>(modes), 0.0f);
     t.FeaModeMassRatioY.assign(static_cast<std::size_t>(modes), 0.0f);
     long long at = 13;
+    // What lies past the end of the file stays 0.
     const auto block = [&](std::vector<double>& v) {
-        rt::Files.Get(f, at, std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(v.data()), v.size() * 8));
-        at += static_cast<long long>(v.size()) * 8;
+        const long long want = static_cast<long long>(v.size()) * 8;
+        const long long there = std::clamp(length - (at - 1), 0LL, want) / 8 * 8;  // whole values only
+        if (there > 0)
+            rt::Files.Get(f, at, std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(v.data()), static_cast<std::size_t>(there)));
+        at += want;
     };
     block(t.FeaModePeriod);
     block(t.FeaModeSecondValue);
     t.FeaConstraintVectors.assign(static_cast<std::size_t>(rows * modes), 0.0);
     block(t.FeaConstraintVectors);
     at += 8 * rows;
-    for (std::int32_t m = 1; m <= m2; ++m) {
+    for (std::int32_t m = 1; m <= m2 && at + 3 <= length; ++m) {
         rt::Get(f, at, t.FeaModeMassRatioX[static_cast<std::size_t>(m)]);
-        rt::Get(f, at + 4, t.FeaModeMassRatioY[static_cast<std::size_t>(m)]);
+        if (at + 7 <= length) rt::Get(f, at + 4, t.FeaModeMassRatioY[static_cast<std::size_t>(m)]);
         at += 8;
     }
     rt::Close(f);

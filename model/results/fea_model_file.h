@@ -191,13 +191,18 @@ long long FeaModelFileLength(std::int32_t meshes, std::int32_t joints, std::int3
                              std::int32_t members, std::int32_t cases);
 
 // Reads "<path>" (a ".Fea3D") into `t`'s six tables and counts. On Missing
-// the tables stay as they were; on Damaged every table is empty and every
-// count 0.
+// the tables stay as they were. On Damaged the tables before the one named
+// are read in full, the named one keeps the whole records the file holds
+// (the joint results padded with zero records to the joints read), later
+// ones hold entry 0 alone; every count then matches its table. A joint
+// reference or storey outside the model empties every table.
 FeaReadOutcome ReadFeaModelFile(const std::string& path, FeaModelTables& t);
 
 // Reads "<path>" (a ".FeaMod"): periods, second values, mass ratios. A
-// missing file leaves the modal tables as they were; a file too short for
-// its counts, or with a count below 0, leaves them empty and returns false.
+// missing file leaves the modal tables as they were. A file that ends early
+// leaves the values it did not reach 0. A count below 0, a file without its
+// periods and second values, or more equation rows than six per joint of
+// the model leaves the tables empty and returns false.
 bool ReadFeaModeFile(const std::string& path, FeaModelTables& t);
 
 // |x| capped at 0.3.
@@ -217,6 +222,16 @@ struct FeaDeriveInputs {
 // displacement preparation and the block report (FeaAttachmentBits).
 // Columns, beams and piles come from the project model.
 void DeriveFeaTables(FeaModelTables& t, const FeaDeriveInputs& in);
+
+// The storeys' mean seismic displacements of the joints (storeys 0 to
+// FeaMaxStorey, joints outside them are not counted): for each storey 1 to
+// `storeys` with a joint, X is the larger of the mean capped x displacement
+// of cases 9 and 10, Y that of the y displacement of cases 11 and 12.
+struct FeaStoreyMeans {
+    bool HasJoints[FeaMaxStorey + 1] = {};
+    float X[FeaMaxStorey + 1] = {}, Y[FeaMaxStorey + 1] = {};
+};
+FeaStoreyMeans FeaStoreySeismicMeans(const FeaModelTables& t, std::int32_t storeys);
 void FeaAttachmentBits(FeaModelTables& t);
 
 }  // namespace model

@@ -34,26 +34,18 @@ void ZeroRunawayJoints(FeaModelTables& t) {
 // Steps 8 to 10: displacement maxima and the storeys' mean seismic displacements.
 void DisplacementMaxima(FeaModelTables& t, const FeaDeriveInputs& in) {
     t.FeaMaxDisp = {};
-    double n[FeaMaxStorey + 1] = {}, s1[FeaMaxStorey + 1] = {}, s2[FeaMaxStorey + 1] = {};
-    double s3[FeaMaxStorey + 1] = {}, s4[FeaMaxStorey + 1] = {};
     const int cases = std::min(t.FeaCaseCount, FeaMaxCaseCount);
     for (std::int32_t i = 1; i <= t.FeaJointCount; ++i) {
         JR& r = t.FeaGdep[Ix(i)];
         r.SetDisp(0, JR::AttachBitsRow, 0);
         for (int c = 1; c <= cases; ++c)
             for (int d = 1; d <= 3; ++d) t.FeaMaxDisp[c][d] = std::max(t.FeaMaxDisp[c][d], std::fabs(r.Disp(c, d)));
-        const int s = t.KoorG[Ix(i)].Get(FeaJointRecord::Storey);
-        if (s < 0 || s > FeaMaxStorey) continue;
-        n[s] += 1;
-        s1[s] += CapFeaDisplacement(r.Disp(9, 1));
-        s2[s] += CapFeaDisplacement(r.Disp(10, 1));
-        s3[s] += CapFeaDisplacement(r.Disp(11, 2));
-        s4[s] += CapFeaDisplacement(r.Disp(12, 2));
     }
-    for (int s = 1; s <= std::min(in.StoreyCount, FeaMaxStorey); ++s) {
-        if (n[s] <= 0) continue;
-        t.FeaStoreyDispX[s] = static_cast<float>(std::max(s1[s] / n[s], s2[s] / n[s]));
-        t.FeaStoreyDispY[s] = static_cast<float>(std::max(s3[s] / n[s], s4[s] / n[s]));
+    const FeaStoreyMeans means = FeaStoreySeismicMeans(t, in.StoreyCount);
+    for (int s = 1; s <= FeaMaxStorey; ++s) {
+        if (!means.HasJoints[s]) continue;
+        t.FeaStoreyDispX[s] = means.X[s];
+        t.FeaStoreyDispY[s] = means.Y[s];
     }
     for (int c = 1; c <= cases; ++c)
         for (int d = 1; d <= 3; ++d)
@@ -232,6 +224,30 @@ void OrBits(FeaModelTables& t, std::int32_t j, int bits) {
 }
 
 }  // namespace
+
+FeaStoreyMeans FeaStoreySeismicMeans(const FeaModelTables& t, std::int32_t storeys) {
+    double n[FeaMaxStorey + 1] = {}, s1[FeaMaxStorey + 1] = {}, s2[FeaMaxStorey + 1] = {};
+    double s3[FeaMaxStorey + 1] = {}, s4[FeaMaxStorey + 1] = {};
+    const std::int32_t joints = std::min<std::int32_t>(t.FeaJointCount, static_cast<std::int32_t>(t.KoorG.size()) - 1);
+    for (std::int32_t i = 1; i <= joints && Ix(i) < t.FeaGdep.size(); ++i) {
+        const JR& r = t.FeaGdep[Ix(i)];
+        const int s = t.KoorG[Ix(i)].Get(FeaJointRecord::Storey);
+        if (s < 0 || s > FeaMaxStorey) continue;
+        n[s] += 1;
+        s1[s] += CapFeaDisplacement(r.Disp(9, 1));
+        s2[s] += CapFeaDisplacement(r.Disp(10, 1));
+        s3[s] += CapFeaDisplacement(r.Disp(11, 2));
+        s4[s] += CapFeaDisplacement(r.Disp(12, 2));
+    }
+    FeaStoreyMeans out;
+    for (int s = 1; s <= std::min<std::int32_t>(storeys, FeaMaxStorey); ++s) {
+        if (n[s] <= 0) continue;
+        out.HasJoints[s] = true;
+        out.X[s] = static_cast<float>(std::max(s1[s] / n[s], s2[s] / n[s]));
+        out.Y[s] = static_cast<float>(std::max(s3[s] / n[s], s4[s] / n[s]));
+    }
+    return out;
+}
 
 void DeriveFeaTables(FeaModelTables& t, const FeaDeriveInputs& in) {
     if (!t.Loaded()) return;

@@ -79,6 +79,8 @@ void ReadFeaModel(int32_t& failed) {
     if (read.Result != model::FeaReadOutcome::Read) {
         failed = 1;
         if (read.Result == model::FeaReadOutcome::Damaged) {
+            // The viewer works on a whole model or none.
+            model::FeaModel = model::FeaModelTables{};
             FeaTables = FeaModelTables{};
             TellReadFailure(read.Table, "reading");
         }

@@ -120,22 +120,11 @@ bool RiskPath(const Run& run) { return run.Code > 5 && run.Risk; }
 }  // namespace
 
 void AddUnbracedWallHeight(const Run& run, std::int32_t member, const VM& wall, double& height) {
-    if (BracedBySlab(member)) return;
-    const std::int32_t first = wall.Get(VM::MemberAbove), second = wall.Get(VM::MemberBelow);
-    const auto record = [&](std::int32_t r) -> const VM* {
-        return r >= 1 && r <= run.Walls->Count() ? &run.Walls->Records[static_cast<std::size_t>(r)] : nullptr;
-    };
-    if (first != 0 && Model.BeamTable[member].V9 == 0) {
-        if (const VM* linked = record(first)) height += 100 * linked->Get(VM::Height);
-        return;
-    }
-    if (second == 0) return;
-    const VM* linked = record(second);
-    if (!linked) return;
-    const std::int32_t m = linked->Get(VM::PanelLink);
-    if (m < 1 || m > decltype(Model.BeamTable)::UBound()) return;
-    if (Model.BeamTable[m].V9 > 0 || BracedBySlab(m)) return;
-    height += 100 * linked->Get(VM::Height);
+    const engineering::masonry::UnbracedWallSources src{BracedBySlab, [&run](std::int32_t r) -> std::optional<VM> {
+        if (r < 1 || r > run.Walls->Count()) return std::nullopt;
+        return run.Walls->Records[static_cast<std::size_t>(r)];
+    }};
+    height += engineering::masonry::UnbracedNeighbourHeight(member, wall.Get(VM::MemberAbove), wall.Get(VM::MemberBelow), src);
 }
 
 void CheckLegend(Run& run) {

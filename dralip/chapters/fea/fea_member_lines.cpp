@@ -12,6 +12,7 @@
 #include "dralip/chapters/fea/fea_joint_map.h"
 #include "dralip/plan/column_outline_points.h"
 #include "dralip/plan/outline_points.h"
+#include "model/geometry/model_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -113,8 +114,8 @@ void ColumnLines(std::int32_t s, std::int32_t& lastStorey) {
         const model::NodeEntry& n = m.NodeTable[node];
         const P2 N{common::AxisCrossX(n.XAxisId, n.YAxisId), common::AxisCrossY(n.XAxisId, n.YAxisId)};
         const double zb = BottomLevel(c), zt = TopLevel(c);
-        // The top shift of the lowest column of a position.
-        const bool lowest = r.Get(VM::MemberBelow) == 0;
+        // The top shift of a first-storey column and of the lowest column of a position.
+        const bool lowest = model::sheetfields::FirstStoreyMark(c) == -1;
         const P2 o = lowest ? P2{n.V9 / 1000.0, n.V10 / 1000.0} : P2{};
         const auto plus = [&](P2 a) { return P2{a.x + o.x, a.y + o.y}; };
         const std::int32_t j1 = r.Get(VM::BottomJoint), j2 = r.Get(VM::TopJoint);

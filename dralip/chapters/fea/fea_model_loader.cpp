@@ -99,13 +99,13 @@ void ReadFeaModel() {
     model::FeaModeVectors = model::FeaModeVectorTable{};
     FeaJoints = FeaJointMapState{};
     model::FeaModelTables& t = model::FeaModel;
-    // 1-5. The model file: its counts checked against its length before any table is sized.
+    // 1-5. The model file; a table it cannot hold ends the load, the earlier ones stay read.
     const std::string path = FilePath(".Fea3D");
     if (!rt::FileExists(path)) return;
     const model::FeaReadOutcome read = model::ReadFeaModelFile(path, t);
     if (read.Result == model::FeaReadOutcome::Damaged) return Tell(read.Table);
     if (read.Result != model::FeaReadOutcome::Read) return;
-    // 6. The modes; a file too short for its counts leaves them empty.
+    // 6. The modes; what a short file does not reach stays 0.
     const std::string modes = FilePath(".FeaMod");
     const bool modesRead = rt::FileExists(modes) && model::ReadFeaModeFile(modes, t);
     // 7. The joint of each dynamic equation.
@@ -118,35 +118,21 @@ void ReadFeaModel() {
             return Tell("KoorG");
         BorrowModeVectors();
     }
-    // 9. Constraint joints and the storeys' sums of the four seismic cases.
-    std::vector<double> count(100, 0.0), sum[4] = {count, count, count, count};
+    // 9. Constraint joints.
     std::int32_t constraints = 0;
-    for (std::int32_t j = 1; j <= t.FeaJointCount; ++j) {
-        const JR& k = t.KoorG[static_cast<std::size_t>(j)];
-        if (k.Get(JR::Constraint) != 0) ++constraints;
-        const std::int16_t s = k.Get(JR::Storey);
-        if (s < 0 || s > 99) continue;  // no storey slot
-        const model::FeaJointResultRecord& r = t.FeaGdep[static_cast<std::size_t>(j)];
-        const std::size_t i = static_cast<std::size_t>(s);
-        count[i] += 1;
-        sum[0][i] += model::CapFeaDisplacement(r.Disp(9, 1));
-        sum[1][i] += model::CapFeaDisplacement(r.Disp(10, 1));
-        sum[2][i] += model::CapFeaDisplacement(r.Disp(11, 2));
-        sum[3][i] += model::CapFeaDisplacement(r.Disp(12, 2));
-    }
+    for (std::int32_t j = 1; j <= t.FeaJointCount; ++j)
+        if (t.KoorG[static_cast<std::size_t>(j)].Get(JR::Constraint) != 0) ++constraints;
     FeaLoad.ConstraintJointCount = constraints;
-    // 10. The storeys' seismic displacements: the larger mean of each direction.
+    // 9-10. The storeys' seismic displacements: the larger mean of each direction.
     seismic::SeismicChapterInputs& in = seismic::ChapterInputs;
     in.StoreySeismicDisplacementX.resize(100, 0.0f);
     in.StoreySeismicDisplacementY.resize(100, 0.0f);
-    const std::int32_t storeys = std::min<std::int32_t>(model::Model.StoreyCount, 99);
-    for (std::int32_t s = 1; s <= storeys; ++s) {
-        const std::size_t i = static_cast<std::size_t>(s);
-        if (count[i] <= 0) continue;
-        const float m9 = static_cast<float>(sum[0][i] / count[i]), m10 = static_cast<float>(sum[1][i] / count[i]);
-        const float m11 = static_cast<float>(sum[2][i] / count[i]), m12 = static_cast<float>(sum[3][i] / count[i]);
-        in.StoreySeismicDisplacementX[i] = m9 > m10 ? m9 : m10;
-        in.StoreySeismicDisplacementY[i] = m11 > m12 ? m11 : m12;
+    const model::FeaStoreyMeans means =
+        model::FeaStoreySeismicMeans(t, std::min<std::int32_t>(model::Model.StoreyCount, 99));
+    for (std::size_t s = 1; s < in.StoreySeismicDisplacementX.size(); ++s) {
+        if (!means.HasJoints[s]) continue;
+        in.StoreySeismicDisplacementX[s] = means.X[s];
+        in.StoreySeismicDisplacementY[s] = means.Y[s];
     }
     in.FeaModePeriods = t.FeaModePeriod;
     ShareCounts(constraints);

@@ -56,10 +56,12 @@ void ReadStairFile() {
     const std::string path = FilePath(".Stair");
     if (!rt::FileExists(path)) return;
     const model::StairReadOutcome r = model::ReadStairMeshFile(path, SlabCount(), st.Plate);
-    if (r.Result == model::StairReadOutcome::Damaged) {
-        st.LastMessage = r.Table + " Error writing file ...";
-        gui::MsgBox(st.LastMessage, gui::vbOKOnly);
-    }
+    // Every short block is told, joints before meshes.
+    if (r.Result == model::StairReadOutcome::Damaged)
+        for (const std::string& table : r.Tables) {
+            st.LastMessage = table + " Error writing file ...";
+            gui::MsgBox(st.LastMessage, gui::vbOKOnly);
+        }
     // The groups as the file's meshes give them.
     st.StairGroupCount = 0;
     std::fill(st.SlabGroup.begin(), st.SlabGroup.end(), 0);

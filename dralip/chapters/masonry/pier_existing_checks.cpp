@@ -75,21 +75,13 @@ double PierSlendernessLimit(bool upper, double sd1, bool flexibleDiaphragm) {
 double CrackingBeta(double lambda) { return engineering::masonry::CrackingBeta(lambda, engineering::masonry::PrinterRiskShearRules); }
 
 void AddUnbracedWallHeight(std::int32_t line, const UnbracedWall& wall, float& hd) {
-    if (line < 1 || line > decltype(Model.BeamTable)::Upper || BracedLine(line)) return;
-    const std::int32_t panels = model::ResultFiles.PanelRecordCount;
-    if (wall.MemberAbove > 0 && Model.BeamTable[line].V9 == 0) {
-        if (wall.MemberAbove > panels) return;
-        VM above;
-        rt::Get(model::PanelFileNo, wall.MemberAbove, above);
-        hd += 100 * above.Get(VM::Height);
-        return;
-    }
-    if (wall.MemberBelow <= 0 || wall.MemberBelow > panels) return;
-    VM below;
-    rt::Get(model::PanelFileNo, wall.MemberBelow, below);
-    const std::int32_t p = below.Get(VM::PanelLink);
-    if (p < 1 || p > decltype(Model.BeamTable)::Upper || Model.BeamTable[p].V9 > 0 || BracedLine(p)) return;
-    hd += 100 * below.Get(VM::Height);
+    const engineering::masonry::UnbracedWallSources src{BracedLine, [](std::int32_t r) -> std::optional<VM> {
+        if (r < 1 || r > model::ResultFiles.PanelRecordCount) return std::nullopt;
+        VM w;
+        rt::Get(model::PanelFileNo, r, w);
+        return w;
+    }};
+    hd += engineering::masonry::UnbracedNeighbourHeight(line, wall.MemberAbove, wall.MemberBelow, src);
 }
 
 void PrintPierSlendernessTable() {

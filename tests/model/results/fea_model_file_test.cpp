@@ -105,13 +105,23 @@ TEST_F(FeaModelFileTest, DemoModelReadsWithItsDerivedTables) {
     EXPECT_EQ(t.FeaGdep[1].Disp(0, JR::AttachBitsRow), 5.0f);
 }
 
-TEST_F(FeaModelFileTest, ShortFileNamesTheTableItCannotHoldAndLeavesNoModel) {
+TEST_F(FeaModelFileTest, ShortFileNamesTheTableItCannotHoldAndKeepsTheTablesBeforeIt) {
     const std::string whole = ModelBytes(2, 3, 1, 1, 2, 12);
     const long long ends[] = {24 + 3 * 40, 24 + 3 * 40 + 4 * 28, 24 + 3 * 40 + 4 * 28 + 2 * 40,
                               24 + 3 * 40 + 4 * 28 + 2 * 40 + 2 * 24, 24 + 3 * 40 + 4 * 28 + 2 * 40 + 2 * 24 + 4 * 1512,
                               static_cast<long long>(whole.size())};
     const char* names[] = {"MeshG", "KoorG", "FeaBeam", "FeaLink", "FeaGdep", "FeaMember"};
     ASSERT_EQ(ends[5], FeaModelFileLength(2, 3, 1, 1, 2, 12));
+    // One byte short of table k: table k keeps its whole records (one fewer
+    // than asked), the earlier tables are whole, the later ones hold entry 0;
+    // the joint results always cover the joints read.
+    struct Sizes {
+        std::size_t mesh, joint, beam, link, result, member;
+    };
+    const Sizes sizes[] = {
+        {2, 1, 1, 1, 1, 1}, {3, 3, 1, 1, 3, 1}, {3, 4, 1, 1, 4, 1},
+        {3, 4, 2, 1, 4, 1}, {3, 4, 2, 2, 4, 1}, {3, 4, 2, 2, 4, 2},
+    };
     for (int k = 0; k < 6; ++k) {
         FeaModel = FeaModelTables{};
         FeaModel.KoorG.resize(7);  // an earlier model
@@ -119,15 +129,24 @@ TEST_F(FeaModelFileTest, ShortFileNamesTheTableItCannotHoldAndLeavesNoModel) {
         const FeaReadOutcome r = ReadFeaModelFile(path, FeaModel);
         EXPECT_EQ(r.Result, FeaReadOutcome::Damaged) << k;
         EXPECT_EQ(r.Table, names[k]);
-        EXPECT_FALSE(FeaModel.Loaded());
-        EXPECT_TRUE(FeaModel.MeshG.empty() && FeaModel.FeaMember.empty() && FeaModel.FeaGdep.empty());
-        EXPECT_EQ(FeaModel.FeaJointCount, 0);
+        const Sizes& z = sizes[k];
+        EXPECT_EQ(FeaModel.MeshG.size(), z.mesh) << k;
+        EXPECT_EQ(FeaModel.KoorG.size(), z.joint) << k;
+        EXPECT_EQ(FeaModel.FeaBeam.size(), z.beam) << k;
+        EXPECT_EQ(FeaModel.FeaLink.size(), z.link) << k;
+        EXPECT_EQ(FeaModel.FeaGdep.size(), z.result) << k;
+        EXPECT_EQ(FeaModel.FeaMember.size(), z.member) << k;
+        EXPECT_EQ(FeaModel.FeaMeshCount + 1, static_cast<std::int32_t>(z.mesh)) << k;
+        EXPECT_EQ(FeaModel.FeaJointCount + 1, static_cast<std::int32_t>(z.joint)) << k;
+        EXPECT_EQ(FeaModel.FeaMemberCount + 1, static_cast<std::int32_t>(z.member)) << k;
     }
     EXPECT_EQ(ReadFeaModelFile(dir.Write("H.Fea3D", whole.substr(0, 20)), FeaModel).Table, "MeshG");
+    EXPECT_EQ(FeaModel.KoorG.size(), 1u);
+    EXPECT_EQ(FeaModel.FeaJointCount, 0);
     EXPECT_EQ(ReadFeaModelFile(dir.Write("W.Fea3D", whole), FeaModel).Result, FeaReadOutcome::Read);
 }
 
-TEST_F(FeaModelFileTest, ImpossibleCountsAreRefusedBeforeAnyTableIsSized) {
+TEST_F(FeaModelFileTest, ImpossibleCountsNameTheirTableAndSizeNothingFromTheCount) {
     struct Case {
         std::int32_t counts[6];
         const char* table;
@@ -136,7 +155,7 @@ TEST_F(FeaModelFileTest, ImpossibleCountsAreRefusedBeforeAnyTableIsSized) {
         {{-1, 3, 1, 1, 2, 12}, "MeshG"},
         {{2, 0x7fffffff, 1, 1, 2, 12}, "KoorG"},
         {{2, 3, -5, 1, 2, 12}, "FeaBeam"},
-        {{2, 3, 1, 0x40000000, 2, 12}, "FeaLink"},
+        {{2, 3, 1, 0x40000000, 2, 12}, "FeaLink"},  // keeps (9348 - 336) / 24 = 375 records
         {{2, 3, 1, 1, 0x7fffffff, 12}, "FeaMember"},
         {{2, 3, 1, 1, 2, 21}, "FeaGdep"},
         {{2, 3, 1, 1, 2, -1}, "FeaGdep"},
@@ -148,7 +167,14 @@ TEST_F(FeaModelFileTest, ImpossibleCountsAreRefusedBeforeAnyTableIsSized) {
         const FeaReadOutcome r = ReadFeaModelFile(dir.Write("C.Fea3D", bytes), FeaModel);
         EXPECT_EQ(r.Result, FeaReadOutcome::Damaged) << c.table;
         EXPECT_EQ(r.Table, c.table);
-        EXPECT_FALSE(FeaModel.Loaded());
+        // Every table holds entries 0 to its count, within the file.
+        EXPECT_EQ(FeaModel.KoorG.size(), static_cast<std::size_t>(FeaModel.FeaJointCount) + 1) << c.table;
+        EXPECT_EQ(FeaModel.FeaGdep.size(), FeaModel.KoorG.size()) << c.table;
+        EXPECT_EQ(FeaModel.FeaMember.size(), static_cast<std::size_t>(FeaModel.FeaMemberCount) + 1) << c.table;
+        EXPECT_LE(FeaModel.FeaLink.size() * 24, bytes.size()) << c.table;
+        EXPECT_LE(FeaModel.FeaMember.size() * 972, bytes.size()) << c.table;
+        EXPECT_LE(FeaModel.FeaCaseCount, FeaMaxCaseCount) << c.table;
+        EXPECT_GE(FeaModel.FeaCaseCount, 0) << c.table;
     }
 }
 
@@ -193,18 +219,39 @@ TEST_F(FeaModelFileTest, CountsOfZeroStillReadRecordZeroAndMissingFileKeepsTable
     EXPECT_EQ(FeaModel.FeaMember.size(), 1u);
 }
 
-TEST_F(FeaModelFileTest, ModeFileCountsMustFitItsLength) {
+TEST_F(FeaModelFileTest, ShortModeFileLeavesWhatItDidNotReachZero) {
+    FeaModel.FeaJointCount = 1;  // six equation rows at most
     std::string s(12, '\0');
     const std::int32_t h[3] = {1, 2, 0};
     std::memcpy(s.data(), h, 12);
     s.append(8 * 3 * 2 + 8 * (2 * 3 + 2) + 8 * 2, '\0');
     Put<double>(s, 12 + 8, 0.61);
+    Put<double>(s, 12 + 48 + 8 * 3, 0.25);  // row 1 of mode 1
+    Put<float>(s, s.size() - 4, 0.7f);      // y ratio of mode 2, the last value
     ASSERT_TRUE(ReadFeaModeFile(dir.Write("M.FeaMod", s), FeaModel));
     EXPECT_DOUBLE_EQ(FeaModel.FeaModePeriod[1], 0.61);
-    EXPECT_FALSE(ReadFeaModeFile(dir.Write("M.FeaMod", s.substr(0, s.size() - 1)), FeaModel));
+    EXPECT_FLOAT_EQ(FeaModel.FeaModeMassRatioY[2], 0.7f);
+    // One byte short: the last ratio is not reached and stays 0, the rest is read.
+    ASSERT_TRUE(ReadFeaModeFile(dir.Write("M.FeaMod", s.substr(0, s.size() - 1)), FeaModel));
+    EXPECT_EQ(FeaModel.FeaModeCount, 2);
+    EXPECT_EQ(FeaModel.FeaModeJointCount, 1);
+    EXPECT_DOUBLE_EQ(FeaModel.FeaModePeriod[1], 0.61);
+    EXPECT_DOUBLE_EQ(FeaModel.FeaConstraintVectors[1 * 2 + 1], 0.25);
+    EXPECT_FLOAT_EQ(FeaModel.FeaModeMassRatioY[2], 0.0f);
+    // Cut inside the vectors: row 1 of mode 1 (bytes 84..91) and all after it stay 0.
+    ASSERT_TRUE(ReadFeaModeFile(dir.Write("M.FeaMod", s.substr(0, 12 + 48 + 8 * 3 + 4)), FeaModel));
+    EXPECT_EQ(FeaModel.FeaConstraintVectors.size(), 6u);
+    EXPECT_DOUBLE_EQ(FeaModel.FeaConstraintVectors[1 * 2 + 1], 0.0);
+    EXPECT_DOUBLE_EQ(FeaModel.FeaModePeriod[1], 0.61);
+    // Without the periods and second values, or with counts no model owns: nothing.
+    EXPECT_FALSE(ReadFeaModeFile(dir.Write("M.FeaMod", s.substr(0, 12 + 47)), FeaModel));
     EXPECT_TRUE(FeaModel.FeaModePeriod.empty());
+    EXPECT_EQ(FeaModel.FeaModeCount, 0);
     std::int32_t huge[3] = {0x7fffffff, 0x7fffffff, 0};
     std::memcpy(s.data(), huge, 12);
+    EXPECT_FALSE(ReadFeaModeFile(dir.Write("M.FeaMod", s), FeaModel));
+    const std::int32_t rows[3] = {7, 2, 0};  // seven rows for one joint
+    std::memcpy(s.data(), rows, 12);
     EXPECT_FALSE(ReadFeaModeFile(dir.Write("M.FeaMod", s), FeaModel));
     // A missing file leaves the modal tables as they were.
     FeaModel.FeaModePeriod = {0, 1.5};

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -35,6 +36,7 @@
 #include "dralip/engine/selection_dialog.h"
 #include "dralip/plan/floor_fields.h"
 #include "dralip/startup/print_startup.h"
+#include "model/geometry/model_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/fea_mode_vector_file.h"
 #include "model/results/fea_model_file.h"
@@ -207,6 +209,35 @@ TEST_F(FeaReportTest, AWideColumnAddsTheEndsOfItsLongCentreLine) {
         }
     }
     e = kept;
+}
+
+// The column's top end is shifted by its node's foot offsets (mm) when the
+// start-up marks it the lowest of its position (-1), whatever its record
+// says of a member below: 250 mm and -120 mm move the top 0.25 m and
+// -0.12 m from the bottom; an unmarked column stands straight.
+TEST_F(FeaReportTest, TheTopShiftFollowsTheLowestColumnMark) {
+    model::VerticalMemberRecord rec;
+    rt::Get(model::ColumnFileNo, 1, rec);
+    const std::int16_t bottom = rec.Get(model::VerticalMemberRecord::BottomJoint), top = rec.Get(model::VerticalMemberRecord::TopJoint);
+    const model::ColumnEntry& e = model::Model.ColumnTable[1];
+    const std::int32_t node = e.Number % model::Model.ColumnDivisor;
+    model::NodeEntry& n = model::Model.NodeTable[node];
+    const model::NodeEntry keptNode = n;
+    const std::int16_t keptMark = model::sheetfields::FirstStoreyMark(1);
+    n.V9 = 250, n.V10 = -120;
+    for (const std::int16_t mark : {std::int16_t{-1}, std::int16_t{0}}) {
+        model::sheetfields::FirstStoreyMark(1) = mark;
+        fea::BuildMemberLines();
+        const fea::FeaJointMapState::MemberLine* upright = nullptr;
+        for (const auto& l : fea::FeaJoints.Lines)
+            if (l.JointA == bottom && l.JointB == top) upright = &l;
+        ASSERT_NE(upright, nullptr) << mark;
+        EXPECT_NEAR(upright->XB - upright->XA, mark == -1 ? 0.25f : 0.0f, 1e-5f) << mark;
+        EXPECT_NEAR(upright->YB - upright->YA, mark == -1 ? -0.12f : 0.0f, 1e-5f) << mark;
+    }
+    n = keptNode;
+    model::sheetfields::FirstStoreyMark(1) = keptMark;
+    fea::BuildMemberLines();
 }
 
 // The joint map's grid gives what the scan of every joint gives.
@@ -607,6 +638,27 @@ protected:
     bool FeaRun() const override { return false; }
 };
 
+// A ".Stair" cut inside its joint block: both short blocks are told, the
+// joints first, and the start-up goes on.
+TEST_F(StairReportTest, AShortStairFileTellsEachShortBlock) {
+    const std::string path = base + ".Stair";
+    const std::string bytes = testing_support::ReadFile(path);
+    std::int32_t joints = 0;
+    std::memcpy(&joints, bytes.data(), 4);
+    ASSERT_GE(joints, 2);
+    testing_support::WriteFile(path, bytes.substr(0, 12 + 52 * 2));
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK).AnswerMsgBox(gui::vbOK).AnswerMsgBox(gui::vbOK);
+    fea::Stairs.StairGroupCount = 0;  // loaded afresh, as at start-up
+    fea::LoadStairModel();
+    testing_support::WriteFile(path, bytes);
+    fea::Stairs.StairGroupCount = 0;
+    fea::LoadStairModel();
+    ASSERT_EQ(answers.Asked().size(), 2u);
+    EXPECT_EQ(answers.Asked()[0].prompt, "KoorMer Error writing file ...");
+    EXPECT_EQ(answers.Asked()[1].prompt, "MeshMer Error writing file ...");
+}
+
 // The direction across a flight from its direction code: a state 1..4, or
 // above 10 the flight's angle in tenths (10 + 10 x degrees) turned into the
 // state of its quarter; any other code gives the end points (0, 0) and no
@@ -772,17 +824,108 @@ TEST_F(StairReportTest, EachBandColourShowsAtTheJointsOfItsValues) {
     fea::StairPictures.StairViewKind = 0;
 }
 
-TEST_F(FeaReportTest, ADamagedModelFileShowsItsOneMessageAndLeavesNoHalfModel) {
+// The storeys' seismic displacements the loader gives the drift chapters,
+// on the demo's joints with their seismic moves set by hand.
+TEST_F(FeaReportTest, StoreySeismicDisplacementIsTheLargerCappedMeanOfEachDirection) {
     const std::string path = base + ".Fea3D";
-    std::string bytes = testing_support::ReadFile(path);
-    testing_support::WriteFile(path, bytes.substr(0, bytes.size() - 100));
-    gui::DialogResponder answers;
-    answers.AnswerMsgBox(gui::vbOK);
+    const std::string bytes = testing_support::ReadFile(path);
+    std::int32_t n[6];
+    std::memcpy(n, bytes.data(), sizeof n);
+    const std::size_t joints = 24 + (n[0] + 1) * 40u;
+    const std::size_t results = joints + (n[1] + 1) * 28u + (n[2] + 1) * 40u + (n[3] + 1) * 24u;
+    // Storey 1: x 0.5 m (one joint -0.5) in case 9 is capped to 0.3, case 10
+    // moves 0.2, so x = max(0.3, 0.2) = 0.3; y 0.04 in case 11 against 0.02
+    // in case 12 gives 0.04. Storey 2: x 0.1 in case 9 and -0.1 in case 10,
+    // equal means, give 0.1. Storey 0 joints move 0.25 and no storey takes it.
+    struct Move {
+        int storey;
+        float x9, x10, y11, y12;
+    };
+    const Move moves[] = {{0, 0.25f, 0.25f, 0.25f, 0.25f}, {1, 0.5f, 0.2f, 0.04f, 0.02f}, {2, 0.1f, -0.1f, 0.01f, 0.01f}};
+    std::string edited = bytes;
+    int perStorey[3] = {0, 0, 0};
+    for (std::int32_t j = 1; j <= n[1]; ++j) {
+        model::FeaJointRecord k;
+        std::memcpy(&k, bytes.data() + joints + 28u * static_cast<std::size_t>(j), 28);
+        const int s = k.Get(model::FeaJointRecord::Storey);
+        if (s < 0 || s > 2) continue;
+        model::FeaJointResultRecord r;
+        const std::size_t at = results + 1512u * static_cast<std::size_t>(j);
+        std::memcpy(&r, edited.data() + at, 1512);
+        const Move& m = moves[s];
+        r.SetDisp(9, 1, s == 1 && perStorey[1] == 0 ? -m.x9 : m.x9);
+        r.SetDisp(10, 1, m.x10);
+        r.SetDisp(11, 2, m.y11);
+        r.SetDisp(12, 2, m.y12);
+        std::memcpy(edited.data() + at, &r, 1512);
+        ++perStorey[s];
+    }
+    ASSERT_GT(perStorey[1], 1);
+    ASSERT_GT(perStorey[2], 0);
+    testing_support::WriteFile(path, edited);
     fea::ReadFeaModel();
-    EXPECT_EQ(fea::FeaLoad.LastMessage, "FeaMember Error reading file ...");
-    EXPECT_FALSE(fea::FeaLoad.Loaded);
-    EXPECT_TRUE(model::FeaModel.KoorG.empty());
-    EXPECT_TRUE(model::FeaModel.MeshG.empty());
+    testing_support::WriteFile(path, bytes);
+    const seismic::SeismicChapterInputs& in = seismic::ChapterInputs;
+    ASSERT_TRUE(fea::FeaLoad.Loaded);
+    EXPECT_FLOAT_EQ(in.StoreySeismicDisplacementX[1], 0.3f);
+    EXPECT_FLOAT_EQ(in.StoreySeismicDisplacementY[1], 0.04f);
+    EXPECT_FLOAT_EQ(in.StoreySeismicDisplacementX[2], 0.1f);
+    EXPECT_FLOAT_EQ(in.StoreySeismicDisplacementY[2], 0.01f);
+}
+
+TEST_F(FeaReportTest, ADamagedModelFileShowsItsOneMessageAndKeepsTheTablesReadBeforeIt) {
+    const std::string path = base + ".Fea3D";
+    const std::string bytes = testing_support::ReadFile(path);
+    std::int32_t n[6];
+    std::memcpy(n, bytes.data(), sizeof n);
+    const std::size_t meshes = 24, joints = meshes + (n[0] + 1) * 40u, beams = joints + (n[1] + 1) * 28u;
+    const std::size_t results = beams + (n[2] + 1) * 40u + (n[3] + 1) * 24u;
+    const std::size_t members = results + (n[1] + 1) * 1512u;
+    ASSERT_GE(n[1], 3);
+    ASSERT_GE(n[4], 2);
+    ASSERT_EQ(members + (n[4] + 1) * 972u, bytes.size());
+    struct Case {
+        std::size_t keep;  // bytes left of the file
+        const char* message;
+        std::size_t results, members;  // records of FeaGdep read whole, of FeaMember
+    };
+    // Cut 100 bytes into FeaGdep's record 2: records 0 and 1 are whole, the
+    // rest of the joints get zero records, FeaMember holds entry 0 alone.
+    // Cut 100 bytes off the end: FeaMember keeps the records before its last.
+    const Case cases[] = {
+        {results + 2 * 1512 + 100, "FeaGdep Error reading file ...", 2, 1},
+        {bytes.size() - 100, "FeaMember Error reading file ...", static_cast<std::size_t>(n[1]) + 1,
+         static_cast<std::size_t>(n[4])},
+    };
+    for (const Case& c : cases) {
+        testing_support::WriteFile(path, bytes.substr(0, c.keep));
+        gui::DialogResponder answers;
+        answers.AnswerMsgBox(gui::vbOK);
+        fea::ReadFeaModel();
+        const model::FeaModelTables& t = model::FeaModel;
+        EXPECT_EQ(fea::FeaLoad.LastMessage, c.message);
+        EXPECT_FALSE(fea::FeaLoad.Loaded);
+        EXPECT_EQ(fea::FeaLoad.ConstraintJointCount, 0);
+        // The tables before the failed one are read whole.
+        EXPECT_EQ(t.FeaMeshCount, n[0]);
+        EXPECT_EQ(t.FeaJointCount, n[1]);
+        ASSERT_EQ(t.KoorG.size(), static_cast<std::size_t>(n[1]) + 1);
+        EXPECT_EQ(std::memcmp(&t.KoorG[static_cast<std::size_t>(n[1])], bytes.data() + beams - 28, 28), 0);
+        EXPECT_EQ(t.MeshG.size(), static_cast<std::size_t>(n[0]) + 1);
+        EXPECT_EQ(t.FeaLink.size(), static_cast<std::size_t>(n[3]) + 1);
+        // FeaGdep: the whole records, then zeros up to the joints read.
+        ASSERT_EQ(t.FeaGdep.size(), static_cast<std::size_t>(n[1]) + 1);
+        EXPECT_EQ(std::memcmp(&t.FeaGdep[1], bytes.data() + results + 1512, 1512), 0);
+        const model::FeaJointResultRecord zero{};
+        EXPECT_EQ(std::memcmp(&t.FeaGdep[2], c.results > 2 ? bytes.data() + results + 2 * 1512 : reinterpret_cast<const char*>(&zero),
+                              1512),
+                  0);
+        ASSERT_EQ(t.FeaMember.size(), c.members);
+        EXPECT_EQ(t.FeaMemberCount, static_cast<std::int32_t>(c.members) - 1);
+        if (c.members > 1) {
+            EXPECT_EQ(std::memcmp(&t.FeaMember[1], bytes.data() + members + 972, 972), 0);
+        }
+    }
     // A vector file beyond the whole-read size that is short is damaged too.
     testing_support::WriteFile(path, bytes);
     std::string big(static_cast<std::size_t>(model::FeaVectorWholeReadLimit), '\0');
