@@ -27,6 +27,16 @@ namespace lin = dralip::linear;
 
 class BeamEndCapacityBesidePrint : public CapacitySettingsFixture {
 protected:
+    // The viewer's capacity run and the printer's beam pass, mode 0.
+    bool RunBothPasses() {
+        if (Start() != StartOutcome::Started) return false;
+        PrepareColumnCapacityRecords();
+        WriteColumnCapacityRecords(0);
+        lin::LinearCapacity = lin::LinearCapacityState{};
+        lin::LinearCapacity.BeamCapacityTable.resize(static_cast<std::size_t>(Model.BeamTotal) + 1);
+        lin::BeamJointCapacities(0);
+        return true;
+    }
     void TearDown() override {
         lin::LinearCapacity = lin::LinearCapacityState{};
         CapacitySettingsFixture::TearDown();
@@ -48,12 +58,7 @@ protected:
 // c = 4.0213, a = 3.4181, fs' = 2269.8, M = 19.4139 t·m.
 // (At the full height, d = 50, end i would give 10.354 t·m.)
 TEST_F(BeamEndCapacityBesidePrint, BothProgramsWorkTheEndAtItsDepthLessTheCover) {
-    ASSERT_EQ(Start(), StartOutcome::Started);
-    PrepareColumnCapacityRecords();
-    WriteColumnCapacityRecords(0);
-    lin::LinearCapacity = lin::LinearCapacityState{};
-    lin::LinearCapacity.BeamCapacityTable.resize(static_cast<std::size_t>(Model.BeamTotal) + 1);
-    lin::BeamJointCapacities(0);
+    ASSERT_TRUE(RunBothPasses());
 
     constexpr std::int32_t beam = 19;
     ASSERT_GE(Model.BeamTotal, beam);
@@ -104,12 +109,7 @@ TEST_F(BeamEndCapacityBesidePrint, BothProgramsWorkTheEndAtItsDepthLessTheCover)
 // Printer: (5.0903 − 4.6190)/(30·47.5) = 0.4713/1425 = 3.3074e-4, over ρb
 // 0.016137. Viewer: 0.4713/1500 = 3.1420e-4, over ρb 0.015330.
 TEST_F(BeamEndCapacityBesidePrint, TheBalanceRatioOfTheAssessmentTakesTheDepthToTheBars) {
-    ASSERT_EQ(Start(), StartOutcome::Started);
-    PrepareColumnCapacityRecords();
-    WriteColumnCapacityRecords(0);
-    lin::LinearCapacity = lin::LinearCapacityState{};
-    lin::LinearCapacity.BeamCapacityTable.resize(static_cast<std::size_t>(Model.BeamTotal) + 1);
-    lin::BeamJointCapacities(0);
+    ASSERT_TRUE(RunBothPasses());
 
     constexpr std::int32_t beam = 19;
     ASSERT_GE(Model.BeamTotal, beam);

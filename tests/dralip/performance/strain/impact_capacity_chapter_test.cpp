@@ -224,6 +224,16 @@ TEST_F(ImpactCapacityBesideViewer, ColumnsAndPanelsTakeTheSameDemandsAndPolygons
     EXPECT_GE(panels, 1);
 }
 
+// The beam rows of the viewer's stage 0 ratio report on the open project.
+std::map<std::string, std::vector<std::string>> ViewerBeamRows() {
+    virmon::ReportLineList list;
+    std::int32_t stage = 0;
+    virmon::WriteLinearPerformanceRatios(list, virmon::LinearRatioInputsOfProject(), stage);
+    std::vector<std::string> lines;
+    for (const auto& l : list.lines) lines.push_back(l.first);
+    return BeamRows(lines);
+}
+
 TEST_F(ImpactCapacityBesideViewer, TheBeamRowsAreThePrintedOnes) {
     common::Language.EnglishFlag = 0;
     int stage = 0;
@@ -231,12 +241,7 @@ TEST_F(ImpactCapacityBesideViewer, TheBeamRowsAreThePrintedOnes) {
     const auto printed = BeamRows(Lines(printedText));
     ASSERT_FALSE(printed.empty());
 
-    virmon::ReportLineList list;
-    std::int32_t viewerStage = 0;
-    virmon::WriteLinearPerformanceRatios(list, virmon::LinearRatioInputsOfProject(), viewerStage);
-    std::vector<std::string> viewerLines;
-    for (const auto& l : list.lines) viewerLines.push_back(l.first);
-    const auto shown = BeamRows(viewerLines);
+    const auto shown = ViewerBeamRows();
     ASSERT_EQ(shown.size(), printed.size());
 
     // The beams whose run is the beam alone: their second end is the same
@@ -312,12 +317,7 @@ TEST_F(ImpactCapacityBesideViewer, ABeamEndWorksAtItsDepthLessTheCoverInBoth) {
 
     // The viewer's row of the same beam shows the same two capacities.
     common::Language.EnglishFlag = 0;
-    virmon::ReportLineList list;
-    std::int32_t stage = 0;
-    virmon::WriteLinearPerformanceRatios(list, virmon::LinearRatioInputsOfProject(), stage);
-    std::vector<std::string> lines;
-    for (const auto& l : list.lines) lines.push_back(l.first);
-    const auto shown = BeamRows(lines);
+    const auto shown = ViewerBeamRows();
     const auto row = shown.find("K" + common::ElementName(e.Number, m.BeamDivisor));
     ASSERT_NE(row, shown.end());
     // Its demand 2.0744 at both ends: EKOi = 2.0744/5.1541 = 0.402,
