@@ -88,7 +88,7 @@ double BeamSectionMomentCapacity(double materialSet, double bw, double d, double
 
 double BeamEndMomentCapacity(double materialSet, double bw, double endDepth, double hf, double& bf, double& As,
                              double& AsComp, double cover, BeamEndCapRules rules) {
-    const double d = endDepth - cover;
+    const double d = BeamEndEffectiveDepth(endDepth, cover);
     return BeamSectionMomentCapacity(materialSet, bw, d, hf, bf, As, AsComp, cover,
                                      rules.CapAtWholeDepth ? endDepth : d);
 }

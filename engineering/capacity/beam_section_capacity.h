@@ -27,13 +27,17 @@ inline double BeamSectionMomentCapacity(double materialSet, double bw, double d,
 
 // How a beam end's bars are capped: at 5 % of bw times the end's whole
 // depth (the viewer's capacity run) or times its depth to the tension bars
-// (the printed assessment).
+// (the printed assessment and both programs' impact/capacity ratios).
 struct BeamEndCapRules {
     bool CapAtWholeDepth = false;
 };
 
 inline constexpr BeamEndCapRules ViewerBeamEndCap{true};
 inline constexpr BeamEndCapRules PrintedBeamEndCap{false};
+
+// The depth to the tension bars of a beam end whose section is endDepth
+// deep with its bars the cover from either face.
+inline double BeamEndEffectiveDepth(double endDepth, double cover) { return endDepth - cover; }
 
 // The section of a beam end at a joint: endDepth is the end's section height
 // with its haunch, cover the depth of either face's bars from its face. The

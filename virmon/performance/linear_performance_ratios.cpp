@@ -8,6 +8,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
+#include "engineering/capacity/beam_section_capacity.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/existing_building_values.h"
 #include "model/project/project_flags.h"
@@ -100,9 +101,11 @@ void WriteBeam(std::vector<std::pair<std::string, int>>& lines, const LinearRati
         topJ *= f;
     }
     double zero = 0;
-    const double mri = kappa * BeamSectionMomentCapacity(set, bw, hi, 0, zero, topI, bottomI, in.BeamCover);
+    const double mri = kappa * engineering::BeamEndMomentCapacity(set, bw, hi, 0, zero, topI, bottomI, in.BeamCover,
+                                                                  engineering::PrintedBeamEndCap);
     zero = 0;
-    const double mrj = kappa * BeamSectionMomentCapacity(set, bw, hj, 0, zero, topJ, bottomJ, in.BeamCover);
+    const double mrj = kappa * engineering::BeamEndMomentCapacity(set, bw, hj, 0, zero, topJ, bottomJ, in.BeamCover,
+                                                                  engineering::PrintedBeamEndCap);
 
     const engineering::EkoRules& rules = engineering::ViewerEkoRules;
     const engineering::EkoEnd endI = engineering::EkoEndOf(F, B::LeftMoment, B::LeftShear, ai);

@@ -136,8 +136,9 @@ void BeamJointCapacities(std::int32_t mode) {
         const double mf = common::MaterialFactor(1);
         const double fcd = mf != 0 ? fck / mf : 0.0;
         const double fyd = ms.CurrentSteelFactor != 0 ? fy / ms.CurrentSteelFactor : 0.0;
-        row.BalanceRatioI = static_cast<float>(engineering::BalancedRatio(astI, asbI, bw, di, fck, fcd, fyd));
-        row.BalanceRatioJ = static_cast<float>(engineering::BalancedRatio(astJ, asbJ, bw, dj, fck, fcd, fyd));
+        const double effI = engineering::BeamEndEffectiveDepth(di, cover), effJ = engineering::BeamEndEffectiveDepth(dj, cover);
+        row.BalanceRatioI = static_cast<float>(engineering::BalancedRatio(astI, asbI, bw, effI, fck, fcd, fyd));
+        row.BalanceRatioJ = static_cast<float>(engineering::BalancedRatio(astJ, asbJ, bw, effJ, fck, fcd, fyd));
     }
 }
 

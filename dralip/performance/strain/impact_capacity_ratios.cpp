@@ -104,9 +104,11 @@ FrameBeamRatio FrameBeamRatios(std::int32_t beam, float r, double kc) {
     }
     const double cover = model::Options.Value[10][1];
     double none = 0;
-    out.Mri = static_cast<float>(engineering::BeamSectionMomentCapacity(material, bw, hI, 0, none, astI, asbI, cover) * kc);
+    out.Mri = static_cast<float>(
+        engineering::BeamEndMomentCapacity(material, bw, hI, 0, none, astI, asbI, cover, engineering::PrintedBeamEndCap) * kc);
     none = 0;
-    out.Mrj = static_cast<float>(engineering::BeamSectionMomentCapacity(material, bw, hJ, 0, none, astJ, asbJ, cover) * kc);
+    out.Mrj = static_cast<float>(
+        engineering::BeamEndMomentCapacity(material, bw, hJ, 0, none, astJ, asbJ, cover, engineering::PrintedBeamEndCap) * kc);
     const engineering::EkoRules& rules = engineering::PrintedEkoRules;
     const engineering::EkoEnd endI = engineering::EkoEndOf(start, B::LeftMoment, B::LeftShear, ai);
     const engineering::EkoEnd endJ = engineering::EkoEndOf(rules.LastBeamAtSecondEnd ? end : start, B::RightMoment, B::RightShear, aj);

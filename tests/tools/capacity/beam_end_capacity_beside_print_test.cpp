@@ -27,6 +27,16 @@ namespace lin = dralip::linear;
 
 class BeamEndCapacityBesidePrint : public CapacitySettingsFixture {
 protected:
+    // The viewer's capacity run and the printer's beam pass, mode 0.
+    bool RunBothPasses() {
+        if (Start() != StartOutcome::Started) return false;
+        PrepareColumnCapacityRecords();
+        WriteColumnCapacityRecords(0);
+        lin::LinearCapacity = lin::LinearCapacityState{};
+        lin::LinearCapacity.BeamCapacityTable.resize(static_cast<std::size_t>(Model.BeamTotal) + 1);
+        lin::BeamJointCapacities(0);
+        return true;
+    }
     void TearDown() override {
         lin::LinearCapacity = lin::LinearCapacityState{};
         CapacitySettingsFixture::TearDown();
@@ -48,12 +58,7 @@ protected:
 // c = 4.0213, a = 3.4181, fs' = 2269.8, M = 19.4139 t·m.
 // (At the full height, d = 50, end i would give 10.354 t·m.)
 TEST_F(BeamEndCapacityBesidePrint, BothProgramsWorkTheEndAtItsDepthLessTheCover) {
-    ASSERT_EQ(Start(), StartOutcome::Started);
-    PrepareColumnCapacityRecords();
-    WriteColumnCapacityRecords(0);
-    lin::LinearCapacity = lin::LinearCapacityState{};
-    lin::LinearCapacity.BeamCapacityTable.resize(static_cast<std::size_t>(Model.BeamTotal) + 1);
-    lin::BeamJointCapacities(0);
+    ASSERT_TRUE(RunBothPasses());
 
     constexpr std::int32_t beam = 19;
     ASSERT_GE(Model.BeamTotal, beam);
@@ -93,6 +98,28 @@ TEST_F(BeamEndCapacityBesidePrint, BothProgramsWorkTheEndAtItsDepthLessTheCover)
         compared += p.NegativeCapacityI > 0;
     }
     EXPECT_GT(compared, 10);
+}
+
+// The reinforcement term (ρ − ρ')/ρb of the same beam 19 at end i: the
+// printer divides by bw·d at the depth to the tension bars, the viewer's
+// capacity record by bw·h at the section's whole height.
+// fck = 250 (k1 = 0.85), fcd = 250/1.5 = 166.667, fyd = 4200/1.15 = 3652.174:
+// ρb = 0.85·0.85·(166.667/3652.174)·6000/9652.174 = 0.7225·0.0456349·
+// 0.621622 = 0.0204957.
+// Printer: (5.0903 − 4.6190)/(30·47.5) = 0.4713/1425 = 3.3074e-4, over ρb
+// 0.016137. Viewer: 0.4713/1500 = 3.1420e-4, over ρb 0.015330.
+TEST_F(BeamEndCapacityBesidePrint, TheBalanceRatioOfTheAssessmentTakesTheDepthToTheBars) {
+    ASSERT_TRUE(RunBothPasses());
+
+    constexpr std::int32_t beam = 19;
+    ASSERT_GE(Model.BeamTotal, beam);
+    common::SetElementMaterial(0);
+    ASSERT_NEAR(common::MaterialFactor(1), 1.5, 1e-6);
+    ASSERT_NEAR(common::Materials.CurrentSteelFactor, 1.15, 1e-6);
+    const lin::BeamCapacityRow& printer = lin::LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(beam)];
+    const BR& viewer = Capacity.BeamEndCapacities[static_cast<std::size_t>(beam)];
+    EXPECT_NEAR(printer.BalanceRatioI, 0.016137, 2e-6);
+    EXPECT_NEAR(viewer.Get(BR::BalancedRatio1), 0.015330, 2e-6);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@
 #include "dralip/plan/column_shear_section.h"
 #include "model/project/existing_building_values.h"
 #include "model/results/records.h"
+#include "model/results/existing_rebar_file.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "virmon/performance/eko_column_ratios.h"
 #include "virmon/performance/linear_performance_ratios.h"
@@ -334,6 +336,16 @@ TEST_F(ImpactCapacityBesideViewer, ColumnsAndPanelsTakeTheSameDemandsAndPolygons
     EXPECT_GE(panels, 1);
 }
 
+// The beam rows of the viewer's stage 0 ratio report on the open project.
+std::map<std::string, std::vector<std::string>> ViewerBeamRows() {
+    virmon::ReportLineList list;
+    std::int32_t stage = 0;
+    virmon::WriteLinearPerformanceRatios(list, virmon::LinearRatioInputsOfProject(), stage);
+    std::vector<std::string> lines;
+    for (const auto& l : list.lines) lines.push_back(l.first);
+    return BeamRows(lines);
+}
+
 TEST_F(ImpactCapacityBesideViewer, TheBeamRowsAreThePrintedOnes) {
     common::Language.EnglishFlag = 0;
     int stage = 0;
@@ -341,12 +353,7 @@ TEST_F(ImpactCapacityBesideViewer, TheBeamRowsAreThePrintedOnes) {
     const auto printed = BeamRows(Lines(printedText));
     ASSERT_FALSE(printed.empty());
 
-    virmon::ReportLineList list;
-    std::int32_t viewerStage = 0;
-    virmon::WriteLinearPerformanceRatios(list, virmon::LinearRatioInputsOfProject(), viewerStage);
-    std::vector<std::string> viewerLines;
-    for (const auto& l : list.lines) viewerLines.push_back(l.first);
-    const auto shown = BeamRows(viewerLines);
+    const auto shown = ViewerBeamRows();
     ASSERT_EQ(shown.size(), printed.size());
 
     // The beams whose run is the beam alone: their second end is the same
@@ -371,6 +378,66 @@ TEST_F(ImpactCapacityBesideViewer, TheBeamRowsAreThePrintedOnes) {
         ++whole;
     }
     EXPECT_GE(whole, 1);
+}
+
+// Beam 19 (K202) of the demo, its existing bars (set 1, fc = 160, fy =
+// 2200, knowledge factor 0.9), one beam between two columns: bw = 30,
+// section height 50 at both ends, cover 2.5; top bars 5.6559 at i and 9.0495
+// at j, bottom bars 3.3936. Both programs work the end at d = 47.5 with the
+// compression bars at d' = 2.5 (no cap: 0.05·30·47.5 = 71.25), top bars in
+// tension, k1 = 0.85, Es = 2,000,000.
+// End i: a = 2.2623·2200/(0.85·160·30) = 1.2199, c = 1.4351, es' < 0 < ey:
+// elastic compression bars. 3468 c² + (20361.6 − 12442.98) c − 50904 = 0
+// gives c = 2.8560, a = 2.4276, fs' = 6000·0.3560/2.8560 = 747.96;
+// Cc = 4080·2.4276 = 9904.7, Cs = 2538.3, T = 12443.0; M = [9904.7·1.6422 +
+// 2538.3·0.3560 + 12443.0·44.644]/1e5 = 5.7267, Mri = 0.9·5.7267 = 5.1541.
+// End j: 3468 c² + 452.7 c − 50904 = 0 gives c = 3.7665, a = 3.2015,
+// fs' = 2017.5; Cc = 13062.2, Cs = 6846.6, T = 19908.9; M = [13062.2·2.1657
+// + 6846.6·1.2665 + 19908.9·43.7335]/1e5 = 9.0765, Mrj = 8.1688.
+// (At the whole height 50 end i would give 0.9·6.0378 = 5.4340.)
+TEST_F(ImpactCapacityBesideViewer, ABeamEndWorksAtItsDepthLessTheCoverInBoth) {
+    const model::ProjectModel& m = model::Model;
+    constexpr std::int32_t beam = 19;
+    ASSERT_GE(m.BeamCount, beam);
+    const model::BeamEntry& e = m.BeamTable[beam];
+    ASSERT_EQ(e.MaterialNumber, 1);
+    double bottomI = 0, topI = 0, bottomJ = 0, topJ = 0, span = 0, bw = 0, hI = 0, hJ = 0;
+    std::int32_t ci = 0, cj = 0;
+    shear_punching::BeamSpanRebarAreas(beam, 1, bottomI, topI, bottomJ, topJ, span, bw, hI, hJ, ci, cj);
+    ASSERT_EQ(shear_punching::BeamSpan.SpanFirstBeam, beam);
+    ASSERT_EQ(shear_punching::BeamSpan.SpanLastBeam, beam);
+    ASSERT_EQ(bw, 30);
+    ASSERT_EQ(hI, 50);
+    ASSERT_EQ(hJ, 50);
+    ASSERT_NEAR(topI, 5.6559, 1e-4);
+    ASSERT_NEAR(bottomI, 3.3936, 1e-4);
+    ASSERT_NEAR(topJ, 9.0495, 1e-4);
+    ASSERT_NEAR(bottomJ, 3.3936, 1e-4);
+    ASSERT_DOUBLE_EQ(model::Options.Value[10][1], 2.5);
+    ASSERT_DOUBLE_EQ(model::BeamRebarLossPercent(m), 0);
+    common::SetElementMaterial(1);
+    const common::MaterialState& mat = common::Materials;
+    ASSERT_EQ(mat.ConcreteClassStrength[mat.CurrentConcreteClass], 160);
+    ASSERT_EQ(mat.SteelClassStrength[mat.CurrentSteelClass], 2200);
+    const double kc = model::KnowledgeLevelFactor(m);
+    ASSERT_NEAR(kc, 0.9, 1e-6);
+
+    const strain::FrameBeamRatio printed = strain::FrameBeamRatios(beam, m.BehaviourFactorX, kc);
+    ASSERT_FALSE(printed.Skip);
+    EXPECT_NEAR(printed.Mri, 5.1541, 5e-4);
+    EXPECT_NEAR(printed.Mrj, 8.1688, 5e-4);
+
+    // The viewer's row of the same beam shows the same two capacities.
+    common::Language.EnglishFlag = 0;
+    const auto shown = ViewerBeamRows();
+    const auto row = shown.find("K" + common::ElementName(e.Number, m.BeamDivisor));
+    ASSERT_NE(row, shown.end());
+    // Its demand 2.0744 at both ends: EKOi = 2.0744/5.1541 = 0.402,
+    // EKOj = 2.0744/8.1688 = 0.254.
+    EXPECT_NEAR(printed.Mdi, 2.0744, 5e-4);
+    EXPECT_NEAR(printed.Mdj, 2.0744, 5e-4);
+    EXPECT_EQ(row->second[2], "2.07/5.15      =0.402");
+    EXPECT_EQ(row->second[3], "2.07/8.17      =0.254");
 }
 
 TEST(ImpactCapacityDemand, CandidatesOfOneEnd) {
