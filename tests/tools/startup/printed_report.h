@@ -1,7 +1,8 @@
 #pragma once
 // The printing program run headless on a start-up fixture's demo project
-// (ZOV_PRINT), and the table cells of its text, so that a test can put a
-// value the viewer shows beside the printed one.
+// (ZOV_PRINT), and the table cells of its text and of the viewer's report
+// lines, so that a test can put a value the viewer shows beside the printed
+// one.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/language_state.h"
 #include "platform/rt/numtext.h"
 #include "support/temp_folder.h"
+#include "virmon/capacity/capacity_ratio_run.h"
+#include "virmon/capacity/capacity_services.h"
+#include "virmon/seismic/report_lines.h"
 
 namespace virmon::test {
 
@@ -61,6 +66,31 @@ inline std::vector<std::string> RowCells(const std::string& row) {
     }
     cells.push_back(row.substr(at));
     return cells;
+}
+
+// The cells of a row of the viewer's report lines between its rules "¡".
+inline std::vector<std::string> ViewerRowCells(const std::string& line) {
+    std::vector<std::string> c;
+    std::size_t from = 0;
+    const std::string bar = "¡";
+    for (std::size_t at = line.find(bar); at != std::string::npos; at = line.find(bar, from)) {
+        c.push_back(line.substr(from, at - from));
+        from = at + bar.size();
+    }
+    c.push_back(line.substr(from));
+    return c;
+}
+
+// The texts of the viewer's report lines of the capacity ratio tables, in
+// Turkish, on the project the viewer has started.
+inline std::vector<std::string> ViewerCapacityRatioLines() {
+    common::Language.EnglishFlag = 0;
+    ShowCapacityReport(-2);
+    ReportLineList out;
+    ReportCapacityRatios(out, 2);
+    std::vector<std::string> lines;
+    for (const auto& [text, colour] : out.lines) lines.push_back(text);
+    return lines;
 }
 
 // The cell `cell` of the row labelled `label` (its second cell) in the first

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "common/helpers/language_state.h"
 #include "common/helpers/member_labels.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -28,9 +27,6 @@
 #include "printed_report.h"
 #include "startup_fixture.h"
 #include "virmon/capacity/capacity_inputs.h"
-#include "virmon/capacity/capacity_ratio_run.h"
-#include "virmon/capacity/capacity_services.h"
-#include "virmon/seismic/report_lines.h"
 
 namespace virmon::test {
 namespace {
@@ -62,18 +58,6 @@ TableCells RatioTableCells(const std::vector<std::string>& lines, Split cells) {
     return out;
 }
 
-std::vector<std::string> ViewerCells(const std::string& line) {
-    std::vector<std::string> c;
-    std::size_t from = 0;
-    const std::string bar = "¡";
-    for (std::size_t at = line.find(bar); at != std::string::npos; at = line.find(bar, from)) {
-        c.push_back(line.substr(from, at - from));
-        from = at + bar.size();
-    }
-    c.push_back(line.substr(from));
-    return c;
-}
-
 class RatioRowShearBesidePrint : public StartupFixture {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -90,13 +74,8 @@ TEST_F(RatioRowShearBesidePrint, BothTablesShowTheSameShearCapacities) {
     ASSERT_FALSE(printed.empty());
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
-    common::Language.EnglishFlag = 0;
-    ShowCapacityReport(-2);
-    ReportLineList out;
-    ReportCapacityRatios(out, 2);
-    std::vector<std::string> lines;
-    for (const auto& [text, colour] : out.lines) lines.push_back(text);
-    const TableCells shown = RatioTableCells(lines, ViewerCells);
+    const std::vector<std::string> lines = ViewerCapacityRatioLines();
+    const TableCells shown = RatioTableCells(lines, ViewerRowCells);
     ASSERT_FALSE(shown.empty());
     // The columns whose survey gives a tie code: both tables take their
     // legs from it (with code 0 the printed table keeps the section's legs).

@@ -13,14 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "common/helpers/language_state.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/strings.h"
 #include "printed_report.h"
 #include "startup_fixture.h"
-#include "virmon/capacity/capacity_ratio_run.h"
-#include "virmon/capacity/capacity_services.h"
-#include "virmon/seismic/report_lines.h"
 
 namespace virmon::test {
 namespace {
@@ -46,18 +42,6 @@ std::map<std::string, std::string> AspectTexts(const std::vector<std::string>& l
     return out;
 }
 
-std::vector<std::string> ViewerCells(const std::string& line) {
-    std::vector<std::string> c;
-    std::size_t from = 0;
-    const std::string bar = "¡";
-    for (std::size_t at = line.find(bar); at != std::string::npos; at = line.find(bar, from)) {
-        c.push_back(line.substr(from, at - from));
-        from = at + bar.size();
-    }
-    c.push_back(line.substr(from));
-    return c;
-}
-
 class WallAspectBesidePrint : public StartupFixture {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -74,13 +58,8 @@ TEST_F(WallAspectBesidePrint, BothTablesCountTheStackFromTheBasementLevel) {
     ASSERT_FALSE(printed.empty());
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
-    common::Language.EnglishFlag = 0;
-    ShowCapacityReport(-2);
-    ReportLineList out;
-    ReportCapacityRatios(out, 2);
-    std::vector<std::string> lines;
-    for (const auto& [text, colour] : out.lines) lines.push_back(text);
-    const std::map<std::string, std::string> shown = AspectTexts(lines, ViewerCells);
+    const std::vector<std::string> lines = ViewerCapacityRatioLines();
+    const std::map<std::string, std::string> shown = AspectTexts(lines, ViewerRowCells);
     ASSERT_FALSE(shown.empty());
     int wall = 0;
     for (const auto& [member, aspect] : shown) {

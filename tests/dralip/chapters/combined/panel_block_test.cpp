@@ -37,6 +37,18 @@ protected:
         rt::Get(model::PanelFileNo, record, r);
         return r.Get(model::VerticalMemberRecord::PanelLink);
     }
+    // The first panel record with no member below it and a column at both
+    // ends of its beam, in `record` (left 0 with none), its block in `b`.
+    static void FindLowestPanelWithEndColumns(const combined::PanelOpeningIndex& openings, std::int32_t& record,
+                                              combined::PanelBlock& b) {
+        record = 0;
+        for (std::int32_t r = 1; r <= model::ResultFiles.PanelRecordCount && record == 0; ++r) {
+            ASSERT_TRUE(combined::BuildPanelBlock(r, openings, b));
+            if (b.Member.Get(model::VerticalMemberRecord::MemberBelow) < 1 && b.Beam.Get(model::BeamRecord::StartColumn) > 0 &&
+                b.Beam.Get(model::BeamRecord::EndColumn) > 0)
+                record = r;
+        }
+    }
 };
 
 // A panel whose material names no concrete or steel class (an unreinforced
@@ -92,12 +104,7 @@ TEST_F(PanelBlockTest, LowestPanelBottomBetweenItsColumnFeet) {
     const combined::PanelOpeningIndex openings;
     std::int32_t record = 0;
     combined::PanelBlock b;
-    for (std::int32_t r = 1; r <= model::ResultFiles.PanelRecordCount && record == 0; ++r) {
-        ASSERT_TRUE(combined::BuildPanelBlock(r, openings, b));
-        if (b.Member.Get(model::VerticalMemberRecord::MemberBelow) < 1 && b.Beam.Get(model::BeamRecord::StartColumn) > 0 &&
-            b.Beam.Get(model::BeamRecord::EndColumn) > 0)
-            record = r;
-    }
+    ASSERT_NO_FATAL_FAILURE(FindLowestPanelWithEndColumns(openings, record, b));
     ASSERT_GT(record, 0);
     const double top = b.Height + Model.ColumnTable[b.Beam.Get(model::BeamRecord::StartColumn)].V23;
     // Feet 10 and 8 m below the top (either order): the bottom is their mean.
@@ -116,12 +123,7 @@ TEST_F(PanelBlockTest, PanelHeightIsAtLeastHalfAMetreAndCutToThreeDecimals) {
     const combined::PanelOpeningIndex openings;
     std::int32_t record = 0;
     combined::PanelBlock b;
-    for (std::int32_t r = 1; r <= model::ResultFiles.PanelRecordCount && record == 0; ++r) {
-        ASSERT_TRUE(combined::BuildPanelBlock(r, openings, b));
-        if (b.Member.Get(model::VerticalMemberRecord::MemberBelow) < 1 && b.Beam.Get(model::BeamRecord::StartColumn) > 0 &&
-            b.Beam.Get(model::BeamRecord::EndColumn) > 0)
-            record = r;
-    }
+    ASSERT_NO_FATAL_FAILURE(FindLowestPanelWithEndColumns(openings, record, b));
     ASSERT_GT(record, 0);
     const std::int32_t beam = BeamOf(record);
     const double top = combined::BeamTopLevel(beam);

@@ -121,6 +121,59 @@ protected:
             PrintCapacitySchedules(2);
         });
     }
+    // The first beam line of the demo with no panel, a column at both ends,
+    // its chain ending at itself and over a fifth of it along X, that `also`
+    // accepts by its capacity row; 0 with none.
+    template <typename Also>
+    static std::int32_t DemoBeamLine(Also also) {
+        using B = model::BeamRecord;
+        for (std::int32_t b = 1; b <= model::Model.BeamCount; ++b) {
+            B r;
+            rt::Get(model::BeamFileNo, b, r);
+            const BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(b)];
+            if (r.Get(B::PanelRecord) == 0 && r.Get(B::StartColumn) > 0 && r.Get(B::EndColumn) > 0 && row.ChainEnd == b &&
+                row.DirectionShareX > 0.2f && also(row))
+                return b;
+        }
+        return 0;
+    }
+    // The beam line `beam` made 30 × 60 cm with cover 3 cm, of C25 (250
+    // kg/cm²) and S420 (4200), forces in t and the report in English.
+    static model::BeamEntry& SetDemoBeamLineSection(std::int32_t beam) {
+        model::BeamEntry& e = model::Model.BeamTable[beam];
+        e.MaterialNumber = 0;
+        e.Width = 30;
+        e.Depth = 60;
+        model::Options.Value[10][1] = 3;
+        common::MaterialState& mat = common::Materials;
+        mat.DesignMethod = 1;
+        mat.ConcreteClassStrength[mat.BeamColumnConcreteClass] = 250;
+        mat.SteelClassStrength[mat.BeamColumnSteelClass] = 4200;
+        model::Options.ForceUnitFactor = 1;
+        common::Language.EnglishFlag = 1;
+        return e;
+    }
+    // `sets` stirrup sets of ø8 at 20 cm and 10 cm at the ends on `beam`.
+    static void SetDemoBeamLineStirrups(std::int32_t beam, std::int16_t sets) {
+        using K = model::BeamRebarRecord;
+        K bars;
+        rt::Get(model::BeamRebarFileNo, beam, bars);
+        bars.Set(K::StirrupSets, sets);
+        bars.Set(K::StirrupDiameter, std::int16_t{8});
+        bars.Set(K::StirrupSpacing, std::int16_t{20});
+        bars.Set(K::StirrupSpacing2, std::int16_t{10});
+        rt::Put(model::BeamRebarFileNo, beam, bars);
+    }
+    // The last of `lines` with a left end row of the beam line `e`;
+    // lines.size() with none.
+    static std::size_t LastLeftEndRow(const std::vector<std::string>& lines, const model::BeamEntry& e) {
+        const std::string label =
+            "\xA1" "B" + (seismic::MemberLabel(e.Number, model::Model.BeamDivisor) + "   ").substr(0, 6) + "\xA1";
+        std::size_t at = lines.size();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(label) != std::string::npos && lines[i].find("\xA1Lft\xA1") != std::string::npos) at = i;
+        return at;
+    }
 };
 
 TEST_F(CapacityRatioTablesOnDemo, SetUpCountsMembersAndClassesDrift) {
@@ -777,43 +830,13 @@ using namespace dralip::linear;
 // · 57 / 10 / 1000 = 24.05 t: Vr = 15.55 with no set, 63.66 with two, as the
 // viewer's table counts them.
 TEST_F(CapacityRatioTablesOnDemo, BeamShearCapacityCountsTheStirrupSets) {
-    using B = model::BeamRecord;
-    using K = model::BeamRebarRecord;
-    model::ProjectModel& m = model::Model;
-    std::int32_t beam = 0;
-    for (std::int32_t b = 1; b <= m.BeamCount && beam == 0; ++b) {
-        B r;
-        rt::Get(model::BeamFileNo, b, r);
-        const BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(b)];
-        if (r.Get(B::PanelRecord) == 0 && r.Get(B::StartColumn) > 0 && r.Get(B::EndColumn) > 0 && row.ChainEnd == b &&
-            row.DirectionShareX > 0.2f)
-            beam = b;
-    }
+    const std::int32_t beam = DemoBeamLine([](const BeamCapacityRow&) { return true; });
     ASSERT_GT(beam, 0);
-    model::BeamEntry& e = m.BeamTable[beam];
-    e.MaterialNumber = 0;
-    e.Width = 30;
-    e.Depth = 60;
-    model::Options.Value[10][1] = 3;
-    common::MaterialState& mat = common::Materials;
-    mat.DesignMethod = 1;
-    mat.ConcreteClassStrength[mat.BeamColumnConcreteClass] = 250;
-    mat.SteelClassStrength[mat.BeamColumnSteelClass] = 4200;
-    model::Options.ForceUnitFactor = 1;
-    common::Language.EnglishFlag = 1;
-    const std::string label = "\xA1" "B" + (seismic::MemberLabel(e.Number, m.BeamDivisor) + "   ").substr(0, 6) + "\xA1";
+    const model::BeamEntry& e = SetDemoBeamLineSection(beam);
     for (const auto& [sets, vr] : {std::pair<std::int16_t, const char*>{0, "/15.55="}, {2, "/63.66="}}) {
-        K bars;
-        rt::Get(model::BeamRebarFileNo, beam, bars);
-        bars.Set(K::StirrupSets, sets);
-        bars.Set(K::StirrupDiameter, std::int16_t{8});
-        bars.Set(K::StirrupSpacing, std::int16_t{20});
-        bars.Set(K::StirrupSpacing2, std::int16_t{10});
-        rt::Put(model::BeamRebarFileNo, beam, bars);
+        SetDemoBeamLineStirrups(beam, sets);
         const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
-        std::size_t at = lines.size();
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].find(label) != std::string::npos && lines[i].find("\xA1Lft\xA1") != std::string::npos) at = i;
+        const std::size_t at = LastLeftEndRow(lines, e);
         ASSERT_LT(at + 1, lines.size()) << sets;
         EXPECT_NE(lines[at].find(vr), std::string::npos) << lines[at];
         EXPECT_NE(lines[at + 1].find(vr), std::string::npos) << lines[at + 1];
@@ -830,22 +853,9 @@ TEST_F(CapacityRatioTablesOnDemo, BeamShearCapacityCountsTheStirrupSets) {
 // axis span of 5 m 9.00).
 TEST_F(CapacityRatioTablesOnDemo, APinnedEndLineDividesByItsClearSpanAndItsOtherFace) {
     using B = model::BeamRecord;
-    using K = model::BeamRebarRecord;
-    model::ProjectModel& m = model::Model;
-    std::int32_t beam = 0;
-    for (std::int32_t b = 1; b <= m.BeamCount && beam == 0; ++b) {
-        B r;
-        rt::Get(model::BeamFileNo, b, r);
-        const BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(b)];
-        if (r.Get(B::PanelRecord) == 0 && r.Get(B::StartColumn) > 0 && r.Get(B::EndColumn) > 0 && row.ChainEnd == b &&
-            row.DirectionShareX > 0.2f && row.DirectionShareY <= 0.2f)
-            beam = b;
-    }
+    const std::int32_t beam = DemoBeamLine([](const BeamCapacityRow& row) { return row.DirectionShareY <= 0.2f; });
     ASSERT_GT(beam, 0);
-    model::BeamEntry& e = m.BeamTable[beam];
-    e.MaterialNumber = 0;
-    e.Width = 30;
-    e.Depth = 60;
+    model::BeamEntry& e = SetDemoBeamLineSection(beam);
     e.V10 = -1;
     e.V11 = 0;
     BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(beam)];
@@ -855,13 +865,6 @@ TEST_F(CapacityRatioTablesOnDemo, APinnedEndLineDividesByItsClearSpanAndItsOther
     row.EndMomentI = {0, 12, -12, 0, 0};
     row.EndMomentJ = {0, 8, -8, 0, 0};
     CapacityRunValues.SeismicFactorX = CapacityRunValues.SeismicFactorY = 1;
-    model::Options.Value[10][1] = 3;
-    common::MaterialState& mat = common::Materials;
-    mat.DesignMethod = 1;
-    mat.ConcreteClassStrength[mat.BeamColumnConcreteClass] = 250;
-    mat.SteelClassStrength[mat.BeamColumnSteelClass] = 4200;
-    model::Options.ForceUnitFactor = 1;
-    common::Language.EnglishFlag = 1;
     B r;
     rt::Get(model::BeamFileNo, beam, r);
     for (int c = 1; c <= 12; ++c) {
@@ -869,18 +872,9 @@ TEST_F(CapacityRatioTablesOnDemo, APinnedEndLineDividesByItsClearSpanAndItsOther
         r.Set(B::RightShear, c, c == 1 ? -5.0f : c == 9 ? 8.0f : c == 10 ? -8.0f : 0.0f);
     }
     rt::Put(model::BeamFileNo, beam, r);
-    K bars;
-    rt::Get(model::BeamRebarFileNo, beam, bars);
-    bars.Set(K::StirrupSets, std::int16_t{0});
-    bars.Set(K::StirrupDiameter, std::int16_t{8});
-    bars.Set(K::StirrupSpacing, std::int16_t{20});
-    bars.Set(K::StirrupSpacing2, std::int16_t{10});
-    rt::Put(model::BeamRebarFileNo, beam, bars);
+    SetDemoBeamLineStirrups(beam, 0);
     const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
-    const std::string label = "\xA1" "B" + (seismic::MemberLabel(e.Number, m.BeamDivisor) + "   ").substr(0, 6) + "\xA1";
-    std::size_t at = lines.size();
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find(label) != std::string::npos && lines[i].find("\xA1Lft\xA1") != std::string::npos) at = i;
+    const std::size_t at = LastLeftEndRow(lines, e);
     ASSERT_LT(at, lines.size());
     EXPECT_NE(lines[at].find("-X\xA1Lft\xA1"), std::string::npos) << lines[at];
     EXPECT_NE(lines[at].find("9.17/15.55=0.59"), std::string::npos) << lines[at];
