@@ -106,9 +106,12 @@ TEST_F(JointDisplacementsTest, AtTheReferencePointOnlyTheTranslationActs) {
     EXPECT_NEAR(JointDisplacementX(4, 3, 2, 3), 0.03, 1e-7);
 }
 
+// A row beyond the tables is error 9; a mode that was not read has no shape
+// and moves nothing (the printer's storey points take the same routine).
 TEST_F(JointDisplacementsTest, OutsideTheTablesIsError9) {
     EXPECT_THROW(JointDisplacementX(0, 0, 1112, 1), rt::VbError);
-    EXPECT_THROW(JointDisplacementX(0, 0, 1, 27), rt::VbError);  // mode 3 was not read
+    EXPECT_EQ(JointDisplacementX(0, 0, 1, 27), 0.0f);  // mode 3 was not read
+    EXPECT_EQ(JointDisplacementY(0, 0, 1, 27), 0.0f);
 }
 
 TEST(JointDisplacementsOnDemo, TheEarthquakeMotionOfTheDemoReachesTheJoints) {
