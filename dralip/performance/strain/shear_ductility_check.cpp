@@ -39,6 +39,7 @@
 #include "engineering/performance/vertical_shear_case.h"
 #include "engineering/performance/vertical_shear_gathering.h"
 #include "engineering/performance/vertical_shear_resistance.h"
+#include "engineering/walls/panel_length.h"
 #include "engineering/joints/column_clear_heights.h"
 #include "model/project/existing_building_values.h"
 #include "model/project/project_flags.h"
@@ -542,7 +543,8 @@ void VerticalTable(Run& run) {
         const float x1 = common::AxisCrossX(row.LineAxis, row.StartAxis), y1 = common::AxisCrossY(row.LineAxis, row.StartAxis);
         const float x2 = common::AxisCrossX(row.LineAxis, row.EndAxis), y2 = common::AxisCrossY(row.LineAxis, row.EndAxis);
         const double L = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
-        const double lw = (beam.Get(B::StartSupportInner) + L + beam.Get(B::EndSupportInner)) * 100;
+        // The panel runs past its axis crossings by its two end extensions.
+        const double lw = engineering::PanelLength(L, beam.Get(B::StartSupportOuter), beam.Get(B::EndSupportOuter)) * 100;
         const bool alongY = row.LineAxis < 2001;
         const double thickness = row.Width;
         const double wX = alongY ? thickness : lw, wY = alongY ? lw : thickness;

@@ -138,6 +138,39 @@ TEST_F(ShearDuctilityOnDemo, MasonryAndPlainConcreteLeftOutByTheirMaterialsKind)
     m.BeamTable[f].MaterialNumber = ownPanel;
 }
 
+// A panel's section runs past its axis crossings by the two end extensions
+// of its ".BEA" record (bytes 16 and 28), not by its set-backs (20 and 24):
+// the first panel printed with set-backs of 0.1/0.2 m and then 0.4/0.05 m
+// prints the same row; extensions of 0.3/0.5 m against 0/0 widen its
+// section (wX·wY grows by 80 cm times its thickness), so its resistance cells
+// change.
+TEST_F(ShearDuctilityOnDemo, APanelsLengthTakesItsEndExtensionsNotItsSetBacks) {
+    using B = model::BeamRecord;
+    const std::int32_t f = PanelBeamRow(1);
+    ASSERT_TRUE(model::Model.BeamTable.InRange(f));
+    linear::ComputeMemberCapacities(2);
+    common::Language.EnglishFlag = 1;
+    B own;
+    rt::Get(model::BeamFileNo, f, own);
+    const std::string label = "\xA1P" + seismic::MemberLabel(model::Model.BeamTable[f].Number, model::Model.BeamDivisor) + " ";
+    const auto rowWith = [&](float e0, float e1, float e2, float e3) {
+        B r = own;
+        r.Set(B::StartSupportOuter, e0);
+        r.Set(B::StartSupportInner, e1);
+        r.Set(B::EndSupportInner, e2);
+        r.Set(B::EndSupportOuter, e3);
+        rt::Put(model::BeamFileNo, f, r);
+        const std::string text = PrintText([] { PrintShearDuctilityCheck(2); });
+        const std::size_t at = text.find(label);
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('\r', at) - at);
+    };
+    const std::string a = rowWith(0, 0.1f, 0.2f, 0), b = rowWith(0, 0.4f, 0.05f, 0), c = rowWith(0.3f, 0.1f, 0.2f, 0.5f);
+    rt::Put(model::BeamFileNo, f, own);
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+}
+
 // The titles name the units of the project's unit system: t and m under
 // system 0, kN and m under any other.
 TEST_F(ShearDuctilityOnDemo, TitlesNameTheUnitSystemsUnits) {
