@@ -29,6 +29,16 @@ void SplitFaces(double offsetMm, double size, double& neg, double& pos) {
     }
 }
 
+void ColumnFaceDistances(std::int32_t column, double& d1, double& d2, double& d3, double& d4) {
+    const std::int32_t f = StoreyFactor();
+    const std::int32_t code = ColumnCode(column);
+    const std::int32_t n = f == 0 ? code : code - static_cast<std::int32_t>(std::floor(static_cast<double>(code) / f)) * f;
+    const double b = Width(column);
+    const double h = NodeKind(n) == 2 ? Width(column) : Depth(column);
+    SplitFaces(NodeOffsetX(n), b, d1, d2);
+    SplitFaces(NodeOffsetY(n), h, d3, d4);
+}
+
 namespace {
 
 constexpr double kDegPerRad = 57.2957795130823;

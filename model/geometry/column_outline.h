@@ -39,6 +39,11 @@ extern ColumnOutlineSideState ColumnOutlineSides;
 // face, above 0 the positive one); 0 centres the section of size `size` (cm).
 void SplitFaces(double offsetMm, double size, double& neg, double& pos);
 
+// The distances (cm) from column `column`'s node point to its faces on the
+// local -x, +x, -y and +y sides, from its node's offset codes (a circle's
+// depth is its width). The node is the column's number within its storey.
+void ColumnFaceDistances(std::int32_t column, double& d1, double& d2, double& d3, double& d4);
+
 // How a rectangle takes the enlargement: the viewer grows or shrinks it by
 // any non-zero value, the printed chapters only grow it (a value of 0 or
 // below leaves the rectangle as it is). Circles and polygons take any value.

@@ -17,6 +17,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/displacements/joint_displacements.h"
 #include "virmon/displacements/view_projection.h"
+#include "model/geometry/column_outline.h"
 #include "virmon/sheets/column_faces.h"
 
 namespace virmon {
@@ -170,7 +171,7 @@ void AddWallFaces(const ColumnPlace& p, double ax, double ay, double bx, double 
 // through scratch axes of the model's axis tables.
 void AddLongWall(std::int32_t c, const model::NodeEntry& node, const ColumnPlace& p, std::int32_t id) {
     double d1, d2, d3, d4;
-    ColumnFaceOffsets(c, d1, d2, d3, d4);
+    model::ColumnFaceDistances(c, d1, d2, d3, d4);
     const double theta = node.Angle * std::atan(1.0) / 45;
     const double nx = std::cos(theta), ny = -std::sin(theta);  // across the local x faces
     const double mx = std::sin(theta), my = std::cos(theta);   // across the local y faces

@@ -25,14 +25,6 @@ std::int32_t NodeOfColumn(std::int32_t column) {
 
 }  // namespace
 
-void ColumnFaceOffsets(std::int32_t column, double& d1, double& d2, double& d3, double& d4) {
-    const std::int32_t n = NodeOfColumn(column);
-    const double b = Width(column);
-    const double h = NodeKind(n) == 2 ? Width(column) : Depth(column);
-    model::SplitFaces(NodeOffsetX(n), b, d1, d2);
-    model::SplitFaces(NodeOffsetY(n), h, d3, d4);
-}
-
 void SetColumnFaceAxes(std::int32_t column, double d1, double d2, double d3, double d4) {
     const std::int32_t n = NodeOfColumn(column);
     const double X = common::AxisCrossX(NodeAxis1(n), NodeAxis2(n));

@@ -10,9 +10,7 @@ namespace virmon {
 inline constexpr std::int32_t FaceAxisNeg = 900;
 inline constexpr std::int32_t FaceAxisPos = 901;
 
-// Distances (cm) from the column's node point to its faces on the local -x,
-// +x, -y and +y sides (a circle's depth is its width).
-void ColumnFaceOffsets(std::int32_t column, double& d1, double& d2, double& d3, double& d4);
+// The face distances themselves: model::ColumnFaceDistances.
 
 // Writes the four face lines as axes 900 (-x face) and 901 (+x face) of the
 // first family and 900 (-y face) and 901 (+y face) of the second family,

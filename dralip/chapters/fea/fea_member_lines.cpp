@@ -12,6 +12,7 @@
 #include "dralip/chapters/fea/fea_joint_map.h"
 #include "dralip/plan/column_outline_points.h"
 #include "dralip/plan/outline_points.h"
+#include "model/geometry/column_outline.h"
 #include "model/geometry/model_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -85,19 +86,6 @@ void BeamLines(std::int32_t s, std::int32_t& lastStorey) {
     if (beams >= 1 && m.BeamDivisor > 0) lastStorey = m.BeamTable[std::min<std::int32_t>(m.BeamTotal, 30001)].Number / m.BeamDivisor;
 }
 
-// Node-to-face distances of a column section (cm) from its offset codes.
-void FaceDistances(std::int32_t c, std::int32_t node, double& d1, double& d2, double& d3, double& d4) {
-    const model::ProjectModel& m = model::Model;
-    const double b = m.ColumnTable[c].SizeX, w = m.NodeTable[node].Kind == 2 ? b : m.ColumnTable[c].SizeY;
-    const auto split = [](double code, double size, double& first, double& second) {
-        if (code == 0) first = second = size / 2;
-        else if (code < 0) first = std::fabs(code) / 10, second = size - first;
-        else second = code / 10, first = size - second;
-    };
-    split(m.NodeTable[node].OffsetX, b, d1, d2);
-    split(m.NodeTable[node].OffsetY, w, d3, d4);
-}
-
 void ColumnLines(std::int32_t s, std::int32_t& lastStorey) {
     const model::ProjectModel& m = model::Model;
     const std::int32_t columns = std::min<std::int32_t>(m.ColumnTotal, 15001);
@@ -122,7 +110,7 @@ void ColumnLines(std::int32_t s, std::int32_t& lastStorey) {
         const int kind = n.Kind;
         if (kind < 2 && std::max(e.SizeX, e.SizeY) > 130) {
             double d1, d2, d3, d4;
-            FaceDistances(c, node, d1, d2, d3, d4);
+            model::ColumnFaceDistances(c, d1, d2, d3, d4);
             SetColumnFaceAxes(c, d1, d2, d3, d4);
             const ColumnFaceLineState& f = ColumnFaceLines;
             P2 lb, lt, rb, rt;

@@ -6,6 +6,7 @@
 
 #include "common/helpers/axis_geometry.h"
 #include "sheet_fixture.h"
+#include "model/geometry/column_outline.h"
 #include "model/geometry/model_fields.h"
 
 using namespace model;
@@ -31,14 +32,14 @@ protected:
 
 TEST_F(ColumnFacesTest, FaceDistancesByOffsetCode) {
     double d1, d2, d3, d4;
-    virmon::ColumnFaceOffsets(1, d1, d2, d3, d4);
+    model::ColumnFaceDistances(1, d1, d2, d3, d4);
     EXPECT_EQ(d1, 75);
     EXPECT_EQ(d2, 75);
     EXPECT_EQ(d3, 20);
     EXPECT_EQ(d4, 20);
     NodeOffsetX(7) = 250;
     NodeOffsetY(7) = -50;
-    virmon::ColumnFaceOffsets(1, d1, d2, d3, d4);
+    model::ColumnFaceDistances(1, d1, d2, d3, d4);
     EXPECT_EQ(d2, 25);
     EXPECT_EQ(d1, 125);
     EXPECT_EQ(d3, 5);
@@ -46,7 +47,7 @@ TEST_F(ColumnFacesTest, FaceDistancesByOffsetCode) {
     NodeOffsetX(7) = NodeOffsetY(7) = 0;
     NodeKind(7) = 2;
     Width(1) = 160;
-    virmon::ColumnFaceOffsets(1, d1, d2, d3, d4);
+    model::ColumnFaceDistances(1, d1, d2, d3, d4);
     EXPECT_EQ(d3, 80);
     EXPECT_EQ(d4, 80);
 }

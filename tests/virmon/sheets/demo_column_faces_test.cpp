@@ -82,7 +82,7 @@ TEST_F(DemoColumnFaces, FaceAxesMeetAtTheSectionsCorners) {
         const model::NodeEntry& node = Model.NodeTable[n];
         if (node.Kind != 0 && node.Kind != 1) continue;
         double d1, d2, d3, d4;
-        ColumnFaceOffsets(c, d1, d2, d3, d4);
+        model::ColumnFaceDistances(c, d1, d2, d3, d4);
         EXPECT_DOUBLE_EQ(d1 + d2, Model.ColumnTable[c].SizeX);
         EXPECT_DOUBLE_EQ(d3 + d4, Model.ColumnTable[c].SizeY);
         SetColumnFaceAxes(c, d1, d2, d3, d4);

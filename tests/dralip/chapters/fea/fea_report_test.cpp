@@ -15,7 +15,9 @@
 
 #include "../../print_fixture.h"
 #include "../golden_files.h"
+#include "common/helpers/axis_geometry.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/polygon_section_state.h"
 #include "common/helpers/materials.h"
 #include "dralip/chapters/fea/element_case_drifts.h"
 #include "dralip/chapters/fea/fea_chapters.h"
@@ -208,7 +210,198 @@ TEST_F(FeaReportTest, AWideColumnAddsTheEndsOfItsLongCentreLine) {
             EXPECT_NEAR(c.bx > c.by ? std::fabs(dy) : std::fabs(dx), 0.0f, 1e-3f) << c.bx << "x" << c.by;
         }
     }
+    // The faces follow the node's offset code: -200 mm puts the -x face 20 cm
+    // from the node point, so the +x face stands 131 - 20 = 111 cm beyond it;
+    // the two ends lie at -0.20 m and +1.11 m from the axis crossing.
+    model::NodeEntry& n = model::Model.NodeTable[e.Number % model::Model.ColumnDivisor];
+    const model::NodeEntry keptNode = n;
+    e.SizeX = 131, e.SizeY = 40;
+    n.OffsetX = -200;
+    fea::BuildMemberLines();
+    const double nx = common::AxisCrossX(n.XAxisId, n.YAxisId);
+    std::vector<double> ends;
+    for (const auto& l : fea::FeaJoints.Lines)
+        if (l.JointA == bottom && l.JointB == top) ends.push_back(l.XA - nx);
+    std::sort(ends.begin(), ends.end());
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_NEAR(ends[0], -0.20, 1e-4);
+    EXPECT_NEAR(ends[1], 1.11, 1e-4);
+    n = keptNode;
     e = kept;
+    fea::BuildMemberLines();
+}
+
+// A beam shorter than 0.1 m in plan adds no line; one of 0.1 m adds its
+// own. The beam's ends are put on two spare axes d apart along its line.
+TEST_F(FeaReportTest, ABeamShorterThanATenthOfAMetreAddsNoLine) {
+    model::BeamRecord kept;
+    rt::Get(model::BeamFileNo, 1, kept);
+    model::BeamRecord beam = kept;
+    beam.Set(model::BeamRecord::StartNode, std::int16_t{901});
+    beam.Set(model::BeamRecord::EndNode, std::int16_t{902});
+    beam.Set(model::BeamRecord::PanelRecord, std::int16_t{0});
+    rt::Put(model::BeamFileNo, 1, beam);
+    model::BeamEntry& e = model::Model.BeamTable[1];
+    const model::BeamEntry keptEntry = e;
+    const bool yFamily = e.StartAxis > 2000;
+    auto& axes = yFamily ? common::Axes.YAxisTable : common::Axes.XAxisTable;
+    const common::AxisEntry keptA = axes[798], keptB = axes[799];
+    e.StartAxis = static_cast<std::int16_t>((yFamily ? 2000 : 1000) + 798);
+    e.EndAxis = static_cast<std::int16_t>((yFamily ? 2000 : 1000) + 799);
+    axes[798].Coefficient1 = axes[799].Coefficient1 = 0;
+    axes[798].Coefficient2 = 0;
+    for (const auto& [d, lines] : {std::pair{0.099f, 0}, std::pair{0.1f, 1}}) {
+        axes[799].Coefficient2 = d;
+        fea::BuildMemberLines();
+        int found = 0;
+        for (const auto& l : fea::FeaJoints.Lines) found += l.JointA == 901 && l.JointB == 902 ? 1 : 0;
+        EXPECT_EQ(found, lines) << d;
+    }
+    axes[798] = keptA, axes[799] = keptB;
+    e = keptEntry;
+    rt::Put(model::BeamFileNo, 1, kept);
+    fea::BuildMemberLines();
+}
+
+// A beam over a wall panel adds, after its own line, the panel's two
+// diagonals, a post at an end without a column and the panel's edge when the
+// panel has no member below or stands in storey 0. Beam 1 (storey 1, level
+// 3 m) runs at -20 / -30 cm: z1 = 2.80, z2 = 2.70 m. Its columns' tops are
+// set to 2.90 and 2.95 m; without a column an end takes the panel storey's
+// level (storey 1: 3.00 m, storey 0: 0.00 m). Joints: beam 901/902, panel
+// 903 (first, byte 0) and 904 (second, byte 2).
+TEST_F(FeaReportTest, ABeamOverAWallPanelAddsItsDiagonalsPostsAndEdge) {
+    using VM = model::VerticalMemberRecord;
+    model::BeamRecord keptBeam;
+    rt::Get(model::BeamFileNo, 1, keptBeam);
+    VM keptWall;
+    rt::Get(model::PanelFileNo, 1, keptWall);
+    model::BeamEntry& e = model::Model.BeamTable[1];
+    const model::BeamEntry keptEntry = e;
+    ASSERT_NEAR(model::Model.StoreyTable[e.Number / model::Model.BeamDivisor].Level, 3.0f, 1e-5f);
+    e.StartLevel = -20, e.EndLevel = -30;
+    const float keptTop1 = model::Model.ColumnTable[1].V22, keptTop2 = model::Model.ColumnTable[2].V22;
+    model::Model.ColumnTable[1].V22 = 2.90f, model::Model.ColumnTable[2].V22 = 2.95f;
+    const float p1x = common::AxisCrossX(e.LineAxis, e.StartAxis), p1y = common::AxisCrossY(e.LineAxis, e.StartAxis);
+    const float p2x = common::AxisCrossX(e.LineAxis, e.EndAxis), p2y = common::AxisCrossY(e.LineAxis, e.EndAxis);
+    struct L {
+        std::int16_t a, b;
+        int endA, endB;  // 1 = P1, 2 = P2
+        float za, zb;
+    };
+    struct Case {
+        std::int16_t startColumn, endColumn, storey, below;
+        std::vector<L> lines;
+    };
+    const std::vector<Case> cases = {
+        // Columns at both ends, a member below: the beam and two diagonals.
+        {1, 2, 1, 5, {{901, 902, 1, 2, 2.80f, 2.70f}, {901, 904, 1, 2, 2.80f, 2.95f}, {903, 902, 1, 2, 2.90f, 2.70f}}},
+        // ... no member below: the edge too.
+        {1, 2, 1, 0,
+         {{901, 902, 1, 2, 2.80f, 2.70f}, {901, 904, 1, 2, 2.80f, 2.95f}, {903, 902, 1, 2, 2.90f, 2.70f},
+          {903, 904, 1, 2, 2.90f, 2.95f}}},
+        // No start column: the start post down to the panel storey's level.
+        {0, 2, 1, 5,
+         {{901, 902, 1, 2, 2.80f, 2.70f}, {901, 904, 1, 2, 2.80f, 2.95f}, {903, 902, 1, 2, 3.00f, 2.70f},
+          {901, 903, 1, 1, 2.80f, 3.00f}}},
+        // No end column, panel in storey 0: the end post and the edge.
+        {1, 0, 0, 5,
+         {{901, 902, 1, 2, 2.80f, 2.70f}, {901, 904, 1, 2, 2.80f, 0.00f}, {903, 902, 1, 2, 2.90f, 2.70f},
+          {902, 904, 2, 2, 2.70f, 0.00f}, {903, 904, 1, 2, 2.90f, 0.00f}}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        model::BeamRecord beam = keptBeam;
+        beam.Set(model::BeamRecord::StartNode, std::int16_t{901});
+        beam.Set(model::BeamRecord::EndNode, std::int16_t{902});
+        beam.Set(model::BeamRecord::StartColumn, c.startColumn);
+        beam.Set(model::BeamRecord::EndColumn, c.endColumn);
+        beam.Set(model::BeamRecord::PanelRecord, std::int16_t{1});
+        rt::Put(model::BeamFileNo, 1, beam);
+        VM wall;
+        wall.Set(VM::TopJoint, std::int16_t{903});
+        wall.Set(VM::BottomJoint, std::int16_t{904});
+        wall.Set(VM::BottomStorey, c.storey);
+        wall.Set(VM::MemberBelow, c.below);
+        rt::Put(model::PanelFileNo, 1, wall);
+        fea::BuildMemberLines();
+        std::vector<const fea::FeaJointMapState::MemberLine*> got;
+        for (const auto& l : fea::FeaJoints.Lines)
+            if (l.JointA >= 901 && l.JointA <= 904) got.push_back(&l);
+        ASSERT_EQ(got.size(), c.lines.size()) << i;
+        for (std::size_t k = 0; k < got.size(); ++k) {
+            const L& x = c.lines[k];
+            const fea::FeaJointMapState::MemberLine& l = *got[k];
+            EXPECT_EQ(l.JointA, x.a) << i << "/" << k;
+            EXPECT_EQ(l.JointB, x.b) << i << "/" << k;
+            EXPECT_FLOAT_EQ(l.XA, x.endA == 1 ? p1x : p2x) << i << "/" << k;
+            EXPECT_FLOAT_EQ(l.YA, x.endA == 1 ? p1y : p2y) << i << "/" << k;
+            EXPECT_FLOAT_EQ(l.XB, x.endB == 1 ? p1x : p2x) << i << "/" << k;
+            EXPECT_FLOAT_EQ(l.YB, x.endB == 1 ? p1y : p2y) << i << "/" << k;
+            EXPECT_NEAR(l.ZA, x.za, 1e-5f) << i << "/" << k;
+            EXPECT_NEAR(l.ZB, x.zb, 1e-5f) << i << "/" << k;
+        }
+    }
+    e = keptEntry;
+    model::Model.ColumnTable[1].V22 = keptTop1, model::Model.ColumnTable[2].V22 = keptTop2;
+    rt::Put(model::BeamFileNo, 1, keptBeam);
+    rt::Put(model::PanelFileNo, 1, keptWall);
+    fea::BuildMemberLines();
+}
+
+// A polygon column that fits in 100 x 100 cm with four corners adds its
+// one line at the node; otherwise its corners stand up for k = 1 to n - 2
+// (n counts the closing point), after the corners nearer than 50 cm to their
+// nearest other corner have moved to the middle of the pair.
+TEST_F(FeaReportTest, APolygonColumnMergesCornersNearerThanHalfAMetre) {
+    model::VerticalMemberRecord rec;
+    rt::Get(model::ColumnFileNo, 1, rec);
+    const std::int16_t bottom = rec.Get(model::VerticalMemberRecord::BottomJoint), top = rec.Get(model::VerticalMemberRecord::TopJoint);
+    model::ProjectModel& m = model::Model;
+    const std::int32_t node = m.ColumnTable[1].Number % m.ColumnDivisor;
+    model::NodeEntry& n = m.NodeTable[node];
+    const model::NodeEntry keptNode = n;
+    const std::int32_t keptCount = m.ColumnCount;
+    const model::PolygonColumnEntry keptEntry = m.PolygonColumnTable[1];
+    const common::PolygonSectionState keptPoints = common::PolygonSections;
+    n.Kind = 3;
+    m.ColumnCount = 0;  // column 1 is polygon column entry 1
+    m.PolygonColumnTable[1].OutlineTag = 500;
+    const double nx = common::AxisCrossX(n.XAxisId, n.YAxisId), ny = common::AxisCrossY(n.XAxisId, n.YAxisId);
+    struct Case {
+        std::vector<std::pair<float, float>> outline;            // cm
+        std::vector<std::pair<double, double>> uprights;         // m from the node
+    };
+    const std::vector<Case> cases = {
+        // Four corners in 100 x 100: the node's one line.
+        {{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{0, 0}}},
+        // A fifth corner: n = 6, corners 1 to 4 stand up; 50 cm apart stay.
+        {{{0, 0}, {100, 0}, {100, 100}, {50, 100}, {0, 100}}, {{0, 0}, {1, 0}, {1, 1}, {0.5, 1}}},
+        // 200 x 100 with corners 4 and 5 49 cm apart: both at (75.5, 100).
+        {{{0, 0}, {200, 0}, {200, 100}, {100, 100}, {51, 100}, {0, 100}},
+         {{0, 0}, {2, 0}, {2, 1}, {0.755, 1}, {0.755, 1}}},
+        // ... 50 cm apart: they stay.
+        {{{0, 0}, {200, 0}, {200, 100}, {100, 100}, {50, 100}, {0, 100}}, {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {0.5, 1}}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        common::PolygonSections = common::PolygonSectionState{};
+        for (std::size_t k = 0; k < cases[i].outline.size(); ++k)
+            common::PolygonSections.PolygonPointList[static_cast<long>(k) + 1] = {cases[i].outline[k].first, cases[i].outline[k].second, 500};
+        fea::BuildMemberLines();
+        std::vector<std::pair<double, double>> got;
+        for (const auto& l : fea::FeaJoints.Lines)
+            if (l.JointA == bottom && l.JointB == top) got.emplace_back(l.XA - nx, l.YA - ny);
+        ASSERT_EQ(got.size(), cases[i].uprights.size()) << i;
+        for (std::size_t k = 0; k < got.size(); ++k) {
+            EXPECT_NEAR(got[k].first, cases[i].uprights[k].first, 1e-4) << i << "/" << k;
+            EXPECT_NEAR(got[k].second, cases[i].uprights[k].second, 1e-4) << i << "/" << k;
+        }
+    }
+    common::PolygonSections = keptPoints;
+    m.PolygonColumnTable[1] = keptEntry;
+    m.ColumnCount = keptCount;
+    n = keptNode;
+    fea::BuildMemberLines();
 }
 
 // The column's top end is shifted by its node's foot offsets (mm) when the
