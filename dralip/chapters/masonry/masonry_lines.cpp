@@ -13,6 +13,12 @@ void ReportLine(std::string_view text, double step, double size, int bold) {
     PrintLine(Converted(text), x, Engine.LineY, size, bold);
 }
 
+void PlainLine(std::string_view text, double step, double size, int bold) {
+    Engine.LineY += step;
+    double x = Engine.LineX;
+    PrintLine(PrintableText(text), x, Engine.LineY, size, bold);
+}
+
 std::vector<int> CellWidths(std::string_view header) {
     std::vector<int> w;
     int n = -1;
@@ -36,10 +42,11 @@ std::string FrameLine(const std::vector<int>& widths, std::string_view left, std
     return s + std::string(right);
 }
 
-void TableHead(const std::vector<int>& widths, std::string_view header) {
-    ReportLine(FrameLine(widths, "Ú", "Â", "¿"));
-    ReportLine(header);
-    ReportLine(FrameLine(widths, "Ã", "Å", "´"));
+void TableHead(const std::vector<int>& widths, std::string_view header, bool converted) {
+    const auto line = converted ? ReportLine : PlainLine;
+    line(FrameLine(widths, "Ú", "Â", "¿"), 3, 8, 0);
+    line(header, 3, 8, 0);
+    line(FrameLine(widths, "Ã", "Å", "´"), 3, 8, 0);
 }
 
 std::string JoinLine(const std::string& upper, const std::string& lower) {

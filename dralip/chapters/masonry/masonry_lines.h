@@ -12,6 +12,8 @@ namespace dralip::masonry {
 // y moves down by `step`, then the text (printable and converted for the
 // printer font) at the left position.
 void ReportLine(std::string_view text, double step = 3, double size = 8, int bold = 0);
+// The same line with the text as it stands (printable, not converted).
+void PlainLine(std::string_view text, double step = 3, double size = 8, int bold = 0);
 
 // The widths of the cells between the "¡" of a header line.
 std::vector<int> CellWidths(std::string_view header);
@@ -19,8 +21,9 @@ std::vector<int> CellWidths(std::string_view header);
 // joined by `join`, `right`.
 std::string FrameLine(const std::vector<int>& widths, std::string_view left, std::string_view join, std::string_view right);
 
-// A table's head: its top frame, the header line and the frame under it.
-void TableHead(const std::vector<int>& widths, std::string_view header);
+// A table's head: its top frame, the header line and the frame under it,
+// converted for the printer font, or as they stand when `converted` is false.
+void TableHead(const std::vector<int>& widths, std::string_view header, bool converted = true);
 
 // A frame line between two header lines of different cells: "Å" where both
 // have a bar, "Â" where only the lower one, "Á" where only the upper one.

@@ -11,6 +11,7 @@
 #include "dralip/chapters/masonry/masonry_lines.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
+#include "dralip/quantity/quantity_lines.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -58,9 +59,11 @@ bool VerticalTieBeam(std::int32_t c, VM& col) {
 
 std::string Whole(double v) { return std::to_string(static_cast<long long>(v)); }
 
+// The cells converted for the printer font, padded and cut to their widths,
+// between the frame glyphs.
 std::string Row(const std::vector<std::string>& cells, const std::vector<int>& widths) {
     std::string s = "¡";
-    for (std::size_t i = 0; i < cells.size(); ++i) s += Fit(cells[i], static_cast<std::size_t>(widths[i])) + "¡";
+    for (std::size_t i = 0; i < cells.size(); ++i) s += quantity::PadPrintText(cells[i], widths[i]) + "¡";
     return s;
 }
 
@@ -93,24 +96,25 @@ void PrintMasonryTieBeams() {
     const std::int32_t storeys = std::min<std::int32_t>(Model.StoreyCount, 99);
     if (Engine.LineY > Engine.UsablePageHeight - 100 && Engine.OutputMode != OutputTextFile) PrintPageHeader(0);
     else Engine.LineY += 3;
-    ReportLine(LangText("YIĞMA DUVAR HATILLARI", "MASONARY WALL TIE BEAM"), 3, 10, 1);
+    // Titles, frame and heading lines as they stand; only the cells are converted.
+    PlainLine(LangText("YIĞMA DUVAR HATILLARI", "MASONARY WALL TIE BEAM"), 3, 10, 1);
     Engine.LineY += 2;
     const auto table = [&](const std::string& title, const std::string& heading, const auto& rows) {
         const std::vector<int> widths = CellWidths(heading);
         const auto head = [&] {
-            ReportLine(title, 3, 8, 1);
-            TableHead(widths, heading);
+            PlainLine(title, 3, 8, 1);
+            TableHead(widths, heading, false);
         };
         head();
         rows(widths, [&](const std::vector<std::string>& cells) {
-            ReportLine(Row(cells, widths));
+            PlainLine(Row(cells, widths));
             if (Engine.LineY > Engine.UsablePageHeight - 10 && Engine.OutputMode != OutputTextFile) {
-                ReportLine(FrameLine(widths, "À", "Á", "Ù"));
+                PlainLine(FrameLine(widths, "À", "Á", "Ù"));
                 PrintPageHeader(0);
                 head();
             }
         });
-        ReportLine(FrameLine(widths, "À", "Á", "Ù"));
+        PlainLine(FrameLine(widths, "À", "Á", "Ù"));
     };
     if (horizontal > 0) {
         table(LangText("YIĞMA DUVAR YATAY HATILLARI", "MASONARY WALL HORIZONTAL TIE BEAM"),

@@ -15,6 +15,8 @@
 #include "dralip/chapters/masonry/tie_beams.h"
 #include "dralip/chapters/masonry/wall_assessment.h"
 #include "dralip/chapters/risk/storey_force_sums.h"
+#include "dralip/engine/print_state.h"
+#include "common/helpers/member_labels.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "../golden_files.h"
 #include "masonry_fixture.h"
@@ -275,5 +277,76 @@ TEST_F(TieBeamDemoTest, RowsOfTheDemoTieBeams) {
     EXPECT_EQ(Count(none, "YIĞMA DUVAR YATAY HATILLARI"), 1);
 }
 
+
+// The vertical row of a wall-end column by value: 3.00 m high, 25 x 30 cm,
+// ties of 8 every 15 cm, a cover of 2.5 cm. Length 20 x 3.00 = 60 -> 300;
+// stirrup c = 2.5 - 1.5 = 1, (25 - 2 + 30 - 2 + 8) x 2 = 118, n = Int(300 /
+// 15) + 1 = 21: "21ø8/15 l=118". Bars: 4 of 14 and 2 of 12 give
+// "4ø14+2ø12  l=300", 16 characters, cut at the cell's 15; 4 and 2 of 14 add
+// up to "6ø14  l=300"; a second group without count or diameter is left out.
+TEST_F(TieBeamDemoTest, TheVerticalRowTakesTheColumnsOwnBars) {
+    using VM = model::VerticalMemberRecord;
+    using VR = model::VerticalRebarRecord;
+    std::int32_t c = 0;
+    for (std::int32_t k = 1; k <= model::Model.ColumnCount && c == 0; ++k) {
+        VM r;
+        rt::Get(model::ColumnFileNo, k, r);
+        if (r.Get(VM::PanelLink) != 0 && model::PreparedMembers.Columns[k].PanelBeamCount > 0) c = k;
+    }
+    ASSERT_GT(c, 0);
+    model::Options.Value[12][1] = 2.5;
+    Engine.DiameterCharCode = 248;
+    const std::string mark = "\xF8";
+    VM col;
+    rt::Get(model::ColumnFileNo, c, col);
+    col.Set(VM::Height, 3.0f);
+    rt::Put(model::ColumnFileNo, c, col);
+    model::ColumnEntry& e = model::Model.ColumnTable[c];
+    e.SizeX = 25, e.SizeY = 30;
+    std::string label = "S" + common::ElementName(e.Number, model::Model.ColumnDivisor);
+    label.resize(9, ' ');
+    struct Case {
+        std::int16_t n1, d1, n2, d2;
+        std::string cell;
+    };
+    const std::vector<Case> cases = {
+        {4, 14, 2, 12, "4" + mark + "14+2" + mark + "12  l=30"},
+        {4, 14, 2, 14, "6" + mark + "14  l=300    "},
+        {4, 14, 0, 12, "4" + mark + "14  l=300    "},
+        {4, 14, 2, 0, "4" + mark + "14  l=300    "},
+    };
+    for (const Case& k : cases) {
+        VR r;
+        rt::Get(model::VerticalRebarFileNo, c, r);
+        r.Set(VR::MainBarCount, k.n1);
+        r.Set(VR::MainBarDiameter, k.d1);
+        r.Set(VR::WebBarCount, k.n2);
+        r.Set(VR::WebBarCode, k.d2);
+        r.Set(VR::TieDiameter, std::int16_t{8});
+        r.Set(VR::TieSpacing, std::int16_t{15});
+        rt::Put(model::VerticalRebarFileNo, c, r);
+        const std::string text = PrintText([] { mr::PrintMasonryTieBeams(); });
+        const std::string row = "¡" + label + "¡300    ¡25x30    ¡" + k.cell + "¡21" + mark + "8/15 l=118  ¡";
+        EXPECT_EQ(Count(text, row), 1) << row << "\n" << text;
+    }
+}
+
+// Titles, frame and heading lines print as they stand; only the cells are
+// converted for the printer font. With font row 2 the conversion turns the
+// diameter mark 248 into 237 and "Ğ" (208) into 166: the cells show 237,
+// the titles keep their "Ğ" and "Ü", the headings their "Ü" and "ı".
+TEST_F(TieBeamDemoTest, TitlesFramesAndHeadingsPrintAsTheyStand) {
+    Engine.DiameterCharCode = 248;
+    Engine.PrinterFontRow = 2;
+    const std::string text = PrintText([] { mr::PrintMasonryTieBeams(); });
+    Engine.PrinterFontRow = 0;
+    EXPECT_EQ(Count(text, "YIĞMA DUVAR HATILLARI"), 1) << text;
+    EXPECT_EQ(Count(text, "YIĞMA DUVAR YATAY HATILLARI"), 1);
+    EXPECT_EQ(Count(text, "YIĞMA DUVAR DÜŞEY HATILLARI"), 1);
+    EXPECT_EQ(Count(text, "¡ Panel   ¡  Boy  ¡  Ebad   ¡ Üst donatı ¡ Alt donatı ¡     Etriye    ¡"), 1);
+    EXPECT_EQ(Count(text, "¡ Kolon   ¡  Boy  ¡  Ebad   ¡ Boyuna donatı ¡     Etriye    ¡"), 1);
+    EXPECT_GT(Count(text, "¡3\xED" "12  l="), 0);
+    EXPECT_EQ(Count(text, "3\xF8" "12"), 0);
+}
 }  // namespace
 }  // namespace dralip::test
