@@ -287,13 +287,14 @@ TEST_F(TieBeamDemoTest, RowsOfTheDemoTieBeams) {
 TEST_F(TieBeamDemoTest, TheVerticalRowTakesTheColumnsOwnBars) {
     using VM = model::VerticalMemberRecord;
     using VR = model::VerticalRebarRecord;
-    std::int32_t c = 0;
-    for (std::int32_t k = 1; k <= model::Model.ColumnCount && c == 0; ++k) {
+    const auto wallEnd = [](std::int32_t k) {
         VM r;
         rt::Get(model::ColumnFileNo, k, r);
-        if (r.Get(VM::PanelLink) != 0 && model::PreparedMembers.Columns[k].PanelBeamCount > 0) c = k;
-    }
-    ASSERT_GT(c, 0);
+        return r.Get(VM::PanelLink) != 0 && model::PreparedMembers.Columns[k].PanelBeamCount > 0;
+    };
+    std::int32_t c = 1;
+    while (c <= model::Model.ColumnCount && !wallEnd(c)) ++c;
+    ASSERT_LE(c, model::Model.ColumnCount);
     model::Options.Value[12][1] = 2.5;
     Engine.DiameterCharCode = 248;
     const std::string mark = "\xF8";
@@ -315,15 +316,13 @@ TEST_F(TieBeamDemoTest, TheVerticalRowTakesTheColumnsOwnBars) {
         {4, 14, 0, 12, "4" + mark + "14  l=300    "},
         {4, 14, 2, 0, "4" + mark + "14  l=300    "},
     };
+    VR r;
+    rt::Get(model::VerticalRebarFileNo, c, r);
     for (const Case& k : cases) {
-        VR r;
-        rt::Get(model::VerticalRebarFileNo, c, r);
-        r.Set(VR::MainBarCount, k.n1);
-        r.Set(VR::MainBarDiameter, k.d1);
-        r.Set(VR::WebBarCount, k.n2);
-        r.Set(VR::WebBarCode, k.d2);
-        r.Set(VR::TieDiameter, std::int16_t{8});
-        r.Set(VR::TieSpacing, std::int16_t{15});
+        const std::pair<model::I16, std::int16_t> fields[] = {
+            {VR::MainBarCount, k.n1}, {VR::MainBarDiameter, k.d1}, {VR::WebBarCount, k.n2},
+            {VR::WebBarCode, k.d2},   {VR::TieDiameter, 8},         {VR::TieSpacing, 15}};
+        for (const auto& [field, value] : fields) r.Set(field, value);
         rt::Put(model::VerticalRebarFileNo, c, r);
         const std::string text = PrintText([] { mr::PrintMasonryTieBeams(); });
         const std::string row = "¡" + label + "¡300    ¡25x30    ¡" + k.cell + "¡21" + mark + "8/15 l=118  ¡";
