@@ -1019,6 +1019,58 @@ TEST_F(StairReportTest, EachBandColourShowsAtTheJointsOfItsValues) {
 
 // The storeys' seismic displacements the loader gives the drift chapters,
 // on the demo's joints with their seismic moves set by hand.
+// A joint above the base whose translations are 0 in every mode takes the
+// six components of every mode from the far end of the first one-joint
+// (kind 0) member that names it, in joint order, so a joint filled so serves
+// a later one. Joints 1 and 2 carry c + 10m and 100 + c + 10m; joint 3
+// (kind 1 to joint 2 first, then kind 0 to joint 1) takes joint 1's; joint 4
+// at storey 0 keeps 0; joint 5, touched by kinds 1 and 2 only, keeps 0;
+// joint 6, the second end of a kind 0 member from joint 3, takes joint 3's,
+// that is joint 1's; joint 7 passes over a member without far end and takes
+// joint 2's; joint 8 with a rotation only (4: 5) takes joint 1's whole
+// vector; joint 9, moved 0.5 in y in mode 2, keeps its own.
+TEST_F(FeaReportTest, AStillJointBorrowsTheVectorsOfItsFirstOneJointMember) {
+    model::FeaModelTables& t = model::FeaModel;
+    model::FeaModeVectorTable& v = model::FeaModeVectors;
+    ASSERT_TRUE(v.Loaded());
+    ASSERT_GE(t.FeaJointCount, 9);
+    const std::int32_t n = v.ModeCount;
+    ASSERT_GE(n, 2);
+    const std::int16_t storeys[10] = {0, 1, 1, 1, 0, 2, 1, 1, 1, 1};
+    for (std::int32_t j = 1; j <= 9; ++j) {
+        t.KoorG[static_cast<std::size_t>(j)].Set(FeaJointRecord::Storey, storeys[j]);
+        for (std::int32_t m = 1; m <= n; ++m)
+            for (int c = 1; c <= 6; ++c) v.Ref(j, c, m) = j == 1 ? c + 10.0f * m : j == 2 ? 100 + c + 10.0f * m : 0.0f;
+    }
+    for (std::int32_t m = 1; m <= n; ++m) v.Ref(8, 4, m) = 5;
+    v.Ref(9, 2, 2) = 0.5f;
+    struct M {
+        std::int16_t kind;
+        std::int32_t i, j;
+    };
+    const std::vector<M> members = {{1, 3, 2}, {0, 3, 1}, {0, 4, 1}, {1, 5, 1}, {2, 1, 5},
+                                    {0, 3, 6}, {0, 7, 0}, {0, 2, 7}, {0, 8, 1}, {0, 9, 1}};
+    t.FeaMember.assign(members.size() + 1, model::FeaMemberRecord{});
+    for (std::size_t k = 0; k < members.size(); ++k) {
+        model::FeaMemberRecord& r = t.FeaMember[k + 1];
+        r.Set(model::FeaMemberRecord::Kind, members[k].kind);
+        r.Set(model::FeaMemberRecord::I, members[k].i);
+        r.Set(model::FeaMemberRecord::J, members[k].j);
+    }
+    t.FeaMemberCount = static_cast<std::int32_t>(members.size());
+    fea::BorrowModeVectors();
+    const auto value = [](std::int32_t source, int c, std::int32_t m) {
+        return source == 1 ? c + 10.0f * m : source == 2 ? 100 + c + 10.0f * m : 0.0f;
+    };
+    // The joint whose values each joint ends with (0: zeros).
+    const std::int32_t from[10] = {0, 1, 2, 1, 0, 0, 1, 2, 1, 0};
+    for (std::int32_t j = 1; j <= 8; ++j)
+        for (std::int32_t m = 1; m <= n; ++m)
+            for (int c = 1; c <= 6; ++c) EXPECT_EQ(v.At(j, c, m), value(from[j], c, m)) << j << " " << c << " " << m;
+    for (std::int32_t m = 1; m <= n; ++m)
+        for (int c = 1; c <= 6; ++c) EXPECT_EQ(v.At(9, c, m), c == 2 && m == 2 ? 0.5f : 0.0f) << c << " " << m;
+}
+
 TEST_F(FeaReportTest, StoreySeismicDisplacementIsTheLargerCappedMeanOfEachDirection) {
     const std::string path = base + ".Fea3D";
     const std::string bytes = testing_support::ReadFile(path);
