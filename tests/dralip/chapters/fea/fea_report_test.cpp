@@ -17,12 +17,16 @@
 #include "../golden_files.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/number_text_state.h"
 #include "common/helpers/polygon_section_state.h"
 #include "common/helpers/materials.h"
 #include "dralip/chapters/fea/element_case_drifts.h"
 #include "dralip/chapters/fea/fea_chapters.h"
 #include "dralip/chapters/fea/fea_joint_map.h"
 #include "dralip/chapters/fea/fea_model_loader.h"
+#include "dralip/chapters/fea/fea_table_layout.h"
+#include "dralip/chapters/fea/fea_tables.h"
+#include "dralip/chapters/general/analysis_options.h"
 #include "dralip/chapters/fea/stair_bands.h"
 #include "dralip/chapters/fea/stair_design.h"
 #include "dralip/chapters/fea/stair_model.h"
@@ -431,6 +435,206 @@ TEST_F(FeaReportTest, TheTopShiftFollowsTheLowestColumnMark) {
     n = keptNode;
     model::sheetfields::FirstStoreyMark(1) = keptMark;
     fea::BuildMemberLines();
+}
+
+// ---- The finite-element tables by value, each chapter printed alone to the
+// text file from the demo's loaded model with a few values set by hand.
+
+class FeaTableTest : public FeaReportTest {
+protected:
+    std::string Chapter(const std::function<void()>& chapter) {
+        Engine.LineY = 10;
+        return testing_support::ReadFile(Output("table.PRN", OutputTextFile, chapter));
+    }
+    static int Count(const std::string& text, const std::string& part) {
+        int n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    }
+};
+
+// The page rules: a table starts on the page while 100 mm are left (185 of
+// 285), a row is written while the position is at most the limit less 10
+// (275); 0.1 mm more breaks the page. The text file never breaks.
+TEST_F(FeaTableTest, TheRoomAndRowTestsBreakOnlyBeyondTheirLimits) {
+    Engine.UsablePageHeight = 285;
+    struct Case {
+        int mode;
+        double y, room;
+        bool full;
+    };
+    for (const Case& c : {Case{OutputGraphicFile, 185, 100, false}, Case{OutputGraphicFile, 185.1, 100, true},
+                          Case{OutputGraphicFile, 275, 10, false}, Case{OutputGraphicFile, 275.1, 10, true},
+                          Case{OutputTextFile, 280, 10, false}, Case{OutputTextFile, 280, 100, false}}) {
+        Engine.OutputMode = c.mode;
+        Engine.LineY = c.y;
+        EXPECT_EQ(fea::PageFull(c.room), c.full) << c.mode << " " << c.y << " " << c.room;
+    }
+}
+
+// The summary: 3 cases x 6 x 1200 joints = 21600 equations; a count of 0 is
+// an empty field; the mesh width 0.5 m is "     0.50". It takes 3 + 5 + 10 x
+// 3 + 3 = 41 mm: from 29 mm it ends at 70 and stays at 100; from 89 at 130.
+TEST_F(FeaTableTest, TheSummaryCountsEquationsAndKeepsItsFloor) {
+    model::FeaModelTables& t = model::FeaModel;
+    t.FeaCaseCount = 3, t.FeaJointCount = 1200, t.FeaLinkCount = 0;
+    AnalysisInputs.UnitMeshWidth = 0.5f;
+    const std::string text = Chapter([] { fea::PrintFeaModelSummary(); });
+    EXPECT_EQ(Count(text, " Yapı denklem sayısı                   :    21600"), 1) << text;
+    EXPECT_EQ(Count(text, " Yapı link eleman sayısı               :         \r\n") +
+                  Count(text, " Yapı link eleman sayısı               :         \n"),
+              1)
+        << text;
+    EXPECT_EQ(Count(text, " Plak Birim Mesh Genisligi           m :     0.50"), 1);
+    for (const auto& [start, end] : {std::pair{29.0, 100.0}, std::pair{89.0, 130.0}}) {
+        Engine.OutputMode = OutputTextFile;
+        Engine.LineY = start;
+        BeginNewOutputFile(dir.File("floor.PRN"));
+        fea::PrintFeaModelSummary();
+        rt::Close(OutputFileNumber);
+        EXPECT_DOUBLE_EQ(Engine.LineY, end) << start;
+    }
+}
+
+// Coordinates: seven joints give three lines, the last with joint 7 and two
+// blank cells; the constraint joints 2, 5, 9 and 12 give two lines with
+// their own entry numbers. -12.3456 prints " -12.346", 0 "   0.000".
+TEST_F(FeaTableTest, TheCoordinateLinesHoldThreeJointsEach) {
+    model::FeaModelTables& t = model::FeaModel;
+    ASSERT_GE(t.FeaJointCount, 12);
+    for (std::int32_t j = 1; j <= 12; ++j) {
+        FeaJointRecord& r = t.KoorG[static_cast<std::size_t>(j)];
+        r.Set(FeaJointRecord::X, j == 1 ? -12.3456f : 0.0f);
+        r.Set(FeaJointRecord::Y, 0.0f);
+        r.Set(FeaJointRecord::Z, 0.0f);
+        r.Set(FeaJointRecord::Constraint, j == 2 || j == 5 || j == 9 || j == 12 ? 1 : 0);
+    }
+    const std::string zero = "   0.000¡   0.000¡   0.000¡", blank = "       ¡        ¡        ¡        ¡";
+    const auto cell = [&](const char* n) { return std::string(n) + "¡" + zero; };
+    struct Case {
+        int all;
+        std::int32_t joints;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {1, 7,
+         {"¡      1¡ -12.346¡   0.000¡   0.000¡" + cell("      2") + cell("      3"), "¡" + cell("      4") + cell("      5") + cell("      6"),
+          "¡" + cell("      7") + blank + blank}},
+        {0, 12, {"¡" + cell("      2") + cell("      5") + cell("      9"), "¡" + cell("     12") + blank + blank}},
+    };
+    for (const Case& c : cases) {
+        Choices.FeaAllJoints = c.all;
+        t.FeaJointCount = c.joints;
+        const std::string text = Chapter([] { fea::PrintFeaJointCoordinates(); });
+        for (const std::string& l : c.lines) EXPECT_EQ(Count(text, l), 1) << l << "\n" << text;
+        // No other row: the lines that begin with a joint cell.
+        EXPECT_EQ(Count(text, "\n¡ ") - Count(text, "\n¡ Nokta"), static_cast<int>(c.lines.size())) << text;
+    }
+}
+
+// Mesh elements: five give two lines, the second with 4 and 5 and a blank
+// third cell closed by "¡"; 0.15 m prints 15, a thickness 0 and a corner 0
+// empty fields.
+TEST_F(FeaTableTest, TheMeshLinesHoldThreeElementsEach) {
+    model::FeaModelTables& t = model::FeaModel;
+    ASSERT_GE(t.FeaMeshCount, 5);
+    t.FeaMeshCount = 5;
+    for (std::int32_t e = 1; e <= 5; ++e) {
+        model::FeaMeshRecord& m = t.MeshG[static_cast<std::size_t>(e)];
+        m.Set(model::FeaMeshRecord::Thickness, e == 5 ? 0.0f : 0.15f);
+        m.Set(model::FeaMeshRecord::I1, e);
+        m.Set(model::FeaMeshRecord::I2, e + 1);
+        m.Set(model::FeaMeshRecord::I3, e + 2);
+        m.Set(model::FeaMeshRecord::I4, e == 4 ? 0 : e + 3);
+    }
+    const std::string text = Chapter([] { fea::PrintFeaMeshProperties(); });
+    EXPECT_EQ(Count(text, "¡    1¡  15¡    1¡    2¡    3¡    4¡    2¡  15¡    2¡    3¡    4¡    5¡    3¡  15¡    3¡    4¡    5¡    6¡"), 1)
+        << text;
+    EXPECT_EQ(Count(text, "¡    4¡  15¡    4¡    5¡    6¡     ¡    5¡    ¡    5¡    6¡    7¡    8¡     ¡    ¡     ¡     ¡     ¡     ¡"), 1)
+        << text;
+}
+
+// Ten modes: blocks 1 to 9 and 10 to 10, the titles " 1-9" and " 10-10";
+// a mode whose X and Y ratios are equal shows that value (0.25).
+TEST_F(FeaTableTest, TenModesPrintInBlocksOfNine) {
+    model::FeaModelTables& t = model::FeaModel;
+    t.FeaModeCount = 10;
+    t.FeaModeJointCount = 0;
+    t.FeaModePeriod.assign(11, 0.0);
+    t.FeaModeSecondValue.assign(11, 0.0);
+    t.FeaModeMassRatioX.assign(11, 0.0f);
+    t.FeaModeMassRatioY.assign(11, 0.0f);
+    t.FeaModeMassRatioX[10] = t.FeaModeMassRatioY[10] = 0.25f;
+    Choices.FeaAllJoints = 0;
+    const std::string text = Chapter([] { fea::PrintModeVectors(); });
+    EXPECT_EQ(Count(text, " 1-9 MOD VEKTÖRLERİ"), 1) << text;
+    EXPECT_EQ(Count(text, " 10-10 MOD VEKTÖRLERİ"), 1) << text;
+    EXPECT_EQ(Count(text, "¡  Mod no ¡     1    ¡     2    ¡     3    ¡     4    ¡     5    ¡     6    ¡     7    ¡     8    ¡     9    ¡"), 1);
+    EXPECT_EQ(Count(text, "¡  Mod no ¡    10    ¡"), 1);
+    EXPECT_EQ(Count(text, "¡ äM / äm ¡   0.250  ¡"), 1) << text;
+    EXPECT_EQ(Count(text, "MOD VEKTÖRLERİ"), 2);
+}
+
+// Static results of joint 1, case 1: the row gives M11, M22, M12 (stored 4
+// to 6) times the moment factor 1, then Q12, N11, N22 (stored 1 to 3) times
+// the force factor 1.
+TEST_F(FeaTableTest, TheStaticRowPutsTheMomentsFirst) {
+    model::FeaModelTables& t = model::FeaModel;
+    const float stored[7] = {0, 0.5f, 1.5f, 2.5f, 4.25f, 5.25f, 6.25f};
+    for (int v = 1; v <= 6; ++v) t.FeaGdep[1].SetStress(1, v, stored[v]);
+    common::NumberText.MomentUnitFactor = 1;
+    model::Options.ForceUnitFactor = 1;
+    const std::string text = Chapter([] { fea::PrintJointStaticResults(); });
+    EXPECT_EQ(Count(text, "¡     1  G+G+G+G   ¡     4.250¡     5.250¡     6.250¡     0.500¡     1.500¡     2.500¡"), 1) << text;
+}
+
+// Displacements of joint 1, case 1: the translations 0.0625, 0.125 and 0.25
+// m print in mm (62.5, 125, 250), the rotations 0.5, 0.75 and 1.5 as
+// stored, in the component order 1 to 6. Under the constraint choice a joint
+// whose constraint number is 0 is left out.
+TEST_F(FeaTableTest, TheDisplacementRowIsInMillimetresAndComponentOrder) {
+    model::FeaModelTables& t = model::FeaModel;
+    const float stored[7] = {0, 0.0625f, 0.125f, 0.25f, 0.5f, 0.75f, 1.5f};
+    for (int v = 1; v <= 6; ++v) t.FeaGdep[1].SetDisp(1, v, stored[v]);
+    const std::string row = "¡     1  G+G+G+G   ¡ 62.50000000¡125.00000000¡250.00000000¡  0.50000000¡  0.75000000¡  1.50000000¡";
+    for (const int all : {1, 0}) {
+        Choices.FeaAllJoints = all;
+        t.KoorG[1].Set(FeaJointRecord::Constraint, 0);
+        const std::string text = Chapter([] { fea::PrintJointDisplacements(); });
+        EXPECT_EQ(Count(text, row), all) << all << "\n" << text;
+    }
+}
+
+// Beam and column blocks: the beam's line load 250 (hundredths of t/m) with
+// the unit factor 1 shows "G=  2.500"; a column of 35 x 60 shows 35 after
+// "B=" and 60 after "D=", never the other way round.
+TEST_F(FeaTableTest, TheMemberBlocksShowTheLineLoadAndTheSizesInOrder) {
+    const model::FeaModelTables& t = model::FeaModel;
+    std::int16_t beam = 0, column = 0;
+    int beamElements = 0, columnElements = 0;
+    for (std::int32_t i = 1; i <= t.FeaMemberCount; ++i) {
+        const model::FeaMemberRecord& m = t.FeaMember[static_cast<std::size_t>(i)];
+        const std::int16_t e = m.Get(model::FeaMemberRecord::Element);
+        if (m.Get(model::FeaMemberRecord::Kind) == 1 && beam == 0) beam = e;
+        if (m.Get(model::FeaMemberRecord::Kind) == 2 && column == 0) column = e;
+    }
+    ASSERT_GT(beam, 0);
+    ASSERT_GT(column, 0);
+    for (std::int32_t i = 1; i <= t.FeaMemberCount; ++i) {
+        const model::FeaMemberRecord& m = t.FeaMember[static_cast<std::size_t>(i)];
+        beamElements += m.Get(model::FeaMemberRecord::Kind) == 1 && m.Get(model::FeaMemberRecord::Element) == beam;
+        columnElements += m.Get(model::FeaMemberRecord::Kind) == 2 && m.Get(model::FeaMemberRecord::Element) == column;
+    }
+    model::Model.BeamTable[beam].V4 = 250;
+    model::Options.LineLoadUnitFactor = 1;
+    model::Model.ColumnTable[column].SizeX = 35, model::Model.ColumnTable[column].SizeY = 60;
+    const std::string beams = Chapter([] { fea::PrintFeaBeamStaticResults(); });
+    EXPECT_EQ(Count(beams, "¡G=  2.500¡"), beamElements) << beams;
+    const std::string columns = Chapter([] { fea::PrintFeaColumnStaticResults(); });
+    EXPECT_EQ(Count(columns, "¡B=     35¡"), columnElements);
+    EXPECT_EQ(Count(columns, "¡D=     60¡"), columnElements);
+    EXPECT_EQ(Count(columns, "¡B=     60¡"), 0);
+    EXPECT_EQ(Count(columns, "¡D=     35¡"), 0);
 }
 
 // The joint map's grid gives what the scan of every joint gives.
