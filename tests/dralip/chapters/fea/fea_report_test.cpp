@@ -353,6 +353,68 @@ TEST_F(FeaReportTest, ABeamOverAWallPanelAddsItsDiagonalsPostsAndEdge) {
     fea::BuildMemberLines();
 }
 
+// With the wall-effect members in the model each ".Wmem" record of the
+// pass's storey adds its two crossing lines: bottom of side A to top of side
+// B, top of A to bottom of B. Columns 1 and 2 stand from 0.25 to 2.75 m and
+// from 0.50 to 3.00 m; the member runs from (1, 2) to (4, 2.5). A record of
+// storey 7 (no pass takes it) adds nothing; with the option 0 the file is
+// not read.
+TEST_F(FeaReportTest, AWallEffectMemberAddsTwoCrossingLines) {
+    using W = model::WallMemberRecord;
+    model::ProjectModel& m = model::Model;
+    const model::ColumnEntry kept1 = m.ColumnTable[1], kept2 = m.ColumnTable[2];
+    m.ColumnTable[1].V23 = 0.25f, m.ColumnTable[1].V22 = 2.75f;
+    m.ColumnTable[2].V23 = 0.5f, m.ColumnTable[2].V22 = 3.0f;
+    rt::Close(model::WallMemberFileNo);
+    rt::Open(model::WallMemberFileNo, dir.File("P.Wmem"), rt::OpenMode::Random, 150);
+    for (const std::int16_t storey : {std::int16_t{1}, std::int16_t{7}}) {
+        W r;
+        r.Set(W::FirstColumn, std::int16_t{1});
+        r.Set(W::SecondColumn, std::int16_t{2});
+        r.Set(W::JointBottomA, static_cast<std::int16_t>(storey == 1 ? 911 : 921));
+        r.Set(W::JointTopA, static_cast<std::int16_t>(storey == 1 ? 912 : 922));
+        r.Set(W::JointBottomB, static_cast<std::int16_t>(storey == 1 ? 913 : 923));
+        r.Set(W::JointTopB, static_cast<std::int16_t>(storey == 1 ? 914 : 924));
+        r.Set(W::MemberStorey, storey);
+        r.Set(W::StartX, 1.0f);
+        r.Set(W::StartY, 2.0f);
+        r.Set(W::EndX, 4.0f);
+        r.Set(W::EndY, 2.5f);
+        rt::Put(model::WallMemberFileNo, storey == 1 ? 1 : 2, r);
+    }
+    model::ResultFiles.WallMemberRecordCount = 2;
+    const std::int32_t keptOption = m.Setting8_10;
+    for (const std::int32_t option : {1, 0}) {
+        m.Setting8_10 = option;
+        fea::BuildMemberLines();
+        std::vector<const fea::FeaJointMapState::MemberLine*> got;
+        for (const auto& l : fea::FeaJoints.Lines)
+            if (l.JointA >= 911 && l.JointA <= 924) got.push_back(&l);
+        if (option == 0) {
+            EXPECT_TRUE(got.empty());
+            continue;
+        }
+        ASSERT_EQ(got.size(), 2u);
+        const float want[2][8] = {{911, 914, 1, 2, 0.25f, 4, 2.5f, 3.0f}, {912, 913, 1, 2, 2.75f, 4, 2.5f, 0.5f}};
+        for (int k = 0; k < 2; ++k) {
+            const auto& l = *got[static_cast<std::size_t>(k)];
+            EXPECT_EQ(l.JointA, want[k][0]) << k;
+            EXPECT_EQ(l.JointB, want[k][1]) << k;
+            EXPECT_FLOAT_EQ(l.XA, want[k][2]) << k;
+            EXPECT_FLOAT_EQ(l.YA, want[k][3]) << k;
+            EXPECT_FLOAT_EQ(l.ZA, want[k][4]) << k;
+            EXPECT_FLOAT_EQ(l.XB, want[k][5]) << k;
+            EXPECT_FLOAT_EQ(l.YB, want[k][6]) << k;
+            EXPECT_FLOAT_EQ(l.ZB, want[k][7]) << k;
+        }
+    }
+    m.Setting8_10 = keptOption;
+    model::ResultFiles.WallMemberRecordCount = 0;
+    rt::Close(model::WallMemberFileNo);
+    m.ColumnTable[1] = kept1, m.ColumnTable[2] = kept2;
+    fea::BuildMemberLines();
+}
+
 // A polygon column that fits in 100 x 100 cm with four corners adds its
 // one line at the node; otherwise its corners stand up for k = 1 to n - 2
 // (n counts the closing point), after the corners nearer than 50 cm to their
