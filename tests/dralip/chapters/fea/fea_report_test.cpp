@@ -43,6 +43,7 @@
 #include "dralip/plan/floor_fields.h"
 #include "dralip/startup/print_startup.h"
 #include "model/geometry/model_fields.h"
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/fea_mode_vector_file.h"
 #include "model/results/fea_model_file.h"
@@ -697,6 +698,81 @@ TEST_F(FeaTableTest, TheMemberBlocksShowTheLineLoadAndTheSizesInOrder) {
     EXPECT_EQ(Count(columns, "¡D=     60¡"), columnElements);
     EXPECT_EQ(Count(columns, "¡B=     60¡"), 0);
     EXPECT_EQ(Count(columns, "¡D=     35¡"), 0);
+}
+
+// The rebar cell of the stair slab table, on the demo's stair slab with its
+// design record's bars set by hand (no welded mesh in the library, so no
+// mesh mark). A packed code 2120 is two bars of 12: "2ø12"; a plain code
+// (below 100) has no count; "(Mon.)" needs a spacing; the one-way direction
+// chooses the X (1) or Y (2) text, else the larger straight code, else the
+// smaller right spacing of X; the cell is cut or padded to 23.
+TEST_F(FeaTableTest, TheStairRebarCellFollowsItsBranches) {
+    using SD = model::SlabDesignRecord;
+    ASSERT_TRUE(rt::Files.IsOpen(model::SlabDesignFileNo));
+    std::int32_t slab = 0;
+    for (std::int32_t i = 1; i <= model::Model.FloorCount && slab == 0; ++i)
+        if (fea::Stairs.GroupOf(i) == 1) slab = i;
+    ASSERT_GT(slab, 0);
+    ASSERT_LE(slab, rt::LOF(model::SlabDesignFileNo) / 250);
+    model::BarLibraries.MeshCount = 0;
+    const std::int16_t keptWay = model::Model.FloorTable[slab].V5;
+    const std::string d = "\xF8";
+    struct Case {
+        std::int16_t way;
+        int english;
+        std::vector<std::pair<rt::Field<std::int16_t>, std::int16_t>> bars;
+        std::string cell;
+    };
+    const std::vector<Case> cases = {
+        {1, 0,
+         {{SD::XStraightCode, 8}, {SD::XStraightSpacing, 30}, {SD::XBentDiameter, 10}, {SD::XBentSpacing, 20},
+          {SD::XLeftAddCode, 2120}, {SD::XLeftAddSpacing, 15}, {SD::XRightAddCode, 12}, {SD::XRightAddSpacing, 25},
+          {SD::XMountDiameter, 8}, {SD::XMountSpacing, 40}},
+         d + "8/30(düz)+" + d + "10/20(pil)+"},
+        {1, 0, {{SD::XLeftAddCode, 2120}, {SD::XLeftAddSpacing, 15}, {SD::XMountDiameter, 8}}, "2" + d + "12/15(sol)" + std::string(11, ' ')},
+        {1, 0, {{SD::XMountDiameter, 8}, {SD::XMountSpacing, 40}}, d + "8/40(Mon.)" + std::string(12, ' ')},
+        {2, 0, {{SD::XStraightCode, 8}, {SD::XStraightSpacing, 30}, {SD::YStraightCode, 10}, {SD::YStraightSpacing, 20}},
+         d + "10/20(düz)" + std::string(12, ' ')},
+        {0, 0, {{SD::XStraightCode, 8}, {SD::XStraightSpacing, 30}, {SD::YStraightCode, 6}, {SD::YStraightSpacing, 25}},
+         d + "8/30(düz)" + std::string(13, ' ')},
+        {0, 0, {{SD::XStraightCode, 6}, {SD::XStraightSpacing, 30}, {SD::YStraightCode, 8}, {SD::YStraightSpacing, 25}},
+         d + "8/25(düz)" + std::string(13, ' ')},
+        {0, 0,
+         {{SD::XStraightCode, 8}, {SD::XStraightSpacing, 30}, {SD::YStraightCode, 8}, {SD::YStraightSpacing, 25},
+          {SD::XRightAddCode, 8}, {SD::XRightAddSpacing, 10}, {SD::YRightAddCode, 8}, {SD::YRightAddSpacing, 20}},
+         d + "8/30(düz)+" + d + "8/10(sağ)  "},
+        {0, 0,
+         {{SD::XStraightCode, 8}, {SD::XStraightSpacing, 30}, {SD::YStraightCode, 8}, {SD::YStraightSpacing, 25},
+          {SD::XRightAddCode, 8}, {SD::XRightAddSpacing, 20}, {SD::YRightAddCode, 8}, {SD::YRightAddSpacing, 10}},
+         d + "8/25(düz)+" + d + "8/10(sağ)  "},
+        {1, 1, {{SD::XStraightCode, 2120}, {SD::XStraightSpacing, 15}, {SD::XBentDiameter, 10}, {SD::XBentSpacing, 20}},
+         "2" + d + "12/15(str)+" + d + "10/20(ben"},
+        {1, 0, {}, std::string(23, ' ')},
+    };
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const Case& c = cases[k];
+        SD r;
+        rt::Get(model::SlabDesignFileNo, slab, r);
+        for (const auto f : {SD::XStraightCode, SD::XStraightSpacing, SD::XBentDiameter, SD::XBentSpacing, SD::XLeftAddCode,
+                             SD::XLeftAddSpacing, SD::XRightAddCode, SD::XRightAddSpacing, SD::XMountDiameter, SD::XMountSpacing,
+                             SD::YStraightCode, SD::YStraightSpacing, SD::YBentDiameter, SD::YBentSpacing, SD::YLeftAddCode,
+                             SD::YLeftAddSpacing, SD::YRightAddCode, SD::YRightAddSpacing, SD::YMountDiameter, SD::YMountSpacing})
+            r.Set(f, std::int16_t{0});
+        for (const auto& [field, value] : c.bars) r.Set(field, value);
+        rt::Put(model::SlabDesignFileNo, slab, r);
+        model::Model.FloorTable[slab].V5 = c.way;
+        common::Language.EnglishFlag = c.english;
+        const std::string text = Chapter([] { fea::PrintStairSlabDesign(1, 1); });
+        common::Language.EnglishFlag = 0;
+        const std::size_t end = text.find("\n\xC0");  // the bottom frame after the one row
+        ASSERT_NE(end, std::string::npos) << k << "\n" << text;
+        std::string row = text.substr(0, end);
+        row = row.substr(row.rfind('\n') + 1);
+        if (!row.empty() && row.back() == '\r') row.pop_back();
+        ASSERT_GE(row.size(), 25u) << k;
+        EXPECT_EQ(row.substr(row.size() - 25), "\xA1" + c.cell + "\xA1") << k << "\n" << row;
+    }
+    model::Model.FloorTable[slab].V5 = keptWay;
 }
 
 // The joint map's grid gives what the scan of every joint gives.
