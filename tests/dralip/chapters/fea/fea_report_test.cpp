@@ -37,6 +37,7 @@
 #include "dralip/chapters/seismic/storey_point_displacement.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/graphic_pages.h"
+#include "dralip/engine/page_header.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/selection_dialog.h"
@@ -532,6 +533,46 @@ TEST_F(FeaTableTest, TheRoomAndRowTestsBreakOnlyBeyondTheirLimits) {
         Engine.OutputMode = c.mode;
         Engine.LineY = c.y;
         EXPECT_EQ(fea::PageFull(c.room), c.full) << c.mode << " " << c.y << " " << c.room;
+    }
+}
+
+// The page rules inside a table, on the graphic page file: the coordinates
+// of 100 joints take 34 lines. Started with 100 mm left (the limit less
+// 100) the table stays on its page: title at +3, frames and heading to +12,
+// line k at +12 + 3k. Before line 27 the position is +90, the limit less
+// 10, so joints 79 to 81 are still written; before line 28 it is +93: the
+// bottom frame closes the page and the next page begins with the title, the
+// frames and heading, then joint 82. With 0.1 mm less the table begins on a
+// new page.
+TEST_F(FeaTableTest, ATableBreaksItsPageAfterTheRowAtTheLimitLessTen) {
+    model::FeaModelTables& t = model::FeaModel;
+    t.KoorG.assign(101, FeaJointRecord{});
+    t.FeaJointCount = 100;
+    Choices.FeaAllJoints = 1;
+    const std::string title = " KOORDİNAT BİLGİLERİ", page = "SAYFA:";
+    for (const double less : {0.0, 0.1}) {
+        const std::string gpr = testing_support::ReadFile(Output("break.GPR", OutputGraphicFile, [less] {
+            PrintPageHeader(0);
+            Engine.LineY = Engine.UsablePageHeight - 100 + less;
+            fea::PrintFeaJointCoordinates();
+        }));
+        const std::size_t header = gpr.find(page), first = gpr.find(title);
+        ASSERT_NE(header, std::string::npos);
+        ASSERT_NE(first, std::string::npos);
+        const std::size_t next = gpr.find(page, header + 1);
+        if (less > 0) {
+            EXPECT_LT(next, first);
+            continue;
+        }
+        const std::size_t row79 = gpr.find("\xA1     79\xA1"), bottom = gpr.find("\xC0\xC4", row79);
+        const std::size_t second = gpr.find(title, first + 1), row82 = gpr.find("\xA1     82\xA1");
+        EXPECT_LT(first, row79);
+        EXPECT_LT(row79, next);
+        EXPECT_LT(bottom, next);
+        EXPECT_LT(next, second);
+        EXPECT_NE(second, std::string::npos);
+        EXPECT_LT(gpr.find("\xA1 Nokta", second), row82);
+        EXPECT_EQ(gpr.find(page, next + 1), std::string::npos);
     }
 }
 
