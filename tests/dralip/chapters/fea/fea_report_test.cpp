@@ -679,6 +679,47 @@ TEST_F(FeaTableTest, TenModesPrintInBlocksOfNine) {
     EXPECT_EQ(Count(text, "MOD VEKTÖRLERİ"), 2);
 }
 
+// Constraint rows of one mode: rows 1 to 6 name joint 5 with the labels ëx
+// to éz, rows 7 and 8 joint 9 (ëx, ëy); the values i / 8 print with 7
+// decimals (" 0.1250000"). A separator follows each full group of six; with
+// R = 8 the last two rows go straight to the bottom frame, with R = 6 the
+// block closes with a separator and then the bottom frame.
+TEST_F(FeaTableTest, ModeRowsCloseEachGroupOfSixWithASeparator) {
+    model::FeaModelTables& t = model::FeaModel;
+    const char* const labels[7] = {"", "ëx", "ëy", "ëz", "éx", "éy", "éz"};
+    const std::string separator = "\xC3" + std::string(9, '\xC4') + "\xC5" + std::string(10, '\xC4') + "\xB4";
+    const std::string bottom = "\xC0" + std::string(9, '\xC4') + "\xC1" + std::string(10, '\xC4') + "\xD9";
+    const auto next = [](const std::string& text, const std::string& line) {
+        const std::size_t at = text.find(line);
+        if (at == std::string::npos) return std::string("(missing)");
+        const std::size_t begin = text.find('\n', at) + 1;
+        std::string l = text.substr(begin, text.find('\n', begin) - begin);
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        return l;
+    };
+    for (const std::int32_t rows : {8, 6}) {
+        t.FeaModeCount = 1;
+        t.FeaModeJointCount = rows;
+        t.FeaConstraintVectors.assign(2 * (static_cast<std::size_t>(rows) + 1), 0.0);
+        for (std::int32_t i = 1; i <= rows; ++i) {
+            t.FeaConstraintVectors[static_cast<std::size_t>(i)] = i <= 6 ? 5 : 9;
+            t.FeaConstraintVectors[static_cast<std::size_t>(rows + 1 + i)] = i / 8.0;
+        }
+        Choices.FeaAllJoints = 0;
+        const std::string text = Chapter([] { fea::PrintModeVectors(); });
+        const std::string row6 = "¡     5 éz¡ 0.7500000¡", row8 = "¡     9 ëy¡ 1.0000000¡";
+        EXPECT_EQ(Count(text, "¡     5 ëx¡ 0.1250000¡"), 1) << text;
+        for (int c = 1; c <= 6; ++c) EXPECT_EQ(Count(text, std::string("¡     5 ") + labels[c] + "¡"), 1) << c;
+        EXPECT_EQ(next(text, row6), separator) << rows;
+        if (rows == 8) {
+            EXPECT_EQ(Count(text, "¡     9 ëx¡ 0.8750000¡"), 1);
+            EXPECT_EQ(next(text, row8), bottom) << text;
+        } else {
+            EXPECT_EQ(next(text.substr(text.find(row6)), separator), bottom) << text;
+        }
+    }
+}
+
 // Static results of joint 1, case 1: the row gives M11, M22, M12 (stored 4
 // to 6) times the moment factor 1, then Q12, N11, N22 (stored 1 to 3) times
 // the force factor 1.
