@@ -576,6 +576,33 @@ TEST_F(FeaTableTest, ATableBreaksItsPageAfterTheRowAtTheLimitLessTen) {
     }
 }
 
+// A page may end inside a joint's fifteen rows (static results, graphic
+// page file, started with 100 mm left): title at +3, frames, headings and
+// units to +15, joint 1's rows at +18 to +60, its separator at +63, joint
+// 2's row c at +63 + 3c. Before row 10 the position is +90 (the limit less
+// 10): written; before row 11 it is +93: the bottom frame, the next page with
+// the title and headings, then joint 2's row 11 (" +Y-Deprem ").
+TEST_F(FeaTableTest, AJointsRowsContinueOnTheNextPage) {
+    const std::string title = "NOKTALARIN STATİK SONUÇLARI", page = "SAYFA:";
+    const std::string gpr = testing_support::ReadFile(Output("rows.GPR", OutputGraphicFile, [] {
+        PrintPageHeader(0);
+        Engine.LineY = Engine.UsablePageHeight - 100;
+        fea::PrintJointStaticResults();
+    }));
+    const std::size_t header = gpr.find(page), first = gpr.find(title);
+    ASSERT_NE(header, std::string::npos);
+    ASSERT_NE(first, std::string::npos);
+    const std::size_t next = gpr.find(page, header + 1);
+    const std::size_t row10 = gpr.find("\xA1     2  -X-Deprem \xA1"), row11 = gpr.find("\xA1     2  +Y-Deprem \xA1");
+    EXPECT_LT(header, first);
+    EXPECT_LT(first, row10);
+    EXPECT_LT(row10, gpr.find("\xC0\xC4", row10));
+    EXPECT_LT(gpr.find("\xC0\xC4", row10), next);
+    EXPECT_LT(next, gpr.find(title, next));
+    EXPECT_LT(gpr.find(title, next), row11);
+    EXPECT_NE(row11, std::string::npos);
+}
+
 // The summary: 3 cases x 6 x 1200 joints = 21600 equations; a count of 0 is
 // an empty field; the mesh width 0.5 m is "     0.50". It takes 3 + 5 + 10 x
 // 3 + 3 = 41 mm: from 29 mm it ends at 70 and stays at 100; from 89 at 130.
