@@ -810,8 +810,7 @@ TEST_F(FeaTableTest, TheMemberBlocksShowTheLineLoadAndTheSizesInOrder) {
 }
 
 // The rebar cell of the stair slab table, on the demo's stair slab with its
-// design record's bars set by hand (no welded mesh in the library, so no
-// mesh mark). A packed code 2120 is two bars of 12: "2ø12"; a plain code
+// design record's bars set by hand and one welded mesh in the library. A packed code 2120 is two bars of 12: "2ø12"; a plain code
 // (below 100) has no count; "(Mon.)" needs a spacing; the one-way direction
 // chooses the X (1) or Y (2) text, else the larger straight code, else the
 // smaller right spacing of X; the cell is cut or padded to 23.
@@ -823,7 +822,15 @@ TEST_F(FeaTableTest, TheStairRebarCellFollowsItsBranches) {
         if (fea::Stairs.GroupOf(i) == 1) slab = i;
     ASSERT_GT(slab, 0);
     ASSERT_LE(slab, rt::LOF(model::SlabDesignFileNo) / 250);
-    model::BarLibraries.MeshCount = 0;
+    // One welded mesh: single bars of 8 every 150 mm both ways, "Q8".
+    model::MeshEntry q8;
+    q8.MeshName = "Q8";
+    q8.BarsPerPlace1 = q8.BarsPerPlace2 = 1;
+    q8.MeshDiameter1 = q8.MeshDiameter2 = 8;
+    q8.MeshSpacing1 = q8.MeshSpacing2 = 150;
+    q8.MeshUsable = 1;
+    model::BarLibraries.MeshLibrary[1] = q8;
+    model::BarLibraries.MeshCount = 1;
     const std::int16_t keptWay = model::Model.FloorTable[slab].V5;
     const std::string d = "\xF8";
     struct Case {
@@ -857,6 +864,16 @@ TEST_F(FeaTableTest, TheStairRebarCellFollowsItsBranches) {
         {1, 1, {{SD::XStraightCode, 2120}, {SD::XStraightSpacing, 15}, {SD::XBentDiameter, 10}, {SD::XBentSpacing, 20}},
          "2" + d + "12/15(str)+" + d + "10/20(ben"},
         {1, 0, {}, std::string(23, ' ')},
+        // 1080 is one bar of 8: X and Y straight 8/15 find the mesh, and the
+        // Y text takes the X straight bars' mark; an extra of 1080 finds it
+        // on one direction.
+        {1, 0, {{SD::XStraightCode, 1080}, {SD::XStraightSpacing, 15}, {SD::YStraightCode, 1080}, {SD::YStraightSpacing, 15}},
+         d + "8/15(düz)<Q8>" + std::string(9, ' ')},
+        {2, 0, {{SD::XStraightCode, 1080}, {SD::XStraightSpacing, 15}, {SD::YStraightCode, 1080}, {SD::YStraightSpacing, 15}},
+         d + "8/15(düz)<Q8>" + std::string(9, ' ')},
+        {1, 0, {{SD::XLeftAddCode, 1080}, {SD::XLeftAddSpacing, 15}}, d + "8/15(sol)<Q8>" + std::string(9, ' ')},
+        {1, 0, {{SD::XStraightCode, 1080}, {SD::XStraightSpacing, 20}, {SD::YStraightCode, 1080}, {SD::YStraightSpacing, 15}},
+         d + "8/20(düz)" + std::string(13, ' ')},
     };
     for (std::size_t k = 0; k < cases.size(); ++k) {
         const Case& c = cases[k];
