@@ -3,6 +3,7 @@
 // values worked by hand, and the settings it puts back however it ends.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -24,12 +25,14 @@
 #include "dralip/chapters/joints/strong_column_joint.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/office_export/risk_form_state.h"
+#include "dralip/performance/linear/column_capacity_records.h"
 #include "dralip/retrofit/retrofit_dispatcher.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/print/printer.h"
@@ -52,6 +55,30 @@ protected:
         testing_support::WriteFile(path, text ? PrintText([] { risk::PrintRiskyBuildingCheck(); })
                                               : PrintGraphic([] { risk::PrintRiskyBuildingCheck(); }));
         return path;
+    }
+    // The storey force sums of two analysis rows of the demo's second storey
+    // (the second row is made a row of that storey too), the other rows'
+    // shears set to 0: component k is R / divisor × the rows' sum.
+    void ExpectForceSums(const std::array<float, 5>& expected) {
+        model::SeismicResultsState& sr = model::SeismicResults;
+        ASSERT_GE(sr.DiaphragmCount, 3);
+        ASSERT_EQ(sr.DiaphragmStorey[2], 2);
+        ASSERT_FLOAT_EQ(model::Model.BehaviourFactorX, 8);
+        sr.DiaphragmStorey[3] = 2;
+        auto& rows = model::BuildingClass.StoreyShearSums;
+        for (int k = 1; k <= 4; ++k)
+            for (int r = 0; r <= 1111; ++r) rows[k][r] = 0;
+        const float second[5] = {0, 10, 4, 2, 1}, third[5] = {0, 2.5f, 3.5f, 0.5f, 0.25f};
+        for (int k = 1; k <= 4; ++k) {
+            rows[k][2] = second[k];
+            rows[k][3] = third[k];
+        }
+        PrintText([] { risk::PrintRiskyBuildingCheck(); });
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_FLOAT_EQ(risk::StoreyForceSums(k, 2), expected[static_cast<std::size_t>(k)]) << k;
+            EXPECT_EQ(risk::StoreyForceSums(k, 1), 0) << k;
+            EXPECT_EQ(risk::StoreyForceSums(k, 3), 0) << k;
+        }
     }
     static std::string Row(const std::string& text, const std::string& label) {
         const std::size_t at = text.find(label);
@@ -167,6 +194,43 @@ TEST_F(RiskyBuildingCheckTest, ModeAndRatiosPutBackOnAnError) {
     EXPECT_FLOAT_EQ(model::Model.Setting9_10, 7);
 }
 
+// The chapter's capacities are those of the full column bars: the project's
+// column shortfall (12 %, header value 6.6 of the project text) is set aside while its capacity pass runs and is
+// back afterwards. Column 1 of the demo: 30 × 30, surveyed bars 4 ø12 with
+// 10 % corrosion, steel 2200 at its characteristic strength. One bar
+// 12²/127.38 = 1.13048 cm², four 4.52190 cm². The tension end of its curves:
+// - in the chapter: −2200·0.9·4.52190 kg = −8.9534 t;
+// - a mode-2 pass outside it: −2200·0.9·0.88·4.52190 kg = −7.8790 t.
+class RiskyColumnShortfallTest : public RiskyBuildingCheckTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = RiskyBuildingCheckTest::Spec();
+        spec.headerValues = "6.6=12";
+        return spec;
+    }
+};
+
+TEST_F(RiskyColumnShortfallTest, TheColumnCurvesTakeTheFullBarsInTheChapter) {
+    using CAP = model::ColumnCapacityRecord;
+    const model::ColumnEntry& e = model::Model.ColumnTable[1];
+    ASSERT_EQ(e.SizeX, 30);
+    ASSERT_EQ(e.SizeY, 30);
+    ASSERT_GT(e.MaterialNumber, 0);
+    ASSERT_EQ(model::ResultFiles.ExistingRebarMode, 1);
+    ASSERT_FLOAT_EQ(model::Model.Setting6_6, 12);
+    const auto tensionEnds = [] {
+        CAP r;
+        rt::Get(model::ColumnCapacityFileNo, 1, r);
+        return std::array<double, 2>{r.Get(CAP::CurveAxialForce(19)), r.Get(CAP::CurveAxialForce(29))};
+    };
+    PrintText([] { risk::PrintRiskyBuildingCheck(); });
+    EXPECT_FLOAT_EQ(model::Model.Setting6_6, 12);
+    for (const double n : tensionEnds()) EXPECT_NEAR(n, -8.9534, 5e-4);
+    std::string message;
+    ASSERT_TRUE(linear::BuildCapacityRecords(2, message)) << message;
+    for (const double n : tensionEnds()) EXPECT_NEAR(n, -7.8790, 5e-4);
+}
+
 // English output without its own summary reads the Turkish one: the wall
 // shares never depend on the language.
 TEST_F(RiskyBuildingCheckTest, SummaryValuesDoNotDependOnTheLanguage) {
@@ -271,6 +335,30 @@ protected:
         return spec;
     }
 };
+
+// The storey force sums: rows 2 and 3 of storey 2 hold 10 + 2.5 = 12.5,
+// 4 + 3.5 = 7.5, 2 + 0.5 = 2.5 and 1 + 0.25 = 1.25 t in components 1 to 4;
+// R = 8. The divisor: 2.0 under the 2013 rules, so 8/2 = 4 times the sums:
+// 50, 30, 10, 5. Under the 2019 rules 1.0 for an elastic analysis (bit 1 of
+// the assessment word, the demo's value 3): 100, 60, 20, 10; 2.5 without it
+// (value 1): 8/2.5 = 3.2 times: 40, 24, 8, 4.
+TEST_F(RiskyBuildingCheckTest, StoreyForceSumsByTheDivisorOf2013) { ExpectForceSums({0, 50, 30, 10, 5}); }
+TEST_F(RiskyBuilding2019Test, StoreyForceSumsOfAnElasticAnalysis) { ExpectForceSums({0, 100, 60, 20, 10}); }
+
+class RiskyBuildingInelastic2019Test : public RiskyBuilding2019Test {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = RiskyBuilding2019Test::Spec();
+        spec.headerValues = "6.4=1";
+        return spec;
+    }
+};
+
+TEST_F(RiskyBuildingInelastic2019Test, StoreyForceSumsWithoutAnElasticAnalysis) {
+    ASSERT_EQ(model::Model.OptionBit2, 0);
+    ASSERT_EQ(model::Model.OptionBit1, 1);
+    ExpectForceSums({0, 40, 24, 8, 4});
+}
 
 TEST_F(RiskyBuilding2019Test, TurkishTextFile2019) { ExpectGoldenFile(Chapter("RISK.PRN"), "risk", "risky_2019_tr.PRN"); }
 TEST_F(RiskyBuilding2019Test, GraphicPageFile2019) { ExpectGoldenFile(Chapter("RISK.GPR"), "risk", "risky_2019_tr.GPR"); }
