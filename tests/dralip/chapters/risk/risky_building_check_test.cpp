@@ -231,6 +231,56 @@ TEST_F(RiskyColumnShortfallTest, TheColumnCurvesTakeTheFullBarsInTheChapter) {
     for (const double n : tensionEnds()) EXPECT_NEAR(n, -7.8790, 5e-4);
 }
 
+// The console area taken off the critical storey's plan, on the demo's
+// balcony (storey 1, chosen as the critical storey by header value 7.4: the
+// bay of 5 m along X, 1.5 m beyond the last Y axis less half the 30 cm edge
+// beam): a = 5 × 1.35 = 6.75 m². The plan area is that of ".MASS",
+// 3 × 5 m by 2 × 4 m = 120 m², or one set on its earthquake row. Half of it
+// greater than a keeps a (60 and 7 against 6.75); half of 13 m², 6.5, is not,
+// so nothing is taken off. Ap = plan + 0.001 − a: 120.001 − 6.75 = 113.251
+// ("113.25"), 14.001 − 6.75 = 7.251 ("7.25"), 13.001 ("13.0"). The viewer's
+// report gives the same lines on the same demo
+// (tests/virmon/risk/risk_storey_values_test.cpp, RiskCantileverArea).
+class RiskyBalconyTest : public RiskyBuildingCheckTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = RiskyBuildingCheckTest::Spec();
+        spec.cantileverSlab = true;
+        spec.headerValues = "7.4=1";
+        return spec;
+    }
+};
+
+TEST_F(RiskyBalconyTest, TheBalconyIsTakenOffThePlanWhileBelowHalfOfIt) {
+    common::Language.EnglishFlag = 1;
+    model::SeismicResultsState& s = model::SeismicResults;
+    std::int32_t first = 0;
+    for (std::int32_t row = 1; row <= s.DiaphragmCount && first == 0; ++row)
+        if (s.DiaphragmStorey[row] == 1) first = row;
+    ASSERT_GT(first, 0);
+    const float asRead = s.StoreyArea[first];
+    const struct {
+        float plan;  // m², 0: as ".MASS" gives it
+        double console;
+        const char* line;
+    } cases[] = {
+        {0, 6.75, " Critical Story plan area =120.0 m\xB2 ,  console area =6.75 m\xB2  >>   Ap=113.25 m\xB2"},
+        {14, 6.75, " Critical Story plan area =14.0 m\xB2 ,  console area =6.75 m\xB2  >>   Ap=7.25 m\xB2"},
+        {13, 0, " Critical Story plan area =13.0 m\xB2 ,  console area =0.0 m\xB2  >>   Ap=13.0 m\xB2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plan);
+        for (std::int32_t row = 1; row <= s.DiaphragmCount; ++row)
+            if (s.DiaphragmStorey[row] == 1) s.StoreyArea[row] = row == first ? (c.plan > 0 ? c.plan : asRead) : 0.0f;
+        const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+        EXPECT_EQ(risk::Risk.CriticalStorey, 1);
+        EXPECT_NEAR(risk::Risk.StoreyPlanArea[1], c.plan > 0 ? c.plan : 120.0, 1e-3);
+        EXPECT_NEAR(risk::Risk.StoreyConsoleArea[1], c.console, 1e-4);
+        for (std::int32_t st = 2; st <= model::Model.StoreyCount; ++st) EXPECT_EQ(risk::Risk.StoreyConsoleArea[st], 0) << st;
+        EXPECT_NE(text.find(std::string(c.line) + "\r\n"), std::string::npos) << c.line;
+    }
+}
+
 // English output without its own summary reads the Turkish one: the wall
 // shares never depend on the language.
 TEST_F(RiskyBuildingCheckTest, SummaryValuesDoNotDependOnTheLanguage) {
