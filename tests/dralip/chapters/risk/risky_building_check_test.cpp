@@ -281,6 +281,56 @@ TEST_F(RiskyBalconyTest, TheBalconyIsTakenOffThePlanWhileBelowHalfOfIt) {
     }
 }
 
+// The beam-line walls of the top storey, chosen as the critical storey by
+// header value 7.4: the walls on the second storey's beams, whose rows link
+// to the third storey's row. The outer walls are 20 cm brick walls 250 cm
+// high (3.00 m storey less the 50 cm beam) in frames, without plaster rows
+// for 20 cm. Along X: L = 5.00 − 2 × 0.15 (the column reaches) = 4.70 m,
+// Rd = √(470² + 250²) = √283400 = 532.35 cm ("5.32"), Rd/Be = 26.6 ≤ 40,
+// Aw = 4.70 × 2.50 = 11.75 m², A = 4.70 × 0.20 = 0.94 m² along X. K202
+// holds the storey's window, 1.50 × 2.10 = 3.15 m²: 3.15/11.75 = 0.27 > 0.05,
+// not effective. Along Y: L = 4.00 − 0.30 = 3.70 m, Rd = √(370² + 250²) =
+// 446.54 ("4.47"), Rd/Be = 22.3, Aw = 9.25 m², A = 0.74 m² along Y. So
+// ΣAw = 4 × 0.94 = 3.76 (K203, K207, K208, K209) and 3 × 0.74 = 2.22 (K211,
+// K216, K217); the 10 cm partitions (Rd/B = 53.2 and 44.7) add nothing.
+// The wall factors: 3.76/120.001 = 0.0313 and 2.22/120.001 = 0.0185, both
+// above 0.002 × 2 = 0.0040 with drifts below 0.015: 0.75 in X and in Y.
+class RiskyTopStoreyWallsTest : public RiskyBuildingCheckTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = RiskyBuildingCheckTest::Spec();
+        spec.headerValues = "7.4=3";
+        return spec;
+    }
+};
+
+TEST_F(RiskyTopStoreyWallsTest, EffectiveBeamLineWallsWorkedByHand) {
+    const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+    ASSERT_EQ(risk::Risk.CriticalStorey, 3);
+    const struct {
+        const char* label;
+        const char* cells;
+    } rows[] = {
+        {"¡K202 üst", "¡  250¡ 20 ¡Tugla     ¡ 4.70¡5.32/B=26.6 ò¡3.15/11.75=0.27ñ¡  0.00¡  0.00¡"},
+        {"¡K203 üst", "¡  250¡ 20 ¡Tugla     ¡ 4.70¡5.32/B=26.6 ò¡0.0/11.75=0.0  ò¡  0.94¡  0.00¡"},
+        {"¡K207 üst", "¡ 4.70¡5.32/B=26.6 ò¡0.0/11.75=0.0  ò¡  0.94¡  0.00¡"},
+        {"¡K208 üst", "¡  0.94¡  0.00¡"},
+        {"¡K209 üst", "¡  0.94¡  0.00¡"},
+        {"¡K211 üst", "¡  250¡ 20 ¡Tugla     ¡ 3.70¡4.47/B=22.3 ò¡0.0/9.25=0.0   ò¡  0.00¡  0.74¡"},
+        {"¡K216 üst", "¡  0.00¡  0.74¡"},
+        {"¡K217 üst", "¡  0.00¡  0.74¡"},
+        {"¡K205 üst", "¡ 4.70¡5.32/B=53.2 ñ¡0.0/11.75=0.0  ò¡  0.00¡  0.00¡"},
+    };
+    for (const auto& r : rows) EXPECT_NE(Row(text, r.label).find(r.cells), std::string::npos) << Row(text, r.label);
+    EXPECT_NEAR(risk::Risk.WallAreaX[3], 3.76, 1e-4);
+    EXPECT_NEAR(risk::Risk.WallAreaY[3], 2.22, 1e-4);
+    EXPECT_NE(text.find("äAw=  3.76   2.22"), std::string::npos);
+    EXPECT_NE(text.find(" X yönü:  äAkn/Ap=0.0313>0.002×N=0.0040,"), std::string::npos);
+    EXPECT_NE(text.find(" Y yönü:  äAkn/Ap=0.0185>0.002×N=0.0040,"), std::string::npos);
+    EXPECT_EQ(risk::Risk.WallFactorX, 0.75);
+    EXPECT_EQ(risk::Risk.WallFactorY, 0.75);
+}
+
 // English output without its own summary reads the Turkish one: the wall
 // shares never depend on the language.
 TEST_F(RiskyBuildingCheckTest, SummaryValuesDoNotDependOnTheLanguage) {
