@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+
+#include <QImage>
 
 #include "../golden_files.h"
 #include "common/helpers/language_state.h"
@@ -36,6 +39,7 @@
 #include "model/settings/named_settings.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/print/printer.h"
+#include "platform/print/recording_sink.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/settings.h"
@@ -329,6 +333,69 @@ TEST_F(RiskyTopStoreyWallsTest, EffectiveBeamLineWallsWorkedByHand) {
     EXPECT_NE(text.find(" Y yönü:  äAkn/Ap=0.0185>0.002×N=0.0040,"), std::string::npos);
     EXPECT_EQ(risk::Risk.WallFactorX, 0.75);
     EXPECT_EQ(risk::Risk.WallFactorY, 0.75);
+}
+
+// The critical storey's wall plan on the printer, scaled to the page's
+// free width when wider. At 1440/25.4/15 = 3.7795 px/mm a picture of
+// 960 × 384 px is 254.0 × 101.6 mm, 480 × 384 px 127.0 × 101.6 mm.
+// Wmax = page width − 30, at least 160 mm: 180 mm on a 210 mm page, 160 on a
+// 150 mm page. S = Wmax/W when W > Wmax: 180/254 paints 180.0 × 72.0 mm,
+// 160/254 paints 160.0 × 64.0 mm; the 127 mm picture is painted as it is.
+// From y 40: the title at 43 and x 13 + 15 = 28, the picture at
+// (offset + 20, offset + 48), and the next line at 43 + 101.6 + 5 = 149.6,
+// the unscaled height whatever S; in the page file the title at 280,430
+// and the picture record at 200,480.
+TEST_F(RiskyBuildingCheckTest, AWidePlanIsPaintedScaledAndAdvancesByItsFullHeight) {
+    const struct {
+        int widthPx;
+        float pageWidth;
+        double paintedW, paintedH;
+    } cases[] = {{960, 210, 180.0, 72.0}, {960, 150, 160.0, 64.0}, {480, 210, 127.0, 101.6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.widthPx) + " " + std::to_string(c.pageWidth));
+        QImage image(c.widthPx, 384, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        testing_support::WriteFile(base + "_RiskKat2.SGL", PictureToText(image) + "\r\n");
+        auto sink = std::make_unique<print::RecordingSink>();
+        print::RecordingSink* recorder = sink.get();
+        print::ProgramPrinter().UseSink(std::move(sink));
+        Engine.OutputMode = OutputPrinter;
+        Engine.PageWidthMm = c.pageWidth;
+        Engine.UsablePageHeight = 285;
+        Engine.LineX = 13;
+        Engine.LineY = 40;
+        risk::PlaceStoreyPicture(2, "KRITIK KAT DUVAR PLANI", "CRITICAL STORY WALL LAYOUT");
+        EXPECT_NEAR(Engine.LineY, 149.6, 1e-6);
+        const std::vector<print::PrintRecord> blits = recorder->OfKind(gui::DrawKind::Blit);
+        ASSERT_EQ(blits.size(), 1u);
+        const std::vector<double>& b = blits[0].coords;
+        EXPECT_NEAR(b[0], Engine.PageOffsetX + 20, 1e-3);
+        EXPECT_NEAR(b[1], Engine.PageOffsetY + 48, 1e-3);
+        EXPECT_NEAR(b[2], c.paintedW, 1e-3);
+        EXPECT_NEAR(b[3], c.paintedH, 1e-3);
+        EXPECT_EQ(b[6], c.widthPx);
+        EXPECT_EQ(b[7], 384);
+        const std::vector<print::PrintRecord> texts = recorder->OfKind(gui::DrawKind::Text);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, "KRITIK KAT DUVAR PLANI");
+        EXPECT_NEAR(texts[0].coords[0], Engine.PageOffsetX + 28, 1e-3);
+        print::ProgramPrinter().KillDoc();
+        // The page file records the picture at x 20, y 48 (tenths of a mm),
+        // style −3, whatever S, and advances the same.
+        const std::string path = dir.File("plan.GPR");
+        Engine.OutputMode = OutputGraphicFile;
+        BeginNewOutputFile(path);
+        Engine.LineX = 13;
+        Engine.LineY = 40;
+        risk::PlaceStoreyPicture(2, "KRITIK KAT DUVAR PLANI", "CRITICAL STORY WALL LAYOUT");
+        EXPECT_NEAR(Engine.LineY, 149.6, 1e-6);
+        FlushGraphicPage();
+        rt::Close(OutputFileNumber);
+        const std::string gpr = testing_support::ReadFile(path);
+        EXPECT_NE(gpr.find("\n280,430,0,0,8,"), std::string::npos) << gpr;
+        EXPECT_NE(gpr.find("\n200,480,0,0,0,-3,0,"), std::string::npos) << gpr;
+    }
+    print::ProgramPrinter().UsePdfFile(dir.File("unused.pdf"));
 }
 
 // English output without its own summary reads the Turkish one: the wall
