@@ -202,8 +202,6 @@ void LoadMemberChapterValues() {
     // viewer's column curves take them.
     s.RebarReductionMode = model::ResultFiles.ExistingRebarMode == 1 ? 1 : 0;
     s.ReductionKind = model::RiskyBuildingRules(model::Model);
-    s.ColumnRebarReduction = model::ColumnRebarLossPercent(model::Model);
-    s.WallRebarReduction = model::WallRebarLossPercent(model::Model);
     s.CustomSteelStrength = Option(35, 3);
     s.CustomSteelModulus = Option(35, 4);
 

@@ -20,6 +20,7 @@
 #include "virmon/plan/plan_view.h"
 #include "virmon/risk/risky_building_checks.h"
 #include "engineering/risk/risk_limits.h"
+#include "engineering/risk/wall_effect_factors.h"
 #include "virmon/risk/risky_building_report.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/startup/startup_state.h"
@@ -35,12 +36,6 @@ using common::LangText;
 std::array<double, 4>& Areas(std::int32_t s) { return RiskyReport.StoreyAreaTable[static_cast<std::size_t>(std::clamp(s, 0, 99))]; }
 std::array<double, 2>& Drift(std::int32_t s) { return RiskyReport.StoreyDriftRatio[static_cast<std::size_t>(std::clamp(s, 0, 99))]; }
 std::array<double, 5>& Stress(std::int32_t s) { return RiskyReport.StoreyStressTable[static_cast<std::size_t>(std::clamp(s, 0, 99))]; }
-
-// A storey none of whose columns has a height keeps the drift ratio 0 the
-// storey values start from.
-double WallEffectFactor(double ratio, std::int32_t storeysAbove, double drift) {
-    return ratio > 0.002 * storeysAbove && drift < 0.015 ? 0.75 : 1.0;
-}
 
 }  // namespace
 
@@ -103,9 +98,11 @@ void ComputeWallEffectFactors(const RiskyReportInputs&) {
     RiskyReportState& r = RiskyReport;
     const std::array<double, 4>& a = Areas(r.CriticalStorey);
     const std::array<double, 2>& d = Drift(r.CriticalStorey);
-    const double ap = a[0] + 0.001 - a[3];
-    r.WallEffectFactorX = WallEffectFactor(a[1] / ap, r.StoreysAboveBasementX, d[0]);
-    r.WallEffectFactorY = WallEffectFactor(a[2] / ap, r.StoreysAboveBasementY, d[1]);
+    // A storey none of whose columns has a height keeps the drift ratio 0 the
+    // storey values start from.
+    const double ap = engineering::risk::NetPlanArea(a[0], a[3]);
+    r.WallEffectFactorX = engineering::risk::WallEffectFactor(a[1] / ap, r.StoreysAboveBasementX, d[0]);
+    r.WallEffectFactorY = engineering::risk::WallEffectFactor(a[2] / ap, r.StoreysAboveBasementY, d[1]);
     RiskyResults.CeX = static_cast<float>(RiskyResults.CeX * r.WallEffectFactorX);
     RiskyResults.CeY = static_cast<float>(RiskyResults.CeY * r.WallEffectFactorY);
 }
@@ -115,7 +112,7 @@ void WriteWallEffectCheck(ReportLines& out, const RiskyReportInputs& in) {
     const RiskyReportState& r = RiskyReport;
     const std::array<double, 4>& a = Areas(r.CriticalStorey);
     const std::array<double, 2>& d = Drift(r.CriticalStorey);
-    const double ap = a[0] + 0.001 - a[3];
+    const double ap = engineering::risk::NetPlanArea(a[0], a[3]);
     out.AddItem(LangText(" Kritik Kat Duvar etki kontrolu:", " Critical Story Walls effect check:"));
     out.AddItem(LangText(" Kritik kat brüt plan alanı =", " Critical Story plan area =") + FormatNum(a[0], "####0.0#") +
                 " m² ,  " + LangText("çıkma alanı =", "console area =") + FormatNum(a[3], "####0.0#") +
@@ -124,7 +121,7 @@ void WriteWallEffectCheck(ReportLines& out, const RiskyReportInputs& in) {
         const double ratio = a[static_cast<std::size_t>(k + 1)] / ap;
         const std::int32_t n = k == 0 ? r.StoreysAboveBasementX : r.StoreysAboveBasementY;
         const double drift = d[static_cast<std::size_t>(k)];
-        const double factor = WallEffectFactor(ratio, n, drift);
+        const double factor = engineering::risk::WallEffectFactor(ratio, n, drift);
         const float eta = k == 0 ? r.EtaX : r.EtaY;
         out.AddItem((k == 0 ? LangText(" X yönü:  äAkn/Ap=", " X dir.:  äAkn/Ap=") : LangText(" Y yönü:  äAkn/Ap=", " Y dir.:  äAkn/Ap=")) +
                     FieldNum(ratio, 6, 4) + (ratio <= 0.002 * n ? "<" : ">") + "0.002×N=" + FieldNum(0.002 * n, 6, 4) +

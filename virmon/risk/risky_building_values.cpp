@@ -8,6 +8,7 @@
 
 #include "common/helpers/materials.h"
 #include "engineering/risk/storey_risk_values.h"
+#include "engineering/risk/wall_effect_factors.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -94,7 +95,7 @@ void ComputeRiskStoreyValues(const RiskyReportInputs& in) {
     for (std::int32_t s = std::min(in.StoreyCount, RiskStoreyRows - 1); s >= 1; --s) {
         const float a = FreeEdgeSlabArea(s);
         std::array<double, 4>& areas = r.StoreyAreaTable[static_cast<std::size_t>(s)];
-        if (static_cast<float>(areas[0] / 2) > a) areas[3] = a;
+        areas[3] = engineering::risk::KeptConsoleArea(areas[0], a, engineering::risk::ViewerConsoleAreaRules);
     }
 }
 

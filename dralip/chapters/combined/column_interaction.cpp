@@ -10,6 +10,7 @@
 #include "engineering/design/circular_column.h"
 #include "engineering/design/rect_interaction_curve.h"
 #include "model/libraries/libraries.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "platform/rt/convert.h"
@@ -81,8 +82,10 @@ void RectColumnInteraction(std::int32_t column, double h, double b, double n1, d
     v.SpecialSteelModulus = o.CustomSteelModulus;
     v.Existing = direction < 0;
     v.CorrosionPercent = MemberRebarLoss();
-    v.ColumnMissingPercent = o.ColumnRebarReduction;
-    v.WallMissingPercent = o.WallRebarReduction;
+    // The project's shortfalls are read live: the risk chapter sets the
+    // column share aside while its capacity pass runs.
+    v.ColumnMissingPercent = model::ColumnRebarLossPercent(model::Model);
+    v.WallMissingPercent = model::WallRebarLossPercent(model::Model);
     v.WallSection = wallMember;
     v.ExistingRebarMode = o.RebarReductionMode;
     v.MaterialIndex = ColumnMaterial(column);
@@ -213,8 +216,9 @@ void CircularSectionPoints(std::int32_t column, double R, double r, std::int32_t
         fcd = ColumnCapacity.ConcreteStrength;
         fyd = ColumnCapacity.SteelStrength;
         StoreDesignStrengths(fcd, fyd);
-        if (ColumnMaterial(column) > 0 && o.RebarReductionMode == 1 && o.ColumnRebarReduction + memberLoss > 0)
-            k = (1 - memberLoss / 100) * (1 - o.ColumnRebarReduction / 100);
+        const double missing = model::ColumnRebarLossPercent(model::Model);
+        if (ColumnMaterial(column) > 0 && o.RebarReductionMode == 1 && missing + memberLoss > 0)
+            k = (1 - memberLoss / 100) * (1 - missing / 100);
     }
     if (count <= 0 || R <= 0 || diameter <= 0) return;
     const double Ac = 3.14 * (R * R - r * r);
@@ -240,8 +244,9 @@ void CircularColumnInteraction(std::int32_t column, double R, double r, double n
         fcd = ColumnCapacity.ConcreteStrength;
         fyd = ColumnCapacity.SteelStrength;
         StoreDesignStrengths(fcd, fyd);
-        if (ColumnMaterial(column) > 0 && o.RebarReductionMode == 1 && o.ColumnRebarReduction + memberLoss > 0)
-            k = (1 - memberLoss / 100) * (1 - o.ColumnRebarReduction / 100);
+        const double missing = model::ColumnRebarLossPercent(model::Model);
+        if (ColumnMaterial(column) > 0 && o.RebarReductionMode == 1 && missing + memberLoss > 0)
+            k = (1 - memberLoss / 100) * (1 - missing / 100);
     }
     if (count <= 0 || R <= 0) return;
     const double Ac = 3.14 * (R * R - r * r);

@@ -29,8 +29,6 @@ struct ColumnSectionSettingValues {
     // Assessment of an existing building.
     std::int32_t RebarReductionMode = 0;
     std::int32_t ReductionKind = 0;
-    double ColumnRebarReduction = 0;   // %
-    double WallRebarReduction = 0;     // %
     // A custom steel of class 5.
     double CustomSteelStrength = 0;
     double CustomSteelModulus = 0;

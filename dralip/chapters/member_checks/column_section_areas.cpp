@@ -6,13 +6,13 @@
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/work_polygon.h"
-#include "dralip/chapters/combined/column_section_settings.h"
 #include "dralip/chapters/combined/existing_bars.h"
 #include "dralip/plan/column_shear_section.h"
 #include "dralip/plan/member_bar_lines.h"
 #include "dralip/plan/outline_points.h"
 #include "engineering/design/column_bar_areas.h"
 #include "engineering/risk/bar_diameter_slots.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -35,10 +35,9 @@ ColumnAreas ColumnSectionAreas(std::int32_t column, bool existing) {
     const model::ProjectModel& m = model::Model;
     if (!m.ColumnTable.InRange(column)) return a;
     const model::ColumnEntry& e = m.ColumnTable[column];
-    const combined::ColumnSectionSettingValues& s = combined::ColumnSectionSettings;
     // 1. and 2. The steel loss.
     model::ExistingRebar.CorrosionPercent = 0;
-    const double p = model::ColumnWallFlagOf(column) != 0 ? s.WallRebarReduction : s.ColumnRebarReduction;
+    const double p = model::ColumnWallFlagOf(column) != 0 ? model::WallRebarLossPercent(m) : model::ColumnRebarLossPercent(m);
     double f = p > 0 && existing ? 1 - p / 100 : 1;
     const std::int32_t kind = ColumnSectionKind(column);
     if (kind > 2) {

@@ -24,6 +24,7 @@
 #include "engineering/risk/bar_diameter_slots.h"
 #include "engineering/risk/risk_limits.h"
 #include "engineering/risk/storey_risk_values.h"
+#include "engineering/risk/wall_effect_factors.h"
 #include "engineering/seismic/storey_point_displacement.h"
 #include "model/project/existing_building_values.h"
 #include "model/project/project_flags.h"
@@ -172,12 +173,12 @@ void ComputeWallFactorsAndLimits() {
     for (std::int32_t s = storeys; s >= 1; --s) {
         float a = 0;
         office_export::OverhangSlabArea(s, a);
-        if (r.StoreyPlanArea[s] / 2 > a) r.StoreyConsoleArea[s] = a;
+        r.StoreyConsoleArea[s] = engineering::risk::KeptConsoleArea(r.StoreyPlanArea[s], a, engineering::risk::PrintedConsoleAreaRules);
     }
-    const double ap = r.StoreyPlanArea[c] + 0.001 - r.StoreyConsoleArea[c];
+    const double ap = engineering::risk::NetPlanArea(r.StoreyPlanArea[c], r.StoreyConsoleArea[c]);
     const double rx = r.WallAreaX[c] / ap, ry = r.WallAreaY[c] / ap;
-    r.WallFactorX = rx > 0.002 * r.NX && r.StoreyDriftRatios[c + 100] < 0.015 ? 0.75 : 1.0;
-    r.WallFactorY = ry > 0.002 * r.NY && r.StoreyDriftRatios[c + 200] < 0.015 ? 0.75 : 1.0;
+    r.WallFactorX = engineering::risk::WallEffectFactor(rx, r.NX, r.StoreyDriftRatios[c + 100]);
+    r.WallFactorY = engineering::risk::WallEffectFactor(ry, r.NY, r.StoreyDriftRatios[c + 200]);
     RiskForceMultiplierX = static_cast<float>(RiskForceMultiplierX * r.WallFactorX);
     RiskForceMultiplierY = static_cast<float>(RiskForceMultiplierY * r.WallFactorY);
     f[4] = r.WallAreaX[c] <= 0 || r.WallAreaY[c] <= 0 ? LangText("Hayır", "No   ") : LangText("Evet", "Yes ");

@@ -5,7 +5,6 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/polygon_section_state.h"
-#include "dralip/chapters/combined/column_section_settings.h"
 #include "dralip/chapters/combined/existing_bars.h"
 #include "dralip/chapters/member_checks/column_section_areas.h"
 #include "dralip/chapters/member_checks/panel_section_capacity.h"
@@ -100,7 +99,7 @@ void WallPanelMomentCapacities(std::int32_t wall, std::int32_t& panelBeam, std::
     common::PolygonSections.SectionCentroidX = common::PolygonSections.SectionCentroidY = 0;
     // 7. The bar loss of an existing wall.
     const double f = engineering::PanelBarLossFactor(e.MaterialNumber != 0, model::RetrofitProject(m) == 1, mode,
-                                                     combined::ColumnSectionSettings.WallRebarReduction,
+                                                     model::WallRebarLossPercent(m),
                                                      model::ExistingRebar.CorrosionPercent);
     if (f != 1)
         for (std::int32_t i = 1; i <= SectionWorkspace.SectionBarCount; ++i) SectionWorkspace.SectionBarDiameter[i] *= f;

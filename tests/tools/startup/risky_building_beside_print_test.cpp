@@ -364,6 +364,63 @@ TEST_F(MemberRiskRowsBesidePrint, TheForcesCapacitiesClassesAndColumnDriftsAreTh
     EXPECT_GT(walls, 0) << "the demo's wall panels are checked";
 }
 
+// A project with a column bar shortfall (12 %, header value 6.6): both
+// programs set it aside while their risk check's capacity pass runs, so
+// every member row's capacities, class, moment ratio and drift are those of
+// the same project without it (the shear demand Ve of the balanced plastic
+// capacities, and so V/(Ac fct), is worked out after the ratios are back:
+// S104 +X 1.95 t with the shortfall against 2.03 t, in both programs). The printer
+// prints the project once as it is and once rewritten with 0; the viewer
+// shows its report with the project's 12 and again with 0.
+class ColumnShortfallBesidePrint : public RiskyBuildingBesidePrint {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = RiskyBuildingBesidePrint::Spec();
+        s.headerValues = shortfall;
+        return s;
+    }
+    using Rows = std::map<std::string, std::vector<std::string>>;
+    static void ExpectSameRows(const Rows& without, const Rows& with, const char* program) {
+        ASSERT_EQ(without.size(), with.size()) << program;
+        for (const auto& [key, cells] : with) {
+            const auto found = without.find(key);
+            ASSERT_NE(found, without.end()) << program << " " << key;
+            std::vector<std::string> a = found->second, b = cells;
+            a[1] = CapacityOf(a[1]), b[1] = CapacityOf(b[1]);
+            a[4] = b[4] = "";
+            EXPECT_EQ(a, b) << program << " " << key;
+        }
+    }
+    // The demo written again with the spec of the moment, its web ratio
+    // taken as the fixture takes it.
+    void Rewrite() {
+        const demo::DemoResult r = demo::WriteDemoProject(data, Spec(), "DEMO.ZO4", program + "/ZOVCARD.OPS");
+        ASSERT_TRUE(r.ok) << r.message;
+        demo::ReplaceOptionValues(r.basePath + ".OPS", {{13, 6, "0.0015"}});
+    }
+    std::string shortfall = "6.6=12";
+};
+
+TEST_F(ColumnShortfallBesidePrint, TheRiskRowsDoNotTakeTheShortfall) {
+    const std::map<std::string, std::vector<std::string>> printed = MemberRiskRows(TextLines(PrintedRetrofit()));
+    ASSERT_GE(printed.size(), 16u);
+    shortfall = "";
+    Rewrite();
+    ExpectSameRows(MemberRiskRows(TextLines(PrintedRetrofit())), printed, "printed");
+    shortfall = "6.6=12";
+    Rewrite();
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_FLOAT_EQ(Model.Setting6_6, 12);
+    const std::map<std::string, std::vector<std::string>> shown = MemberRiskRows(ShownReportLines());
+    ASSERT_EQ(shown.size(), printed.size());
+    Model.Setting6_6 = 0;
+    ExpectSameRows(MemberRiskRows(ShownReportLines()), shown, "shown");
+    // The shear demands of the balanced plastic capacities, which both
+    // programs work out with the project's ratios back, are the same too.
+    for (const auto& [key, cells] : shown) EXPECT_EQ(cells[1], printed.at(key)[1]) << key;
+}
+
 // The cell "Md/Mr=m  < limit" of a row: Md and the limit, without the
 // capacity Mr and the ratio m.
 std::pair<std::string, std::string> DemandAndLimit(const std::string& cell) {

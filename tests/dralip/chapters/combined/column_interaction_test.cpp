@@ -126,8 +126,8 @@ TEST_F(ColumnInteractionTest, AssessmentTakesCharacteristicStrengthsAndReduction
     FourBars();
     model::Model.ColumnTable[1].MaterialNumber = 2;
     ColumnSectionSettings.RebarReductionMode = 1;
-    ColumnSectionSettings.ColumnRebarReduction = 10;
-    ColumnSectionSettings.WallRebarReduction = 50;
+    model::Model.Setting6_6 = 10;
+    model::Model.Setting12_7 = 50;
     RectColumnInteraction(1, 50, 30, 0, 0, 4, N, M, -1);
     EXPECT_FLOAT_EQ(SectionWorkspace.Fcd, 250);
     EXPECT_FLOAT_EQ(SectionWorkspace.Fyd, 5000);

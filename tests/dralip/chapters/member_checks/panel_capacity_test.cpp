@@ -360,8 +360,8 @@ TEST_F(PanelCapacityTest, TheSteelLossFollowsTheWallMarkOfTheRecord) {
     bars.Set(VR::WebBarCode, static_cast<std::int16_t>(14));
     rt::Put(model::VerticalRebarFileNo, 1, bars);
     model::ResultFiles.ExistingRebarMode = 0;  // the designed bars stand for the existing ones
-    combined::ColumnSectionSettings.ColumnRebarReduction = 10;
-    combined::ColumnSectionSettings.WallRebarReduction = 20;
+    model::Model.Setting6_6 = 10;
+    model::Model.Setting12_7 = 20;
     model::Model.ColumnTable[1].SizeX = 30;
     const double full = (256 * 4 + 196 * 2) * 2 * 0.00785;  // 22.23 cm²
     struct Case {

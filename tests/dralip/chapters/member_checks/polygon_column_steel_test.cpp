@@ -46,8 +46,8 @@ protected:
 TEST_F(PolygonColumnSteelTest, BarsOutsideTheSlotsAddNothingAndNoDiameterIsTwelve) {
     const std::int32_t column = PolygonColumn();
     ASSERT_GT(column, 0);
-    combined::ColumnSectionSettings.ColumnRebarReduction = 10;
-    combined::ColumnSectionSettings.WallRebarReduction = 10;
+    model::Model.Setting6_6 = 10;
+    model::Model.Setting12_7 = 10;
 
     const std::vector<std::int32_t>& lines = model::PmxRecordsOf(column);
     ASSERT_EQ(lines.size(), 6u);

@@ -3,11 +3,15 @@
 // values worked by hand, and the settings it puts back however it ends.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+
+#include <QImage>
 
 #include "../golden_files.h"
 #include "common/helpers/language_state.h"
@@ -24,15 +28,18 @@
 #include "dralip/chapters/joints/strong_column_joint.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/office_export/risk_form_state.h"
+#include "dralip/performance/linear/column_capacity_records.h"
 #include "dralip/retrofit/retrofit_dispatcher.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/print/printer.h"
+#include "platform/print/recording_sink.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/settings.h"
@@ -52,6 +59,30 @@ protected:
         testing_support::WriteFile(path, text ? PrintText([] { risk::PrintRiskyBuildingCheck(); })
                                               : PrintGraphic([] { risk::PrintRiskyBuildingCheck(); }));
         return path;
+    }
+    // The storey force sums of two analysis rows of the demo's second storey
+    // (the second row is made a row of that storey too), the other rows'
+    // shears set to 0: component k is R / divisor × the rows' sum.
+    void ExpectForceSums(const std::array<float, 5>& expected) {
+        model::SeismicResultsState& sr = model::SeismicResults;
+        ASSERT_GE(sr.DiaphragmCount, 3);
+        ASSERT_EQ(sr.DiaphragmStorey[2], 2);
+        ASSERT_FLOAT_EQ(model::Model.BehaviourFactorX, 8);
+        sr.DiaphragmStorey[3] = 2;
+        auto& rows = model::BuildingClass.StoreyShearSums;
+        for (int k = 1; k <= 4; ++k)
+            for (int r = 0; r <= 1111; ++r) rows[k][r] = 0;
+        const float second[5] = {0, 10, 4, 2, 1}, third[5] = {0, 2.5f, 3.5f, 0.5f, 0.25f};
+        for (int k = 1; k <= 4; ++k) {
+            rows[k][2] = second[k];
+            rows[k][3] = third[k];
+        }
+        PrintText([] { risk::PrintRiskyBuildingCheck(); });
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_FLOAT_EQ(risk::StoreyForceSums(k, 2), expected[static_cast<std::size_t>(k)]) << k;
+            EXPECT_EQ(risk::StoreyForceSums(k, 1), 0) << k;
+            EXPECT_EQ(risk::StoreyForceSums(k, 3), 0) << k;
+        }
     }
     static std::string Row(const std::string& text, const std::string& label) {
         const std::size_t at = text.find(label);
@@ -167,6 +198,206 @@ TEST_F(RiskyBuildingCheckTest, ModeAndRatiosPutBackOnAnError) {
     EXPECT_FLOAT_EQ(model::Model.Setting9_10, 7);
 }
 
+// The chapter's capacities are those of the full column bars: the project's
+// column shortfall (12 %, header value 6.6 of the project text) is set aside while its capacity pass runs and is
+// back afterwards. Column 1 of the demo: 30 × 30, surveyed bars 4 ø12 with
+// 10 % corrosion, steel 2200 at its characteristic strength. One bar
+// 12²/127.38 = 1.13048 cm², four 4.52190 cm². The tension end of its curves:
+// - in the chapter: −2200·0.9·4.52190 kg = −8.9534 t;
+// - a mode-2 pass outside it: −2200·0.9·0.88·4.52190 kg = −7.8790 t.
+class RiskyColumnShortfallTest : public RiskyBuildingCheckTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = RiskyBuildingCheckTest::Spec();
+        spec.headerValues = "6.6=12";
+        return spec;
+    }
+};
+
+TEST_F(RiskyColumnShortfallTest, TheColumnCurvesTakeTheFullBarsInTheChapter) {
+    using CAP = model::ColumnCapacityRecord;
+    const model::ColumnEntry& e = model::Model.ColumnTable[1];
+    ASSERT_EQ(e.SizeX, 30);
+    ASSERT_EQ(e.SizeY, 30);
+    ASSERT_GT(e.MaterialNumber, 0);
+    ASSERT_EQ(model::ResultFiles.ExistingRebarMode, 1);
+    ASSERT_FLOAT_EQ(model::Model.Setting6_6, 12);
+    const auto tensionEnds = [] {
+        CAP r;
+        rt::Get(model::ColumnCapacityFileNo, 1, r);
+        return std::array<double, 2>{r.Get(CAP::CurveAxialForce(19)), r.Get(CAP::CurveAxialForce(29))};
+    };
+    PrintText([] { risk::PrintRiskyBuildingCheck(); });
+    EXPECT_FLOAT_EQ(model::Model.Setting6_6, 12);
+    for (const double n : tensionEnds()) EXPECT_NEAR(n, -8.9534, 5e-4);
+    std::string message;
+    ASSERT_TRUE(linear::BuildCapacityRecords(2, message)) << message;
+    for (const double n : tensionEnds()) EXPECT_NEAR(n, -7.8790, 5e-4);
+}
+
+// The console area taken off the critical storey's plan, on the demo's
+// balcony (storey 1, chosen as the critical storey by header value 7.4: the
+// bay of 5 m along X, 1.5 m beyond the last Y axis less half the 30 cm edge
+// beam): a = 5 × 1.35 = 6.75 m². The plan area is that of ".MASS",
+// 3 × 5 m by 2 × 4 m = 120 m², or one set on its earthquake row. Half of it
+// greater than a keeps a (60 and 7 against 6.75); half of 13 m², 6.5, is not,
+// so nothing is taken off. Ap = plan + 0.001 − a: 120.001 − 6.75 = 113.251
+// ("113.25"), 14.001 − 6.75 = 7.251 ("7.25"), 13.001 ("13.0"). The viewer's
+// report gives the same lines on the same demo
+// (tests/virmon/risk/risk_storey_values_test.cpp, RiskCantileverArea).
+class RiskyBalconyTest : public RiskyBuildingCheckTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = RiskyBuildingCheckTest::Spec();
+        spec.cantileverSlab = true;
+        spec.headerValues = "7.4=1";
+        return spec;
+    }
+};
+
+TEST_F(RiskyBalconyTest, TheBalconyIsTakenOffThePlanWhileBelowHalfOfIt) {
+    common::Language.EnglishFlag = 1;
+    model::SeismicResultsState& s = model::SeismicResults;
+    std::int32_t first = 0;
+    for (std::int32_t row = 1; row <= s.DiaphragmCount && first == 0; ++row)
+        if (s.DiaphragmStorey[row] == 1) first = row;
+    ASSERT_GT(first, 0);
+    const float asRead = s.StoreyArea[first];
+    const struct {
+        float plan;  // m², 0: as ".MASS" gives it
+        double console;
+        const char* line;
+    } cases[] = {
+        {0, 6.75, " Critical Story plan area =120.0 m\xB2 ,  console area =6.75 m\xB2  >>   Ap=113.25 m\xB2"},
+        {14, 6.75, " Critical Story plan area =14.0 m\xB2 ,  console area =6.75 m\xB2  >>   Ap=7.25 m\xB2"},
+        {13, 0, " Critical Story plan area =13.0 m\xB2 ,  console area =0.0 m\xB2  >>   Ap=13.0 m\xB2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plan);
+        for (std::int32_t row = 1; row <= s.DiaphragmCount; ++row)
+            if (s.DiaphragmStorey[row] == 1) s.StoreyArea[row] = row == first ? (c.plan > 0 ? c.plan : asRead) : 0.0f;
+        const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+        EXPECT_EQ(risk::Risk.CriticalStorey, 1);
+        EXPECT_NEAR(risk::Risk.StoreyPlanArea[1], c.plan > 0 ? c.plan : 120.0, 1e-3);
+        EXPECT_NEAR(risk::Risk.StoreyConsoleArea[1], c.console, 1e-4);
+        for (std::int32_t st = 2; st <= model::Model.StoreyCount; ++st) EXPECT_EQ(risk::Risk.StoreyConsoleArea[st], 0) << st;
+        EXPECT_NE(text.find(std::string(c.line) + "\r\n"), std::string::npos) << c.line;
+    }
+}
+
+// The beam-line walls of the top storey, chosen as the critical storey by
+// header value 7.4: the walls on the second storey's beams, whose rows link
+// to the third storey's row. The outer walls are 20 cm brick walls 250 cm
+// high (3.00 m storey less the 50 cm beam) in frames, without plaster rows
+// for 20 cm. Along X: L = 5.00 − 2 × 0.15 (the column reaches) = 4.70 m,
+// Rd = √(470² + 250²) = √283400 = 532.35 cm ("5.32"), Rd/Be = 26.6 ≤ 40,
+// Aw = 4.70 × 2.50 = 11.75 m², A = 4.70 × 0.20 = 0.94 m² along X. K202
+// holds the storey's window, 1.50 × 2.10 = 3.15 m²: 3.15/11.75 = 0.27 > 0.05,
+// not effective. Along Y: L = 4.00 − 0.30 = 3.70 m, Rd = √(370² + 250²) =
+// 446.54 ("4.47"), Rd/Be = 22.3, Aw = 9.25 m², A = 0.74 m² along Y. So
+// ΣAw = 4 × 0.94 = 3.76 (K203, K207, K208, K209) and 3 × 0.74 = 2.22 (K211,
+// K216, K217); the 10 cm partitions (Rd/B = 53.2 and 44.7) add nothing.
+// The wall factors: 3.76/120.001 = 0.0313 and 2.22/120.001 = 0.0185, both
+// above 0.002 × 2 = 0.0040 with drifts below 0.015: 0.75 in X and in Y.
+class RiskyTopStoreyWallsTest : public RiskyBuildingCheckTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = RiskyBuildingCheckTest::Spec();
+        spec.headerValues = "7.4=3";
+        return spec;
+    }
+};
+
+TEST_F(RiskyTopStoreyWallsTest, EffectiveBeamLineWallsWorkedByHand) {
+    const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+    ASSERT_EQ(risk::Risk.CriticalStorey, 3);
+    const struct {
+        const char* label;
+        const char* cells;
+    } rows[] = {
+        {"¡K202 üst", "¡  250¡ 20 ¡Tugla     ¡ 4.70¡5.32/B=26.6 ò¡3.15/11.75=0.27ñ¡  0.00¡  0.00¡"},
+        {"¡K203 üst", "¡  250¡ 20 ¡Tugla     ¡ 4.70¡5.32/B=26.6 ò¡0.0/11.75=0.0  ò¡  0.94¡  0.00¡"},
+        {"¡K207 üst", "¡ 4.70¡5.32/B=26.6 ò¡0.0/11.75=0.0  ò¡  0.94¡  0.00¡"},
+        {"¡K208 üst", "¡  0.94¡  0.00¡"},
+        {"¡K209 üst", "¡  0.94¡  0.00¡"},
+        {"¡K211 üst", "¡  250¡ 20 ¡Tugla     ¡ 3.70¡4.47/B=22.3 ò¡0.0/9.25=0.0   ò¡  0.00¡  0.74¡"},
+        {"¡K216 üst", "¡  0.00¡  0.74¡"},
+        {"¡K217 üst", "¡  0.00¡  0.74¡"},
+        {"¡K205 üst", "¡ 4.70¡5.32/B=53.2 ñ¡0.0/11.75=0.0  ò¡  0.00¡  0.00¡"},
+    };
+    for (const auto& r : rows) EXPECT_NE(Row(text, r.label).find(r.cells), std::string::npos) << Row(text, r.label);
+    EXPECT_NEAR(risk::Risk.WallAreaX[3], 3.76, 1e-4);
+    EXPECT_NEAR(risk::Risk.WallAreaY[3], 2.22, 1e-4);
+    EXPECT_NE(text.find("äAw=  3.76   2.22"), std::string::npos);
+    EXPECT_NE(text.find(" X yönü:  äAkn/Ap=0.0313>0.002×N=0.0040,"), std::string::npos);
+    EXPECT_NE(text.find(" Y yönü:  äAkn/Ap=0.0185>0.002×N=0.0040,"), std::string::npos);
+    EXPECT_EQ(risk::Risk.WallFactorX, 0.75);
+    EXPECT_EQ(risk::Risk.WallFactorY, 0.75);
+}
+
+// The critical storey's wall plan on the printer, scaled to the page's
+// free width when wider. At 1440/25.4/15 = 3.7795 px/mm a picture of
+// 960 × 384 px is 254.0 × 101.6 mm, 480 × 384 px 127.0 × 101.6 mm.
+// Wmax = page width − 30, at least 160 mm: 180 mm on a 210 mm page, 160 on a
+// 150 mm page. S = Wmax/W when W > Wmax: 180/254 paints 180.0 × 72.0 mm,
+// 160/254 paints 160.0 × 64.0 mm; the 127 mm picture is painted as it is.
+// From y 40: the title at 43 and x 13 + 15 = 28, the picture at
+// (offset + 20, offset + 48), and the next line at 43 + 101.6 + 5 = 149.6,
+// the unscaled height whatever S; in the page file the title at 280,430
+// and the picture record at 200,480.
+TEST_F(RiskyBuildingCheckTest, AWidePlanIsPaintedScaledAndAdvancesByItsFullHeight) {
+    const struct {
+        int widthPx;
+        float pageWidth;
+        double paintedW, paintedH;
+    } cases[] = {{960, 210, 180.0, 72.0}, {960, 150, 160.0, 64.0}, {480, 210, 127.0, 101.6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.widthPx) + " " + std::to_string(c.pageWidth));
+        QImage image(c.widthPx, 384, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        testing_support::WriteFile(base + "_RiskKat2.SGL", PictureToText(image) + "\r\n");
+        auto sink = std::make_unique<print::RecordingSink>();
+        print::RecordingSink* recorder = sink.get();
+        print::ProgramPrinter().UseSink(std::move(sink));
+        Engine.OutputMode = OutputPrinter;
+        Engine.PageWidthMm = c.pageWidth;
+        Engine.UsablePageHeight = 285;
+        Engine.LineX = 13;
+        Engine.LineY = 40;
+        risk::PlaceStoreyPicture(2, "KRITIK KAT DUVAR PLANI", "CRITICAL STORY WALL LAYOUT");
+        EXPECT_NEAR(Engine.LineY, 149.6, 1e-6);
+        const std::vector<print::PrintRecord> blits = recorder->OfKind(gui::DrawKind::Blit);
+        ASSERT_EQ(blits.size(), 1u);
+        const std::vector<double>& b = blits[0].coords;
+        EXPECT_NEAR(b[0], Engine.PageOffsetX + 20, 1e-3);
+        EXPECT_NEAR(b[1], Engine.PageOffsetY + 48, 1e-3);
+        EXPECT_NEAR(b[2], c.paintedW, 1e-3);
+        EXPECT_NEAR(b[3], c.paintedH, 1e-3);
+        EXPECT_EQ(b[6], c.widthPx);
+        EXPECT_EQ(b[7], 384);
+        const std::vector<print::PrintRecord> texts = recorder->OfKind(gui::DrawKind::Text);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, "KRITIK KAT DUVAR PLANI");
+        EXPECT_NEAR(texts[0].coords[0], Engine.PageOffsetX + 28, 1e-3);
+        print::ProgramPrinter().KillDoc();
+        // The page file records the picture at x 20, y 48 (tenths of a mm),
+        // style −3, whatever S, and advances the same.
+        const std::string path = dir.File("plan.GPR");
+        Engine.OutputMode = OutputGraphicFile;
+        BeginNewOutputFile(path);
+        Engine.LineX = 13;
+        Engine.LineY = 40;
+        risk::PlaceStoreyPicture(2, "KRITIK KAT DUVAR PLANI", "CRITICAL STORY WALL LAYOUT");
+        EXPECT_NEAR(Engine.LineY, 149.6, 1e-6);
+        FlushGraphicPage();
+        rt::Close(OutputFileNumber);
+        const std::string gpr = testing_support::ReadFile(path);
+        EXPECT_NE(gpr.find("\n280,430,0,0,8,"), std::string::npos) << gpr;
+        EXPECT_NE(gpr.find("\n200,480,0,0,0,-3,0,"), std::string::npos) << gpr;
+    }
+    print::ProgramPrinter().UsePdfFile(dir.File("unused.pdf"));
+}
+
 // English output without its own summary reads the Turkish one: the wall
 // shares never depend on the language.
 TEST_F(RiskyBuildingCheckTest, SummaryValuesDoNotDependOnTheLanguage) {
@@ -271,6 +502,30 @@ protected:
         return spec;
     }
 };
+
+// The storey force sums: rows 2 and 3 of storey 2 hold 10 + 2.5 = 12.5,
+// 4 + 3.5 = 7.5, 2 + 0.5 = 2.5 and 1 + 0.25 = 1.25 t in components 1 to 4;
+// R = 8. The divisor: 2.0 under the 2013 rules, so 8/2 = 4 times the sums:
+// 50, 30, 10, 5. Under the 2019 rules 1.0 for an elastic analysis (bit 1 of
+// the assessment word, the demo's value 3): 100, 60, 20, 10; 2.5 without it
+// (value 1): 8/2.5 = 3.2 times: 40, 24, 8, 4.
+TEST_F(RiskyBuildingCheckTest, StoreyForceSumsByTheDivisorOf2013) { ExpectForceSums({0, 50, 30, 10, 5}); }
+TEST_F(RiskyBuilding2019Test, StoreyForceSumsOfAnElasticAnalysis) { ExpectForceSums({0, 100, 60, 20, 10}); }
+
+class RiskyBuildingInelastic2019Test : public RiskyBuilding2019Test {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = RiskyBuilding2019Test::Spec();
+        spec.headerValues = "6.4=1";
+        return spec;
+    }
+};
+
+TEST_F(RiskyBuildingInelastic2019Test, StoreyForceSumsWithoutAnElasticAnalysis) {
+    ASSERT_EQ(model::Model.OptionBit2, 0);
+    ASSERT_EQ(model::Model.OptionBit1, 1);
+    ExpectForceSums({0, 40, 24, 8, 4});
+}
 
 TEST_F(RiskyBuilding2019Test, TurkishTextFile2019) { ExpectGoldenFile(Chapter("RISK.PRN"), "risk", "risky_2019_tr.PRN"); }
 TEST_F(RiskyBuilding2019Test, GraphicPageFile2019) { ExpectGoldenFile(Chapter("RISK.GPR"), "risk", "risky_2019_tr.GPR"); }

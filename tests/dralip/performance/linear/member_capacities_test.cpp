@@ -97,7 +97,7 @@ TEST_F(MemberCapacitiesOnDemo, TheCurveEndsOfARectangularColumnByHand) {
     common::SetElementMaterial(e.MaterialNumber);
     ASSERT_EQ(common::ConcreteStrength(common::Materials.CurrentConcreteClass), 160);
     ASSERT_EQ(common::SteelStrength(common::Materials.CurrentSteelClass), 2200);
-    ASSERT_DOUBLE_EQ(combined::ColumnSectionSettings.ColumnRebarReduction, 0);
+    ASSERT_EQ(m.Setting6_6, 0);
     CAP r;
     rt::Get(model::ColumnCapacityFileNo, 1, r);
     for (const int first : {10, 20}) {

@@ -214,9 +214,9 @@ TEST_F(WallPanelsOnDemo, TheBarLossOfAnExistingWallThinsItsSectionBars) {
         SCOPED_TRACE(std::to_string(c.existing) + " " + std::to_string(c.material) + " " + std::to_string(c.mode));
         model::Model.OptionBit1 = c.existing;
         model::Model.BeamTable[beam].MaterialNumber = static_cast<std::uint8_t>(c.material);
-        combined::ColumnSectionSettings.WallRebarReduction = 0;
+        model::Model.Setting12_7 = 0;
         const std::vector<double> whole = diameters(c.mode);
-        combined::ColumnSectionSettings.WallRebarReduction = 19;
+        model::Model.Setting12_7 = 19;
         const std::vector<double> thinned = diameters(c.mode);
         ASSERT_EQ(whole.size(), thinned.size());
         ASSERT_FALSE(whole.empty()) << "the wall has bars";
