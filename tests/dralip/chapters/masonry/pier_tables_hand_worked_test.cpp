@@ -20,6 +20,9 @@
 #include "masonry_fixture.h"
 #include "model/project/project_model.h"
 #include "model/passes/member_preparation.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -55,6 +58,33 @@ TEST_F(PierTablesTest, StoreyForcesShareTheWholeBaseShear) {
                                {forces, "¡    1 ¡", "¡      728.66¡    60.72¡    60.72¡"}, {forces, "¡    2 ¡", "¡     1457.32¡   121.44¡   121.44¡"},
                                {forces, "¡    3 ¡", "¡     2185.99¡   182.17¡   182.17¡"}, {forces, "ä=", "ä=    728.66      4371.97    364.33    364.33"},
                                {forces, " 2. story", "Vx=303.61,   Vy=303.61 (t)"}});
+}
+
+// The walls of the top storey made to stand on no member below (the two
+// head words of their records, bytes 4 and 8, set to 0): their piers' shares
+// of the top storey's shear come off the storey below. Storey 3's piers
+// share its 182.17 t whole in each direction (the torsion terms add up to 0
+// about the rigidity centre), so storey 2 keeps 303.61 - 182.17 = 121.44 t
+// in X and in Y; storey 3 keeps its own 182.17 t and storey 1, below no
+// such wall, its 364.33 t.
+TEST_F(PierTablesTest, TopStoreyWallsOnNoMemberBelowLowerTheStoreyBelow) {
+    using VM = model::VerticalMemberRecord;
+    int walls = 0;
+    for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount; ++p) {
+        VM r;
+        rt::Get(model::PanelFileNo, p, r);
+        const std::int32_t line = r.Get(VM::PanelLink);
+        if (line < 1 || Model.BeamTable[line].Number / Model.BeamDivisor != 3) continue;
+        ASSERT_GT(r.Get(VM::BottomStorey), 0);
+        r.Set(VM::MemberBelow, std::int16_t{0});
+        r.Set(VM::BottomStorey, std::int16_t{0});
+        rt::Put(model::PanelFileNo, p, r);
+        ++walls;
+    }
+    ASSERT_GT(walls, 0);
+    const char* const forces = "SEISMIC FORCES";
+    ExpectRowParts(Report(5), {{forces, " 1. story", "Vx=364.33,   Vy=364.33 (t)"}, {forces, " 2. story", "Vx=121.44,   Vy=121.44 (t)"},
+                               {forces, " 3. story", "Vx=182.17,   Vy=182.17 (t)"}});
 }
 
 // The jacketed pier W108 of wall P104 (25 x 225 cm, Bc = 15 cm; Ng =
