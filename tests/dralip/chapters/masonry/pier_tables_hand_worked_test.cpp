@@ -10,6 +10,7 @@
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
+#include "common/helpers/member_labels.h"
 #include "dralip/chapters/masonry/masonry_report.h"
 #include "dralip/chapters/masonry/pier_checks.h"
 #include "dralip/chapters/masonry/pier_existing_checks.h"
@@ -113,6 +114,65 @@ TEST_F(PierTablesTest, PierStressAndCapacityRows) {
                           {stress, w108, "¡ ñ  BcÈ18¡"}, {stress, w101, "¡  1.200¡  2.606¡"},
                           {capacity, w108, "¡   270 ¡"}, {capacity, w108, "¡    57.40  ¡ ñ    BcÈ18 ¡"},
                           {capacity, w101, "¡    32.58  ¡"}});
+}
+
+// The storey sums of the capacity table, with the first storey's only
+// masonry pier the plain W101 of wall P101 along X (every other line made
+// concrete): Vr = 2.60625 x 12500 / 1000 = 32.578125 t (above; with the
+// row value as the single 1.2000000477 it is 32.5781256). With its
+// shares (Vx, Vy) set, storey 1 takes sum 1 = Vr, sum 3 = Vx and sum 4 = Vy
+// whatever the pier's direction, sum 5 = Vx (signed) only when |Vx| is
+// above Vr in single precision, and nothing in sums 2 and 6:
+// - (40, 3): sum 5 = 40;
+// - (-40, 3): |-40| > 32.58, sum 5 = -40, sum 3 = -40;
+// - (20, 50): its X share holds, sum 5 = 0; the large Y share of an X pier
+//   goes to sum 4 only;
+// - (32.5781262, 0): above Vr, "ñ", but the same single value as Vr
+//   (32.578125, whose neighbours lie 3.8e-6 away): sum 5 = 0.
+TEST_F(PierTablesTest, StoreySumsOfThePierCapacityTable) {
+    common::Materials.SeismicCodeIndex = 5;
+    common::Language.EnglishFlag = 1;
+    PrintText([] {
+        mr::PrepareMasonryStoreyWalls();
+        mr::PrintMasonryWallAssessment(2);
+    });
+    std::int32_t w101 = 0;
+    for (std::int32_t j = 1; j <= mr::Masonry.MasonryPierCount; ++j) {
+        const mr::MasonryPierRecord& p = mr::Masonry.MasonryPiers[j];
+        const std::string name = common::ElementName(Model.BeamTable[p.BeamNo].Number, Model.BeamDivisor);
+        if (name == "101") {
+            ASSERT_EQ(w101, 0) << "one pier";
+            w101 = j;
+        } else if (p.PierStorey == 1) {
+            Model.BeamTable[p.BeamNo].MaterialNumber = 0;
+        }
+    }
+    ASSERT_GT(w101, 0);
+    const struct {
+        double vx, vy;
+        double sum3, sum4, sum5;
+        const char* mark;
+    } cases[] = {
+        {40, 3, 40, 3, 40, "ñ"},
+        {-40, 3, -40, 3, -40, "ò"},
+        {20, 50, 20, 50, 0, "ñ"},
+        {32.5781262, 0, 32.5781262, 0, 0, "ñ"},
+    };
+    for (const auto& c : cases) {
+        for (std::int32_t j = 1; j <= mr::Masonry.MasonryPierCount; ++j) mr::Masonry.PierStiffnessTable[j][5] = mr::Masonry.PierStiffnessTable[j][6] = 0;
+        mr::Masonry.PierStiffnessTable[w101][5] = c.vx;
+        mr::Masonry.PierStiffnessTable[w101][6] = c.vy;
+        const std::string text = PrintText([] { mr::PrintPierShearCapacityTable(2); });
+        const auto& sums = mr::Masonry.StoreyShearSums[1];
+        EXPECT_NEAR(sums[1], 32.578125, 1e-6) << c.vx;
+        EXPECT_EQ(sums[2], 0) << c.vx;
+        EXPECT_NEAR(sums[3], c.sum3, 1e-6) << c.vx;
+        EXPECT_NEAR(sums[4], c.sum4, 1e-6) << c.vx;
+        EXPECT_NEAR(sums[5], c.sum5, 1e-6) << c.vx;
+        EXPECT_EQ(sums[6], 0) << c.vx;
+        const std::string row = LineAfter(text, "MASONRY WALLS SHEAR CAPACITY CHECK", "P101");
+        EXPECT_NE(row.find(std::string("    32.58  ¡ ") + c.mark), std::string::npos) << row;
+    }
 }
 
 // The mixed building's split: the analysis's storey shears of row 1 set to
