@@ -12,10 +12,12 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels.h"
 #include "dralip/chapters/masonry/masonry_report.h"
+#include "dralip/chapters/masonry/masonry_values.h"
 #include "dralip/chapters/masonry/pier_checks.h"
 #include "dralip/chapters/masonry/pier_existing_checks.h"
 #include "dralip/chapters/masonry/pier_table.h"
 #include "dralip/chapters/masonry/wall_assessment.h"
+#include "dralip/chapters/risk/storey_force_sums.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "masonry_fixture.h"
@@ -284,6 +286,65 @@ TEST_F(StoreyRiskTableTest, RatiosVerdictAndCriticalStorey) {
         EXPECT_EQ(office_export::RiskFormFields[24], c.word);
         EXPECT_EQ(office_export::RiskFormFields[30], c.exceeded);
         EXPECT_EQ(office_export::RiskFormFields[55], c.risky);
+    }
+}
+
+
+// The same table in the mixed building (the elastic analysis rules,
+// TBDY2018): failing X shear 20, 50 and 50 t over 100 t of storey shear, so
+// the ratios 0.20, 0.50 and 0.50. A storey that carries masonry shear
+// (StoreyForceSums components 3 + 4 above 0) shows only "  %" and the ratio
+// with one decimal, and still counts as risky from 0.35 (field 55 "2").
+// A storey with no concrete shear (components 1 + 2 exactly 0) takes the
+// risky mark (component 0 = 1) once the largest ratio so far is above 0.35:
+// not storey 1 (0.20), storeys 2 and 3 (0.50). The critical storey is 2
+// (the earlier on equal counts); when it carries concrete shear it takes no
+// mark and the verdict reads "Karma structure result will be determined",
+// the form's word and limit text staying as the ratio gives them.
+class MixedStoreyRiskTableTest : public MasonryFixture {
+protected:
+    std::string Kind() const override { return "mixed,risky"; }
+};
+
+TEST_F(MixedStoreyRiskTableTest, MasonryStoreysOfAMixedBuilding) {
+    common::Materials.SeismicCodeIndex = 6;
+    common::Language.EnglishFlag = 1;
+    mr::PrepareMasonryStoreyWalls();
+    PrintText([] { mr::PrintMasonryOpeningNotes(); });
+    ASSERT_EQ(mr::BuildingKindFlags() & 1, 1);
+    const struct {
+        float concrete2;  // component 1 of storey 2
+        float mark2;
+        const char* verdict;
+    } cases[] = {
+        {0, 1, "(%50.0>%35)  Risky building including.   ñ"},
+        {10, 0, "Karma structure result will be determined"},
+    };
+    for (const auto& c : cases) {
+        risk::StoreyForceSums.Clear();
+        for (int st = 1; st <= 3; ++st) {
+            auto& sums = mr::Masonry.StoreyShearSums[st];
+            sums[1] = 150, sums[2] = 150, sums[3] = 100, sums[4] = 100, sums[5] = st == 1 ? 20 : 50, sums[6] = 0;
+            risk::StoreyForceSums(3, st) = 5;
+        }
+        risk::StoreyForceSums(1, 2) = c.concrete2;
+        auto& form = office_export::FormInputs.MasonryAssessment;
+        for (int st = 1; st <= 3; ++st) form[st][1] = form[st][2] = 0;
+        office_export::RiskFormFields[30] = "";
+        mr::Masonry.SelectedCriticalStorey = 0;
+        const std::string text = PrintText([] { mr::PrintMasonryStoreyRiskTable(2); });
+        const char* const table = "MASONRY WALL STORY SHEAR CAPACITY CHECK";
+        ExpectRowParts(text, {{table, "¡   1 ¡", "¡  %20.0                      ¡"}, {table, "¡   2 ¡", "¡  %50.0                      ¡"},
+                              {table, "¡   3 ¡", "¡  %50.0                      ¡"}});
+        EXPECT_NE(text.find(std::string("Masonry building performance:") + c.verdict), std::string::npos) << text;
+        EXPECT_EQ(office_export::RiskFormFields[55], "2");
+        EXPECT_EQ(office_export::RiskFormFields[24], "Risky building");
+        EXPECT_EQ(office_export::RiskFormFields[30], "(%50>%35)  limit value is exceeded");
+        EXPECT_EQ(mr::Masonry.SelectedCriticalStorey, 2);
+        EXPECT_EQ(risk::StoreyForceSums(0, 1), 0);
+        EXPECT_EQ(risk::StoreyForceSums(0, 2), c.mark2);
+        EXPECT_EQ(risk::StoreyForceSums(0, 3), 1);
+        EXPECT_FLOAT_EQ(risk::StoreyForceSums(7, 2), 0.5f);
     }
 }
 
