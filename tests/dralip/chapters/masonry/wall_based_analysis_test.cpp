@@ -448,3 +448,64 @@ TEST_F(WallBasedBrickTest, ACompressedWallIsInsufficientWhateverItsShear) {
 
 }  // namespace
 }  // namespace dralip::test
+#include <filesystem>
+
+#include "dralip/chapters/masonry/storey_shear_capacity.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/office_export/risk_form_state.h"
+#include "model/project/working_folder.h"
+#include "model/results/result_files.h"
+#include "model/results/tp_period_file.h"
+
+namespace dralip::test {
+namespace {
+
+// The risk form's fields of the storey shear capacity chapter after the
+// wall-based analysis of the existing masonry building (the elastic
+// analysis rules: no jackets), storey 1 chosen, by hand:
+// - floor areas: 120 m2 a storey ([1] "120.0"), 360 m2 in all ([0]);
+// - the brick walls along X of storey 1 (the stone walls along Y take no
+//   part): Ab = 11750 (P101, P105, P109), 6250 (P102, P106), 11750 - 25 x
+//   180 = 7250 (P103, P107), 11750 - 25 x 150 = 8000 cm2 (P104, P108):
+//   sum Atx = (3 x 11750 + 2 x 6250 + 2 x 7250 + 2 x 8000) / 10^4 = 7.825 m2
+//   (a hair under with the single column widths): [7] = 100 x 7.825 / 120 =
+//   6.52, "6.5"; [8] "0.0";
+// - lengths along X, axis to axis less the openings: 3 x 5.00 + 2 x (5 -
+//   2.20) + 2 x (5 - 1.80) + 2 x (5 - 1.50) = 34.0 m: [17] = 34 / 120 =
+//   0.28333, "0.283" (without a period file, whose periods take the field
+//   otherwise); [18] "0.0";
+// - sum Ve in X: the storey shear V = 91.083 t and the torsion terms added
+//   as magnitudes. Kx = Ab / H / 10^4: 0.391667 (plain, H 3.00), 0.231481,
+//   0.268519, 0.296296 (H 2.70); by line 0.891667 (Y = 0), 0.919444 (4),
+//   0.956481 (8): sum Kx = 2.767593, sum Kx Y = 11.329630, Yr = 4.093645;
+//   ey = 4.0 - 4.093645 = -0.093645, Mx = -8.52946; J = 0.891667 x
+//   4.093645^2 + 0.919444 x 0.093645^2 + 0.956481 x 3.906355^2 = 14.94249
+//   + 0.00806 + 14.59553 = 29.54608; sum |T| = 8.52946 / 29.54608 x
+//   (0.891667 x 4.093645 + 0.919444 x 0.093645 + 0.956481 x 3.906355) =
+//   0.288685 x 7.472624 = 2.157: sum Ve = 93.240, [15] "93.2 t"; [16]
+//   "0.0 t";
+// - no wall falls short: [13] and [14] "0.0".
+class WallBasedRiskFormTest : public WallBasedTest {
+protected:
+    std::string Kind() const override { return "masonry,risky"; }
+};
+
+TEST_F(WallBasedRiskFormTest, TheFormsFieldsOfTheChosenStorey) {
+    const std::string periods = model::PeriodFilePath(model::Paths.ProjectBasePath, model::ResultFiles.FeaResultsFlag == 1.0f);
+    if (!periods.empty()) std::filesystem::remove(periods);
+    Analysis(5);
+    ASSERT_NEAR(mr::Masonry.StoreyShearSums[1][3], 93.240, 0.002);
+    for (auto& f : office_export::RiskFormFields) f.clear();
+    mr::Masonry.SelectedCriticalStorey = 1;
+    Choices.Check4[8] = 1;
+    PrintText([] { mr::PrintMasonryStoreyShearCapacity(2); });
+    Choices.Check4[8] = 0;
+    const struct {
+        int field;
+        const char* text;
+    } cases[] = {{0, "360.0"}, {1, "120.0"}, {7, "6.5"}, {8, "0.0"}, {13, "0.0"}, {14, "0.0"}, {15, "93.2 t"}, {16, "0.0 t"}, {17, "0.283"}, {18, "0.0"}};
+    for (const auto& c : cases) EXPECT_EQ(office_export::RiskFormFields[c.field], c.text) << c.field;
+}
+
+}  // namespace
+}  // namespace dralip::test
