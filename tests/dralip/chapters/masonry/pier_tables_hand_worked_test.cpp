@@ -175,6 +175,24 @@ TEST_F(PierTablesTest, StoreySumsOfThePierCapacityTable) {
         const std::string row = LineAfter(text, "MASONRY WALLS SHEAR CAPACITY CHECK", "P101");
         EXPECT_NE(row.find(std::string("    32.58  ¡ ") + c.mark), std::string::npos) << row;
     }
+    // Excluded, the pier has no capacity: Vr 0 and the mark "-", the status
+    // 0 in the model and in its line's record; its shear (40, 3) still
+    // counts: sum 1 = 0, sum 3 = 40, sum 5 = 40 (|40| > 0).
+    mr::Masonry.MasonryPiers[w101].PierExcluded = 1;
+    mr::Masonry.PierStiffnessTable[w101][5] = 40;
+    mr::Masonry.PierStiffnessTable[w101][6] = 3;
+    const std::string text = PrintText([] { mr::PrintPierShearCapacityTable(2); });
+    const std::string row = LineAfter(text, "MASONRY WALLS SHEAR CAPACITY CHECK", "P101");
+    EXPECT_NE(row.find("     0.00  ¡ -"), std::string::npos) << row;
+    const std::int32_t line = mr::Masonry.MasonryPiers[w101].BeamNo;
+    EXPECT_EQ(Model.BeamTable[line].PerformanceMark, 0);
+    model::BeamRecord bea;
+    rt::Get(model::BeamFileNo, line, bea);
+    EXPECT_EQ(bea.Get(model::BeamRecord::MemberPerformance), 0);
+    const auto& sums = mr::Masonry.StoreyShearSums[1];
+    EXPECT_EQ(sums[1], 0);
+    EXPECT_NEAR(sums[3], 40, 1e-9);
+    EXPECT_NEAR(sums[5], 40, 1e-9);
 }
 
 // The mixed building's split: the analysis's storey shears of row 1 set to
