@@ -244,5 +244,38 @@ TEST_F(PlasticRotationOnDemo, BeamRowsByDirectionAndEnd) {
     }
 }
 
+// The beam table closes after its last printed beam: with the last two
+// lines of the demo (B316 and B317) made wall panels, the bottom rule
+// follows B315's four rows at once, and no head is printed after it.
+TEST_F(PlasticRotationOnDemo, BeamTableClosesAfterItsLastPrintedBeam) {
+    using B = model::BeamRecord;
+    const model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.BeamCount, 51);
+    ASSERT_EQ(m.BeamTable[51].Number, 317);
+    ASSERT_EQ(m.BeamTable[50].Number, 316);
+    ASSERT_EQ(m.BeamTable[49].Number, 315);
+    for (const std::int32_t b : {50, 51}) {
+        B rec;
+        rt::Get(model::BeamFileNo, b, rec);
+        rec.Set(B::PanelRecord, static_cast<std::int16_t>(20 + b));
+        rt::Put(model::BeamFileNo, b, rec);
+    }
+    common::Language.EnglishFlag = 1;
+    PerformanceOptions.DamageLimitOptions = 8;
+    const std::string text = PrintText([] { RunChapter("PrintPlasticRotationLimitCheck"); });
+    const std::size_t beams = text.find("PLASTIC ROTATE UPPER LIMIT CONTROL OF BEAMS");
+    const std::size_t columns = text.find("PLASTIC ROTATE UPPER LIMIT CONTROL OF COLUMNS");
+    ASSERT_NE(beams, std::string::npos);
+    ASSERT_NE(columns, std::string::npos);
+    const std::string table = text.substr(beams, columns - beams);
+    EXPECT_EQ(table.find("\xA1" "B316"), std::string::npos);
+    EXPECT_EQ(table.find("\xA1" "B317"), std::string::npos);
+    std::size_t at = table.find("\xA1" "B315");
+    ASSERT_NE(at, std::string::npos);
+    for (int k = 0; k < 4; ++k) at = table.find('\n', at) + 1;
+    EXPECT_EQ(table.compare(at, 1, "\xC0"), 0) << table.substr(at, 200);
+    EXPECT_EQ(table.find("\xDA", at), std::string::npos) << "no head after the bottom rule";
+}
+
 }  // namespace
 }  // namespace dralip::test
