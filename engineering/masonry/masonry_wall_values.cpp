@@ -138,6 +138,16 @@ WallStrengthValues WallStrengthOf(const WallStrengthInputs& in, const WallStreng
     return v;
 }
 
+WallFrictionValues WallFrictionShearOf(const WallFrictionInputs& in, const WallFrictionRules& rules) {
+    WallFrictionValues v;
+    v.Sigma = in.Ab != 0 ? (in.Ng + in.LiveLoadFactor * in.Nq) * 1000 / in.Ab : 0;
+    const bool row = in.MaterialClass >= 1 && in.MaterialClass <= rules.LastRowClass && in.RowTauO > 0;
+    v.TauO = row ? in.RowTauO : in.ShearStrengthRatio * in.Kappa * in.ClassStrength;
+    v.TauEm = in.Friction * v.Sigma + v.TauO;
+    v.Vr = v.TauEm * in.Ab / 1000;
+    return v;
+}
+
 double ConcreteTensileStrength(double fck, double materialFactor) { return 1.106 * std::sqrt(fck) / materialFactor; }
 
 float StoreyShearRatio(double& failedShear, double seismicShear) {

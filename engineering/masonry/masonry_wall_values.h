@@ -142,6 +142,33 @@ struct WallStrengthRules {
 constexpr WallStrengthRules ViewerWallStrengthRules{true};
 constexpr WallStrengthRules PrinterWallStrengthRules{false};
 WallStrengthValues WallStrengthOf(const WallStrengthInputs& in, const WallStrengthRules& rules);
+// The friction shear capacity of a whole masonry wall or a masonry column
+// (stresses kg/cm2, forces t): sigma = (Ng + n Nq) 1000 / Ab, 0 when Ab is
+// 0; the cracking stress tauO is the class's masonry row value when one
+// belongs to it (as tabulated), else the ratio times kappa times the class
+// strength; tauEm = mu sigma + tauO and Vr = tauEm Ab / 1000. The viewer's
+// reports take a row value for the classes below 5, the printed wall-based
+// analysis for the classes 1 to 5.
+struct WallFrictionInputs {
+    double Ab = 0;                   // shear area, cm2
+    double Ng = 0, Nq = 0;           // t
+    double LiveLoadFactor = 1;       // n
+    std::int32_t MaterialClass = 0;
+    double RowTauO = 0;              // the class's masonry row value; 0 when none belongs to it
+    double Kappa = 1;                // strength factor
+    double ClassStrength = 0;        // kg/cm2
+    double ShearStrengthRatio = 0.25;
+    double Friction = 0.5;
+};
+struct WallFrictionValues {
+    double Sigma = 0, TauO = 0, TauEm = 0, Vr = 0;
+};
+struct WallFrictionRules {
+    std::int32_t LastRowClass = 4;
+};
+constexpr WallFrictionRules ViewerWallFrictionRules{4};
+constexpr WallFrictionRules PrinterWallFrictionRules{5};
+WallFrictionValues WallFrictionShearOf(const WallFrictionInputs& in, const WallFrictionRules& rules);
 // fctd = 1.106 sqrt(fck) / the material factor.
 double ConcreteTensileStrength(double fck, double materialFactor);
 

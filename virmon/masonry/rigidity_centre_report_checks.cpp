@@ -61,6 +61,22 @@ double TabulatedCrackStress(std::int32_t c) {
     return 0;
 }
 
+// The friction shear capacity of a member of class c, class strength fem
+// and shear area ab under Ng + n Nq, kappa its strength factor.
+WallFrictionValues FrictionShear(std::int32_t c, double fem, double kappa, double ab, const VM& rec, double n) {
+    WallFrictionInputs in;
+    in.Ab = ab;
+    in.Ng = rec.Get(VM::AxialForce, 1), in.Nq = rec.Get(VM::AxialForce, 2);
+    in.LiveLoadFactor = n;
+    in.MaterialClass = c;
+    in.RowTauO = TabulatedCrackStress(c);
+    in.Kappa = kappa;
+    in.ClassStrength = fem;
+    in.ShearStrengthRatio = ShearStrengthRatio();
+    in.Friction = FrictionCoefficient();
+    return WallFrictionShearOf(in, ViewerWallFrictionRules);
+}
+
 const std::string StressTableFoot =
     "ÀÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÙ";
 
@@ -122,14 +138,10 @@ void ShearStressCheck(Run& run) {
         const WallAreas a = AreasOf(w, w.Lw);
         const double fem = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
         const double ng = rec.Get(VM::AxialForce, 1), nq = rec.Get(VM::AxialForce, 2);
-        const double N = (ng + n * nq) * 1000;
         const bool area = a.Aw != 0;
-        const double sigma = area ? N / a.Aw : 0;
+        const WallFrictionValues strength = FrictionShear(c, fem, kappa, a.Aw, rec, n);
+        const double sigma = strength.Sigma, tauO = strength.TauO, tauEm = strength.TauEm, vr = strength.Vr;
         const double fm = a.Ca * kappa * fem;
-        double tauO = ratio * kappa * fem;
-        if (c < 5 && TabulatedCrackStress(c) > 0) tauO = TabulatedCrackStress(c);
-        const double tauEm = mu * sigma + tauO;
-        const double vr = tauEm * a.Aw / 1000;
         const WallWork& k = run.Work[static_cast<std::size_t>(w.Member)];
         const double ve = k.Vx > k.Vy ? k.Vx : k.Vy;
         const double tau = area ? 1000 * ve / a.Aw : 0;
@@ -150,7 +162,6 @@ void ShearCapacityCheck(Run& run) {
     const double f = run.ForceFactor;
     const double n = model::RetrofitProject(Model) == 1 && !run.RiskyRules ? AssessmentLiveShare() : 1.0;
     const double kappaExisting = KnowledgeLevel();
-    const double ratio = ShearStrengthRatio(), mu = FrictionCoefficient();
     const bool masonryBuilding = (model::BuildingClass.MasonryClass & 2) != 0;
     const bool secondRecords = run.Mode == 1 && Model.Nonlinear == 1;
     const double rx = Model.BehaviourFactorX, ry = Model.BehaviourFactorY == 0 ? Model.BehaviourFactorX : Model.BehaviourFactorY;
@@ -169,11 +180,6 @@ void ShearCapacityCheck(Run& run) {
         static double outside = 0;
         if (storey < 0 || storey > 100) return outside = 0;
         return s.StoreyShearSums[static_cast<std::size_t>(storey)][static_cast<std::size_t>(k)];
-    };
-    // The allowable shear stress of a member of class c under the axial stress sigma.
-    auto allowable = [&](std::int32_t c, double kappa, double fem, double sigma) {
-        const double tau = c < 5 ? TabulatedCrackStress(c) : 0;
-        return tau > 0 ? mu * sigma + tau : ratio * kappa * fem + mu * sigma;
     };
 
     // Masonry columns, the polygon columns after the ordinary ones too.
@@ -207,10 +213,8 @@ void ShearCapacityCheck(Run& run) {
                 rec.Set(VM::ShearY, lc, second.Get(VM::ShearY, lc));
             }
         }
-        const double N = (rec.Get(VM::AxialForce, 1) + n * rec.Get(VM::AxialForce, 2)) * 1000;
         const bool area = ab > 0;
-        const double sigma = area ? N / ab : 0;
-        const double vr = allowable(e.MaterialNumber, kappa, fem, sigma) * ab / 1000;
+        const double vr = FrictionShear(e.MaterialNumber, fem, kappa, ab, rec, n).Vr;
         double vx = std::max(std::fabs(rec.Get(VM::ShearX, 9)), std::fabs(rec.Get(VM::ShearX, 10))) * rx / 2;
         double vy = std::max(std::fabs(rec.Get(VM::ShearY, 11)), std::fabs(rec.Get(VM::ShearY, 12))) * ry / 2;
         if (masonryBuilding) {
@@ -251,10 +255,8 @@ void ShearCapacityCheck(Run& run) {
         const double ab = a.Aw;
         const double kappa = run.Mode == 0 || e.MaterialNumber == 0 ? 1.0 : kappaExisting;
         const double fem = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
-        const double N = (rec.Get(VM::AxialForce, 1) + n * rec.Get(VM::AxialForce, 2)) * 1000;
         const bool area = ab != 0;
-        const double sigma = area ? N / ab : 0;
-        const double vr = allowable(e.MaterialNumber, kappa, fem, sigma) * ab / 1000;
+        const double vr = FrictionShear(e.MaterialNumber, fem, kappa, ab, rec, n).Vr;
         double vx = std::max(std::fabs(rec.Get(VM::ShearX, 9)), std::fabs(rec.Get(VM::ShearX, 10))) * rx / 2;
         double vy = std::max(std::fabs(rec.Get(VM::ShearY, 11)), std::fabs(rec.Get(VM::ShearY, 12))) * ry / 2;
         if (masonryBuilding) {

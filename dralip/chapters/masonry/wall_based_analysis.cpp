@@ -154,6 +154,22 @@ std::string Dimensions(const WallGeometry& g) {
     return Fit(FormatNum(std::round(g.Bw), "####") + "×" + FormatNum(std::round(g.Lw), "####"), 7);
 }
 
+// The friction shear capacity of a member of material m, strength factor c
+// and shear area ab under Ng + n Nq, the material the current one.
+engineering::masonry::WallFrictionValues FrictionShear(std::int32_t m, double c, double ab, const VM& rec, double n) {
+    engineering::masonry::WallFrictionInputs in;
+    in.Ab = ab;
+    in.Ng = rec.Get(VM::AxialForce, 1), in.Nq = rec.Get(VM::AxialForce, 2);
+    in.LiveLoadFactor = n;
+    in.MaterialClass = m;
+    in.RowTauO = MasonryTableRowOf(m) ? Model.MasonryTable[m][3] : 0;
+    in.Kappa = c;
+    in.ClassStrength = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+    in.ShearStrengthRatio = CrackStressRatio();
+    in.Friction = WallFrictionRatio();
+    return engineering::masonry::WallFrictionShearOf(in, engineering::masonry::PrinterWallFrictionRules);
+}
+
 // The wall's seismic shear: the analysis shears brought to R = 2, or in a
 // masonry building the shares of the distribution.
 void WallShears(VM wall, std::int32_t p, int mode, double& vex, double& vey) {
@@ -408,11 +424,9 @@ void PrintWallShearStressCheck(int mode) {
         common::SetElementMaterial(m);
         const double fem = common::ConcreteStrength(common::Materials.CurrentConcreteClass) * c;
         const double ab = g.An;
-        const double N = (wall.Get(VM::AxialForce, 1) + Run.LiveFactor * wall.Get(VM::AxialForce, 2)) * 1000;
-        const double sigma = ab != 0 ? N / ab : 0;
+        const engineering::masonry::WallFrictionValues strength = FrictionShear(m, c, ab, wall, Run.LiveFactor);
+        const double sigma = strength.Sigma, tauO = strength.TauO, tauEm = strength.TauEm, vr = strength.Vr;
         const double ca = engineering::masonry::SlendernessCa(g.Bw != 0 ? 100 * g.H / g.Bw : 0), fm = ca * fem;
-        const double tauO = MasonryTableRowOf(m) ? Model.MasonryTable[m][3] : CrackStressRatio() * fem;
-        const double tauEm = WallFrictionRatio() * sigma + tauO, vr = tauEm * ab / 1000;
         double vex, vey;
         WallShears(wall, p, mode, vex, vey);
         const double ve = vex > vey ? vex : vey;
@@ -456,11 +470,8 @@ void PrintWallShearCapacityCheck(int mode) {
     for (std::int32_t st = 1; st <= std::min<std::int32_t>(Model.StoreyCount, 99); ++st)
         for (int k = 1; k <= 6; ++k) s.StoreyShearSums[st][k] = 0;
     const double n = Run.LiveFactor;
-    const auto strength = [&](std::int32_t m, double& fem, double& tauO) {
-        const double c = m == 0 || mode == 0 ? 1.0 : model::KnowledgeLevelFactor(Model);
-        fem = common::ConcreteStrength(common::Materials.CurrentConcreteClass) * c;
-        tauO = MasonryTableRowOf(m) ? Model.MasonryTable[m][3] : CrackStressRatio() * fem;
-    };
+    // The strength factor of a member of material m.
+    const auto factor = [&](std::int32_t m) { return m == 0 || mode == 0 ? 1.0 : model::KnowledgeLevelFactor(Model); };
     // The masonry columns, the polygon columns appended after the plain ones too.
     const std::int32_t columnRecords = static_cast<std::int32_t>(rt::LOF(model::ColumnFileNo) / model::VerticalMemberRecordLength);
     for (std::int32_t i = 1; i <= Model.ColumnTotal && i <= columnRecords; ++i) {
@@ -478,10 +489,7 @@ void PrintWallShearCapacityCheck(int mode) {
             rt::Get(model::ColumnFileNo, model::SecondSetColumnRecord(Model, i), second);
             for (int c = 9; c <= 12; ++c) col.Set(VM::ShearX, c, second.Get(VM::ShearX, c)), col.Set(VM::ShearY, c, second.Get(VM::ShearY, c));
         }
-        double fem, tauO;
-        strength(e.MaterialNumber, fem, tauO);
-        const double N = (col.Get(VM::AxialForce, 1) + n * col.Get(VM::AxialForce, 2)) * 1000;
-        const double tauEm = tauO + (ab != 0 ? WallFrictionRatio() * N / ab : 0), vr = tauEm * ab / 1000;
+        const double vr = FrictionShear(e.MaterialNumber, factor(e.MaterialNumber), ab, col, n).Vr;
         double vex, vey;
         WallShears(col, 0, 0, vex, vey);
         const double ve = vex > vey ? vex : vey;
@@ -510,12 +518,11 @@ void PrintWallShearCapacityCheck(int mode) {
         const std::int32_t m = Model.BeamTable[g.Line].MaterialNumber;
         common::SetElementMaterial(m);
         const std::int32_t st = static_cast<std::int32_t>(Model.BeamTable[g.Line].Number / std::max(Model.BeamDivisor, 1));
-        double fem, tauO;
-        strength(m, fem, tauO);
+        const double c = factor(m), fem = common::ConcreteStrength(common::Materials.CurrentConcreteClass) * c;
         const double ca = engineering::masonry::SlendernessCa(g.Bw != 0 ? 100 * g.H / g.Bw : 0);
         const double ab = g.An;
-        const double sigma = ab != 0 ? (wall.Get(VM::AxialForce, 1) + n * wall.Get(VM::AxialForce, 2)) * 1000 / ab : 0;
-        const double vr = (tauO + WallFrictionRatio() * sigma) * ab / 1000;
+        const engineering::masonry::WallFrictionValues strength = FrictionShear(m, c, ab, wall, n);
+        const double sigma = strength.Sigma, vr = strength.Vr;
         double vex, vey;
         WallShears(wall, p, mode, vex, vey);
         const double ve = vex > vey ? vex : vey;

@@ -244,5 +244,45 @@ TEST(MasonryAssessmentValues, SegmentStrengthValues) {
     EXPECT_NEAR(ConcreteTensileStrength(250, 1.5), 1.106 * std::sqrt(250.0) / 1.5, 1e-12);
 }
 
+
+// The friction shear capacity of a whole wall or column, by hand:
+// - the jacketed brick wall of 43250 cm2 under 28.125 + 7.03125 t (n = 1),
+//   its class's row value 1.2: sigma = 35156.25 / 43250 = 0.812861,
+//   tau_em = 1.2 + 0.5 x 0.812861 = 1.606431, Vr = 1.606431 x 43.25 =
+//   69.478 t, by both rules;
+// - class 5 with a row value of 1.2, kappa 0.9, fem 15, 10000 cm2 under
+//   20 + 0.3 x 10 t: sigma = 23000 / 10000 = 2.3; the viewer (a row value
+//   only below class 5) tau_o = 0.25 x 0.9 x 15 = 3.375, tau_em = 1.15 +
+//   3.375 = 4.525, Vr = 45.25; the printed analysis tau_o = 1.2, tau_em =
+//   2.35, Vr = 23.5;
+// - class 0 takes no row value: tau_o = 0.25 x 1 x 20 = 5;
+// - no area: sigma 0, tau_em = tau_o, Vr 0.
+TEST(MasonryAssessmentValues, WallFrictionShearByEachReportsRules) {
+    const struct {
+        double ab, ng, nq, n;
+        std::int32_t cls;
+        double row, kappa, fem;
+        WallFrictionRules rules;
+        double sigma, tauO, tauEm, vr;
+    } cases[] = {
+        {43250, 28.125, 7.03125, 1, 1, 1.2, 1, 10, ViewerWallFrictionRules, 0.812861, 1.2, 1.606431, 69.478},
+        {43250, 28.125, 7.03125, 1, 1, 1.2, 1, 10, PrinterWallFrictionRules, 0.812861, 1.2, 1.606431, 69.478},
+        {10000, 20, 10, 0.3, 5, 1.2, 0.9, 15, ViewerWallFrictionRules, 2.3, 3.375, 4.525, 45.25},
+        {10000, 20, 10, 0.3, 5, 1.2, 0.9, 15, PrinterWallFrictionRules, 2.3, 1.2, 2.35, 23.5},
+        {10000, 20, 10, 0.3, 0, 1.2, 1, 20, PrinterWallFrictionRules, 2.3, 5, 6.15, 61.5},
+        {0, 20, 10, 1, 2, 1.5, 1, 20, ViewerWallFrictionRules, 0, 1.5, 1.5, 0},
+    };
+    for (const auto& c : cases) {
+        WallFrictionInputs in;
+        in.Ab = c.ab, in.Ng = c.ng, in.Nq = c.nq, in.LiveLoadFactor = c.n, in.MaterialClass = c.cls, in.RowTauO = c.row;
+        in.Kappa = c.kappa, in.ClassStrength = c.fem, in.ShearStrengthRatio = 0.25, in.Friction = 0.5;
+        const WallFrictionValues v = WallFrictionShearOf(in, c.rules);
+        EXPECT_NEAR(v.Sigma, c.sigma, 1e-6) << c.cls << " " << c.rules.LastRowClass;
+        EXPECT_NEAR(v.TauO, c.tauO, 1e-9) << c.cls << " " << c.rules.LastRowClass;
+        EXPECT_NEAR(v.TauEm, c.tauEm, 1e-6) << c.cls << " " << c.rules.LastRowClass;
+        EXPECT_NEAR(v.Vr, c.vr, 1e-3) << c.cls << " " << c.rules.LastRowClass;
+    }
+}
+
 }  // namespace
 }  // namespace engineering::masonry

@@ -10,16 +10,22 @@
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
+#include "common/helpers/member_labels.h"
 #include "dralip/chapters/masonry/masonry_report.h"
+#include "dralip/chapters/masonry/masonry_values.h"
 #include "dralip/chapters/masonry/pier_checks.h"
 #include "dralip/chapters/masonry/pier_existing_checks.h"
 #include "dralip/chapters/masonry/pier_table.h"
 #include "dralip/chapters/masonry/wall_assessment.h"
+#include "dralip/chapters/risk/storey_force_sums.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "masonry_fixture.h"
 #include "model/project/project_model.h"
 #include "model/passes/member_preparation.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -57,6 +63,33 @@ TEST_F(PierTablesTest, StoreyForcesShareTheWholeBaseShear) {
                                {forces, " 2. story", "Vx=303.61,   Vy=303.61 (t)"}});
 }
 
+// The walls of the top storey made to stand on no member below (the two
+// head words of their records, bytes 4 and 8, set to 0): their piers' shares
+// of the top storey's shear come off the storey below. Storey 3's piers
+// share its 182.17 t whole in each direction (the torsion terms add up to 0
+// about the rigidity centre), so storey 2 keeps 303.61 - 182.17 = 121.44 t
+// in X and in Y; storey 3 keeps its own 182.17 t and storey 1, below no
+// such wall, its 364.33 t.
+TEST_F(PierTablesTest, TopStoreyWallsOnNoMemberBelowLowerTheStoreyBelow) {
+    using VM = model::VerticalMemberRecord;
+    int walls = 0;
+    for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount; ++p) {
+        VM r;
+        rt::Get(model::PanelFileNo, p, r);
+        const std::int32_t line = r.Get(VM::PanelLink);
+        if (line < 1 || Model.BeamTable[line].Number / Model.BeamDivisor != 3) continue;
+        ASSERT_GT(r.Get(VM::BottomStorey), 0);
+        r.Set(VM::MemberBelow, std::int16_t{0});
+        r.Set(VM::BottomStorey, std::int16_t{0});
+        rt::Put(model::PanelFileNo, p, r);
+        ++walls;
+    }
+    ASSERT_GT(walls, 0);
+    const char* const forces = "SEISMIC FORCES";
+    ExpectRowParts(Report(5), {{forces, " 1. story", "Vx=364.33,   Vy=364.33 (t)"}, {forces, " 2. story", "Vx=121.44,   Vy=121.44 (t)"},
+                               {forces, " 3. story", "Vx=182.17,   Vy=182.17 (t)"}});
+}
+
 // The jacketed pier W108 of wall P104 (25 x 225 cm, Bc = 15 cm; Ng =
 // 18.08 t, Nq = 4.52 t, n = 1 in a new building), of the brick (fem = 12,
 // its cracking stress tau_o = 1.2 of its row, mu = 0.5), fctd = 1.106
@@ -83,6 +116,83 @@ TEST_F(PierTablesTest, PierStressAndCapacityRows) {
                           {stress, w108, "¡ ñ  BcÈ18¡"}, {stress, w101, "¡  1.200¡  2.606¡"},
                           {capacity, w108, "¡   270 ¡"}, {capacity, w108, "¡    57.40  ¡ ñ    BcÈ18 ¡"},
                           {capacity, w101, "¡    32.58  ¡"}});
+}
+
+// The storey sums of the capacity table, with the first storey's only
+// masonry pier the plain W101 of wall P101 along X (every other line made
+// concrete): Vr = 2.60625 x 12500 / 1000 = 32.578125 t (above; with the
+// row value as the single 1.2000000477 it is 32.5781256). With its
+// shares (Vx, Vy) set, storey 1 takes sum 1 = Vr, sum 3 = Vx and sum 4 = Vy
+// whatever the pier's direction, sum 5 = Vx (signed) only when |Vx| is
+// above Vr in single precision, and nothing in sums 2 and 6:
+// - (40, 3): sum 5 = 40;
+// - (-40, 3): |-40| > 32.58, sum 5 = -40, sum 3 = -40;
+// - (20, 50): its X share holds, sum 5 = 0; the large Y share of an X pier
+//   goes to sum 4 only;
+// - (32.5781262, 0): above Vr, "ñ", but the same single value as Vr
+//   (32.578125, whose neighbours lie 3.8e-6 away): sum 5 = 0.
+TEST_F(PierTablesTest, StoreySumsOfThePierCapacityTable) {
+    common::Materials.SeismicCodeIndex = 5;
+    common::Language.EnglishFlag = 1;
+    PrintText([] {
+        mr::PrepareMasonryStoreyWalls();
+        mr::PrintMasonryWallAssessment(2);
+    });
+    std::int32_t w101 = 0;
+    for (std::int32_t j = 1; j <= mr::Masonry.MasonryPierCount; ++j) {
+        const mr::MasonryPierRecord& p = mr::Masonry.MasonryPiers[j];
+        const std::string name = common::ElementName(Model.BeamTable[p.BeamNo].Number, Model.BeamDivisor);
+        if (name == "101") {
+            ASSERT_EQ(w101, 0) << "one pier";
+            w101 = j;
+        } else if (p.PierStorey == 1) {
+            Model.BeamTable[p.BeamNo].MaterialNumber = 0;
+        }
+    }
+    ASSERT_GT(w101, 0);
+    const struct {
+        double vx, vy;
+        double sum3, sum4, sum5;
+        const char* mark;
+    } cases[] = {
+        {40, 3, 40, 3, 40, "ñ"},
+        {-40, 3, -40, 3, -40, "ò"},
+        {20, 50, 20, 50, 0, "ñ"},
+        {32.5781262, 0, 32.5781262, 0, 0, "ñ"},
+    };
+    for (const auto& c : cases) {
+        for (std::int32_t j = 1; j <= mr::Masonry.MasonryPierCount; ++j) mr::Masonry.PierStiffnessTable[j][5] = mr::Masonry.PierStiffnessTable[j][6] = 0;
+        mr::Masonry.PierStiffnessTable[w101][5] = c.vx;
+        mr::Masonry.PierStiffnessTable[w101][6] = c.vy;
+        const std::string text = PrintText([] { mr::PrintPierShearCapacityTable(2); });
+        const auto& sums = mr::Masonry.StoreyShearSums[1];
+        EXPECT_NEAR(sums[1], 32.578125, 1e-6) << c.vx;
+        EXPECT_EQ(sums[2], 0) << c.vx;
+        EXPECT_NEAR(sums[3], c.sum3, 1e-6) << c.vx;
+        EXPECT_NEAR(sums[4], c.sum4, 1e-6) << c.vx;
+        EXPECT_NEAR(sums[5], c.sum5, 1e-6) << c.vx;
+        EXPECT_EQ(sums[6], 0) << c.vx;
+        const std::string row = LineAfter(text, "MASONRY WALLS SHEAR CAPACITY CHECK", "P101");
+        EXPECT_NE(row.find(std::string("    32.58  ¡ ") + c.mark), std::string::npos) << row;
+    }
+    // Excluded, the pier has no capacity: Vr 0 and the mark "-", the status
+    // 0 in the model and in its line's record; its shear (40, 3) still
+    // counts: sum 1 = 0, sum 3 = 40, sum 5 = 40 (|40| > 0).
+    mr::Masonry.MasonryPiers[w101].PierExcluded = 1;
+    mr::Masonry.PierStiffnessTable[w101][5] = 40;
+    mr::Masonry.PierStiffnessTable[w101][6] = 3;
+    const std::string text = PrintText([] { mr::PrintPierShearCapacityTable(2); });
+    const std::string row = LineAfter(text, "MASONRY WALLS SHEAR CAPACITY CHECK", "P101");
+    EXPECT_NE(row.find("     0.00  ¡ -"), std::string::npos) << row;
+    const std::int32_t line = mr::Masonry.MasonryPiers[w101].BeamNo;
+    EXPECT_EQ(Model.BeamTable[line].PerformanceMark, 0);
+    model::BeamRecord bea;
+    rt::Get(model::BeamFileNo, line, bea);
+    EXPECT_EQ(bea.Get(model::BeamRecord::MemberPerformance), 0);
+    const auto& sums = mr::Masonry.StoreyShearSums[1];
+    EXPECT_EQ(sums[1], 0);
+    EXPECT_NEAR(sums[3], 40, 1e-9);
+    EXPECT_NEAR(sums[5], 40, 1e-9);
 }
 
 // The mixed building's split: the analysis's storey shears of row 1 set to
@@ -194,6 +304,65 @@ TEST_F(StoreyRiskTableTest, RatiosVerdictAndCriticalStorey) {
         EXPECT_EQ(office_export::RiskFormFields[24], c.word);
         EXPECT_EQ(office_export::RiskFormFields[30], c.exceeded);
         EXPECT_EQ(office_export::RiskFormFields[55], c.risky);
+    }
+}
+
+
+// The same table in the mixed building (the elastic analysis rules,
+// TBDY2018): failing X shear 20, 50 and 50 t over 100 t of storey shear, so
+// the ratios 0.20, 0.50 and 0.50. A storey that carries masonry shear
+// (StoreyForceSums components 3 + 4 above 0) shows only "  %" and the ratio
+// with one decimal, and still counts as risky from 0.35 (field 55 "2").
+// A storey with no concrete shear (components 1 + 2 exactly 0) takes the
+// risky mark (component 0 = 1) once the largest ratio so far is above 0.35:
+// not storey 1 (0.20), storeys 2 and 3 (0.50). The critical storey is 2
+// (the earlier on equal counts); when it carries concrete shear it takes no
+// mark and the verdict reads "Karma structure result will be determined",
+// the form's word and limit text staying as the ratio gives them.
+class MixedStoreyRiskTableTest : public MasonryFixture {
+protected:
+    std::string Kind() const override { return "mixed,risky"; }
+};
+
+TEST_F(MixedStoreyRiskTableTest, MasonryStoreysOfAMixedBuilding) {
+    common::Materials.SeismicCodeIndex = 6;
+    common::Language.EnglishFlag = 1;
+    mr::PrepareMasonryStoreyWalls();
+    PrintText([] { mr::PrintMasonryOpeningNotes(); });
+    ASSERT_EQ(mr::BuildingKindFlags() & 1, 1);
+    const struct {
+        float concrete2;  // component 1 of storey 2
+        float mark2;
+        const char* verdict;
+    } cases[] = {
+        {0, 1, "(%50.0>%35)  Risky building including.   ñ"},
+        {10, 0, "Karma structure result will be determined"},
+    };
+    for (const auto& c : cases) {
+        risk::StoreyForceSums.Clear();
+        for (int st = 1; st <= 3; ++st) {
+            auto& sums = mr::Masonry.StoreyShearSums[st];
+            sums[1] = 150, sums[2] = 150, sums[3] = 100, sums[4] = 100, sums[5] = st == 1 ? 20 : 50, sums[6] = 0;
+            risk::StoreyForceSums(3, st) = 5;
+        }
+        risk::StoreyForceSums(1, 2) = c.concrete2;
+        auto& form = office_export::FormInputs.MasonryAssessment;
+        for (int st = 1; st <= 3; ++st) form[st][1] = form[st][2] = 0;
+        office_export::RiskFormFields[30] = "";
+        mr::Masonry.SelectedCriticalStorey = 0;
+        const std::string text = PrintText([] { mr::PrintMasonryStoreyRiskTable(2); });
+        const char* const table = "MASONRY WALL STORY SHEAR CAPACITY CHECK";
+        ExpectRowParts(text, {{table, "¡   1 ¡", "¡  %20.0                      ¡"}, {table, "¡   2 ¡", "¡  %50.0                      ¡"},
+                              {table, "¡   3 ¡", "¡  %50.0                      ¡"}});
+        EXPECT_NE(text.find(std::string("Masonry building performance:") + c.verdict), std::string::npos) << text;
+        EXPECT_EQ(office_export::RiskFormFields[55], "2");
+        EXPECT_EQ(office_export::RiskFormFields[24], "Risky building");
+        EXPECT_EQ(office_export::RiskFormFields[30], "(%50>%35)  limit value is exceeded");
+        EXPECT_EQ(mr::Masonry.SelectedCriticalStorey, 2);
+        EXPECT_EQ(risk::StoreyForceSums(0, 1), 0);
+        EXPECT_EQ(risk::StoreyForceSums(0, 2), c.mark2);
+        EXPECT_EQ(risk::StoreyForceSums(0, 3), 1);
+        EXPECT_FLOAT_EQ(risk::StoreyForceSums(7, 2), 0.5f);
     }
 }
 

@@ -309,6 +309,52 @@ TEST_P(ViewerAgreementTest, WallBasedValuesAgree) {
                 << "storey " << s << " component " << c;
 }
 
+// One wall, one routine: the demo's jacketed brick wall P104 of the first
+// storey (Ab = 11750 - 3750 + 5 x 15 x 470 = 43250 cm2, a hair under it
+// with the single-precision column widths; Ng = 28.125 t, Nq = 7.03125 t,
+// n = 1 in a new building; the brick's row value 1.2) gets the same stress,
+// allowable shear stress and capacity in both programs' stress and
+// capacity tables: sigma = 35156.25 / 43250 = 0.813, tau_em = 1.2 + 0.5 x
+// 0.81286 = 1.606, Vr = 1.60643 x 43.25 = 69.48 t.
+class OneWallAgreementTest : public MasonryFixture {
+protected:
+    void SetUp() override {
+        MasonryFixture::SetUp();
+        if (HasFatalFailure()) return;
+        virmon::MasonryPiers = virmon::MasonryPierState{};
+        virmon::MasonryReport = virmon::MasonryReportState{};
+        common::Materials.SeismicCodeIndex = 5;
+        common::Language.EnglishFlag = 1;
+    }
+    void TearDown() override {
+        virmon::MasonryPiers = virmon::MasonryPierState{};
+        virmon::MasonryReport = virmon::MasonryReportState{};
+        MasonryFixture::TearDown();
+    }
+};
+
+TEST_F(OneWallAgreementTest, AWallsStressAndCapacityAreTheSameInBoth) {
+    const std::string printed = PrintText([] {
+        PrintPageHeader(0);
+        mr::ReadRowFloorAreas();
+        mr::PrintMasonryRigidityCentre(2);
+    });
+    std::string viewed;
+    for (const virmon::MasonryReportLine& line : virmon::MasonryRigidityCentreLines(2)) viewed += line.Text + "\n";
+    const char* const stress = "MASONRY WALL SHEAR STRESS CHECK";
+    const char* const capacity = "MASONRY WALLS SHEAR CAPACITY CHECK";
+    for (const std::string* text : std::initializer_list<const std::string*>{&printed, &viewed}) {
+        const std::string program = text == &printed ? "printer" : "viewer";
+        const std::string stressRow = LineAfter(*text, stress, "P104");
+        EXPECT_NE(stressRow.find("  0.813 "), std::string::npos) << program << ": " << stressRow;
+        EXPECT_NE(stressRow.find("  1.200"), std::string::npos) << program << ": " << stressRow;
+        EXPECT_NE(stressRow.find("  1.606"), std::string::npos) << program << ": " << stressRow;
+        const std::string capacityRow = LineAfter(*text, capacity, "P104");
+        EXPECT_NE(capacityRow.find("    4.32"), std::string::npos) << program << ": " << capacityRow;
+        EXPECT_NE(capacityRow.find("    69.48  "), std::string::npos) << program << ": " << capacityRow;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Variants, ViewerAgreementTest,
                          ::testing::Values(AgreementCase{"masonry", 6}, AgreementCase{"masonry", 5}, AgreementCase{"mixed", 6},
                                            AgreementCase{"mixed", 5}, AgreementCase{"masonry,existing", 6},

@@ -341,3 +341,171 @@ TEST_F(WallBasedTest, StoreyWallPicturesOnThePdfPages) {
 
 }  // namespace
 }  // namespace dralip::test
+namespace dralip::test {
+namespace {
+
+// The mixed building's brick walls along X take the analysis shears brought
+// to R = 2: on the first storey every wall's V(9) = V(10) = 10.1133223 t
+// with Rx = 8, so Ve = 10.1133223 x 8 / 2 = 40.4533 t; Ng = 28.125 t and
+// Nq = 7.03125 t (n = 1), the brick's row value 1.2, mu = 0.5, and the
+// project concrete's fctd = 1.106 x sqrt(250) / 1.5 = 11.6583, so that
+// fctd Lw / 1000 = 5.47938 for a wall 470 cm long.
+class WallBasedMixedTest : public WallBasedTest {
+protected:
+    std::string Kind() const override { return "mixed"; }
+};
+
+// The rows of the capacity check, by hand:
+// - P101, no opening, no jacket: Ab = 11750, sigma = 35156.25 / 11750 =
+//   2.99202, tau_em = 1.2 + 1.49601 = 2.69601, Vr = 31.678 t < 40.45:
+//   insufficient, n = 8.7752 / 5.47938 + 0 + 1 = 2.60, rounded 3, at
+//   least 5: "BcÈ5";
+// - P103 (Bc 14, Ab 40150) with its shear raised to V(9) = 20 t, Ve = 80 t:
+//   sigma = 0.875623, tau_em = 1.637812, Vr = 65.758 t; n = 14.242 /
+//   5.47938 + 14 + 1 = 17.60: "BcÈ18";
+// - P104 (Bc 15, Ab 43250) with V(9) = 25 t, Ve = 100 t: Vr = 69.478 t;
+//   n = 30.522 / 5.47938 + 15 + 1 = 21.57, rounded 22, at most 20: "BcÈ20".
+// Each failing wall's line takes the mark 2 in the model and in its record.
+TEST_F(WallBasedMixedTest, InsufficientWallsTakeTheirLeastConcreteLayer) {
+    ASSERT_FLOAT_EQ(Model.BehaviourFactorX, 8.0f);
+    ASSERT_NEAR(mr::ProjectFctd(), 11.6583, 1e-4);
+    const auto raise = [](const char* name, float v9) {
+        const std::int32_t p = PanelOf(name);
+        ASSERT_GT(p, 0);
+        VM r;
+        rt::Get(model::PanelFileNo, p, r);
+        ASSERT_FLOAT_EQ(r.Get(VM::ShearX, 9), 10.1133223f);
+        r.Set(VM::ShearX, 9, v9);
+        rt::Put(model::PanelFileNo, p, r);
+    };
+    raise("103", 20);
+    raise("104", 25);
+    ExpectRowParts(Analysis(5), {{CapacityTitle, "¡P101    X¡", "¡    40.45  ¡    31.68  ¡  ñ   BcÈ5  ¡"},
+                                 {CapacityTitle, "¡P103    X¡", "¡    80.00  ¡    65.76  ¡  ñ   BcÈ18 ¡"},
+                                 {CapacityTitle, "¡P104    X¡", "¡   100.00  ¡    69.48  ¡  ñ   BcÈ20 ¡"},
+                                 {CapacityTitle, "¡P105    X¡", "¡    40.45  ¡    31.68  ¡  ñ   BcÈ5  ¡"},
+                                 {CapacityTitle, "¡P107    X¡", "¡    40.45  ¡    65.76  ¡  ò         ¡"}});
+    for (const char* name : {"101", "103", "104", "107"}) {
+        VM r;
+        rt::Get(model::PanelFileNo, PanelOf(name), r);
+        const std::int32_t line = r.Get(VM::PanelLink);
+        model::BeamRecord bea;
+        rt::Get(model::BeamFileNo, line, bea);
+        const int expected = std::string(name) == "107" ? 1 : 2;
+        EXPECT_EQ(Model.BeamTable[line].PerformanceMark, expected) << name;
+        EXPECT_EQ(bea.Get(model::BeamRecord::MemberPerformance), expected) << name;
+    }
+}
+
+// The first storey's sums of the capacity check (the demo as it is): the
+// nine brick walls along X, Vr = 31.678 (P101, P105, P109; Ab 11750),
+// 25.078 (P102, P106; Ab 6250: sigma 5.625, tau_em 4.0125), 65.758 (P103,
+// P107) and 69.478 (P104, P108): sum Vr = 3 x 31.678 + 2 x 25.078 + 2 x
+// 65.758 + 2 x 69.478 = 415.66 t; sum Ve = 9 x 40.4533 = 364.08 t; the
+// five walls without a jacket fall short: 5 x 40.4533 = 202.27 t. The
+// walls along Y and the columns are concrete: nothing along Y.
+TEST_F(WallBasedMixedTest, TheStoreySumsOfTheWallsAlongX) {
+    Analysis(5);
+    const auto& s = mr::Masonry.StoreyShearSums[1];
+    EXPECT_NEAR(s[1], 415.66, 0.02);
+    EXPECT_NEAR(s[3], 364.08, 0.01);
+    EXPECT_NEAR(s[5], 202.27, 0.01);
+    EXPECT_EQ(s[2], 0);
+    EXPECT_EQ(s[4], 0);
+    EXPECT_EQ(s[6], 0);
+}
+
+// In the brick building every wall is of brick: the wall P110 along Y, 19 x
+// 370 cm with a window of 120 and a door of 100 cm (Ab = 7030 - 4180 =
+// 2850 cm2), H = 2.70 m under its 30 cm beam, Ng = 22.5 t and Nq =
+// 5.625 t: sigma = 28125 / 2850 = 9.868, above Ca fem = (1 - (270 / 19 -
+// 6) x 0.49 / 18) x 12 = 0.77649 x 12 = 9.318. Its shear holds (tau_em =
+// 1.2 + 4.934 = 6.134, Vr = 17.48 t above its share 1.90 t), but it is
+// insufficient all the same: "ñ", no least layer, the mark 2; and as its
+// shear holds it adds nothing to the storey's failing shear along Y.
+class WallBasedBrickTest : public WallBasedTest {
+protected:
+    std::string Kind() const override { return "brick"; }
+};
+
+TEST_F(WallBasedBrickTest, ACompressedWallIsInsufficientWhateverItsShear) {
+    const std::int32_t p = PanelOf("110");
+    ASSERT_GT(p, 0);
+    VM r;
+    rt::Get(model::PanelFileNo, p, r);
+    ASSERT_FLOAT_EQ(r.Get(VM::AxialForce, 1), 22.5f);
+    ASSERT_FLOAT_EQ(r.Get(VM::AxialForce, 2), 5.625f);
+    ExpectRowParts(Analysis(5), {{StressTitle, "¡P110   Y¡", "¡  9.318¡  9.868 ñ¡  1.200¡  6.134¡"},
+                                 {CapacityTitle, "¡P110    Y¡", "¡    0.28¡     1.90  ¡    17.48  ¡  ñ         ¡"}});
+    const std::int32_t line = r.Get(VM::PanelLink);
+    model::BeamRecord bea;
+    rt::Get(model::BeamFileNo, line, bea);
+    EXPECT_EQ(Model.BeamTable[line].PerformanceMark, 2);
+    EXPECT_EQ(bea.Get(model::BeamRecord::MemberPerformance), 2);
+    EXPECT_EQ(mr::Masonry.StoreyShearSums[1][6], 0);
+    EXPECT_GT(mr::Masonry.StoreyShearSums[1][4], 0);
+}
+
+}  // namespace
+}  // namespace dralip::test
+#include <filesystem>
+
+#include "dralip/chapters/masonry/storey_shear_capacity.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/office_export/risk_form_state.h"
+#include "model/project/working_folder.h"
+#include "model/results/result_files.h"
+#include "model/results/tp_period_file.h"
+
+namespace dralip::test {
+namespace {
+
+// The risk form's fields of the storey shear capacity chapter after the
+// wall-based analysis of the existing masonry building (the elastic
+// analysis rules: no jackets), storey 1 chosen, by hand:
+// - floor areas: 120 m2 a storey ([1] "120.0"), 360 m2 in all ([0]);
+// - the brick walls along X of storey 1 (the stone walls along Y take no
+//   part): Ab = 11750 (P101, P105, P109), 6250 (P102, P106), 11750 - 25 x
+//   180 = 7250 (P103, P107), 11750 - 25 x 150 = 8000 cm2 (P104, P108):
+//   sum Atx = (3 x 11750 + 2 x 6250 + 2 x 7250 + 2 x 8000) / 10^4 = 7.825 m2
+//   (a hair under with the single column widths): [7] = 100 x 7.825 / 120 =
+//   6.52, "6.5"; [8] "0.0";
+// - lengths along X, axis to axis less the openings: 3 x 5.00 + 2 x (5 -
+//   2.20) + 2 x (5 - 1.80) + 2 x (5 - 1.50) = 34.0 m: [17] = 34 / 120 =
+//   0.28333, "0.283" (without a period file, whose periods take the field
+//   otherwise); [18] "0.0";
+// - sum Ve in X: the storey shear V = 91.083 t and the torsion terms added
+//   as magnitudes. Kx = Ab / H / 10^4: 0.391667 (plain, H 3.00), 0.231481,
+//   0.268519, 0.296296 (H 2.70); by line 0.891667 (Y = 0), 0.919444 (4),
+//   0.956481 (8): sum Kx = 2.767593, sum Kx Y = 11.329630, Yr = 4.093645;
+//   ey = 4.0 - 4.093645 = -0.093645, Mx = -8.52946; J = 0.891667 x
+//   4.093645^2 + 0.919444 x 0.093645^2 + 0.956481 x 3.906355^2 = 14.94249
+//   + 0.00806 + 14.59553 = 29.54608; sum |T| = 8.52946 / 29.54608 x
+//   (0.891667 x 4.093645 + 0.919444 x 0.093645 + 0.956481 x 3.906355) =
+//   0.288685 x 7.472624 = 2.157: sum Ve = 93.240, [15] "93.2 t"; [16]
+//   "0.0 t";
+// - no wall falls short: [13] and [14] "0.0".
+class WallBasedRiskFormTest : public WallBasedTest {
+protected:
+    std::string Kind() const override { return "masonry,risky"; }
+};
+
+TEST_F(WallBasedRiskFormTest, TheFormsFieldsOfTheChosenStorey) {
+    const std::string periods = model::PeriodFilePath(model::Paths.ProjectBasePath, model::ResultFiles.FeaResultsFlag == 1.0f);
+    if (!periods.empty()) std::filesystem::remove(periods);
+    Analysis(5);
+    ASSERT_NEAR(mr::Masonry.StoreyShearSums[1][3], 93.240, 0.002);
+    for (auto& f : office_export::RiskFormFields) f.clear();
+    mr::Masonry.SelectedCriticalStorey = 1;
+    Choices.Check4[8] = 1;
+    PrintText([] { mr::PrintMasonryStoreyShearCapacity(2); });
+    Choices.Check4[8] = 0;
+    const struct {
+        int field;
+        const char* text;
+    } cases[] = {{0, "360.0"}, {1, "120.0"}, {7, "6.5"}, {8, "0.0"}, {13, "0.0"}, {14, "0.0"}, {15, "93.2 t"}, {16, "0.0 t"}, {17, "0.283"}, {18, "0.0"}};
+    for (const auto& c : cases) EXPECT_EQ(office_export::RiskFormFields[c.field], c.text) << c.field;
+}
+
+}  // namespace
+}  // namespace dralip::test

@@ -24,6 +24,9 @@
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/settings.h"
+#include "platform/rt/filetable.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 
 namespace dralip::test {
 namespace {
@@ -317,6 +320,60 @@ TEST(OutsidePerformanceCodes, ResultZoneBytes) {
     EXPECT_EQ(ResultZoneCode(3), "CC");
     EXPECT_EQ(ResultZoneCode(9), "CC");
     common::Language = common::LanguageState{};
+}
+
+}  // namespace
+}  // namespace dralip::test
+namespace dralip::test {
+namespace {
+
+// The beam table on the demo with the three-span beam of the top storey
+// (BuildingSpec::beamChain, lines 52 to 54, all of member 318): a member is
+// printed once, whatever the number of its lines, and a line that carries a
+// wall panel (a panel record: the shear walls 101, 102, 103, 107, 108, 109,
+// 110, 111, 116 and 117 of the first storey, 201, 210, 301 and 310 above)
+// gets no row: of the 51 lines of the building 37 print, and the run of
+// three one row more, 38 in all. With the
+// chain's lines made wall panels too, the table ends with panel lines: it
+// closes with its bottom rule right under the last printed member, B317.
+class OutsidePerformanceBeamChain : public OutsidePerformanceOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = OutsidePerformanceOnDemo::Spec();
+        s.beamChain = true;
+        return s;
+    }
+};
+
+TEST_F(OutsidePerformanceBeamChain, AMemberOnceAndNoWallPanelLine) {
+    common::Language.EnglishFlag = 1;
+    const model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.BeamCount, 54);
+    for (std::int32_t b = 52; b <= 54; ++b) ASSERT_EQ(m.BeamTable[b].Number, 318);
+    common::PerformResults r;
+    const std::string text = PrintText([&] { PrintPerformMemberTables(1, r); });
+    const struct {
+        const char* member;
+        std::size_t rows;
+    } cases[] = {{"B101", 0}, {"B103", 0}, {"B104", 1}, {"B110", 0}, {"B115", 1}, {"B117", 0},
+                   {"B201", 0}, {"B202", 1}, {"B310", 0}, {"B317", 1}, {"B318", 1}};
+    for (const auto& c : cases) EXPECT_EQ(Occurrences(text, std::string("\xA1") + c.member + " "), c.rows) << c.member;
+    EXPECT_EQ(Occurrences(text, " Lft\xA1"), 38u);
+
+    for (std::int32_t b = 52; b <= 54; ++b) {
+        model::BeamRecord rec;
+        rt::Get(model::BeamFileNo, b, rec);
+        rec.Set(model::BeamRecord::PanelRecord, static_cast<std::int16_t>(10 + b));
+        rt::Put(model::BeamFileNo, b, rec);
+    }
+    const std::string closed = PrintText([&] { PrintPerformMemberTables(1, r); });
+    EXPECT_EQ(Occurrences(closed, "\xA1" "B318 "), 0u);
+    const std::size_t last = closed.find("\xA1" "B317 ");
+    ASSERT_NE(last, std::string::npos);
+    // Its two rows, then the bottom rule.
+    std::size_t at = closed.find('\n', last);
+    at = closed.find('\n', at + 1);
+    EXPECT_EQ(closed.compare(at + 1, 1, "\xC0"), 0) << closed.substr(last, 400);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
@@ -132,6 +133,94 @@ TEST_F(ConcreteDamageLimitOnDemo, PrintedToPdf) {
     EXPECT_NE(text.find("CONCRETE DAMAGE UPPER LIMIT REDUCTION CONTROL ACCORDING TO THE SHEAR STRESS OF THE BEAMS"), std::string::npos);
     EXPECT_NE(text.find("1.0207"), std::string::npos);
     EXPECT_NE(text.find("0.715"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dralip::test
+#include "dralip/performance/nonlinear/hinge_forces.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+namespace dralip::test {
+namespace {
+
+// A row's shear V = |n V(Q) + V(G) + R V(E)| and its ratio r = 1000 V /
+// (Ac sqrt(fck)), by hand on the demo (C16: fck = 160 kg/cm2, sqrt = 12.64911;
+// n = 0.3, R = 8), with the records' forces set:
+// - beam B104, 30 x 50 (Ac = 1500, Ac sqrt(fck) = 18973.67), its left end
+//   V(G) = 3, V(Q) = 2 and the earthquake entries 0.5, -1, 2, 4: V = |0.6 +
+//   3 + 4| = 7.6, r = 0.4006 (Cb 1); |3.6 - 8| = 4.4, r = 0.2319; 19.6, r =
+//   1.0330, Cb = 1 - (1.0330 - 0.65) x 0.5 / 0.65 = 0.705; 35.6, r = 1.8763
+//   (Cb 0.5); its right end V(G) = -3, V(Q) = -2, no earthquake: 3.6, r =
+//   0.1897;
+// - column C101, 30 x 30 (Ac = 900), V(G) = 1, V(Q) = 1, its first X entry
+//   0.5: V = 0.3 + 1 + 4 = 5.3, r = 5300 / 11384.20 = 0.4656;
+// - the first panel with V(G) = 1 and nothing else (V = 1), its line 20 cm
+//   wide with set-backs of 10 m at both ends (a clear length below 0 taken
+//   as 10 cm): Ac = 200, r = 1000 / 2529.82 = 0.3953; 0 cm wide (Ac = 0
+//   taken as 100): r = 0.7906, Cb = 1 - 0.1406 x 0.5 / 0.65 = 0.892.
+TEST_F(ConcreteDamageLimitOnDemo, RowShearsAndRatiosByHand) {
+    using B = model::BeamRecord;
+    using V = model::VerticalMemberRecord;
+    model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.BeamTable[4].Number, 104);
+    ASSERT_EQ(m.BeamTable[4].Width, 30);
+    ASSERT_EQ(m.BeamTable[4].Depth, 50);
+    ASSERT_FLOAT_EQ(m.BehaviourFactorX, 8.0f);
+    ASSERT_DOUBLE_EQ(static_cast<float>(nonlinear::HingeLiveLoadFactor()), 0.3f);
+    common::SetElementMaterial(m.BeamTable[4].MaterialNumber);
+    ASSERT_FLOAT_EQ(common::Materials.ConcreteClassStrength[common::Materials.CurrentConcreteClass], 160.0f);
+    B beam;
+    rt::Get(model::BeamFileNo, 4, beam);
+    const float earthquake[] = {0.5f, -1.0f, 2.0f, 4.0f};
+    for (int c = 1; c <= 22; ++c) beam.Set(B::LeftShear, c, 0.0f), beam.Set(B::RightShear, c, 0.0f);
+    beam.Set(B::LeftShear, 1, 3.0f), beam.Set(B::LeftShear, 2, 2.0f);
+    beam.Set(B::RightShear, 1, -3.0f), beam.Set(B::RightShear, 2, -2.0f);
+    for (int j = 1; j <= 4; ++j) beam.Set(B::LeftShear, 8 + j, earthquake[j - 1]);
+    rt::Put(model::BeamFileNo, 4, beam);
+    V column;
+    rt::Get(model::ColumnFileNo, 1, column);
+    for (int c = 1; c <= 22; ++c) column.Set(V::ShearX, c, 0.0f);
+    column.Set(V::ShearX, 1, 1.0f), column.Set(V::ShearX, 2, 1.0f), column.Set(V::ShearX, 9, 0.5f);
+    rt::Put(model::ColumnFileNo, 1, column);
+    V panel;
+    rt::Get(model::PanelFileNo, 1, panel);
+    for (int c = 1; c <= 22; ++c) panel.Set(V::ShearX, c, 0.0f), panel.Set(V::ShearY, c, 0.0f);
+    panel.Set(V::ShearX, 1, 1.0f);
+    rt::Put(model::PanelFileNo, 1, panel);
+    const std::int32_t line = panel.Get(V::PanelLink);
+    B wall;
+    rt::Get(model::BeamFileNo, line, wall);
+    wall.Set(B::StartSupportInner, 10.0f), wall.Set(B::EndSupportInner, 10.0f);
+    rt::Put(model::BeamFileNo, line, wall);
+    const std::string panelLabel = "\xA1" "P" + seismic::MemberLabel(m.BeamTable[line].Number, m.BeamDivisor);
+    common::Language.EnglishFlag = 1;
+    PerformanceOptions.DamageLimitOptions = 7;
+    const std::string rowsFrom = "\xA1" "B104";
+    struct Part {
+        std::string label;
+        int row;  // the label's row 0, the rows after it 1, 2, ...
+        const char* cells;
+    };
+    const auto expect = [](const std::string& text, const std::vector<Part>& parts) {
+        for (const Part& p : parts) {
+            std::size_t at = text.find(p.label);
+            ASSERT_NE(at, std::string::npos) << p.label;
+            for (int k = 0; k < p.row; ++k) at = text.find('\n', at) + 1;
+            const std::string row = text.substr(at, text.find('\r', at) - at);
+            EXPECT_NE(row.find(p.cells), std::string::npos) << p.label << " " << p.row << ": " << row;
+        }
+    };
+    m.BeamTable[line].Width = 20;
+    expect(PrintText([] { PrintConcreteDamageLimitReduction(0); }),
+           {{rowsFrom, 0, "     7.600  \xA1   0.4006"}, {rowsFrom, 0, "     3.600  \xA1   0.1897"}, {rowsFrom, 1, "     4.400  \xA1   0.2319"},
+            {rowsFrom, 2, "    19.600  \xA1   1.0330"}, {rowsFrom, 2, "\xA1 0.705 \xA1"}, {rowsFrom, 3, "    35.600  \xA1   1.8763"},
+            {rowsFrom, 3, "\xA1 0.500 \xA1"}, {"\xA1" "C101", 0, "     5.300 \xA1   0.4656"}, {panelLabel, 0, "     1.000 \xA1   0.3953"}});
+    m.BeamTable[line].Width = 0;
+    expect(PrintText([] { PrintConcreteDamageLimitReduction(0); }), {{panelLabel, 0, "     1.000 \xA1   0.7906"}, {panelLabel, 0, "\xA1 0.892 \xA1"}});
 }
 
 }  // namespace

@@ -138,3 +138,144 @@ TEST_F(PlasticRotationOnDemo, NothingWithoutTheOptionBit) {
 
 }  // namespace
 }  // namespace dralip::test
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "common/helpers/axis_geometry.h"
+
+#include "dralip/chapters/shear_punching/beam_span.h"
+#include "model/results/second_result_set.h"
+
+namespace dralip::test {
+namespace {
+
+// The cells of a printed row between the bars.
+std::vector<std::string> Cells(const std::string& row) {
+    std::vector<std::string> cells;
+    std::size_t at = 0;
+    for (std::size_t bar = row.find('\xA1'); bar != std::string::npos; bar = row.find('\xA1', at)) {
+        cells.push_back(row.substr(at, bar - at));
+        at = bar + 1;
+    }
+    cells.push_back(row.substr(at));
+    return cells;
+}
+
+// The beam rows of B104 (30 x 50, along X between two columns 5.00 m
+// apart, 12 mm bars top and bottom at both ends), its support values set
+// to 0.10 and 0.20 m at the start (outer, inner) and 0.15 and 0.05 m at the
+// end (inner, outer), by hand:
+// - Ls = (clear + start term + end term) / 2 = ((5.00 - 0.20 - 0.15) +
+//   (0.10 + 0.20) / 2 + (0.15 + 0.05) / 2) / 2 = (4.65 + 0.15 + 0.10) / 2 =
+//   2.45 m; Lp = 50 / 200 = 0.25 m; db = 0.012 m; so each end's capacity
+//   is 2/3 ((phi_u - phi_y) 0.25 (1 - 0.125 / 2.45) + 4.5 phi_u 0.012) of
+//   its printed curvatures;
+// - the demands are entry 11 + j of the second result set's end moments
+//   (load case 12 + j), set to 0.001 j at the left end and 0.001 (4 + j) at
+//   the right: 1 to 4 and 5 to 8 (x 10^3);
+// - the negative directions (-X, -Y) take at the left end the rectangle
+//   with its top bars in tension and at the right end the T section with
+//   its bottom bars in tension, the positive ones the other way round: -X
+//   and -Y print the same curvatures, +X and +Y the same, and the two pairs
+//   differ.
+TEST_F(PlasticRotationOnDemo, BeamRowsByDirectionAndEnd) {
+    using B = model::BeamRecord;
+    const model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.BeamTable[4].Number, 104);
+    B rec;
+    rt::Get(model::BeamFileNo, 4, rec);
+    ASSERT_GT(rec.Get(B::StartColumn), 0);
+    ASSERT_GT(rec.Get(B::EndColumn), 0);
+    const double dx = common::AxisCrossX(m.BeamTable[4].LineAxis, m.BeamTable[4].EndAxis) - common::AxisCrossX(m.BeamTable[4].LineAxis, m.BeamTable[4].StartAxis);
+    const double dy = common::AxisCrossY(m.BeamTable[4].LineAxis, m.BeamTable[4].EndAxis) - common::AxisCrossY(m.BeamTable[4].LineAxis, m.BeamTable[4].StartAxis);
+    ASSERT_NEAR(std::sqrt(dx * dx + dy * dy), 5.0, 1e-6);
+    rec.Set(B::StartSupportOuter, 0.10f), rec.Set(B::StartSupportInner, 0.20f);
+    rec.Set(B::EndSupportInner, 0.15f), rec.Set(B::EndSupportOuter, 0.05f);
+    rt::Put(model::BeamFileNo, 4, rec);
+    B second;
+    const std::int32_t at = model::SecondSetBeamRecord(model::Model, 4);
+    rt::Get(model::BeamFileNo, at, second);
+    for (int j = 1; j <= 4; ++j) second.Set(B::LeftMoment, 12 + j, 0.001f * j), second.Set(B::RightMoment, 12 + j, 0.001f * (4 + j));
+    rt::Put(model::BeamFileNo, at, second);
+    double a1, a2, a3, a4, span, bw, h1, h2;
+    std::int32_t s1, s2;
+    shear_punching::BeamSpanRebarAreas(4, 1, a1, a2, a3, a4, span, bw, h1, h2, s1, s2);
+    for (int k = 1; k <= 4; ++k) ASSERT_FLOAT_EQ(shear_punching::BeamSpan.SpanMaxBarDia[k], 12.0f) << k;
+    common::Language.EnglishFlag = 1;
+    PerformanceOptions.DamageLimitOptions = 8;
+    const std::string text = PrintText([] { RunChapter("PrintPlasticRotationLimitCheck"); });
+    std::size_t row = text.find("\xA1" "B104");
+    ASSERT_NE(row, std::string::npos);
+    // Cells of an end: phi_u, phi_y, the demand, "<" or ">" and the capacity.
+    struct End {
+        double u, y, demand, capacity;
+    };
+    std::vector<std::array<End, 2>> ends;
+    const char* const directions[] = {"-X", "+X", "-Y", "+Y"};
+    for (int j = 0; j < 4; ++j) {
+        const std::string line = text.substr(row, text.find('\r', row) - row);
+        const std::vector<std::string> c = Cells(line);
+        ASSERT_GE(c.size(), 14u) << line;
+        ASSERT_EQ(c[2], directions[j]) << line;
+        ASSERT_EQ(c[8], directions[j]) << line;
+        std::array<End, 2> e;
+        for (int side = 0; side < 2; ++side) {
+            const int k = 4 + 6 * side;
+            e[side] = {std::atof(c[k].c_str()), std::atof(c[k + 1].c_str()), std::atof(c[k + 2].c_str()), std::atof(c[k + 3].c_str() + 2)};
+            const double lsTerm = 0.25 * (1 - 0.125 / 2.45);
+            const double expected = 2.0 / 3 * ((e[side].u - e[side].y) * lsTerm + 4.5 * e[side].u * 0.012);
+            EXPECT_NEAR(e[side].capacity, expected, 0.002) << directions[j] << " side " << side << ": " << line;
+            EXPECT_NEAR(e[side].demand, side == 0 ? j + 1 : j + 5, 1e-9) << line;
+        }
+        ends.push_back(e);
+        row = text.find('\n', row) + 1;
+    }
+    // Both negative directions take one pair of sections, both positive the
+    // other pair.
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_EQ(ends[0][side].u, ends[2][side].u) << side;
+        EXPECT_EQ(ends[0][side].y, ends[2][side].y) << side;
+        EXPECT_EQ(ends[1][side].u, ends[3][side].u) << side;
+        EXPECT_EQ(ends[1][side].y, ends[3][side].y) << side;
+        EXPECT_NE(ends[0][side].u, ends[1][side].u) << side;
+    }
+}
+
+// The beam table closes after its last printed beam: with the last two
+// lines of the demo (B316 and B317) made wall panels, the bottom rule
+// follows B315's four rows at once, and no head is printed after it.
+TEST_F(PlasticRotationOnDemo, BeamTableClosesAfterItsLastPrintedBeam) {
+    using B = model::BeamRecord;
+    const model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.BeamCount, 51);
+    ASSERT_EQ(m.BeamTable[51].Number, 317);
+    ASSERT_EQ(m.BeamTable[50].Number, 316);
+    ASSERT_EQ(m.BeamTable[49].Number, 315);
+    for (const std::int32_t b : {50, 51}) {
+        B rec;
+        rt::Get(model::BeamFileNo, b, rec);
+        rec.Set(B::PanelRecord, static_cast<std::int16_t>(20 + b));
+        rt::Put(model::BeamFileNo, b, rec);
+    }
+    common::Language.EnglishFlag = 1;
+    PerformanceOptions.DamageLimitOptions = 8;
+    const std::string text = PrintText([] { RunChapter("PrintPlasticRotationLimitCheck"); });
+    const std::size_t beams = text.find("PLASTIC ROTATE UPPER LIMIT CONTROL OF BEAMS");
+    const std::size_t columns = text.find("PLASTIC ROTATE UPPER LIMIT CONTROL OF COLUMNS");
+    ASSERT_NE(beams, std::string::npos);
+    ASSERT_NE(columns, std::string::npos);
+    const std::string table = text.substr(beams, columns - beams);
+    EXPECT_EQ(table.find("\xA1" "B316"), std::string::npos);
+    EXPECT_EQ(table.find("\xA1" "B317"), std::string::npos);
+    std::size_t at = table.find("\xA1" "B315");
+    ASSERT_NE(at, std::string::npos);
+    for (int k = 0; k < 4; ++k) at = table.find('\n', at) + 1;
+    EXPECT_EQ(table.compare(at, 1, "\xC0"), 0) << table.substr(at, 200);
+    EXPECT_EQ(table.find("\xDA", at), std::string::npos) << "no head after the bottom rule";
+}
+
+}  // namespace
+}  // namespace dralip::test

@@ -31,6 +31,10 @@
 #include "model/settings/options_file.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "common/helpers/number_text.h"
+#include "platform/rt/settings.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 
 namespace dralip::test {
 namespace {
@@ -300,6 +304,79 @@ TEST_F(ShearDuctilityFiveStoreys, SlenderPanelsTakeTheirMomentRatioAndAmplificat
     EXPECT_GT(slender, 0);
     EXPECT_GT(squat, 0);
     EXPECT_GT(raised, 0);
+}
+
+
+// The demo's beam of three spans on the top storey (BuildingSpec::beamChain,
+// along Y, three rows of one member number from one column to the next) is
+// one beam run: one member row block under the first span's label, its
+// left-end values from the first span's record and its right-end values
+// from the last span's; the loop goes on after the last span, so the second
+// and third rows print nothing of their own. With the face terms off
+// (CapacityRigidZoneBeams 0) and the records' forces set (the first span's
+// left end: M(11) = 1.0, M(12) = -1.5, V(G) = 6, no gravity moment; the
+// last span's right end: M(11) = 2.0, M(12) = -3.0, V(G) = 4; the other
+// ends 50 tm and 40 t, which must not show), both directions of Y with
+// R = 8: Mdl = 8 x max(1.0, 1.5) = 12.00, Mdr = 8 x max(2.0, 3.0) = 24.00,
+// and with no earthquake shear Vdl = min(Veq + 6, |6 +- 0|) = 6.00, Vdr =
+// 4.00.
+class ShearDuctilityBeamChain : public ShearDuctilityOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = ShearDuctilityOnDemo::Spec();
+        s.beamChain = true;
+        return s;
+    }
+    void TearDown() override {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        model::LoadNamedSettingsFromStore();
+        ShearDuctilityOnDemo::TearDown();
+    }
+};
+
+TEST_F(ShearDuctilityBeamChain, ARunOfThreeSpansPrintsOnceWithItsLastSpansRightEnd) {
+    using B = model::BeamRecord;
+    const model::ProjectModel& m = model::Model;
+    std::int32_t first = 0;
+    for (std::int32_t i = 1; i + 2 <= m.BeamCount && first == 0; ++i)
+        if (m.BeamTable[i].Number == m.BeamTable[i + 1].Number && m.BeamTable[i].Number == m.BeamTable[i + 2].Number) first = i;
+    ASSERT_GT(first, 0);
+    for (std::int32_t i = first; i <= first + 2; ++i) {
+        B r;
+        rt::Get(model::BeamFileNo, i, r);
+        for (int c = 1; c <= 22; ++c) {
+            r.Set(B::LeftMoment, c, i == first ? 0.0f : 50.0f);
+            r.Set(B::RightMoment, c, i == first + 2 ? 0.0f : 50.0f);
+            r.Set(B::LeftShear, c, i == first ? 0.0f : 40.0f);
+            r.Set(B::RightShear, c, i == first + 2 ? 0.0f : 40.0f);
+        }
+        if (i == first) r.Set(B::LeftMoment, 11, 1.0f), r.Set(B::LeftMoment, 12, -1.5f), r.Set(B::LeftShear, 1, 6.0f);
+        if (i == first + 2) r.Set(B::RightMoment, 11, 2.0f), r.Set(B::RightMoment, 12, -3.0f), r.Set(B::RightShear, 1, 4.0f);
+        rt::Put(model::BeamFileNo, i, r);
+    }
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "CapacityRigidZoneBeams", "0");
+    model::LoadNamedSettingsFromStore();
+    linear::ComputeMemberCapacities(2);
+    ASSERT_EQ(linear::LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(first)].ChainEnd, first + 2);
+    ASSERT_FLOAT_EQ(m.BehaviourFactorY, 8.0f);
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { PrintShearDuctilityCheck(2); });
+    const std::string label = "\xA1" "B" + seismic::MemberLabel(m.BeamTable[first].Number, m.BeamDivisor);
+    EXPECT_EQ(Count(text, label), 1) << label;
+    const std::size_t at = text.find(label);
+    ASSERT_NE(at, std::string::npos);
+    // Both rows of the run, the second with the run's clear span: the 4.00 m
+    // bay less the two column halves of 0.15 m.
+    const char* const rows[] = {"+Y\xA1  12.00 \xA1  24.00 \xA1  6.00 < ", "\xA1L= 3.70\xA1-Y\xA1  12.00 \xA1  24.00 \xA1  6.00 < "};
+    std::size_t line = at;
+    for (const char* cells : rows) {
+        const std::size_t d = text.find(cells, line);
+        ASSERT_NE(d, std::string::npos) << cells << "\n" << text.substr(at, 400);
+        const std::string row = text.substr(d, text.find('\r', d) - d);
+        EXPECT_NE(row.find("\xA1  4.00 < "), std::string::npos) << row;
+        line = d + 1;
+    }
+    EXPECT_EQ(Count(text, "50.00"), 0) << "no other end's moment";
 }
 
 }  // namespace
