@@ -160,5 +160,60 @@ TEST_F(InfillBeamLoadPictureTest, WindowOfTheInfillWallLowersTheDeadLoad) {
     EXPECT_EQ(found, 1);
 }
 
+// The beam load picture branches demo: member 104 as above, with the
+// 2.50 t/m line load, the 3.00 m wall and its five openings written by the
+// generator into the project, so the picture shows the same three dips and
+// skips the same two openings. Its ".BEA" record holds the cantilever rib
+// share 0.125: 12.5 rounds to the even 12, and the sentence names the first
+// side slab of the record (slab 1, "S101").
+class BeamLoadPictureBranchesTest : public BeamLoadPictureDemoTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.beamLoadPictureBranches = true;
+        return spec;
+    }
+};
+
+TEST_F(BeamLoadPictureBranchesTest, GeneratedOpeningsAndRibShare) {
+    const model::BeamEntry& e = model::Model.BeamTable[4];
+    ASSERT_EQ(e.Number, 104);
+    ASSERT_EQ(e.V4, 250);
+    ASSERT_EQ(e.V9, 0);
+    ASSERT_EQ(e.V18, 300);
+    int openings = 0;
+    for (long i = 1; i <= decltype(model::Model.OpeningTable)::Upper && model::Model.OpeningTable[i].V1 != 0; ++i)
+        if (model::Model.OpeningTable[i].V1 == 4) ++openings;
+    EXPECT_EQ(openings, 5);
+    B r;
+    rt::Get(model::BeamFileNo, 4, r);
+    EXPECT_FLOAT_EQ(r.Get(B::BracketRibShare), 0.125f);
+    ASSERT_EQ(r.Get(B::LeftSlab), 1);
+    const auto texts = Texts(4);
+    struct Value {
+        const char* text;
+        const char* x;
+    } expected[] = {{"1.25", "1450"}, {"1.667", "1630"}, {"2.25", "1810"}};
+    for (const Value& v : expected) {
+        SCOPED_TRACE(v.text);
+        int found = 0;
+        for (const auto& [pos, text] : texts)
+            if (text == v.text) {
+                ++found;
+                EXPECT_EQ(pos.substr(0, pos.find(',')), v.x);
+            }
+        EXPECT_EQ(found, 1);
+    }
+    int sentences = 0;
+    for (const auto& [pos, text] : texts) {
+        EXPECT_NE(text, "1.75");
+        EXPECT_NE(text, "2.667");
+        if (text.rfind("Bu y", 0) != 0) continue;
+        ++sentences;
+        EXPECT_EQ(text, "Bu yükün %12 konsol nervür tarafından taşınmaktadır  S101");
+    }
+    EXPECT_EQ(sentences, 1);
+}
+
 }  // namespace
 }  // namespace dralip::test
