@@ -624,6 +624,10 @@ struct BuildingSpec {
     // Member 104 under a wall with five openings and with a cantilever rib
     // share (tools/demo/demo_beam_load_picture_branches.cpp).
     bool beamLoadPictureBranches = false;
+    // The first wall panel's start column a rectangle turned by 36.87
+    // degrees, the panel's dead-load case written to show its share alone
+    // (tools/demo/demo_turned_panel_column.cpp).
+    bool turnedPanelColumn = false;
     bool retrofitColumns = false;  // with existing: the retrofit capacity tables' columns
     bool memberPerformance = false;  // with the retrofit building: the member performance tables' results
     // With the existing building: a beam line, two columns and a wall panel

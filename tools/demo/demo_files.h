@@ -269,6 +269,9 @@ void AddUnreinforcedBeams(const DemoBuilding& b);
 // A wall with openings and a cantilever rib share on a first-storey beam
 // (tools/demo/demo_beam_load_picture_branches.cpp).
 void AddBeamLoadPictureBranches(const DemoBuilding& b);
+// The first panel's start column turned in plan (tools/demo/demo_turned_panel_column.cpp).
+void AddTurnedPanelColumn(const DemoBuilding& b);
+void WriteTurnedPanelColumn(const DemoBuilding& b, const std::string& basePath);
 void WriteBeamLoadPictureBranches(const DemoBuilding& b, const std::string& basePath);
 void WritePanelDesignBranches(const DemoBuilding& b, const std::string& basePath);
 void AddRetrofitColumns(const DemoBuilding& b);

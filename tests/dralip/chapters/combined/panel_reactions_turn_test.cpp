@@ -158,5 +158,40 @@ TEST_F(TurnedWallReactionsTest, TheTurnedWallTurnsItsOwnMoments) {
     EXPECT_EQ(field(7, 2), "     -7.07");
 }
 
+// The turned panel column of the generator: the first panel's start column
+// 101 stands on a rectangle turned by 36.87 degrees (/57.295 = 0.64351 rad,
+// c' = 0.8, s' = 0.6) and is shared by the counted panels 1 and 7 (w = 2).
+// The panel's G case holds only that column's moments, Mx = 10 and My = 5
+// (the panel's own moments and both end columns' axial forces 0, the end
+// column's moments 0), so its G totals are the turned share alone:
+// Mx = (0.8 x 10 - 0.6 x 5) / 2 = 2.50, My = (0.6 x 10 + 0.8 x 5) / 2 = 5.00.
+// Unturned they would be 5.00 and 2.50.
+class TurnedPanelColumnTest : public PanelReactionsTurnTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.turnedPanelColumn = true;
+        return spec;
+    }
+};
+
+TEST_F(TurnedPanelColumnTest, TheTurnedColumnTurnsItsShare) {
+    const std::int32_t column = beam.Get(model::BeamRecord::StartColumn);
+    ASSERT_EQ(first, 1);
+    ASSERT_EQ(model::Model.ColumnTable[column].Number, 101);
+    const model::NodeEntry& node = model::Model.NodeTable[1];
+    ASSERT_EQ(node.Kind, 1);
+    ASSERT_FLOAT_EQ(node.Angle, 36.87f);
+    VM col;
+    rt::Get(model::ColumnFileNo, column, col);
+    ASSERT_FLOAT_EQ(col.Get(VM::BottomMomentX, 1), 10.0f);
+    ASSERT_FLOAT_EQ(col.Get(VM::BottomMomentY, 1), 5.0f);
+    ASSERT_FLOAT_EQ(col.Get(VM::AxialForce, 1), 0.0f);
+    ASSERT_FLOAT_EQ(panel.Get(VM::BottomMomentX, 1), 0.0f);
+    const auto [mx, my] = Moments();
+    EXPECT_NEAR(mx, 2.5, 0.006);
+    EXPECT_NEAR(my, 5.0, 0.006);
+}
+
 }  // namespace
 }  // namespace dralip::test
