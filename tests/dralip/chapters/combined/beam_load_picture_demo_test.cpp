@@ -3,6 +3,9 @@
 // openings of the wall on the beam, and the cantilever rib sentence.
 
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
@@ -29,6 +32,30 @@ protected:
     }
     // The page file's text records of the beam's picture, each with its
     // position line before it.
+    // The dips of member 104's wall openings below: the values 1.25, 1.667
+    // and 2.25 once each at their x, the skipped 1.75 and 2.667 not at all;
+    // the y of each value in that order.
+    static std::vector<int> OpeningDips(const std::vector<std::pair<std::string, std::string>>& texts) {
+        struct Value {
+            const char* text;
+            const char* x;
+        } expected[] = {{"1.25", "1450"}, {"1.667", "1630"}, {"2.25", "1810"}};
+        std::vector<int> ys;
+        for (const Value& v : expected) {
+            SCOPED_TRACE(v.text);
+            int found = 0;
+            for (const auto& [pos, text] : texts)
+                if (text == v.text) {
+                    ++found;
+                    EXPECT_EQ(pos.substr(0, pos.find(',')), v.x);
+                    ys.push_back(std::stoi(pos.substr(pos.find(',') + 1)));
+                }
+            EXPECT_EQ(found, 1);
+        }
+        for (const char* skipped : {"1.75", "2.667"})
+            for (const auto& [pos, text] : texts) EXPECT_NE(text, skipped);
+        return ys;
+    }
     std::vector<std::pair<std::string, std::string>> Texts(std::int32_t g) {
         B r;
         rt::Get(model::BeamFileNo, g, r);
@@ -66,25 +93,7 @@ TEST_F(BeamLoadPictureDemoTest, WallOpeningsLowerTheDeadLoad) {
         {4, 1, 150, 100, 50, 150, 0}, {4, 1, 300, 50, 200, 150, 0}, {4, 1, 600, 50, 0, 90, 0}, {4, 1, 450, 100, 0, 30, 0}, {4, 1, 100, 50, 320, 50, 0},
         {0, 0, 0, 0, 0, 0, 0}};
     for (std::size_t i = 0; i < std::size(openings); ++i) model::Model.OpeningTable[static_cast<long>(i) + 1] = openings[i];
-    struct Value {
-        const char* text;
-        const char* x;
-    } expected[] = {{"1.25", "1450"}, {"1.667", "1630"}, {"2.25", "1810"}};
-    const auto texts = Texts(4);
-    std::vector<int> ys;
-    for (const Value& v : expected) {
-        SCOPED_TRACE(v.text);
-        int found = 0;
-        for (const auto& [pos, text] : texts)
-            if (text == v.text) {
-                ++found;
-                EXPECT_EQ(pos.substr(0, pos.find(',')), v.x);
-                ys.push_back(std::stoi(pos.substr(pos.find(',') + 1)));
-            }
-        EXPECT_EQ(found, 1);
-    }
-    for (const char* skipped : {"1.75", "2.667"})
-        for (const auto& [pos, text] : texts) EXPECT_NE(text, skipped);
+    const std::vector<int> ys = OpeningDips(Texts(4));
     ASSERT_EQ(ys.size(), 3u);
     EXPECT_GT(ys[0], ys[1]);  // ro 1.25 dips deeper than 0.833
     EXPECT_GT(ys[1], ys[2]);  // and 0.833 deeper than 0.25
@@ -190,24 +199,9 @@ TEST_F(BeamLoadPictureBranchesTest, GeneratedOpeningsAndRibShare) {
     EXPECT_FLOAT_EQ(r.Get(B::BracketRibShare), 0.125f);
     ASSERT_EQ(r.Get(B::LeftSlab), 1);
     const auto texts = Texts(4);
-    struct Value {
-        const char* text;
-        const char* x;
-    } expected[] = {{"1.25", "1450"}, {"1.667", "1630"}, {"2.25", "1810"}};
-    for (const Value& v : expected) {
-        SCOPED_TRACE(v.text);
-        int found = 0;
-        for (const auto& [pos, text] : texts)
-            if (text == v.text) {
-                ++found;
-                EXPECT_EQ(pos.substr(0, pos.find(',')), v.x);
-            }
-        EXPECT_EQ(found, 1);
-    }
+    EXPECT_EQ(OpeningDips(texts).size(), 3u);
     int sentences = 0;
     for (const auto& [pos, text] : texts) {
-        EXPECT_NE(text, "1.75");
-        EXPECT_NE(text, "2.667");
         if (text.rfind("Bu y", 0) != 0) continue;
         ++sentences;
         EXPECT_EQ(text, "Bu yükün %12 konsol nervür tarafından taşınmaktadır  S101");

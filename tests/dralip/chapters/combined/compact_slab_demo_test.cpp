@@ -254,8 +254,7 @@ class StripEdgeSlabDemoTest : public CompactSlabDemoTest {
 protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec spec;
-        spec.memberChapterBranches = true;
-        spec.slabBeams = true;
+        spec.memberChapterBranches = spec.slabBeams = true;
         return spec;
     }
 };
