@@ -3,7 +3,9 @@
 // the first bay on the second line (member 104, 5 m between the axes): a
 // 2.50 t/m line load under a 3.00 m wall with five openings that the
 // picture cuts at the wall top or at the clear span, moves, or skips, and
-// an eighth of its line's load carried by a cantilever rib.
+// an eighth of its line's load carried by a cantilever rib; the first beam
+// with a slab on its second side only carries five eighths of its load on
+// a cantilever rib.
 
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -45,6 +47,13 @@ void WriteBeamLoadPictureBranches(const DemoBuilding& b, const std::string& base
     RecordPatch<model::BeamRecord> bea(basePath + ".BEA");
     const auto beam = static_cast<std::size_t>(PictureBeam(b));
     if (beam <= bea.Count()) bea[beam].Set(model::BeamRecord::BracketRibShare, 0.125f);
+    using BR = model::BeamRecord;
+    for (std::size_t g = 1; g <= bea.Count() && static_cast<int>(g) <= model::Model.BeamCount; ++g) {
+        BR& r = bea[g];
+        if (r.Get(BR::PanelRecord) != 0 || r.Get(BR::LeftSlab) != 0 || r.Get(BR::RightSlab) == 0) continue;
+        r.Set(BR::BracketRibShare, 0.625f);
+        break;
+    }
     bea.Write();
 }
 

@@ -628,6 +628,9 @@ struct BuildingSpec {
     // degrees, the panel's dead-load case written to show its share alone
     // (tools/demo/demo_turned_panel_column.cpp).
     bool turnedPanelColumn = false;
+    // With the slab beams: the last strip piece's shear design check failed
+    // (tools/demo/demo_slab_beams.cpp).
+    bool stripBeamWarning = false;
     bool retrofitColumns = false;  // with existing: the retrofit capacity tables' columns
     bool memberPerformance = false;  // with the retrofit building: the member performance tables' results
     // With the existing building: a beam line, two columns and a wall panel

@@ -192,6 +192,7 @@
 // --panel-walls on).
 // --beam-load-picture-branches puts a wall with openings and a cantilever
 // rib share on member 104.
+// --strip-beam-warning fails the last slab-beam piece's shear check.
 // --turned-panel-column turns the first wall panel's start column in plan.
 // --unreinforced-beams gives two top-storey front beams steel classes 6 and 10.
 // --panel-design-branches adds to them a wall panel of the project's timber
@@ -366,7 +367,7 @@ int Usage() {
                  "       [--polygon-wall] [--polygon-mesh-web] [--polygon-shapes] [--polygon-shear-areas] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--two-strip-slabs] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--turned-deck] [--general-data-branches] [--member-chapter-branches] [--member-table-steps] [--slab-sheet-variants] [--masonry]\n"
-                 "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--shotcrete-walls] [--panel-materials] [--panel-design-branches] [--unreinforced-beams] [--beam-load-picture-branches] [--turned-panel-column] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts] [--long-periods] [--directional-modes] [--basement-shares]\n"
+                 "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--shotcrete-walls] [--panel-materials] [--panel-design-branches] [--unreinforced-beams] [--beam-load-picture-branches] [--turned-panel-column] [--strip-beam-warning] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts] [--long-periods] [--directional-modes] [--basement-shares]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--header G.K=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--built-up-bracing] [--member-factors] [--live-load-reduction] [--column-on-beam] [--wall-on-beam] [--unsupported-column] [--stepped-site] [--timber-slab] [--support-moments] [--hogging-line]\n"
@@ -650,6 +651,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--beam-load-picture-branches") {
             spec.beamLoadPictureBranches = true;
+            continue;
+        }
+        if (a == "--strip-beam-warning") {
+            spec.stripBeamWarning = spec.slabBeams = true;
             continue;
         }
         if (a == "--turned-panel-column") {

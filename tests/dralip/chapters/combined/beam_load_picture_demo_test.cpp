@@ -174,7 +174,10 @@ TEST_F(InfillBeamLoadPictureTest, WindowOfTheInfillWallLowersTheDeadLoad) {
 // generator into the project, so the picture shows the same three dips and
 // skips the same two openings. Its ".BEA" record holds the cantilever rib
 // share 0.125: 12.5 rounds to the even 12, and the sentence names the first
-// side slab of the record (slab 1, "S101").
+// side slab of the record (slab 1, "S101"). The first beam with a slab on
+// its second side only (beam 19, member 202 on the front line, slab 8 =
+// S202 behind it) holds the share 0.625: 62.5 rounds to the even 62, and
+// with no first side slab the sentence names the second, "S202".
 class BeamLoadPictureBranchesTest : public BeamLoadPictureDemoTest {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -205,6 +208,25 @@ TEST_F(BeamLoadPictureBranchesTest, GeneratedOpeningsAndRibShare) {
         if (text.rfind("Bu y", 0) != 0) continue;
         ++sentences;
         EXPECT_EQ(text, "Bu yükün %12 konsol nervür tarafından taşınmaktadır  S101");
+    }
+    EXPECT_EQ(sentences, 1);
+    // The beam with a slab on its second side only, share 0.625.
+    std::int32_t second = 0;
+    for (std::int32_t g = 1; g <= model::Model.BeamCount && second == 0; ++g) {
+        rt::Get(model::BeamFileNo, g, r);
+        if (g != 4 && r.Get(B::BracketRibShare) > 0) second = g;
+    }
+    ASSERT_GT(second, 0);
+    rt::Get(model::BeamFileNo, second, r);
+    EXPECT_FLOAT_EQ(r.Get(B::BracketRibShare), 0.625f);
+    EXPECT_EQ(r.Get(B::LeftSlab), 0);
+    ASSERT_EQ(r.Get(B::RightSlab), 8);
+    ASSERT_EQ(model::Model.FloorTable[8].Number, 202);
+    sentences = 0;
+    for (const auto& [pos, text] : Texts(second)) {
+        if (text.rfind("Bu y", 0) != 0) continue;
+        ++sentences;
+        EXPECT_EQ(text, "Bu yükün %62 konsol nervür tarafından taşınmaktadır  S202");
     }
     EXPECT_EQ(sentences, 1);
 }

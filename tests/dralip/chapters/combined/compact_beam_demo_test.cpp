@@ -252,12 +252,15 @@ TEST_F(CompactBeamDemoTest, LineMemberBarGroupsAndWarning) {
 // in place of the stirrup text the section warning, here none. The strip
 // runs along an axis of the first family (line axis 1000 + its row, below
 // 2000) and the drawing-compatible box and option are on, so its ends are
-// exchanged: the first piece's end extra bars print as the left's.
+// exchanged: the first piece's end extra bars print as the left's. The
+// second piece's shear design check failed (warning bit 1): the section is
+// too small as well, so its bar line ends in "  !!!! INCREASE SIZE  !!!!"
+// and " (shear design check)" in place of a stirrup text.
 class StripBeamDemoTest : public CompactBeamDemoTest {
 protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec spec;
-        spec.slabBeams = true;
+        spec.slabBeams = spec.stripBeamWarning = true;
         return spec;
     }
 };
@@ -270,6 +273,7 @@ TEST_F(StripBeamDemoTest, StripMembersPrintTheirBarsBySpacing) {
     ASSERT_EQ(slab_beam::Services.DrawingCompatibleOption, 1);
     const std::string phi = PrintableText("ø");
     const std::string bottom = "        " + phi + "10/20(str)+" + phi + "10/20(bent.)";
+    const std::string bottoms[2] = {bottom, bottom + "  !!!! INCREASE SIZE  !!!! (shear design check)"};
     const std::string tops[2] = {"REINF  :" + phi + "8/30(mon.)+" + phi + "10/25(lft top add.)", "REINF  :" + phi + "8/30(mon.)"};
     for (std::int32_t n = 0; n < 2; ++n) {
         SCOPED_TRACE(n);
@@ -277,11 +281,12 @@ TEST_F(StripBeamDemoTest, StripMembersPrintTheirBarsBySpacing) {
         ASSERT_GE(b.Lines.size(), 2u);
         EXPECT_EQ(b.Lines[0].Text.find("T beam"), std::string::npos) << b.Lines[0].Text;
         EXPECT_EQ(b.Lines[b.Lines.size() - 2].Text, tops[n]);
-        EXPECT_EQ(b.Lines.back().Text, bottom);
+        EXPECT_EQ(b.Lines.back().Text, bottoms[n]);
     }
     double start = 0;
     const std::string text = PrintText([&] { combined::PrintCombinedBeams(start); });
     EXPECT_EQ(Count(text, tops[0]), 1);
+    EXPECT_EQ(Count(text, bottoms[1]), 1);
     EXPECT_EQ(Count(text, bottom), 2);
 }
 
