@@ -32,6 +32,13 @@ protected:
     }
     // The page file's text records of the beam's picture, each with its
     // position line before it.
+    // The cantilever rib sentences among the picture's texts.
+    static std::vector<std::string> RibSentences(const std::vector<std::pair<std::string, std::string>>& texts) {
+        std::vector<std::string> sentences;
+        for (const auto& [pos, text] : texts)
+            if (text.rfind("Bu y", 0) == 0) sentences.push_back(text);
+        return sentences;
+    }
     // The dips of member 104's wall openings below: the values 1.25, 1.667
     // and 2.25 once each at their x, the skipped 1.75 and 2.667 not at all;
     // the y of each value in that order.
@@ -126,13 +133,7 @@ TEST_F(BeamLoadPictureDemoTest, CantileverRibSentence) {
         r.Set(B::LeftSlab, c.left);
         r.Set(B::RightSlab, c.right);
         rt::Put(model::BeamFileNo, 4, r);
-        int found = 0;
-        for (const auto& [pos, text] : Texts(4)) {
-            if (text.rfind("Bu y", 0) != 0) continue;
-            ++found;
-            EXPECT_EQ(text, c.sentence);
-        }
-        EXPECT_EQ(found, c.sentence[0] != 0 ? 1 : 0);
+        EXPECT_EQ(RibSentences(Texts(4)), c.sentence[0] != 0 ? std::vector<std::string>{c.sentence} : std::vector<std::string>{});
     }
 }
 
@@ -203,13 +204,7 @@ TEST_F(BeamLoadPictureBranchesTest, GeneratedOpeningsAndRibShare) {
     ASSERT_EQ(r.Get(B::LeftSlab), 1);
     const auto texts = Texts(4);
     EXPECT_EQ(OpeningDips(texts).size(), 3u);
-    int sentences = 0;
-    for (const auto& [pos, text] : texts) {
-        if (text.rfind("Bu y", 0) != 0) continue;
-        ++sentences;
-        EXPECT_EQ(text, "Bu yükün %12 konsol nervür tarafından taşınmaktadır  S101");
-    }
-    EXPECT_EQ(sentences, 1);
+    EXPECT_EQ(RibSentences(texts), std::vector<std::string>{"Bu yükün %12 konsol nervür tarafından taşınmaktadır  S101"});
     // The beam with a slab on its second side only, share 0.625.
     std::int32_t second = 0;
     for (std::int32_t g = 1; g <= model::Model.BeamCount && second == 0; ++g) {
@@ -222,13 +217,7 @@ TEST_F(BeamLoadPictureBranchesTest, GeneratedOpeningsAndRibShare) {
     EXPECT_EQ(r.Get(B::LeftSlab), 0);
     ASSERT_EQ(r.Get(B::RightSlab), 8);
     ASSERT_EQ(model::Model.FloorTable[8].Number, 202);
-    sentences = 0;
-    for (const auto& [pos, text] : Texts(second)) {
-        if (text.rfind("Bu y", 0) != 0) continue;
-        ++sentences;
-        EXPECT_EQ(text, "Bu yükün %62 konsol nervür tarafından taşınmaktadır  S202");
-    }
-    EXPECT_EQ(sentences, 1);
+    EXPECT_EQ(RibSentences(Texts(second)), std::vector<std::string>{"Bu yükün %62 konsol nervür tarafından taşınmaktadır  S202"});
 }
 
 }  // namespace
