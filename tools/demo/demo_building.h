@@ -614,6 +614,23 @@ struct BuildingSpec {
     // concrete with a middle mesh, with the panel walls
     // (tools/demo/demo_panel_materials.cpp).
     bool panelMaterials = false;
+    // With the panel walls and materials: a wall panel of the project's own
+    // timber and two panels' stored stresses past the concrete's table value
+    // (tools/demo/demo_panel_design_branches.cpp).
+    bool panelDesignBranches = false;
+    // The second and third X beams of the top storey's front line of steel
+    // classes 6 and 10, each in a material set of its own (tools/demo/demo_unreinforced_beams.cpp).
+    bool unreinforcedBeams = false;
+    // Member 104 under a wall with five openings and with a cantilever rib
+    // share (tools/demo/demo_beam_load_picture_branches.cpp).
+    bool beamLoadPictureBranches = false;
+    // The first wall panel's start column a rectangle turned by 36.87
+    // degrees, the panel's dead-load case written to show its share alone
+    // (tools/demo/demo_turned_panel_column.cpp).
+    bool turnedPanelColumn = false;
+    // With the slab beams: the last strip piece's shear design check failed
+    // (tools/demo/demo_slab_beams.cpp).
+    bool stripBeamWarning = false;
     bool retrofitColumns = false;  // with existing: the retrofit capacity tables' columns
     bool memberPerformance = false;  // with the retrofit building: the member performance tables' results
     // With the existing building: a beam line, two columns and a wall panel

@@ -261,6 +261,19 @@ void AddPanelWalls(const DemoBuilding& b);
 void AddBasementWallLoads(const DemoBuilding& b);
 void AddShotcreteWalls(const DemoBuilding& b);
 void AddPanelMaterials(const DemoBuilding& b);
+// The panel design chapter's timber wall and insufficient stresses
+// (tools/demo/demo_panel_design_branches.cpp).
+void AddPanelDesignBranches(const DemoBuilding& b);
+// Two top-storey front beams of unreinforced steel classes (tools/demo/demo_unreinforced_beams.cpp).
+void AddUnreinforcedBeams(const DemoBuilding& b);
+// A wall with openings and a cantilever rib share on a first-storey beam
+// (tools/demo/demo_beam_load_picture_branches.cpp).
+void AddBeamLoadPictureBranches(const DemoBuilding& b);
+// The first panel's start column turned in plan (tools/demo/demo_turned_panel_column.cpp).
+void AddTurnedPanelColumn(const DemoBuilding& b);
+void WriteTurnedPanelColumn(const DemoBuilding& b, const std::string& basePath);
+void WriteBeamLoadPictureBranches(const DemoBuilding& b, const std::string& basePath);
+void WritePanelDesignBranches(const DemoBuilding& b, const std::string& basePath);
 void AddRetrofitColumns(const DemoBuilding& b);
 void WriteRetrofitColumnResults(const DemoBuilding& b, const std::string& base);
 void WriteRetrofitCapacityBranches(const DemoBuilding& b, const std::string& base);

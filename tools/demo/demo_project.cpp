@@ -260,6 +260,10 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.basementWalls) AddBasementWallLoads(b);
         if (spec.shotcreteWalls) AddShotcreteWalls(b);
         if (spec.panelMaterials) AddPanelMaterials(b);
+        if (spec.panelDesignBranches) AddPanelDesignBranches(b);
+        if (spec.unreinforcedBeams) AddUnreinforcedBeams(b);
+        if (spec.beamLoadPictureBranches) AddBeamLoadPictureBranches(b);
+        if (spec.turnedPanelColumn) AddTurnedPanelColumn(b);
         if (spec.retrofitColumns) AddRetrofitColumns(b);
         ApplyBeamValueModel(spec);
         if (spec.printValues) ApplyPrintValues(b);
@@ -411,6 +415,9 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
             WritePanelSlabFiles(b, r.basePath, optionsFile.empty() ? std::string() : fs::path(optionsFile).parent_path().string());
         if (spec.panelSlab && spec.precastPanels) WritePrecastPanelGroupFiles(b, r.basePath);
         if (spec.panelWalls) WritePanelWallResults(b, r.basePath);
+        if (spec.panelDesignBranches) WritePanelDesignBranches(b, r.basePath);
+        if (spec.beamLoadPictureBranches) WriteBeamLoadPictureBranches(b, r.basePath);
+        if (spec.turnedPanelColumn) WriteTurnedPanelColumn(b, r.basePath);
         if (spec.linearSchedules) WriteExistingWallBars(b, r.basePath, spec.linearVerdict);
         if (spec.linearSchedules && spec.capacityCodes) WriteCapacityFileCodes(r.basePath);
         if (spec.linearSchedules && spec.linearCompanion) WriteLinearCompanionLinks(b, r.basePath);

@@ -91,6 +91,8 @@ void WriteSlabBeamResults(const DemoBuilding& b, const std::string& basePath) {
         pair(bars, K::BentUpCount, K::BentUpDiameter, 20, 10);
         pair(bars, K::TopHangerCount, K::TopHangerDiameter, 30, 8);
         if (k < pieces) pair(bars, K::EndExtraTopCount, K::EndExtraTopDiameter, 25, 10);
+        // The last piece's shear design check failed (BuildingSpec::stripBeamWarning).
+        if (k == pieces && b.spec.stripBeamWarning) bars.Set(K::DesignWarnings, I16(1));
         bars.Set(K::AsSpan, 3.0f);
         bars.Set(K::AsTopLeft, k > 1 ? 5.0f : 1.5f);
         bars.Set(K::AsTopRight, k < pieces ? 5.0f : 1.5f);

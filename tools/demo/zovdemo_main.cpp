@@ -190,6 +190,13 @@
 // --panel-materials makes the last four wall panels timber, steel,
 // unreinforced concrete and concrete with a middle mesh (and turns
 // --panel-walls on).
+// --beam-load-picture-branches puts a wall with openings and a cantilever
+// rib share on member 104.
+// --strip-beam-warning fails the last slab-beam piece's shear check.
+// --turned-panel-column turns the first wall panel's start column in plan.
+// --unreinforced-beams gives two top-storey front beams steel classes 6 and 10.
+// --panel-design-branches adds to them a wall panel of the project's timber
+// and two panels' stored stresses past the concrete's table value.
 // --zone A0 writes the project's effective ground acceleration A0 (0: no
 // earthquake design) and the seismic loads that go with it; --option
 // L.k=value (repeatable) puts value k of options line L into the project's
@@ -360,7 +367,7 @@ int Usage() {
                  "       [--polygon-wall] [--polygon-mesh-web] [--polygon-shapes] [--polygon-shear-areas] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--two-strip-slabs] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--turned-deck] [--general-data-branches] [--member-chapter-branches] [--member-table-steps] [--slab-sheet-variants] [--masonry]\n"
-                 "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts] [--long-periods] [--directional-modes] [--basement-shares]\n"
+                 "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--shotcrete-walls] [--panel-materials] [--panel-design-branches] [--unreinforced-beams] [--beam-load-picture-branches] [--turned-panel-column] [--strip-beam-warning] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts] [--long-periods] [--directional-modes] [--basement-shares]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--header G.K=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--built-up-bracing] [--member-factors] [--live-load-reduction] [--column-on-beam] [--wall-on-beam] [--unsupported-column] [--stepped-site] [--timber-slab] [--support-moments] [--hogging-line]\n"
@@ -640,6 +647,26 @@ int main(int argc, char** argv) {
         }
         if (a == "--retrofit") {
             spec.existing = spec.retrofitColumns = spec.polygonColumns = spec.rebarLibraries = spec.panelWalls = true;
+            continue;
+        }
+        if (a == "--beam-load-picture-branches") {
+            spec.beamLoadPictureBranches = true;
+            continue;
+        }
+        if (a == "--strip-beam-warning") {
+            spec.stripBeamWarning = spec.slabBeams = true;
+            continue;
+        }
+        if (a == "--turned-panel-column") {
+            spec.turnedPanelColumn = true;
+            continue;
+        }
+        if (a == "--unreinforced-beams") {
+            spec.unreinforcedBeams = true;
+            continue;
+        }
+        if (a == "--panel-design-branches") {
+            spec.panelDesignBranches = spec.panelMaterials = spec.panelWalls = true;
             continue;
         }
         if (a == "--panel-materials") {

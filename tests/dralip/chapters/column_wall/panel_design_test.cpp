@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "../slab_beam/slab_beam_fixture.h"
@@ -597,6 +598,61 @@ TEST_F(PanelMaterialsTest, TimberWallTexts) {
         for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(lines[at + k].substr(AreaAt, 7), "   0.00") << k;
     }
     m.BeamTable[beam].MaterialNumber = static_cast<std::uint8_t>(wallTimber);
+}
+
+// The panel design branches demo: the fifth panel from the end is of the
+// project's own timber (material 2: kind 5, steel class 1, below the
+// classes 6 to 10 that print "non R/C  "), so its vertical text is
+// "WOOD WALL", with no horizontal text and no steel. The ".SWX" record of
+// panel 1 holds -262.5 kg/cm² as its G+Q stress across X: its size is not
+// below the C25 table value 250, so the panel is warned ("!! INCREASE SIZE
+// !!" in row 4 under limit states). Panel 2 holds -300 as its G+Q+E stress
+// across X: a G+Q+E stress counts with its sign, -300 < 250, and its other
+// stresses are the demo's own (below 250), so it is not warned.
+class PanelDesignBranchesTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.panelWalls = s.panelMaterials = s.panelDesignBranches = true;
+        return s;
+    }
+};
+
+TEST_F(PanelDesignBranchesTest, TimberWallAndStoredInsufficientStresses) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.MaterialTable[2].V5, 5);
+    ASSERT_EQ(static_cast<int>(m.MaterialTable[2].SteelClass), 1);
+    ASSERT_FLOAT_EQ(common::Materials.ConcreteClassStrength[common::Materials.BeamColumnConcreteClass], 250.0f);
+    ASSERT_EQ(model::Model.DesignMethod, 1);
+    std::int32_t timber = 0;
+    for (std::int32_t b = 1; b <= decltype(m.BeamTable)::Upper && timber == 0; ++b)
+        if (m.BeamTable[b].MaterialNumber == 2 && PanelOnBeam(b) > 0) timber = b;
+    ASSERT_GT(timber, 0);
+    model::VerticalMemberRecord r1, r2;
+    rt::Get(model::PanelFileNo, 1, r1);
+    rt::Get(model::PanelFileNo, 2, r2);
+    const std::int32_t first = r1.Get(model::VerticalMemberRecord::PanelLink), second = r2.Get(model::VerticalMemberRecord::PanelLink);
+    using VR = model::VerticalRebarRecord;
+    VR x1, x2;
+    rt::Get(model::PanelRebarFileNo, 1, x1);
+    rt::Get(model::PanelRebarFileNo, 2, x2);
+    EXPECT_FLOAT_EQ(x1.Get(VR::CaseConcreteValueX(1)), -262.5f);
+    EXPECT_FLOAT_EQ(x2.Get(VR::CaseConcreteValueX(2)), -300.0f);
+    for (const model::R32 f : {VR::CaseConcreteValueX(1), VR::CaseConcreteValueY(1), VR::CaseConcreteValueY(2)})
+        EXPECT_LT(std::fabs(x2.Get(f)), 250.0f);
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::string> lines = Lines(PrintText(cw::PrintPanelDesign));
+    common::Language.EnglishFlag = 0;
+    const std::size_t at = PanelBlock(lines, timber);
+    ASSERT_LT(at + 3, lines.size());
+    EXPECT_EQ(lines[at].substr(TextAt), TextCell("WOOD WALL"));
+    EXPECT_EQ(lines[at + 1].substr(TextAt), TextCell(""));
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(lines[at + k].substr(AreaAt, 7), "   0.00") << k;
+    const std::size_t one = PanelBlock(lines, first), two = PanelBlock(lines, second);
+    ASSERT_LT(one + 3, lines.size());
+    ASSERT_LT(two + 3, lines.size());
+    EXPECT_EQ(lines[one + 3].substr(TextAt), TextCell("!! INCREASE SIZE  !!"));
+    EXPECT_EQ(lines[two + 3].substr(TextAt), TextCell(""));
 }
 
 }  // namespace

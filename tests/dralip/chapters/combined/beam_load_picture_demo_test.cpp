@@ -3,6 +3,9 @@
 // openings of the wall on the beam, and the cantilever rib sentence.
 
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
@@ -29,6 +32,37 @@ protected:
     }
     // The page file's text records of the beam's picture, each with its
     // position line before it.
+    // The cantilever rib sentences among the picture's texts.
+    static std::vector<std::string> RibSentences(const std::vector<std::pair<std::string, std::string>>& texts) {
+        std::vector<std::string> sentences;
+        for (const auto& [pos, text] : texts)
+            if (text.rfind("Bu y", 0) == 0) sentences.push_back(text);
+        return sentences;
+    }
+    // The dips of member 104's wall openings below: the values 1.25, 1.667
+    // and 2.25 once each at their x, the skipped 1.75 and 2.667 not at all;
+    // the y of each value in that order.
+    static std::vector<int> OpeningDips(const std::vector<std::pair<std::string, std::string>>& texts) {
+        struct Value {
+            const char* text;
+            const char* x;
+        } expected[] = {{"1.25", "1450"}, {"1.667", "1630"}, {"2.25", "1810"}};
+        std::vector<int> ys;
+        for (const Value& v : expected) {
+            SCOPED_TRACE(v.text);
+            int found = 0;
+            for (const auto& [pos, text] : texts)
+                if (text == v.text) {
+                    ++found;
+                    EXPECT_EQ(pos.substr(0, pos.find(',')), v.x);
+                    ys.push_back(std::stoi(pos.substr(pos.find(',') + 1)));
+                }
+            EXPECT_EQ(found, 1);
+        }
+        for (const char* skipped : {"1.75", "2.667"})
+            for (const auto& [pos, text] : texts) EXPECT_NE(text, skipped);
+        return ys;
+    }
     std::vector<std::pair<std::string, std::string>> Texts(std::int32_t g) {
         B r;
         rt::Get(model::BeamFileNo, g, r);
@@ -66,25 +100,7 @@ TEST_F(BeamLoadPictureDemoTest, WallOpeningsLowerTheDeadLoad) {
         {4, 1, 150, 100, 50, 150, 0}, {4, 1, 300, 50, 200, 150, 0}, {4, 1, 600, 50, 0, 90, 0}, {4, 1, 450, 100, 0, 30, 0}, {4, 1, 100, 50, 320, 50, 0},
         {0, 0, 0, 0, 0, 0, 0}};
     for (std::size_t i = 0; i < std::size(openings); ++i) model::Model.OpeningTable[static_cast<long>(i) + 1] = openings[i];
-    struct Value {
-        const char* text;
-        const char* x;
-    } expected[] = {{"1.25", "1450"}, {"1.667", "1630"}, {"2.25", "1810"}};
-    const auto texts = Texts(4);
-    std::vector<int> ys;
-    for (const Value& v : expected) {
-        SCOPED_TRACE(v.text);
-        int found = 0;
-        for (const auto& [pos, text] : texts)
-            if (text == v.text) {
-                ++found;
-                EXPECT_EQ(pos.substr(0, pos.find(',')), v.x);
-                ys.push_back(std::stoi(pos.substr(pos.find(',') + 1)));
-            }
-        EXPECT_EQ(found, 1);
-    }
-    for (const char* skipped : {"1.75", "2.667"})
-        for (const auto& [pos, text] : texts) EXPECT_NE(text, skipped);
+    const std::vector<int> ys = OpeningDips(Texts(4));
     ASSERT_EQ(ys.size(), 3u);
     EXPECT_GT(ys[0], ys[1]);  // ro 1.25 dips deeper than 0.833
     EXPECT_GT(ys[1], ys[2]);  // and 0.833 deeper than 0.25
@@ -117,13 +133,7 @@ TEST_F(BeamLoadPictureDemoTest, CantileverRibSentence) {
         r.Set(B::LeftSlab, c.left);
         r.Set(B::RightSlab, c.right);
         rt::Put(model::BeamFileNo, 4, r);
-        int found = 0;
-        for (const auto& [pos, text] : Texts(4)) {
-            if (text.rfind("Bu y", 0) != 0) continue;
-            ++found;
-            EXPECT_EQ(text, c.sentence);
-        }
-        EXPECT_EQ(found, c.sentence[0] != 0 ? 1 : 0);
+        EXPECT_EQ(RibSentences(Texts(4)), c.sentence[0] != 0 ? std::vector<std::string>{c.sentence} : std::vector<std::string>{});
     }
 }
 
@@ -158,6 +168,56 @@ TEST_F(InfillBeamLoadPictureTest, WindowOfTheInfillWallLowersTheDeadLoad) {
             EXPECT_EQ(pos.substr(0, 5), "1390,");
         }
     EXPECT_EQ(found, 1);
+}
+
+// The beam load picture branches demo: member 104 as above, with the
+// 2.50 t/m line load, the 3.00 m wall and its five openings written by the
+// generator into the project, so the picture shows the same three dips and
+// skips the same two openings. Its ".BEA" record holds the cantilever rib
+// share 0.125: 12.5 rounds to the even 12, and the sentence names the first
+// side slab of the record (slab 1, "S101"). The first beam with a slab on
+// its second side only (beam 19, member 202 on the front line, slab 8 =
+// S202 behind it) holds the share 0.625: 62.5 rounds to the even 62, and
+// with no first side slab the sentence names the second, "S202".
+class BeamLoadPictureBranchesTest : public BeamLoadPictureDemoTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.beamLoadPictureBranches = true;
+        return spec;
+    }
+};
+
+TEST_F(BeamLoadPictureBranchesTest, GeneratedOpeningsAndRibShare) {
+    const model::BeamEntry& e = model::Model.BeamTable[4];
+    ASSERT_EQ(e.Number, 104);
+    ASSERT_EQ(e.V4, 250);
+    ASSERT_EQ(e.V9, 0);
+    ASSERT_EQ(e.V18, 300);
+    int openings = 0;
+    for (long i = 1; i <= decltype(model::Model.OpeningTable)::Upper && model::Model.OpeningTable[i].V1 != 0; ++i)
+        if (model::Model.OpeningTable[i].V1 == 4) ++openings;
+    EXPECT_EQ(openings, 5);
+    B r;
+    rt::Get(model::BeamFileNo, 4, r);
+    EXPECT_FLOAT_EQ(r.Get(B::BracketRibShare), 0.125f);
+    ASSERT_EQ(r.Get(B::LeftSlab), 1);
+    const auto texts = Texts(4);
+    EXPECT_EQ(OpeningDips(texts).size(), 3u);
+    EXPECT_EQ(RibSentences(texts), std::vector<std::string>{"Bu yükün %12 konsol nervür tarafından taşınmaktadır  S101"});
+    // The beam with a slab on its second side only, share 0.625.
+    std::int32_t second = 0;
+    for (std::int32_t g = 1; g <= model::Model.BeamCount && second == 0; ++g) {
+        rt::Get(model::BeamFileNo, g, r);
+        if (g != 4 && r.Get(B::BracketRibShare) > 0) second = g;
+    }
+    ASSERT_GT(second, 0);
+    rt::Get(model::BeamFileNo, second, r);
+    EXPECT_FLOAT_EQ(r.Get(B::BracketRibShare), 0.625f);
+    EXPECT_EQ(r.Get(B::LeftSlab), 0);
+    ASSERT_EQ(r.Get(B::RightSlab), 8);
+    ASSERT_EQ(model::Model.FloorTable[8].Number, 202);
+    EXPECT_EQ(RibSentences(Texts(second)), std::vector<std::string>{"Bu yükün %62 konsol nervür tarafından taşınmaktadır  S202"});
 }
 
 }  // namespace

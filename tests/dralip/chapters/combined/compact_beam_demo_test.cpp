@@ -5,14 +5,18 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "../slab_beam/slab_beam_fixture.h"
 #include "dralip/engine/line_writer.h"
+#include "dralip/engine/number_fields.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "dralip/chapters/combined/combined_settings.h"
 #include "dralip/chapters/combined/compact_beams.h"
+#include "dralip/chapters/slab_beam/slab_beam_services.h"
+#include "dralip/engine/print_state.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -238,6 +242,99 @@ TEST_F(CompactBeamDemoTest, LineMemberBarGroupsAndWarning) {
     EXPECT_EQ(b.Lines[0].Text.find("T beam"), std::string::npos) << b.Lines[0].Text;
     EXPECT_EQ(b.Lines[b.Lines.size() - 2].Text, "REINF  :" + phi + "10/20(mon.)+" + phi + "12/15(lft top add.)");
     EXPECT_EQ(b.Lines.back().Text, "        " + phi + "8/25(str)+" + phi + "10/30(rgt bot add.)  !!!! INCREASE SIZE  !!!! (shear design check)");
+}
+
+// The strip members of the slab beams demo follow the project's beams
+// (BeamCount + 1 and + 2, one piece per Y bay) with their bars as spacing
+// (cm) and diameter (mm): bottom straight and bent 20/10, top montage 30/8,
+// and over the support the first piece shares with the second the extra
+// top bars 25/10. A line member prints diameter/spacing, no flange text and
+// in place of the stirrup text the section warning, here none. The strip
+// runs along an axis of the first family (line axis 1000 + its row, below
+// 2000) and the drawing-compatible box and option are on, so its ends are
+// exchanged: the first piece's end extra bars print as the left's. The
+// second piece's shear design check failed (warning bit 1): the section is
+// too small as well, so its bar line ends in "  !!!! INCREASE SIZE  !!!!"
+// and " (shear design check)" in place of a stirrup text.
+class StripBeamDemoTest : public CompactBeamDemoTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.slabBeams = spec.stripBeamWarning = true;
+        return spec;
+    }
+};
+
+TEST_F(StripBeamDemoTest, StripMembersPrintTheirBarsBySpacing) {
+    const std::int32_t first = model::Model.BeamCount + 1;
+    ASSERT_EQ(model::Model.SlabBeamCount, 2);
+    ASSERT_LT(model::Model.BeamTable[first].LineAxis, 2000);
+    ASSERT_EQ(Choices.CombinedDrawingCompatibleRebar, 1);
+    ASSERT_EQ(slab_beam::Services.DrawingCompatibleOption, 1);
+    const std::string phi = PrintableText("ø");
+    const std::string bottom = "        " + phi + "10/20(str)+" + phi + "10/20(bent.)";
+    const std::string bottoms[2] = {bottom, bottom + "  !!!! INCREASE SIZE  !!!! (shear design check)"};
+    const std::string tops[2] = {"REINF  :" + phi + "8/30(mon.)+" + phi + "10/25(lft top add.)", "REINF  :" + phi + "8/30(mon.)"};
+    for (std::int32_t n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n);
+        const combined::ColumnBlock b = Block(first + n, combined::ProjectColumnBlockOptions());
+        ASSERT_GE(b.Lines.size(), 2u);
+        EXPECT_EQ(b.Lines[0].Text.find("T beam"), std::string::npos) << b.Lines[0].Text;
+        EXPECT_EQ(b.Lines[b.Lines.size() - 2].Text, tops[n]);
+        EXPECT_EQ(b.Lines.back().Text, bottoms[n]);
+    }
+    double start = 0;
+    const std::string text = PrintText([&] { combined::PrintCombinedBeams(start); });
+    EXPECT_EQ(Count(text, tops[0]), 1);
+    EXPECT_EQ(Count(text, bottoms[1]), 1);
+    EXPECT_EQ(Count(text, bottom), 2);
+}
+
+// The unreinforced beams demo as an ACI 318 project: the top storey's first
+// two X beams are of steel classes 6 and 10, so each prints "non R/C  " as
+// its top bars, an empty bottom line, and keeps its stored stresses, where
+// a reinforced beam prints the C25 strength 250 in all five fields.
+class UnreinforcedBeamDemoTest : public CompactBeamDemoTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.unreinforcedBeams = true;
+        spec.optionValues = "22.2=3";
+        return spec;
+    }
+};
+
+TEST_F(UnreinforcedBeamDemoTest, UnreinforcedClassesKeepTheirStoredStresses) {
+    const model::ProjectModel& m = model::Model;
+    const std::string unit = model::Options.StressUnitText;
+    std::vector<std::int32_t> plain;
+    for (std::int32_t g = 1; g <= m.BeamCount; ++g) {
+        const int set = m.BeamTable[g].MaterialNumber;
+        if (set >= 1 && set <= 10 && m.MaterialTable[set].SteelClass >= 6) plain.push_back(g);
+    }
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_EQ(static_cast<int>(m.MaterialTable[m.BeamTable[plain[0]].MaterialNumber].SteelClass), 6);
+    EXPECT_EQ(static_cast<int>(m.MaterialTable[m.BeamTable[plain[1]].MaterialNumber].SteelClass), 10);
+    for (const std::int32_t g : plain) {
+        SCOPED_TRACE(g);
+        K k;
+        rt::Get(model::BeamRebarFileNo, g, k);
+        std::string stored = "fc' " + unit + " : ";
+        int i = 0;
+        for (const model::R32 f : {K::ConcreteStressTopLeft, K::ConcreteStressBottomLeft, K::ConcreteStressSpan, K::ConcreteStressTopRight,
+                                   K::ConcreteStressBottomRight})
+            stored += (i++ > 0 ? "  " : "") + FieldNum(k.Get(f), 7, 2);
+        const combined::ColumnBlock b = Block(g, combined::ProjectColumnBlockOptions());
+        const std::size_t n = b.Lines.size();
+        EXPECT_EQ(b.Lines[n - 5].Text, stored);
+        EXPECT_EQ(b.Lines[n - 2].Text, "REINF  :non R/C  ");
+        EXPECT_EQ(b.Lines[n - 1].Text, "        ");
+    }
+    const combined::ColumnBlock r = Block(beam, combined::ProjectColumnBlockOptions());
+    EXPECT_EQ(r.Lines[r.Lines.size() - 5].Text, "fc' " + unit + " :  250.00   250.00   250.00   250.00   250.00");
+    double start = 0;
+    const std::string text = PrintText([&] { combined::PrintCombinedBeams(start); });
+    EXPECT_EQ(Count(text, "REINF  :non R/C  "), 2);
 }
 
 }  // namespace

@@ -244,5 +244,60 @@ TEST_F(ShellSlabDemoTest, ShellCountersFeedTheShellTables) {
     Engine.StoreyPrintFlags[3] = 1;
 }
 
+// The member chapter branches demo with its strip members: the generator
+// carries slab 1's third edge on the first strip member, BeamCount + 1,
+// strictly between BeamCount and 100000, and no other slab on a line
+// member. So slab 1's block takes the statics lines in place of lines 1 to
+// 9, bold on 2 and 6 (not 3 and 5), lines 10 to 15 as before; slab 2 keeps
+// the ordinary lines; the printed chapter has one "X STATIC MOMENTS" line.
+class StripEdgeSlabDemoTest : public CompactSlabDemoTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.memberChapterBranches = spec.slabBeams = true;
+        return spec;
+    }
+};
+
+TEST_F(StripEdgeSlabDemoTest, TheGeneratedStripEdgeTakesTheStaticsLines) {
+    const std::int32_t beams = model::Model.BeamCount;
+    int carried = 0;
+    for (std::int32_t s = 1; s <= model::Model.FloorCount; ++s) {
+        F r;
+        rt::Get(model::SlabResultFileNo, s, r);
+        bool line = false;
+        for (int k = 1; k <= 4; ++k) {
+            const std::int32_t m = r.Get(F::EdgeSupportMember(k));
+            if (m > beams && m < 100000) line = true;
+        }
+        if (!line) continue;
+        ++carried;
+        EXPECT_EQ(s, 1);
+    }
+    EXPECT_EQ(carried, 1);
+    F f;
+    rt::Get(model::SlabResultFileNo, 1, f);
+    ASSERT_EQ(f.Get(F::EdgeSupportMember(3)), beams + 1);
+    const combined::ColumnBlock one = Block(1, [](F&, D&) {});
+    ASSERT_EQ(one.Lines.size(), 15u);
+    const std::vector<std::string> statics = combined::SlabStaticsLines(1, f);
+    ASSERT_GE(statics.size(), 9u);
+    const std::vector<bool> bold{false, true, false, false, false, true, false, false, false};
+    for (std::size_t i = 0; i < 9; ++i) {
+        EXPECT_EQ(one.Lines[i].Text, statics[i]) << i;
+        EXPECT_EQ(one.Lines[i].Bold, bold[i]) << i;
+    }
+    EXPECT_EQ(one.Lines[1].Text.substr(0, 23), "X STATIC MOMENTS  :    ");
+    EXPECT_TRUE(one.Lines[9].Bold);
+    EXPECT_EQ(one.Lines[13].Text.substr(0, 17), "REBAR : <x dir.> ");
+    const combined::ColumnBlock two = Block(2, [](F&, D&) {});
+    ASSERT_EQ(two.Lines.size(), 15u);
+    EXPECT_EQ(two.Lines[1].Text.substr(0, 5), "Dmin=");
+    EXPECT_TRUE(two.Lines[2].Bold);
+    double start = 0;
+    const std::string text = PrintGraphic([&] { combined::PrintCombinedSlabs(start); });
+    EXPECT_EQ(Count(text, "X STATIC MOMENTS"), 1);
+}
+
 }  // namespace
 }  // namespace dralip::test

@@ -3,15 +3,19 @@
 // its beam's axis, and a turned rectangular column turns its share.
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/language_state.h"
 #include "dralip/chapters/column_wall/column_wall_settings.h"
+#include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/combined/panel_reactions.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::test {
@@ -107,6 +111,86 @@ TEST_F(PanelReactionsTurnTest, TurnedRectangularColumnTurnsItsShare) {
         EXPECT_NEAR(mx - mx0, c.dmx, 0.011);
         EXPECT_NEAR(my - my0, c.dmy, 0.011);
     }
+}
+
+// The turned retaining wall of the generator: a storey-1 panel with no
+// panel below and no end columns, on a second-family axis of slope 1, so
+// theta = -atan 1 and |theta| = 45 degrees, c = s = 0.70711. Its foot's
+// moments (Mx, My) are G (2, 0), Edx (-20, 4) and Edy (6, -16):
+//   G   Mx = c 2 - s 0 = 1.41,            My = c 0 + s 2 = 1.41;
+//   Edx Mx = c (-20) - s 4 = -16.97,      My = c 4 + s (-20) = -11.31;
+//   Edy Mx = c 6 - s (-16) = 15.56,       My = c (-16) + s 6 = -7.07;
+// its G axial force 60 t prints unchanged.
+class TurnedWallReactionsTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.turnedWall = true;
+        return spec;
+    }
+};
+
+TEST_F(TurnedWallReactionsTest, TheTurnedWallTurnsItsOwnMoments) {
+    common::Language.EnglishFlag = 1;
+    column_wall::ColumnWallSettings = column_wall::ColumnWallSettingValues{};
+    const model::ProjectModel& m = model::Model;
+    const std::int32_t row = m.BeamCount;
+    const model::BeamEntry& e = m.BeamTable[row];
+    ASSERT_EQ(e.LineAxis, 2000 + m.YAxisCount);
+    ASSERT_FLOAT_EQ(common::Axes.YAxisTable[m.YAxisCount].Coefficient1, 1.0f);
+    ASSERT_EQ(model::Options.ForceUnitFactor, 1.0);
+    model::BeamRecord beam;
+    rt::Get(model::BeamFileNo, row, beam);
+    ASSERT_EQ(beam.Get(model::BeamRecord::StartColumn), 0);
+    ASSERT_EQ(beam.Get(model::BeamRecord::EndColumn), 0);
+    const std::vector<std::string> lines = Lines(PrintText(combined::PrintPanelReactions));
+    const std::string head = "¡P" + (column_wall::MemberLabel(e.Number, m.BeamDivisor) + std::string(6, ' ')).substr(0, 8) + " ¡";
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].rfind(head, 0) != 0) ++at;
+    ASSERT_LT(at + 7, lines.size());
+    const auto field = [&](std::size_t line, int j) { return lines[at + line].substr(12 + 10 * static_cast<std::size_t>(j), 10); };
+    EXPECT_EQ(field(1, 0), "     60.00");
+    EXPECT_EQ(field(2, 0), "      1.41");
+    EXPECT_EQ(field(3, 0), "      1.41");
+    EXPECT_EQ(field(6, 0), "    -16.97");
+    EXPECT_EQ(field(7, 0), "    -11.31");
+    EXPECT_EQ(field(6, 2), "     15.56");
+    EXPECT_EQ(field(7, 2), "     -7.07");
+}
+
+// The turned panel column of the generator: the first panel's start column
+// 101 stands on a rectangle turned by 36.87 degrees (/57.295 = 0.64351 rad,
+// c' = 0.8, s' = 0.6) and is shared by the counted panels 1 and 7 (w = 2).
+// The panel's G case holds only that column's moments, Mx = 10 and My = 5
+// (the panel's own moments and both end columns' axial forces 0, the end
+// column's moments 0), so its G totals are the turned share alone:
+// Mx = (0.8 x 10 - 0.6 x 5) / 2 = 2.50, My = (0.6 x 10 + 0.8 x 5) / 2 = 5.00.
+// Unturned they would be 5.00 and 2.50.
+class TurnedPanelColumnTest : public PanelReactionsTurnTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.turnedPanelColumn = true;
+        return spec;
+    }
+};
+
+TEST_F(TurnedPanelColumnTest, TheTurnedColumnTurnsItsShare) {
+    const std::int32_t column = beam.Get(model::BeamRecord::StartColumn);
+    ASSERT_EQ(first, 1);
+    ASSERT_EQ(model::Model.ColumnTable[column].Number, 101);
+    const model::NodeEntry& node = model::Model.NodeTable[1];
+    ASSERT_EQ(node.Kind, 1);
+    ASSERT_FLOAT_EQ(node.Angle, 36.87f);
+    VM col;
+    rt::Get(model::ColumnFileNo, column, col);
+    ASSERT_FLOAT_EQ(col.Get(VM::BottomMomentX, 1), 10.0f);
+    ASSERT_FLOAT_EQ(col.Get(VM::BottomMomentY, 1), 5.0f);
+    ASSERT_FLOAT_EQ(col.Get(VM::AxialForce, 1), 0.0f);
+    ASSERT_FLOAT_EQ(panel.Get(VM::BottomMomentX, 1), 0.0f);
+    const auto [mx, my] = Moments();
+    EXPECT_NEAR(mx, 2.5, 0.006);
+    EXPECT_NEAR(my, 5.0, 0.006);
 }
 
 }  // namespace

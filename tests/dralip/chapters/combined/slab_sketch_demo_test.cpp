@@ -99,5 +99,63 @@ TEST_F(SlabSketchDemoTest, WallsOnTheSlab) {
     EXPECT_EQ(doubles, (std::vector<std::string>{"1300,653,1900,653", "1300,647,1900,647", "1900,887,1300,887", "1900,893,1300,893"}));
 }
 
+// The slab sheet variants and the storey wall of the generator: the top
+// storey's slab of bay (1, 0) bulges out of its front edge B1 by 400 mm, and
+// a 15 cm wall of 1.25 t/m, height code 260, stands on storey 2 along the
+// front line 2001 from 1001 to 1002. Both slabs are 5 x 4 m bays like slab
+// 1, so their sketches map as above: the arc text "Rh=" 400 / 1000 = 0.4
+// "##0.0#" = "Rh=0.4 m" at B1's midpoint (160, 65) + (-4, -1), page file
+// "1560,620"; the other edges straight, no text. Storey 2's slab of bay
+// (0, 0) has the wall on its edge B1: page ends (130, 65) and (190, 65),
+// theta = 0, the double line at y = 65 +- 1/3 (tenths 653 and 647), the
+// label at (160, 65 - 1): "G=" 125 / 100 = "1.25", "    B/D=15/260"
+// (260 mod 10000). The same wall is on no slab of the top storey.
+class SlabSketchVariantsTest : public SlabSketchDemoTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.slabSheetVariants = true;
+        spec.storeyWall = true;
+        return spec;
+    }
+    // The slab of this member number.
+    static std::int32_t SlabNumbered(std::int32_t number) {
+        for (std::int32_t k = 1; k <= model::Model.FloorCount; ++k)
+            if (model::Model.FloorTable[k].Number == number) return k;
+        return 0;
+    }
+};
+
+TEST_F(SlabSketchVariantsTest, GeneratedArcAndWallOnTheSlab) {
+    const int storeys = model::Model.StoreyCount;
+    ASSERT_GE(storeys, 3);
+    const std::int32_t bulge = SlabNumbered(storeys * 100 + 2), walled = SlabNumbered(201), top = SlabNumbered(storeys * 100 + 1);
+    ASSERT_GT(bulge, 0);
+    ASSERT_GT(walled, 0);
+    ASSERT_GT(top, 0);
+    const model::FloorEntry& f = model::Model.FloorTable[bulge];
+    ASSERT_EQ(f.V9, 1002);
+    EXPECT_EQ(f.V17, 400);
+    EXPECT_EQ(f.V18 + f.V19 + f.V20, 0);
+    const std::vector<std::string> arc = Sketch(bulge);
+    std::vector<std::string> rh;
+    for (std::size_t i = 1; i < arc.size(); ++i)
+        if (arc[i].rfind("Rh=", 0) == 0) rh.push_back(arc[i - 1].substr(0, 9) + arc[i]);
+    EXPECT_EQ(rh, std::vector<std::string>{"1560,620,Rh=0.4 m"});
+    const auto walls = [&](std::int32_t s) {
+        std::vector<std::string> labels, doubles;
+        const std::vector<std::string> lines = Sketch(s);
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            if (lines[i].rfind("G=", 0) == 0) labels.push_back(lines[i - 1].substr(0, lines[i - 1].find(",0,0,5")) + " " + lines[i]);
+            if (lines[i].find(",12,-1,") != std::string::npos) doubles.push_back(lines[i].substr(0, lines[i].find(",12,")));
+        }
+        return std::make_pair(labels, doubles);
+    };
+    const auto [labels, doubles] = walls(walled);
+    EXPECT_EQ(labels, std::vector<std::string>{"1600,620 G=1.25 (t/m)    B/D=15/260"});
+    EXPECT_EQ(doubles, (std::vector<std::string>{"1300,653,1900,653", "1300,647,1900,647"}));
+    EXPECT_TRUE(walls(top).first.empty());
+}
+
 }  // namespace
 }  // namespace dralip::test
