@@ -4,6 +4,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "dralip/engine/chapter_failure.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/graphic_pages.h"
@@ -95,7 +96,7 @@ void PrintHeading() {
     }
     WriteTextLine("");
     if (Engine.OutputMode != OutputTextFile) {
-        RunChapter("PrintEccentricityNote");
+        RunReportChapter("PrintEccentricityNote");
         WriteTextLine("");
     }
 }
@@ -162,19 +163,19 @@ void PrintGeneralChapters() {
     if (Engine.PrinterAvailable == 1) SetUpReportPrinter();
     if (Engine.OutputMode == OutputTextFile) Engine.LeftMarginText = rt::Space(Choices.SliderValue);
     if (Ticked(c[0])) PrintHeading();
-    if (Ticked(c[1])) RunChapter("PrintSlabLoadAnalysis");
+    if (Ticked(c[1])) RunReportChapter("PrintSlabLoadAnalysis");
     if (Ticked(c[2])) PrintOptionsBlock();
-    if (Ticked(c[3])) RunChapter("PrintGeneralBuildingData");
-    if (Ticked(c[4])) RunChapter("PrintSeismicReport");
+    if (Ticked(c[3])) RunReportChapter("PrintGeneralBuildingData");
+    if (Ticked(c[4])) RunReportChapter("PrintSeismicReport");
     if (Ticked(c[5]) && Engine.OutputMode != OutputTextFile) {
-        RunChapter("PrintModeShapes");
+        RunReportChapter("PrintModeShapes");
         FlushIfRecords();
     }
-    if (Ticked(c[6])) RunChapter("PrintJointDisplacements");
-    if (Ticked(c[7])) RunChapter("PrintBeamPlasticHinges");
-    if (Ticked(c[8])) RunChapter("PrintExistingBeamRebars");
-    if (Ticked(c[9])) RunChapter("PrintSeismicTurnOver");
-    if (Ticked(c[10])) RunChapter("PrintQuantityTakeOff");
+    if (Ticked(c[6])) RunReportChapter("PrintJointDisplacements");
+    if (Ticked(c[7])) RunReportChapter("PrintBeamPlasticHinges");
+    if (Ticked(c[8])) RunReportChapter("PrintExistingBeamRebars");
+    if (Ticked(c[9])) RunReportChapter("PrintSeismicTurnOver");
+    if (Ticked(c[10])) RunReportChapter("PrintQuantityTakeOff");
     EndDocumentOfTab(0);
 }
 
@@ -190,7 +191,7 @@ void PrintMemberChapters() {
     if (Engine.OutputMode == OutputTextFile) Engine.LeftMarginText = rt::Space(Choices.SliderValue);
     const auto one = [](int box, const char* name, double argument = 0) {
         if (!Ticked(Choices.Check2[box])) return;
-        RunChapter(name, argument);
+        RunReportChapter(name, argument);
         AfterChapter();
     };
     one(0, "PrintMemberLoads");
@@ -207,8 +208,8 @@ void PrintMemberChapters() {
     one(11, "PrintPanelAnalysis", 0);
     one(12, "PrintPanelDesign");
     if (Ticked(c[22])) {
-        RunChapter("PrintPanelCapacity", 1);
-        RunChapter("PrintPanelSoilLoads");
+        RunReportChapter("PrintPanelCapacity", 1);
+        RunReportChapter("PrintPanelSoilLoads");
         AfterChapter();
     }
     one(21, "PrintBeamDeflectionCrack");
@@ -216,23 +217,23 @@ void PrintMemberChapters() {
     one(13, "PrintStrongColumnCheck");
     one(14, "PrintJointShearCheck");
     if (Ticked(c[15])) {
-        RunChapter("PrintColumnConfinementCheck");
-        if (HighDuctilityChecks() > 0 || SeismicCodeIndex() > 5) RunChapter("PrintColumnShearCheck");
-        if (StartFlags.WallColumnsFound != 0 || WallShearFlag(1) != 0 || WallShearFlag(2) != 0) RunChapter("PrintWallShearCheck");
+        RunReportChapter("PrintColumnConfinementCheck");
+        if (HighDuctilityChecks() > 0 || SeismicCodeIndex() > 5) RunReportChapter("PrintColumnShearCheck");
+        if (StartFlags.WallColumnsFound != 0 || WallShearFlag(1) != 0 || WallShearFlag(2) != 0) RunReportChapter("PrintWallShearCheck");
         AfterChapter();
     }
     if (Ticked(c[16])) {
-        RunChapter("PrintBeamShearTorsion");
-        RunChapter("HangerRebarShearChapter");
-        RunChapter("CouplingBeamShearChapter");
-        if (HighDuctilityChecks() > 0) RunChapter("PrintBeamShearCheck");
+        RunReportChapter("PrintBeamShearTorsion");
+        RunReportChapter("HangerRebarShearChapter");
+        RunReportChapter("CouplingBeamShearChapter");
+        if (HighDuctilityChecks() > 0) RunReportChapter("PrintBeamShearCheck");
         AfterChapter();
     }
     if (Ticked(c[17])) {
-        RunChapter("PrintFoundationLoads");
+        RunReportChapter("PrintFoundationLoads");
         AfterChapter();
         if (Ticked(c[24])) {
-            RunChapter("PrintPanelReactions");
+            RunReportChapter("PrintPanelReactions");
             AfterChapter();
         }
     }
@@ -249,36 +250,36 @@ void PrintCombinedChapters() {
     if (Engine.OutputMode == OutputPrinter) SetUpReportPrinter();
     const auto first = [] { return common::ValDot(Choices.FirstMemberText); };
     const auto one = [](int box, const char* name, double argument = 0) {
-        if (Ticked(Choices.Check3[box])) RunChapter(name, argument);
+        if (Ticked(Choices.Check3[box])) RunReportChapter(name, argument);
     };
     one(0, "PrintContinuousSlabs");
     one(1, "PrintPolygonColumns");
-    if (Ticked(c[2])) RunChapter("PrintCompactSlabs", first());
-    if (Ticked(c[3])) RunChapter("PrintCompactBeams", first());
-    if (Ticked(c[4])) RunChapter("PrintCompactColumns", first());
+    if (Ticked(c[2])) RunReportChapter("PrintCompactSlabs", first());
+    if (Ticked(c[3])) RunReportChapter("PrintCompactBeams", first());
+    if (Ticked(c[4])) RunReportChapter("PrintCompactColumns", first());
     one(5, "PrintCompactPanels");
     if (TwoStageSeismicFlag(1) == 1 && TwoStageSeismicFlag(2) == 1 && (Ticked(c[4]) || Ticked(c[5])))
-        RunChapter("PrintFirstStageSeismic");
+        RunReportChapter("PrintFirstStageSeismic");
     one(6, "PrintStrongColumnCheck");
     one(7, "PrintJointShearCheck");
     if (Ticked(c[8])) {
-        RunChapter("PrintColumnConfinementCheck");
-        if (HighDuctilityChecks() > 0) RunChapter("PrintColumnShearCheck");
-        if (StartFlags.WallColumnsFound != 0 || WallShearFlag(1) != 0 || WallShearFlag(2) != 0) RunChapter("PrintWallShearCheck");
+        RunReportChapter("PrintColumnConfinementCheck");
+        if (HighDuctilityChecks() > 0) RunReportChapter("PrintColumnShearCheck");
+        if (StartFlags.WallColumnsFound != 0 || WallShearFlag(1) != 0 || WallShearFlag(2) != 0) RunReportChapter("PrintWallShearCheck");
     }
     if (Ticked(c[9])) {
-        RunChapter("PrintBeamShearTorsion");
-        RunChapter("HangerRebarShearChapter");
-        RunChapter("CouplingBeamShearChapter");
-        if (HighDuctilityChecks() > 0) RunChapter("PrintBeamShearCheck");
+        RunReportChapter("PrintBeamShearTorsion");
+        RunReportChapter("HangerRebarShearChapter");
+        RunReportChapter("CouplingBeamShearChapter");
+        if (HighDuctilityChecks() > 0) RunReportChapter("PrintBeamShearCheck");
     }
     one(16, "PrintBeamDeflectionCrack");
     one(17, "PrintBucklingCheck");
     one(18, "PrintWallDiaphragmShear");
     if (Ticked(c[10])) {
-        RunChapter("PrintFoundationLoads");
+        RunReportChapter("PrintFoundationLoads");
         if (Ticked(c[13])) {
-            RunChapter("PrintPanelReactions");
+            RunReportChapter("PrintPanelReactions");
             WriteTextLine("");
         }
     }
@@ -292,13 +293,15 @@ void PrintCombinedChapters() {
 }
 
 void RunTabDispatcher(int tab) {
+    // A tab's chapters are told by their own names; what fails outside them
+    // (the heading, the options block) by the dispatcher's.
     switch (tab) {
-        case 0: PrintGeneralChapters(); break;
-        case 1: PrintMemberChapters(); break;
-        case 2: PrintCombinedChapters(); break;
-        case 3: RunChapter("FeaReportChapters"); break;
-        case 4: RunChapter("PrintRetrofitChapters"); break;
-        case 5: RunChapter("PrintBuildingViews"); break;
+        case 0: WriteChapter("PrintGeneralChapters", PrintGeneralChapters); break;
+        case 1: WriteChapter("PrintMemberChapters", PrintMemberChapters); break;
+        case 2: WriteChapter("PrintCombinedChapters", PrintCombinedChapters); break;
+        case 3: RunReportChapter("FeaReportChapters"); break;
+        case 4: RunReportChapter("PrintRetrofitChapters"); break;
+        case 5: RunReportChapter("PrintBuildingViews"); break;
         default: break;
     }
 }

@@ -22,12 +22,12 @@ std::function<void(const std::string& message)> JobMessage;
 std::function<void(bool busy)> JobBusyPointer;
 std::function<void()> JobEnded;
 
-namespace {
-
-void Message(const std::string& text) {
+void TellJobMessage(const std::string& text) {
     if (JobMessage) JobMessage(text);
     else std::cerr << text << '\n';
 }
+
+namespace {
 
 void Busy(bool on) {
     if (JobBusyPointer) JobBusyPointer(on);
@@ -99,7 +99,7 @@ JobStart StartPrintJob(int tab) {
             BeginNewOutputFile(path);
         }
     } catch (const PrintJobStop& stop) {
-        Message(stop.Message);
+        TellJobMessage(stop.Message);
         return JobStart::Done;
     }
     Busy(true);
@@ -118,6 +118,7 @@ bool RunPrintJobBody(const std::function<void()>& body) {
     // Each nonlinear report sets it for its own capacities; a job starts with the setting's.
     linear::CapacityRunValues.AnalysisForceOption = model::NamedSettingWhole("CapacityForceOption");
     try {
+        // A chapter that failed has been told (ChapterFailed) and ends the body.
         Step([&] { body(); });
         if (Engine.OutputMode == OutputPrinter) Step([] { print::ProgramPrinter().EndDoc(); });
         if (Engine.OutputMode == OutputGraphicFile) {
@@ -134,7 +135,7 @@ bool RunPrintJobBody(const std::function<void()>& body) {
         if (Engine.OutputMode == OutputTextFile) Step([] { rt::Files.Flush(OutputFileNumber); });
     } catch (const PrintJobStop& stop) {
         if (Engine.OutputMode == OutputPrinter) Step([] { print::ProgramPrinter().KillDoc(); });
-        Message(stop.Message);
+        TellJobMessage(stop.Message);
         ok = false;
     }
     ChapterIndexList[TotalPagesEntry].StartPage = static_cast<std::int16_t>(std::min<std::int32_t>(Engine.PageCounter, 32767));

@@ -57,4 +57,7 @@ extern std::function<void(const std::string& message)> JobMessage;
 extern std::function<void(bool busy)> JobBusyPointer;
 extern std::function<void()> JobEnded;
 
+// Gives `text` through JobMessage.
+void TellJobMessage(const std::string& text);
+
 }  // namespace dralip

@@ -1,10 +1,9 @@
 #include "dralip/retrofit/retrofit_dispatcher.h"
 
-
-#include <iostream>
 #include <string>
+#include <string_view>
 
-#include "common/helpers/lang_text.h"
+#include "dralip/engine/chapter_failure.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/dispatchers.h"
 #include "dralip/engine/graphic_pages.h"
@@ -16,35 +15,16 @@
 #include "dralip/retrofit/member_performance_report.h"
 #include "dralip/retrofit/retrofit_tab_flags.h"
 #include "dralip/retrofit/retrofit_wall_shear.h"
-#include "platform/rt/errors.h"
 #include "platform/rt/strings.h"
 
 namespace dralip::retrofit {
 
 namespace {
 
-// Ends the run after the message of a failed chapter.
-struct ChapterFailed {};
-
-void Tell(const std::string& text) {
-    if (JobMessage) JobMessage(text);
-    else std::cerr << "dralip: " << text << '\n';
-}
-
 // One chapter; an error inside it is told once and ends the run.
 void Chapter(const char* name, double argument = 0) {
-    try {
-        if (std::string_view(name) == "PrintGeneralChapters") PrintGeneralChapters();
-        else RunChapter(name, argument);
-    } catch (const PrintJobStop&) {
-        throw;
-    } catch (const rt::VbError& e) {
-        Tell(common::LangText("BOLUM YAZILAMADI: ", "THE CHAPTER FAILED: ") + name + " (" + e.description + ")");
-        throw ChapterFailed{};
-    } catch (const std::exception& e) {
-        Tell(common::LangText("BOLUM YAZILAMADI: ", "THE CHAPTER FAILED: ") + name + " (" + e.what() + ")");
-        throw ChapterFailed{};
-    }
+    if (std::string_view(name) == "PrintGeneralChapters") WriteChapter(name, PrintGeneralChapters);
+    else RunReportChapter(name, argument);
 }
 
 void Separator() { WriteTextLine(""); }
@@ -115,11 +95,7 @@ void RunTicked() {
 void PrintRetrofitChapters() {
     if (Engine.PrinterAvailable == 1) SetUpReportPrinter();
     if (Engine.OutputMode == OutputTextFile) Engine.LeftMarginText = rt::Space(Choices.SliderValue);
-    try {
-        RunTicked();
-    } catch (const ChapterFailed&) {
-        // told already; the caller closes the output
-    }
+    RunTicked();
 }
 
 void RegisterRetrofitChapters() {

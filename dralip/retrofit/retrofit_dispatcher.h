@@ -5,8 +5,9 @@
 namespace dralip::retrofit {
 
 // Prints the chapters of the ticked boxes of the tab (the output is open).
-// A chapter that fails ends the run with one message naming it; the caller
-// then closes the output as usual.
+// A chapter that fails ends the run with one message naming it
+// (WriteChapter); its ChapterFailed goes to the caller, which closes the
+// output as usual.
 void PrintRetrofitChapters();
 
 // Registers the tab's dispatcher and the retrofit chapters built here

@@ -431,6 +431,9 @@ struct BuildingSpec {
     // of the last X line, over two crossing axes of its own with no column
     // under them: one chain of three beams (tools/demo/demo_beam_chain.cpp).
     bool beamChain = false;
+    // Not 0: the top storey's first X beam runs from its first column along
+    // an axis of this slope, y = s x + c (tools/demo/demo_skewed_beam.cpp).
+    double skewedBeamSlope = 0;
     // A finite-element beam naming fault: a cantilever bearing the number of
     // the shear-wall panel after it (tools/demo/demo_beam_name_fault.cpp).
     bool beamNameFault = false;

@@ -171,6 +171,11 @@ void WriteMatchingBeamFiles(const DemoBuilding& b, const std::string& basePath);
 // labels after the written files (after the landing beam's).
 void AddBeamChain(const DemoBuilding& b);
 void WriteBeamChainFiles(const DemoBuilding& b, const std::string& basePath);
+// The top storey's first X beam turned onto an axis of its own of
+// BuildingSpec::skewedBeamSlope (tools/demo/demo_skewed_beam.cpp), and that
+// axis's label after the written files.
+void AddSkewedBeam(const DemoBuilding& b);
+void WriteSkewedBeamFiles(const DemoBuilding& b, const std::string& basePath);
 // The misnamed cantilever of BuildingSpec::beamNameFault in the project
 // model, its ".BEA" record and axis label (after the landing beam's).
 void AddBeamNameFault(const DemoBuilding& b);

@@ -204,6 +204,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.groundSlab) AddGroundSlab(b);
         if (spec.matchingBeams) AddMatchingBeam(b);
         if (spec.beamChain) AddBeamChain(b);
+        if (spec.skewedBeamSlope != 0) AddSkewedBeam(b);
         if (spec.beamNameFault) AddBeamNameFault(b);
         if (spec.infillWalls) AddInfillWalls(b);
         if (spec.windowPiers) AddWindowPiers(b);
@@ -358,6 +359,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.groundSlab) WriteGroundSlabFiles(b, r.basePath);
         if (spec.matchingBeams) WriteMatchingBeamFiles(b, r.basePath);
         if (spec.beamChain) WriteBeamChainFiles(b, r.basePath);
+        if (spec.skewedBeamSlope != 0) WriteSkewedBeamFiles(b, r.basePath);
         if (spec.beamNameFault) WriteBeamNameFaultFiles(b, r.basePath);
         if (spec.failingMembers) WriteFailingMemberFiles(b, r.basePath);
         if (spec.columnChecks) WriteColumnCheckFiles(b, r.basePath);

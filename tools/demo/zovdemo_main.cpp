@@ -74,6 +74,7 @@
 // writes N (10 x tie-leg code + layout side) as value 5 of the surveyed columns' ".MED" records;
 // --arranged-column=K writes 1 there for column K instead (its square section by the second weight);
 // --orthogonal-column marks column 1 for the orthogonal earthquake share.
+// --skewed-beam-slope=S turns the top storey's first X beam onto an axis of slope S.
 // --skewed-columns (with the polygon columns) turns the nodes of a
 // rectangular, the circular and the polygon column of the top storey.
 // --lap-zone-ties gives the first column many bars per face and a shear
@@ -392,7 +393,7 @@ int Usage() {
                  "       [--risk-check]\n"
                  "       [--frame-capacities]\n"
                  "       [--ductility-selection=1|2] [--least-dead-factor=F] [--light-support-beam] [--wall-supported-raft]\n"
-                 "       [--roof-live-factor=F] [--survey-tie-value=N] [--arranged-column=K] [--orthogonal-column]\n"
+                 "       [--roof-live-factor=F] [--survey-tie-value=N] [--arranged-column=K] [--skewed-beam-slope=S] [--orthogonal-column]\n"
                  "       [--skewed-columns]\n"
                  "       [--lap-zone-ties] [--lap-zone-shear] [--wall-end-pairs]\n"
                  "       [--column-lap-options] [--column-foot=M]\n");
@@ -463,6 +464,7 @@ int main(int argc, char** argv) {
         if (a.rfind("--column-foot=", 0) == 0) { spec.columnFootLevel = std::atof(a.substr(14).c_str()); continue; }
         if (a.rfind("--survey-tie-value=", 0) == 0) { spec.surveyTieValue = std::atoi(a.substr(19).c_str()); continue; }
         if (a.rfind("--arranged-column=", 0) == 0) { spec.arrangedColumn = std::atoi(a.substr(18).c_str()); continue; }
+        if (a.rfind("--skewed-beam-slope=", 0) == 0) { spec.skewedBeamSlope = std::atof(a.substr(20).c_str()); continue; }
         if (a == "--orthogonal-column") { spec.orthogonalColumn = true; continue; }
         if (a == "--lap-zone-ties") { spec.lapZoneTies = true; continue; }
         if (a == "--lap-zone-shear") { spec.lapZoneShear = true; continue; }

@@ -43,6 +43,7 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/critical_height_option.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -338,8 +339,10 @@ void CheckStoreyColumns() {
         in.WallLike = wallFlag != 0;
         // A wall-like column with or without its critical height takes its
         // own demands, never those of the member before; an ordinary one
-        // its balanced plastic shear.
-        in.WallHeight = er::RiskWallHeight(k);
+        // its balanced plastic shear. The wall height of ".HCR" is read only
+        // under the critical-height switch, as the balanced plastic shear
+        // reads the file; without it Hw is 0.
+        in.WallHeight = model::CriticalHeightOption() == 1 ? er::RiskWallHeight(k) : 0.0;
         if (!in.WallLike) {
             double a = 0, b = 0;
             PrintColumnShearBalancedCapacity(c, in.BalancedShear, a, b, 0);

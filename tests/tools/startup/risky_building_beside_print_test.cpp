@@ -23,10 +23,13 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "model/project/project_model.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
+#include "platform/rt/settings.h"
 #include "platform/rt/strings.h"
 #include "printed_report.h"
 #include "startup_fixture.h"
@@ -325,15 +328,26 @@ std::string CapacityOf(const std::string& cell) {
     return slash == std::string::npos || equals == std::string::npos ? cell : cell.substr(slash + 1, equals - slash - 1);
 }
 
+// The printed check reads a wall-like column's wall height from ".HCR" only
+// under the critical-height switch, the viewer's check whatever the switch
+// is (each program by its own rule): the rows are compared with the switch
+// on, where both read the record.
 class MemberRiskRowsBesidePrint : public RiskyBuildingBesidePrint {
 protected:
     void SetUp() override {
         RiskyBuildingBesidePrint::SetUp();
         if (HasFatalFailure()) return;
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "ColumnUseCriticalHeight", "1");
+        model::LoadNamedSettingsFromStore();
         printed = MemberRiskRows(TextLines(PrintedRetrofit()));
         ASSERT_GE(printed.size(), 16u);
         ASSERT_EQ(Start(), StartOutcome::Started);
         shown = MemberRiskRows(ShownReportLines());
+    }
+    void TearDown() override {
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        model::LoadNamedSettingsFromStore();
+        RiskyBuildingBesidePrint::TearDown();
     }
     gui::DialogResponder responder;
     std::map<std::string, std::vector<std::string>> printed, shown;

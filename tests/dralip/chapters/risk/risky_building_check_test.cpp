@@ -1002,6 +1002,60 @@ TEST_F(RiskyBuildingCheckTest, AWallPieceNeedsItsCriticalHeightsUnderTheCritical
     model::LoadNamedSettingsFromStore();
 }
 
+// The wall height of a wall-like column is read from ".HCR" only under the
+// critical-height switch. The demo's S201 is 150 x 25 along X (Lw = 150 cm);
+// its shear ratio r = 0.06/45.67 < 1 and its axial and shear stress ratios
+// are small (n = 0.016, tau = 0.001), so:
+//   switch 1, Hw = 100 x 6.0 = 600: Hw/Lw = 4.00 >= 2 and r < 1, class A,
+//     and class A unconfined at low axial load takes the drift limit 0.015;
+//   switch 1, Hw = 100 x 2.5 = 250: Hw/Lw = 1.67 < 2, class B;
+//   switch 0: no record is read, Hw = 0, Hw/Lw = 0.00, class B;
+// a class B wall with tau <= 0.9 takes the limits 4 and 0.02.
+TEST_F(RiskyBuildingCheckTest, TheWallHeightIsReadUnderTheCriticalHeightSwitch) {
+    const model::ProjectModel& m = model::Model;
+    int c = 0;
+    for (int k = 1; k <= m.ColumnTotal && c == 0; ++k)
+        if (m.ColumnTable[k].SizeX == 150 && m.ColumnTable[k].SizeY == 25) c = k;
+    ASSERT_GT(c, 0);
+    const std::int32_t position = model::MemberInStorey(m.ColumnTable[c].Number, m.ColumnDivisor);
+    const std::string label = "¡S" + std::to_string(m.ColumnTable[c].Number);
+    struct Case {
+        const char* option;
+        float height;
+        const char* ratio;
+        const char* cls;
+        const char* drift;
+    };
+    const Case cases[] = {
+        {"1", 6.0f, "Hw/Lw= 4.00", "¡A¡", "<0.0150"},
+        {"1", 2.5f, "Hw/Lw= 1.67", "¡B¡", "<0.0200"},
+        {"0", 6.0f, "Hw/Lw= 0.00", "¡B¡", "<0.0200"},
+    };
+    using H = model::WallCriticalHeightRecord;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.option) + " " + std::to_string(k.height));
+        H h;
+        rt::Get(model::WallCriticalHeightFileNo, position, h);
+        ASSERT_NE(h.Get(H::CriticalHeight), 0);
+        h.Set(H::ZeroMomentHeight, k.height);
+        rt::Put(model::WallCriticalHeightFileNo, position, h);
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "ColumnUseCriticalHeight", k.option);
+        model::LoadNamedSettingsFromStore();
+        const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+        const std::size_t at = text.find(label);
+        ASSERT_NE(at, std::string::npos) << label;
+        std::size_t end = at;
+        for (int line = 0; line < 5 && end != std::string::npos; ++line) end = text.find('\n', end + 1);
+        const std::string rows = text.substr(at, end - at);
+        EXPECT_NE(rows.find(k.ratio), std::string::npos) << rows;
+        const std::string first = rows.substr(0, rows.find('\n'));
+        EXPECT_NE(first.find(k.cls), std::string::npos) << first;
+        EXPECT_NE(first.find(k.drift), std::string::npos) << first;
+    }
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+}
+
 // The top joint of an inner column: four beams, the sums of their plastic
 // moments by direction from the joint beam index, the negative senses
 // negative. A beam along X (θ = 0) adds to X only; a beam along Y is set at

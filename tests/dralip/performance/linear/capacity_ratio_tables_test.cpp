@@ -20,6 +20,7 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "common/helpers/number_text_state.h"
 #include "common/helpers/axis_geometry.h"
 #include "dralip/chapters/combined/combined_panels.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
@@ -40,7 +41,10 @@
 #include "platform/rt/filetable.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
 
 namespace dralip::test {
 namespace {
@@ -878,6 +882,109 @@ TEST_F(CapacityRatioTablesOnDemo, APinnedEndLineDividesByItsClearSpanAndItsOther
     ASSERT_LT(at, lines.size());
     EXPECT_NE(lines[at].find("-X\xA1Lft\xA1"), std::string::npos) << lines[at];
     EXPECT_NE(lines[at].find("9.17/15.55=0.59"), std::string::npos) << lines[at];
+}
+
+// A fixed line's moment side worked by hand: clear span Ln = 4.6 m, rigid
+// zones a = b = 0.2 m (L = 5.0 m), confined, (ρ-ρ')/ρb = 0, E = 1, n = 0.5
+// and f = 0.8. Capacities: −X Mr,left 10 and Mr,right 6, +X 5 and 9. The
+// record: end moments G −4 / −3, Q −2 / −1, earthquake ±12 / ±8; end shears
+// G 5 / −5, Q 2 / −2.
+//   Mg,left = 0.8 (−4 − 1) = −4.0, Mg,right = 0.8 (−3 − 0.5) = −2.8; moved
+//   to the faces: −4.0 − 0.2 · 0.8 (5 + 1) = −4.96, −2.8 − 0.2 · 0.8 (−5 −
+//   1) = −1.84. Md = 12 and 8, Ve,eq = 20 / 5 = 4: 12 − 0.8 = 11.2 and 8 −
+//   0.8 = 7.2.
+//   r = (Mg + Md)/Mr (method 0, the default): −X Mcap = Mr, Md 11.2 − 4.96 =
+//   6.24 and 7.2 − 1.84 = 5.36: 6.24/10 = 0.62, 5.36/6 = 0.89; +X (u = −1)
+//   11.2 + 4.96 = 16.16 and 7.2 + 1.84 = 9.04: 16.16/5 = 3.23, 9.04/9 = 1.0.
+//   Vp = (10 + 6)/4.6 = 3.48 the largest.
+//   r = Md/(Mr − Mg) (method 1): −X Mcap 10 + 4.96 = 14.96 and 6 + 1.84 =
+//   7.84: 11.2/14.96 = 0.75, 7.2/7.84 = 0.92; +X 5 − 4.96 = 0.04 and 9 −
+//   1.84 = 7.16: 11.2/0.04 = 280, 7.2/7.16 = 1.01; Vp = 22.8/4.6 = 4.96.
+//   Without the rigid zones (method 0): Mg −4.0 and −2.8, Md 12 and 8: −X
+//   8/10 = 0.8 and 5.2/6 = 0.87.
+// τ = 1000 · |6 + 4| / (30 · 60 · 17.487) = 0.318 ≤ 0.65 (Vm = 20/5 = 4,
+// Vg = 5 + 0.5 · 2 = 6), so a confined end with ρ = 0 takes 3 / 7 / 10:
+// r 3.23 is LS, the others IO. Vlim = 0.85 · 10.197 · √25 · 30 · 57 / 1000
+// = 74.11 under the 2018 rules, else 0.22 · 250 · 30 · 57 / 1000 = 94.05.
+TEST_F(CapacityRatioTablesOnDemo, AFixedLinesMomentRatiosWithTheRigidZones) {
+    using B = model::BeamRecord;
+    const std::int32_t beam = DemoBeamLine([](const BeamCapacityRow& row) { return row.DirectionShareY <= 0.2f; });
+    ASSERT_GT(beam, 0);
+    model::BeamEntry& e = SetDemoBeamLineSection(beam);
+    e.V10 = e.V11 = 0;
+    model::Model.PackedFactor1 = 0.5f;
+    model::Model.PackedFactor2 = 0.8f;
+    common::NumberText.MomentUnitFactor = 1;
+    CapacityRunValues.SeismicFactorX = CapacityRunValues.SeismicFactorY = 1;
+    BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(beam)];
+    row.ClearSpan = 4.6f;
+    row.EndZoneI = row.EndZoneJ = 0.2f;
+    row.NegativeCapacityI = 10;
+    row.PositiveCapacityJ = 6;
+    row.PositiveCapacityI = 5;
+    row.NegativeCapacityJ = 9;
+    row.BalanceRatioI = row.BalanceRatioJ = 0;
+    row.ConfinementFlag = 1;
+    row.EndMomentI = {0, 12, -12, 0, 0};
+    row.EndMomentJ = {0, 8, -8, 0, 0};
+    B r;
+    rt::Get(model::BeamFileNo, beam, r);
+    for (int c = 1; c <= 12; ++c) {
+        r.Set(B::LeftMoment, c, c == 1 ? -4.0f : c == 2 ? -2.0f : c == 9 ? 12.0f : c == 10 ? -12.0f : 0.0f);
+        r.Set(B::RightMoment, c, c == 1 ? -3.0f : c == 2 ? -1.0f : c == 9 ? 8.0f : c == 10 ? -8.0f : 0.0f);
+        r.Set(B::LeftShear, c, c == 1 ? 5.0f : c == 2 ? 2.0f : 0.0f);
+        r.Set(B::RightShear, c, c == 1 ? -5.0f : c == 2 ? -2.0f : 0.0f);
+    }
+    rt::Put(model::BeamFileNo, beam, r);
+    SetDemoBeamLineStirrups(beam, 0);
+    const ScheduleParameters s = LoadScheduleParameters();
+    ASSERT_TRUE(s.Assessment && !s.RiskyRegulation) << "n and f are the project's factors";
+    struct Case {
+        const char* what;
+        const char* rigidZone;
+        const char* method;
+        std::array<const char*, 4> cells;  // -X left, right, +X left, right
+        std::array<const char*, 4> zones;
+        const char* vp;
+        const char* vpOverVlim2018;
+        const char* vpOverVlim;
+    };
+    const Case cases[] = {
+        {"the defaults", nullptr, nullptr, {"6.24/10.0=0.62", "5.36/6.0=0.89", "16.16/5.0=3.23", "9.04/9.0=1.0"}, {"IO", "IO", "LS", "IO"},
+         "(10.0+6.0)/4.6=3.48", "3.48/74.11=0.05 \xF2", "3.48/94.05=0.04 \xF2"},
+        {"r = Md/(Mr - Mg)", nullptr, "1", {"11.2/14.96=0.75", "7.2/7.84=0.92", "11.2/0.04=280.0", "7.2/7.16=1.01"}, {"IO", "IO", "CC", "IO"},
+         "(14.96+7.84)/4.6=4.96", "4.96/74.11=0.07 \xF2", "4.96/94.05=0.05 \xF2"},
+        {"no rigid zones", "0", nullptr, {"8.0/10.0=0.8", "5.2/6.0=0.87", "", ""}, {"IO", "IO", "", ""}, "(10.0+6.0)/4.6=3.48",
+         "3.48/74.11=0.05 \xF2", "3.48/94.05=0.04 \xF2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+        if (c.rigidZone) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "CapacityRigidZoneBeams", c.rigidZone);
+        if (c.method) rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "CapacityRatioMethod", c.method);
+        model::LoadNamedSettingsFromStore();
+        const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
+        const std::size_t at = LastLeftEndRow(lines, e);
+        ASSERT_LT(at + 4, lines.size());
+        const char* const sides[4] = {"-X\xA1Lft\xA1", "-X\xA1Rgt\xA1", "+X\xA1Lft\xA1", "+X\xA1Rgt\xA1"};
+        for (std::size_t k = 0; k < 4; ++k) {
+            const std::string& line = lines[at + k];
+            EXPECT_NE(line.find(sides[k]), std::string::npos) << line;
+            if (!*c.cells[k]) continue;
+            EXPECT_NE(line.find(std::string("\xA1") + c.cells[k] + " "), std::string::npos) << line;
+            EXPECT_NE(line.find(std::string("\xA1  ") + c.zones[k] + " \xA1"), std::string::npos) << line;
+            EXPECT_NE(line.find(" 0.3177  \xA1"), std::string::npos) << line;
+            if (k < 2) {
+                EXPECT_NE(line.find("\xA1" "3.00\xA1" "7.00\xA1"), std::string::npos) << line;
+            }
+        }
+        const std::string& summary = lines[at + 4];
+        EXPECT_NE(summary.find("Vp/Vlim="), std::string::npos) << summary;
+        EXPECT_NE(summary.find(std::string("\xA1") + c.vp + " "), std::string::npos) << summary;
+        EXPECT_NE(summary.find(std::string("=\xA1") + (s.Tbdy2018 ? c.vpOverVlim2018 : c.vpOverVlim)), std::string::npos) << summary;
+    }
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
 }
 
 }  // namespace

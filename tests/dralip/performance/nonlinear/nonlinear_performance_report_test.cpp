@@ -9,10 +9,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/axis_state.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
@@ -82,6 +85,19 @@ protected:
             testing_support::WriteFile(path, text);
             ExpectGoldenFile(path, "performance/nonlinear", name);
         }
+    }
+
+    // The report's state with the beam `beam` in its tables, then without it
+    // (marked a panel's beam, which the tables leave out).
+    std::pair<NonlinearReportState, NonlinearReportState> WithAndWithoutBeam(std::int32_t beam) {
+        (void)Report();
+        const NonlinearReportState with = NonlinearReport;
+        B rec;
+        rt::Get(model::BeamFileNo, beam, rec);
+        rec.Set(B::PanelRecord, std::int16_t{1});
+        rt::Put(model::BeamFileNo, beam, rec);
+        (void)Report();
+        return {with, NonlinearReport};
     }
 };
 
@@ -909,12 +925,7 @@ TEST_F(NonlinearReportTwoBlocks, ABeamCountsInTheRowOfItsWorseEnd) {
         second.Set(B::RightMoment, 12 + k, last[k]);
     }
     rt::Put(model::BeamFileNo, at, second);
-    (void)Report();
-    const NonlinearReportState with = NonlinearReport;
-    rec.Set(B::PanelRecord, std::int16_t{1});
-    rt::Put(model::BeamFileNo, beam, rec);
-    (void)Report();
-    const NonlinearReportState without = NonlinearReport;
+    const auto [with, without] = WithAndWithoutBeam(beam);
     const std::int32_t rowOfPush[5] = {0, r2, r1, r1, r2};
     for (int z = 1; z <= 4; ++z)
         for (std::int32_t row : {r1, r2})
@@ -927,6 +938,52 @@ TEST_F(NonlinearReportTwoBlocks, ABeamCountsInTheRowOfItsWorseEnd) {
     EXPECT_EQ(with.StoreyBeamCount[higher][2] - without.StoreyBeamCount[higher][2], 0);
     EXPECT_EQ(with.StoreyBeamCount[lower][1] - without.StoreyBeamCount[lower][1], 0);
 }
+
+// A beam turned in plan counts as a beam of each axis whose direction share
+// is strictly above a fifth. The demo's skewed beam runs a bay spanX along X
+// and s·spanX along Y: cx = 1/√(1 + s²), cy = s/√(1 + s²).
+//   s = 1 (45°): cx = cy = 0.7071: once on X and once on Y;
+//   s = 4.8: cx = 1/√24.04 = 0.2040 > 0.2, cy = 0.9790: on both;
+//   s = 4.9: cx = 1/√25.01 = 0.19996, not above 0.2: on Y only.
+// The counts are the difference from the run where the beam is left out.
+struct SkewedBeamCase {
+    double slope;
+    int countX, countY;
+};
+
+class NonlinearReportSkewedBeam : public NonlinearReportOnDemo, public ::testing::WithParamInterface<SkewedBeamCase> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = NonlinearReportOnDemo::Spec();
+        s.skewedBeamSlope = GetParam().slope;
+        return s;
+    }
+};
+
+TEST_P(NonlinearReportSkewedBeam, ATurnedBeamCountsOnEachAxisOverAFifth) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t beam = 0;
+    for (std::int32_t i = 1; i <= m.BeamTotal && beam == 0; ++i) {
+        const std::int32_t line = m.BeamTable[i].LineAxis;
+        if (line > 2000 && common::Axes.YAxisTable[line - 2000].Coefficient1 != 0) beam = i;
+    }
+    ASSERT_GT(beam, 0);
+    const model::BeamEntry& e = m.BeamTable[beam];
+    const double dx = common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis);
+    const double dy = common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis);
+    ASSERT_GT(dx, 0);
+    EXPECT_NEAR(dy / dx, GetParam().slope, 1e-5);
+    B rec;
+    rt::Get(model::BeamFileNo, beam, rec);
+    ASSERT_EQ(rec.Get(B::PanelRecord), 0);
+    const std::int32_t row = std::max<std::int32_t>(rec.Get(B::DiaphragmRowA), rec.Get(B::DiaphragmRowB));
+    const auto [with, without] = WithAndWithoutBeam(beam);
+    EXPECT_EQ(with.StoreyBeamCount[row][1] - without.StoreyBeamCount[row][1], GetParam().countX);
+    EXPECT_EQ(with.StoreyBeamCount[row][2] - without.StoreyBeamCount[row][2], GetParam().countY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slopes, NonlinearReportSkewedBeam,
+                         ::testing::Values(SkewedBeamCase{1.0, 1, 1}, SkewedBeamCase{4.8, 1, 1}, SkewedBeamCase{4.9, 0, 1}));
 
 // A push's shear V in its storey row: the slot of the block's largest zone
 // (1 when V is 0), the total in slot 0, and the both-ends slot from the two
