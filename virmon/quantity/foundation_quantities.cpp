@@ -24,6 +24,7 @@
 #include "platform/rt/settings.h"
 #include "engineering/foundation/footing_side_formwork.h"
 #include "engineering/quantity/excavation_outline.h"
+#include "engineering/quantity/column_dowel_bars.h"
 #include "engineering/quantity/foundation_member_walk.h"
 #include "engineering/quantity/wall_bars.h"
 #include "virmon/quantity/bar_weights.h"
@@ -300,57 +301,26 @@ void SingleFootingQuantities(std::int32_t record, std::int32_t& first, std::int3
 }
 
 void ColumnBarCountsByDiameter(std::int32_t column, std::int32_t (&counts)[20]) {
-    for (std::int32_t& c : counts) c = 0;
-    const auto add = [&](double d, double n) {
-        int j = rt::CInt((d - 4) / 2);
-        if (j < 0) j = 0;
-        if (j > 19) j = 19;
-        counts[j] += static_cast<std::int32_t>(n);
+    engineering::ColumnDowelRules rules;
+    rules.LowestSlot = 0;
+    rules.HighestSlot = 19;
+    rules.ClampToSlots = true;
+    rules.OwnMaterialLeftOut = false;
+    // A welded-mesh web counts its wires over the column's own web between
+    // its end zones (none but for a wall-like column).
+    rules.MeshFaceLength = [](std::int32_t c) {
+        model::VerticalMemberRecord r;
+        model::VerticalRebarRecord v;
+        rt::Get(model::ColumnFileNo, c, r);
+        rt::Get(ColumnRebarFileNo, c, v);
+        float zone = 0, web = 0;
+        std::int16_t webBars = 0;
+        WallEndZones(c, r, v, zone, web, webBars);
+        Quantities.FaceLength = web;
+        return Quantities.FaceLength;
     };
-    model::VerticalRebarRecord v;
-    rt::Get(ColumnRebarFileNo, column, v);
-    // The section type of the column's plan position (0 and 1 rectangles, 2
-    // a circle, 3 and above bars listed one by one).
-    const std::int32_t divisor = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 1;
-    const std::int32_t position = model::Model.ColumnTable[column].Number % divisor;
-    const std::int32_t stored = position >= 1 && position <= 10001 ? model::Model.NodeTable[position].Kind : -1;
-    const std::int32_t type = stored == 0 ? 1 : stored;
-    const double mainCount = v.Get(model::VerticalRebarRecord::MainBarCount);
-    const double mainDia = v.Get(model::VerticalRebarRecord::MainBarDiameter);
-    if (type >= 3) {
-        const std::int32_t records = static_cast<std::int32_t>(rt::LOF(ColumnBarFileNo) / 35);
-        model::PmxRecord p;
-        const std::int32_t number = model::Model.ColumnTable[column].Number;
-        for (std::int32_t i = 1; i <= records; ++i) {
-            rt::Get(ColumnBarFileNo, i, p);
-            if (p.Get(model::PmxRecord::Member) == number) add(p.Get(model::PmxRecord::Diameter), p.Get(model::PmxRecord::BarCount));
-        }
-    } else if (type == 1) {
-        add(mainDia, 2 * mainCount);
-        const double code = v.Get(model::VerticalRebarRecord::WebBarCode);
-        double count = v.Get(model::VerticalRebarRecord::WebBarCount), dia = code;
-        if (code > 10000) {
-            const std::int32_t entry = static_cast<std::int32_t>(code - 10000);
-            count = 0;
-            // The face length of the mesh is this column's own web between
-            // its end zones (none but for a wall-like column).
-            model::VerticalMemberRecord r;
-            rt::Get(model::ColumnFileNo, column, r);
-            float zone = 0, web = 0;
-            std::int16_t webBars = 0;
-            WallEndZones(column, r, v, zone, web, webBars);
-            Quantities.FaceLength = web;
-            if (model::BarLibraries.MeshLibrary.InRange(entry)) {
-                const model::MeshEntry& m = model::BarLibraries.MeshLibrary[entry];
-                const double s = m.MeshSpacing1 / 10;
-                count = s > 0 ? std::floor(Quantities.FaceLength / s) * m.BarsPerPlace1 : 0;
-                dia = m.MeshDiameter1;
-            }
-        }
-        if (count > 0) add(dia, Nearest(2 * count));
-    } else {
-        add(mainDia, mainCount);
-    }
+    const engineering::ColumnBarSlots bars = engineering::CountColumnDowelBars(column, rules);
+    for (int j = 0; j < 20; ++j) counts[j] = bars[static_cast<std::size_t>(j)];
 }
 
 void StarterBarQuantities(std::int32_t recordCount) {

@@ -18,6 +18,7 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "engineering/quantity/column_bar_length.h"
+#include "engineering/quantity/column_dowel_bars.h"
 #include "engineering/quantity/excavation_volume.h"
 #include "engineering/quantity/slab_quantities.h"
 #include "model/passes/member_preparation.h"
@@ -317,6 +318,25 @@ TEST_F(DemoQuantityReport, AWallLikeColumnsMeshStarterBarsSpreadOverItsOwnWeb) {
     virmon::ColumnBarCountsByDiameter(c, wall);
     EXPECT_FLOAT_EQ(static_cast<float>(Quantities.FaceLength), 150);
     for (int j = 0; j < 20; ++j) EXPECT_EQ(wall[j] - plain[j], j == 2 ? 20 : 0) << j;
+}
+
+// zovdemo's --polygon-columns: the top storey's L-shaped polygon column, the
+// last entry of the column table, files its six bar lines in ".PMX" under
+// that index; its member number (storey 3 and its plan position) is another
+// value. Its dowels are the lines' 4 + 2 + 2 + 2 + 2 + 4 = 16 bars of 16 mm,
+// counter (16 - 4) / 2 = 6, on screen as in print (one routine, each
+// program's rules). Looked up by the member number the lines gave none.
+TEST_F(DemoQuantityReport, APolygonColumnsDowelsAreTheLinesFiledUnderItsIndex) {
+    Open({"--polygon-columns"});
+    const auto& m = model::Model;
+    const std::int32_t poly = m.ColumnTotal;
+    ASSERT_EQ(m.NodeTable[m.ColumnTable[poly].Number % m.ColumnDivisor].Kind, 3);
+    ASSERT_NE(m.ColumnTable[poly].Number, poly);
+    std::int32_t counts[20];
+    virmon::ColumnBarCountsByDiameter(poly, counts);
+    for (int j = 0; j < 20; ++j) EXPECT_EQ(counts[j], j == 6 ? 16 : 0) << j;
+    const engineering::ColumnBarSlots printed = engineering::CountColumnDowelBars(poly, engineering::PrintedColumnDowelRules());
+    for (std::size_t k = 0; k < printed.size(); ++k) EXPECT_EQ(printed[k], k == 6 ? 16 : 0) << k;
 }
 
 // The starter bars of a column of the demo, its ".SMX" record set to 4 main
