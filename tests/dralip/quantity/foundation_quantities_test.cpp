@@ -4,6 +4,7 @@
 // the extra mat bars): values worked out by hand, the material filter, the
 // page rule of the sub-tables and the excavation of the ground outline.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -165,6 +166,40 @@ TEST_F(FoundationQuantityTest, BaseSlabOutlineAndItsLevel) {
     ASSERT_TRUE(engineering::ContinuousFootingCorners(1, 2, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4], level));
     EXPECT_NEAR(level, 40 + bottom, 1e-3);
     EXPECT_NEAR(std::hypot(x[3] - x[1], y[3] - y[1]), 1.00, 1e-4);
+}
+
+// The edge thickness u of the front footing's base slab: the footing's own
+// slab depth T (25 cm) while the edge option is 0, the option's value (15 cm)
+// when it is set. It is the row's "D slab" cell, the section's slab part
+// (u + T) / 200 x (B - Bo) / 100 and the transverse bars' B / 100 + 2u / 100
+// - 0.3: with 25 cm the section is 50 / 200 x 0.6 + 1.0 x 0.4 = 0.55 m², the
+// row 0.55 x 5 + the downstand 0.4 x 0.3 x 5 = 3.35 m³ (printed 3.4) and the
+// bars 1.6 + 0.5 - 0.3 = 1.80 m; with 15 cm 40 / 200 x 0.6 + 0.4 = 0.52 m²,
+// 0.52 x 5 + 0.6 = 3.20 m³ and 1.6 + 0.3 - 0.3 = 1.60 m.
+TEST_F(FoundationQuantityTest, TheEdgeOptionSetsTheBaseSlabsEdgeThickness) {
+    struct Case {
+        double edge;
+        const char* row;
+        const char* transverse;
+    };
+    const Case cases[] = {
+        {0, "¡  5.00¡   40 ¡  100 ¡   25 ¡  160 ¡       ¡    3.4¡", "Amp. en  ¡  27¡ 12 ¡  180¡"},
+        {15, "¡  5.00¡   40 ¡  100 ¡   15 ¡  160 ¡       ¡    3.2¡", "Amp. en  ¡  27¡ 12 ¡  160¡"},
+    };
+    for (const Case& c : cases) {
+        SetDetailingValue("DefaultFootingHeight", c.edge);
+        Quantity = quantity::QuantityChapterState{};
+        Quantity.FoundationRecordCount =
+            static_cast<std::int32_t>(rt::LOF(model::FoundationFileNo) / model::FoundationRecordLength);
+        double concrete = 0, formwork = 0, excavation = 0;
+        quantity::CollectFoundationRebar(concrete, formwork, excavation);
+        const std::vector<std::string> row = Rows(Quantity.FoundationFormworkRows, 1001);
+        ASSERT_EQ(row.size(), 1u) << c.edge;
+        EXPECT_NE(row[0].find(c.row), std::string::npos) << c.edge << ": " << row[0];
+        const std::vector<std::string> bars = Rows(Quantity.FoundationRebarRows, 1001);
+        EXPECT_NE(std::find(bars.begin(), bars.end(), std::string(c.transverse)), bars.end()) << c.edge;
+    }
+    ResetDetailingValues();
 }
 
 // The front footing's one span: the row (5.00 m, H 40, Bo 100, D slab 25,
