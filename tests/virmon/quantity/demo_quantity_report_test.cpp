@@ -711,6 +711,68 @@ TEST_F(DemoQuantityReport, RaftSupportBarsRunIntoTheNeighbourTheirDesignNames) {
     EXPECT_NEAR(running - stopping, (26 * 7.8 * 256 + 34 * 8.4 * 256 - 47 * 0.6 * 196) / 162.2, 0.05);
 }
 
+// The demo's raft panel (5 m x 8 m, 60 cm) measured on screen as the printed
+// chapter measures it (one routine), worked by hand. With a neighbour beyond
+// its x end a2 (dx1 0.2 m, dx2 0.4 m) and that side marked, the marked
+// side's 8 m come off the formwork length: 8 x 0.6 = 4.8 m² less than with
+// the side unmarked; the x additional bars are Lx / 4 = 1.25 m and 5 + (5 +
+// 0.6 - 0.4) / 4 + 0.4 = 6.70 m, 54 of 25 mm each. A stored Lx of 12 m gives
+// way to half the mean x extent of the corners, (5 + 5) / 4 = 2.5 m: the 41
+// x straight bars of 20 mm 2.5 + 0.6 + 0.6 - 0.08 = 3.62 m, the additional
+// bars 2.5 + 0.4 = 2.9 m each.
+TEST_F(DemoQuantityReport, ARaftPanelIsMeasuredAsInPrint) {
+    Open({});
+    using RR = model::RaftRecord;
+    using RD = model::RaftDesignRecord;
+    ASSERT_EQ(model::ResultFiles.RaftRecordCount, 1);
+    RR r, kept, n;
+    RD d;
+    rt::Get(model::RaftFileNo, 1, kept);
+    rt::Get(model::RaftDesignFileNo, 1, d);
+    ASSERT_EQ(kept.Get(RR::LengthX), 5.0f);
+    ASSERT_EQ(kept.Get(RR::LengthY), 8.0f);
+    const int slot20 = virmon::QuantityDiameterSlot(20), slot25 = virmon::QuantityDiameterSlot(25);
+    const auto measure = [&](double& formwork) {
+        Quantities.FoundationBarWeights.Erase();
+        double concrete = 0;
+        formwork = 0;
+        virmon::MatSlabQuantities(concrete, formwork);
+    };
+    // A stored span above 10 m.
+    r = kept;
+    r.Set(RR::LengthX, 12.0f);
+    rt::Put(model::RaftFileNo, 1, r);
+    double formwork = 0;
+    measure(formwork);
+    EXPECT_NEAR(Quantities.FoundationBarWeights[slot20], 41 * 3.62 * 400 / 162.2, 0.01);
+    EXPECT_NEAR(Quantities.FoundationBarWeights[slot25], 54 * (2.9 + 2.9) * 625 / 162.2, 0.01);
+    // A marked side with a neighbour.
+    n = kept;
+    n.Set(RR::Extension1, 0.2f);
+    n.Set(RR::Extension2, 0.4f);
+    rt::Put(model::RaftFileNo, 2, n);
+    rt::Put(model::RaftDesignFileNo, 2, d);
+    model::Model.SlabFoundationTable[2] = model::Model.SlabFoundationTable[1];
+    model::ResultFiles.RaftRecordCount = 2;
+    r = kept;
+    r.Set(RR::NeighbourX2, std::int16_t{2});
+    d.Set(RD::SupportBarsContinue(4), 1.0f);
+    rt::Put(model::RaftDesignFileNo, 1, d);
+    double open = 0, marked = 0;
+    r.Set(RR::ExtendEdge2, std::int16_t{0});
+    rt::Put(model::RaftFileNo, 1, r);
+    measure(open);
+    r.Set(RR::ExtendEdge2, std::int16_t{1});
+    rt::Put(model::RaftFileNo, 1, r);
+    measure(marked);
+    // Panel 2 (a copy without neighbours) keeps its own bars; panel 1's 25 mm
+    // bars are the two additional groups.
+    const double panel2 = 54 * (5.4 + 5.4) * 625 / 162.2;
+    EXPECT_NEAR(Quantities.FoundationBarWeights[slot25] - panel2, 54 * (1.25 + 6.70) * 625 / 162.2, 0.01);
+    model::ResultFiles.RaftRecordCount = 1;
+    EXPECT_NEAR(open - marked, 4.8, 1e-4);
+}
+
 // The sides of the column on each single footing of the demo, from the
 // extents its ".THE" record holds in hundredths of a cm: the column's own
 // section in cm (a frustum of a sloped footing takes a × b / 10000 m²).
