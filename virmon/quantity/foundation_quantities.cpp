@@ -25,6 +25,7 @@
 #include "engineering/foundation/footing_side_formwork.h"
 #include "engineering/quantity/excavation_outline.h"
 #include "engineering/quantity/column_dowel_bars.h"
+#include "engineering/quantity/footing_junctions.h"
 #include "engineering/quantity/foundation_member_walk.h"
 #include "engineering/quantity/raft_panel_measure.h"
 #include "engineering/quantity/wall_bars.h"
@@ -365,70 +366,13 @@ void MatPanelMeasure(const MatPanelInput& in, double& concrete, double& formwork
 
 namespace virmon {
 
-namespace {
-
-struct NodeMember {
-    std::int32_t Member = 0;
-    std::int32_t Spans = 0;
-    std::int32_t Side = 0;      // 1 the node is the span's first joint, 2 its second
-    double RootThickness = 0;   // cm
-};
-
-}  // namespace
-
+// The junction faces are left to the side formwork: only the concrete comes off.
 void DeductFoundationCrossings(double& concrete, double& /*formwork*/) {
     const std::int32_t count = model::ResultFiles.FoundationRecordCount;
     if (count < 1) return;
-    // Members ending at each node, gathered in one pass over the records.
-    std::vector<std::vector<NodeMember>> nodes(10001);
-    FoundationRecord r;
-    FoundationDesignRecord d;
-    std::int32_t highest = 0;
-    for (std::int32_t i = 1; i <= count; ++i) {
-        ReadPair(i, r, d);
-        if (r.Get(FoundationRecord::FoundationKind) != model::ContinuousFootingKind) continue;
-        const std::int32_t member = r.Get(FoundationRecord::FoundationNumber);
-        const std::int32_t joints[2] = {r.Get(FoundationRecord::StartJoint), r.Get(FoundationRecord::EndJoint)};
-        for (int side = 1; side <= 2; ++side) {
-            const std::int32_t b = joints[side - 1];
-            if (b < 1 || b > 10000) continue;
-            highest = std::max(highest, b);
-            auto& list = nodes[static_cast<std::size_t>(b)];
-            auto it = std::find_if(list.begin(), list.end(), [&](const NodeMember& m) { return m.Member == member; });
-            if (it != list.end()) {
-                ++it->Spans;
-            } else if (list.size() < 20) {
-                list.push_back({member, 1, side, double(d.Get(FoundationDesignRecord::BaseSlabDepth))});
-            }
-        }
-    }
-    const double te = model::NamedSettingValue("DefaultFootingHeight");
-    double deduction = 0;
-    for (std::int32_t b = 1; b <= highest; ++b) {
-        auto& list = nodes[static_cast<std::size_t>(b)];
-        if (list.size() < 2) continue;
-        std::stable_sort(list.begin(), list.end(), [](const NodeMember& p, const NodeMember& q) { return p.Spans > q.Spans; });
-        double bx[6], by[6];
-        const std::int32_t base = list[0].Member;
-        if (base < 1 || base > 1001 || !model::StripWebCorners(base, bx, by)) continue;
-        const double baseWeb = ff::StripWebWidth(base);
-        for (std::size_t k = 1; k < list.size(); ++k) {
-            const NodeMember& g = list[k];
-            double gx[6], gy[6];
-            if (g.Member < 1 || g.Member >= 1002 || !model::StripWebCorners(g.Member, gx, gy)) continue;
-            const double A = std::fabs(CrossingOverlapArea(bx, by, gx, gy, g.Side == 1));
-            const model::ContinuousFootingEntry& e = ff::Strip(g.Member);
-            deduction += A * ff::StripDepth(e) / 100;
-            const double bw = ff::StripWebWidth(e), B = ff::StripBaseWidth(e);
-            if (bw < B) {
-                const double t = g.RootThickness, teP = te != 0 ? te : t;
-                const double Lo = A == 0 || baseWeb == 0 ? 0 : A / baseWeb * 100;
-                deduction += (B - bw) / 100 * (t + teP) / 200 * Lo;
-            }
-            deduction += double(ff::StripBeamWidth(e)) * ff::StripBeamDepth(e) * ff::StripBeamWidth(base) / 1e6;
-        }
-    }
-    concrete -= deduction;
+    concrete -= engineering::FootingJunctionDeductions(count, model::NamedSettingValue("DefaultFootingHeight"),
+                                                       {.OwnMaterialLeftOut = false})
+                    .Concrete;
 }
 
 void ComputeFoundationQuantities(double& concrete, double& formwork, double& excavation) {

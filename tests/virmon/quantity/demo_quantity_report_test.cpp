@@ -773,6 +773,32 @@ TEST_F(DemoQuantityReport, ARaftPanelIsMeasuredAsInPrint) {
     EXPECT_NEAR(open - marked, 4.8, 1e-4);
 }
 
+// The L corner of zovdemo's --foundation-quantities, on screen as in print
+// (one routine): S2 (Bo 50 cm, H 60 cm, starting at the node, base slab T 25
+// cm in its design record) overlaps the principal S1 over 0.5 x 0.5 = 0.25 m²,
+// 0.25 x 60 / 100 = 0.15 m³ counted twice. S2 given a base B 90 cm: the
+// projection 0.25 x ((2 x (90 - 50)) / 200 x (25 + 25)) / 200 = 0.025 m³
+// more; given a downstand 20 x 10 cm under S1's 40 cm one: 0.20 x 0.10 x
+// 0.40 = 0.008 m³ more.
+TEST_F(DemoQuantityReport, TheFootingCornerComesOffOnceAsInPrint) {
+    Open({"--foundation-quantities"});
+    const struct {
+        std::int16_t base, downstandWidth, downstandDepth;
+        double deducted;
+    } cases[] = {{50, 0, 0, 0.15}, {90, 0, 0, 0.15 + 0.025}, {50, 20, 10, 0.15 + 0.008}};
+    model::ContinuousFootingEntry& s2 = model::Model.ContinuousFootingTable[2];
+    ASSERT_EQ(s2.V2, 60);
+    ASSERT_EQ(s2.V3, 50);
+    ASSERT_EQ(model::Model.ContinuousFootingTable[1].V12, 40);
+    for (const auto& c : cases) {
+        s2.V4 = c.base, s2.V12 = c.downstandWidth, s2.V13 = c.downstandDepth;
+        double concrete = 0, formwork = 0;
+        virmon::DeductFoundationCrossings(concrete, formwork);
+        EXPECT_NEAR(-concrete, c.deducted, 1e-5) << c.base << " " << c.downstandWidth;
+        EXPECT_EQ(formwork, 0);
+    }
+}
+
 // The sides of the column on each single footing of the demo, from the
 // extents its ".THE" record holds in hundredths of a cm: the column's own
 // section in cm (a frustum of a sloped footing takes a × b / 10000 m²).
