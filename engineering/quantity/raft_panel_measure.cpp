@@ -91,24 +91,26 @@ RaftPanelMeasure MeasureRaftPanel(const RaftPanelInput& in) {
         if (s < 25) s = 25;
         group(g, std::floor(clear * 100 / s) + 1, dia, length);
     };
-    // X groups, counted across the clear y span.
-    const double xStraight = Lx + bend[A1] + bend[A2] + in.Cx1 + in.Cx2 - 0.08;
-    group(RaftGroup::XStraight, Count(cy, in.X1.Spacing), in.X1.Diameter, xStraight);
-    group(RaftGroup::XBent, Count(cy, in.X2.Spacing), in.X2.Diameter, ext[A1] + Lx + ext[A2] + 0.8 * t + bend[A1] + bend[A2]);
-    group(RaftGroup::XLeft, Count(cy, in.Support[0].Spacing), in.Support[0].Diameter,
-          in.Flag[A2] ? Lx / 4 + ext[A1] : Lx + ext[A1] + 0.4);
-    group(RaftGroup::XRight, Count(cy, in.Support[1].Spacing), in.Support[1].Diameter,
-          in.Flag[A1] ? Lx / 4 + ext[A2] : Lx + ext[A2] + 0.4);
-    if (in.Shrinkage) bottom(RaftGroup::XBottom, in.X1, in.X2, cy, xStraight);
-    // Y groups, counted across the clear x span.
-    const double yStraight = Ly + bend[B1] + bend[B2] + in.Cy1 + in.Cy2 - 0.08;
-    group(RaftGroup::YStraight, Count(cx, in.Y1.Spacing), in.Y1.Diameter, yStraight);
-    group(RaftGroup::YBent, Count(cx, in.Y2.Spacing), in.Y2.Diameter, ext[B1] + Ly + ext[B2] + 0.8 * t + bend[B1] + bend[B2]);
-    group(RaftGroup::YLeft, Count(cx, in.Support[2].Spacing), in.Support[2].Diameter,
-          in.Flag[B2] ? Ly / 4 + ext[B1] : Ly + ext[B1] + 0.4);
-    group(RaftGroup::YRight, Count(cx, in.Support[3].Spacing), in.Support[3].Diameter,
-          in.Flag[B1] ? Ly / 4 + ext[B2] : Ly + ext[B2] + 0.4);
-    if (in.Shrinkage) bottom(RaftGroup::YBottom, in.Y1, in.Y2, cx, yStraight);
+    // The groups of one direction: along x (sides a1, a2; counted across the
+    // clear y span) or along y (sides b1, b2; across the clear x span).
+    const auto direction = [&](bool alongX) {
+        const int s1 = alongX ? A1 : B1, s2 = alongX ? A2 : B2;
+        const double L = alongX ? Lx : Ly, clear = alongX ? cy : cx;
+        const RaftBars& straight = alongX ? in.X1 : in.Y1;
+        const RaftBars& bent = alongX ? in.X2 : in.Y2;
+        const RaftBars& left = in.Support[alongX ? 0 : 2];
+        const RaftBars& right = in.Support[alongX ? 1 : 3];
+        const int g = alongX ? static_cast<int>(RaftGroup::XStraight) : static_cast<int>(RaftGroup::YStraight);
+        const auto kind = [&](int k) { return static_cast<RaftGroup>(g + k); };
+        const double straightLength = L + bend[s1] + bend[s2] + (alongX ? in.Cx1 + in.Cx2 : in.Cy1 + in.Cy2) - 0.08;
+        group(kind(0), Count(clear, straight.Spacing), straight.Diameter, straightLength);
+        group(kind(1), Count(clear, bent.Spacing), bent.Diameter, ext[s1] + L + ext[s2] + 0.8 * t + bend[s1] + bend[s2]);
+        group(kind(2), Count(clear, left.Spacing), left.Diameter, in.Flag[s2] ? L / 4 + ext[s1] : L + ext[s1] + 0.4);
+        group(kind(3), Count(clear, right.Spacing), right.Diameter, in.Flag[s1] ? L / 4 + ext[s2] : L + ext[s2] + 0.4);
+        if (in.Shrinkage) bottom(kind(4), straight, bent, clear, straightLength);
+    };
+    direction(true);
+    direction(false);
     // The net outline: the side lines moved in by the deductions.
     const common::LineValue na1 = common::ParallelLine(in.Edge[A1], in.O[A1]);
     const common::LineValue na2 = common::ParallelLine(in.Edge[A2], -in.O[A2]);

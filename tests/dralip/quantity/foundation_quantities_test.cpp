@@ -26,6 +26,7 @@
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/settings.h"
+#include "support/raft_neighbour.h"
 
 namespace dralip::test {
 namespace {
@@ -531,21 +532,7 @@ TEST_F(FoundationQuantityTest, RaftSupportBarsRunIntoTheNeighboursTheirDesignNam
 // cell stays 18 x 0.6 = 10.8 m².
 TEST_F(FoundationQuantityTest, AMarkedRaftSideShortensItsBarsAndItsFormwork) {
     using RR = model::RaftRecord;
-    using RD = model::RaftDesignRecord;
-    RR r, n;
-    RD d;
-    rt::Get(model::RaftFileNo, 1, r);
-    rt::Get(model::RaftDesignFileNo, 1, d);
-    n = r;
-    n.Set(RR::Extension1, 0.2f);
-    n.Set(RR::Extension2, 0.4f);
-    rt::Put(model::RaftFileNo, 2, n);
-    rt::Put(model::RaftDesignFileNo, 2, d);
-    model::Model.SlabFoundationTable[2] = model::Model.SlabFoundationTable[1];
-    model::ResultFiles.RaftRecordCount = 2;
-    r.Set(RR::NeighbourX2, std::int16_t{2});
-    d.Set(RD::SupportBarsContinue(4), 1.0f);
-    rt::Put(model::RaftDesignFileNo, 1, d);
+    RR r = testing_support::AddRaftNeighbourBeyondA2();
     const auto collect = [&](std::int16_t mark, double& formwork) {
         r.Set(RR::ExtendEdge2, mark);
         rt::Put(model::RaftFileNo, 1, r);

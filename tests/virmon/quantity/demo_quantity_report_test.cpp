@@ -37,6 +37,7 @@
 #include "platform/rt/settings.h"
 #include "support/demo_project.h"
 #include "support/golden_file.h"
+#include "support/raft_neighbour.h"
 #include "support/temp_folder.h"
 #include "virmon/quantity/bar_weights.h"
 #include "virmon/quantity/foundation_quantities.h"
@@ -723,12 +724,9 @@ TEST_F(DemoQuantityReport, RaftSupportBarsRunIntoTheNeighbourTheirDesignNames) {
 TEST_F(DemoQuantityReport, ARaftPanelIsMeasuredAsInPrint) {
     Open({});
     using RR = model::RaftRecord;
-    using RD = model::RaftDesignRecord;
     ASSERT_EQ(model::ResultFiles.RaftRecordCount, 1);
-    RR r, kept, n;
-    RD d;
+    RR r, kept;
     rt::Get(model::RaftFileNo, 1, kept);
-    rt::Get(model::RaftDesignFileNo, 1, d);
     ASSERT_EQ(kept.Get(RR::LengthX), 5.0f);
     ASSERT_EQ(kept.Get(RR::LengthY), 8.0f);
     const int slot20 = virmon::QuantityDiameterSlot(20), slot25 = virmon::QuantityDiameterSlot(25);
@@ -747,17 +745,8 @@ TEST_F(DemoQuantityReport, ARaftPanelIsMeasuredAsInPrint) {
     EXPECT_NEAR(Quantities.FoundationBarWeights[slot20], 41 * 3.62 * 400 / 162.2, 0.01);
     EXPECT_NEAR(Quantities.FoundationBarWeights[slot25], 54 * (2.9 + 2.9) * 625 / 162.2, 0.01);
     // A marked side with a neighbour.
-    n = kept;
-    n.Set(RR::Extension1, 0.2f);
-    n.Set(RR::Extension2, 0.4f);
-    rt::Put(model::RaftFileNo, 2, n);
-    rt::Put(model::RaftDesignFileNo, 2, d);
-    model::Model.SlabFoundationTable[2] = model::Model.SlabFoundationTable[1];
-    model::ResultFiles.RaftRecordCount = 2;
-    r = kept;
-    r.Set(RR::NeighbourX2, std::int16_t{2});
-    d.Set(RD::SupportBarsContinue(4), 1.0f);
-    rt::Put(model::RaftDesignFileNo, 1, d);
+    rt::Put(model::RaftFileNo, 1, kept);
+    r = testing_support::AddRaftNeighbourBeyondA2();
     double open = 0, marked = 0;
     r.Set(RR::ExtendEdge2, std::int16_t{0});
     rt::Put(model::RaftFileNo, 1, r);
