@@ -679,5 +679,39 @@ TEST_F(MultiSpanFootingTest, InnerSpansTakeTheirNeighboursAndTheLaps) {
     EXPECT_EQ(formwork, 0);
 }
 
+class CantileverFootingQuantityTest : public FoundationQuantityTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = FoundationQuantityTest::Spec();
+        s.footingCantilevers = true;
+        return s;
+    }
+};
+
+// zovdemo's --footing-cantilevers: S1 (H 80 cm) runs from a 1.5 m start
+// cantilever (end code 3) over its 5 m span to a 1.5 m end cantilever (end
+// code 4, record 3; its start extents 0.15 m, none at its free end). The end
+// cantilever's right top bars (2 of 14 mm) reach H / 100 + w + max(0.7,
+// (D - si'' - ei'') / 4 + eb'') with the span after it D = 0 and its own
+// extents: 0.8 + 1.5 + max(0.7, (0 - 0.15 - 0) / 4 + 0) = 3.00 m, where a
+// last span of another end code would take xn + xr + H / 100 = 0.7 + 0.7 +
+// 0.8 = 2.20 m. It has no right bottom bars (a count of 0).
+TEST_F(CantileverFootingQuantityTest, TheEndCantileversRightBarsReachPastItsFreeEnd) {
+    using FR = model::FoundationRecord;
+    FR r;
+    rt::Get(model::FoundationFileNo, 3, r);
+    ASSERT_EQ(r.Get(FR::SpanType), 4);
+    ASSERT_EQ(r.Get(FR::FoundationNumber), 1);
+    ASSERT_EQ(model::Model.ContinuousFootingTable[1].V2, 80);
+    double concrete = 0, formwork = 0, excavation = 0;
+    quantity::CollectFoundationRebar(concrete, formwork, excavation);
+    const std::vector<std::string> bars = Rows(Quantity.FoundationRebarRows, 1001);
+    // The start cantilever's 5 groups, the inner span's 6, then the end
+    // cantilever's left top, left bottom and right top bars.
+    ASSERT_GE(bars.size(), 14u);
+    EXPECT_EQ(bars[13], "SagUstIla¡   2¡ 14 ¡  300¡");
+    EXPECT_EQ(bars[14].substr(0, 9), "Pilye    ");
+}
+
 }  // namespace
 }  // namespace dralip::test
