@@ -920,6 +920,10 @@ int main(int argc, char** argv) {
             spec.slabBeams = true;
             continue;
         }
+        if (a == "--ribbed-slab-on-slab-beam") {
+            spec.slabBeams = spec.ribbedSlabOnSlabBeam = true;
+            continue;
+        }
         if (a == "--column-rules") {
             spec.columnRules = true;
             continue;
