@@ -57,7 +57,7 @@ double NeighbourLength(std::int32_t neighbour) {
     return n.Length - n.StartSupportSize - n.EndSupportSize;
 }
 
-bool ColumnFlagged(std::int32_t column) { return model::ConfinedColumn(column); }
+bool ColumnFlagged(std::int32_t column) { return model::ColumnFlagWordSet(column); }
 
 // The cells of one beam, three to a line after the member cell.
 void PrintCells(std::int32_t storey, const std::string& memberCell) {

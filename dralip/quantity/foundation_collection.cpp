@@ -75,32 +75,7 @@ void CollectFoundationRebar(double& concrete, double& formwork, double& excavati
 // ---- Column dowels ----
 
 DiameterSlots CountColumnBarsByDiameter(std::int32_t column) {
-    DiameterSlots slots{};
-    if (!Model.ColumnTable.InRange(column)) return slots;
-    model::VerticalRebarRecord v;
-    rt::Get(model::VerticalRebarFileNo, column, v);
-    const model::ColumnEntry& e = Model.ColumnTable[column];
-    if (e.MaterialNumber != 0 && model::RetrofitProject(Model) != 0) return slots;
-    const auto add = [&](double d, double count) {
-        const long k = std::lrint((d - 4) / 2);
-        if (k >= 1 && k <= 20) slots[static_cast<std::size_t>(k)] += static_cast<std::int32_t>(count);
-    };
-    const std::int32_t divisor = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 1;
-    const std::int32_t j = e.Number - (e.Number / divisor) * divisor;
-    const std::int32_t type =
-        Model.NodeTable.InRange(j) ? (Model.NodeTable[j].Kind == 0 ? 1 : Model.NodeTable[j].Kind) : 1;
-    using VR = model::VerticalRebarRecord;
-    if (type > 2) {
-        for (const model::StoredBarLine& l : model::ReadStoredBarLines(column)) add(l.Diameter, l.Bars);
-    } else if (type == 1) {
-        add(v.Get(VR::MainBarDiameter), 2.0 * v.Get(VR::MainBarCount));
-        // A welded-mesh web (code above 10000) gets no dowels of its own.
-        if (v.Get(VR::WebBarCode) <= 10000 && v.Get(VR::WebBarCount) > 0)
-            add(v.Get(VR::WebBarCode), 2.0 * v.Get(VR::WebBarCount));
-    } else {
-        add(v.Get(VR::MainBarDiameter), v.Get(VR::MainBarCount));
-    }
-    return slots;
+    return engineering::CountColumnDowelBars(column, engineering::PrintedColumnDowelRules());
 }
 
 void CollectColumnDowels(std::int32_t recordCount) {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engineering/quantity/column_dowel_bars.h"
+
 namespace dralip::quantity {
 
 // The whole pass: `concrete` starts at 0, `formwork` is added to, and
@@ -26,7 +28,7 @@ void CollectSingleFootingBars(std::int32_t record, std::int32_t& first, std::int
 void CollectColumnDowels(std::int32_t recordCount);
 // The longitudinal bars of a column by diameter: slot k (1..20) holds the
 // bars of 2k + 4 mm.
-using DiameterSlots = std::array<std::int32_t, 21>;
+using DiameterSlots = engineering::ColumnBarSlots;
 DiameterSlots CountColumnBarsByDiameter(std::int32_t column);
 // The raft panels of the raft files: bars of both directions, concrete,
 // formwork and a mat slab row each.

@@ -497,6 +497,11 @@ struct BuildingSpec {
     // middle of the first X bay of the first storey, one piece per Y bay,
     // with their bars (tools/demo/demo_slab_beams.cpp).
     bool slabBeams = false;
+    // With slabBeams: the first storey's first slab ribbed (ribs 10 cm wide
+    // at 50 cm, fill code 107), its edge 3 resting on the first slab beam
+    // with no slab across it (inner value 0.125 m), for the slab-beam
+    // concrete of a ribbed slab (tools/demo/demo_slab_beams.cpp).
+    bool ribbedSlabOnSlabBeam = false;
     // The column and wall rules of a current seismic code in the project's
     // options, in place of the program card's 1s (tools/demo/demo_column_rules.cpp).
     bool columnRules = false;

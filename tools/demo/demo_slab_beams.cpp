@@ -13,7 +13,9 @@
 //    stand for both), and the required areas of the span and the supports
 //    (cm²/m).
 //
-// The axis label file gets the new axis's label after the X axes.
+// The axis label file gets the new axis's label after the X axes. With
+// BuildingSpec::ribbedSlabOnSlabBeam the first storey's first slab is ribbed
+// and its edge 3 rests on the first piece, no slab across it (".FLO").
 
 #include <algorithm>
 #include <cstdint>
@@ -40,6 +42,14 @@ bool SlabBeamsFit(const DemoBuilding& b) {
 
 std::int16_t I16(int v) { return static_cast<std::int16_t>(v); }
 
+// The first storey's first slab entry, 0 when there is none.
+int FirstStoreySlab() {
+    const model::ProjectModel& m = Model;
+    for (int e = 1; e <= m.FloorCount; ++e)
+        if (m.SlabDivisor > 0 && m.FloorTable[e].Number / m.SlabDivisor == 1) return e;
+    return 0;
+}
+
 }  // namespace
 
 void AddSlabBeams(const DemoBuilding& b) {
@@ -64,6 +74,10 @@ void AddSlabBeams(const DemoBuilding& b) {
     }
     m.SlabBeamTable[b.spec.baysY + 1] = model::SlabBeamEntry{};
     m.SlabBeamCount = b.spec.baysY;
+    if (const int slab = b.spec.ribbedSlabOnSlabBeam ? FirstStoreySlab() : 0) {
+        model::FloorEntry& f = m.FloorTable[slab];
+        f.V5 = 1, f.V7 = 10, f.V8 = 50, f.V30 = 107;
+    }
 }
 
 void WriteSlabBeamResults(const DemoBuilding& b, const std::string& basePath) {
@@ -101,6 +115,17 @@ void WriteSlabBeamResults(const DemoBuilding& b, const std::string& basePath) {
     }
     bea.Write();
     kmx.Write();
+    if (const int slab = b.spec.ribbedSlabOnSlabBeam ? FirstStoreySlab() : 0) {
+        using SR = model::SlabResultRecord;
+        RecordPatch<SR> flo(basePath + ".FLO");
+        if (static_cast<std::size_t>(slab) <= flo.Count()) {
+            SR& r = flo[static_cast<std::size_t>(slab)];
+            r.Set(SR::EdgeValue(3), 0.125f);
+            r.Set(SR::EdgeSupportMember(3), first);
+            r.Set(SR::EdgeNeighbourSlab(3), I16(0));
+            flo.Write();
+        }
+    }
     // The strip axis's label after the X axes' labels.
     const std::string aks = ReadBytes(basePath + ".AKS");
     std::size_t at = 0;

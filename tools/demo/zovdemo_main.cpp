@@ -132,6 +132,8 @@
 // --slab-beams adds slab beams of a flat slab: a column strip along a new
 // axis in the middle of the first X bay of the first storey, one piece per
 // Y bay, with their bars.
+// --ribbed-slab-on-slab-beam adds them (turning --slab-beams on) and makes
+// the first storey's first slab ribbed, its edge 3 resting on the first piece.
 // --column-rules puts the column and wall rules of a current seismic code
 // (cover, least and largest ratios, end zones) into the project's options
 // and writes the columns' bars and requirements face by face.
@@ -365,7 +367,7 @@ int Usage() {
                  "       [--british-code] [--matching-beams] [--beam-chain] [--beam-name-fault] [--failing-members]\n"
                  "       [--column-checks]\n"
                  "       [--slab-strips] [--column-variety] [--jacket-load-sharing] [--curved-column] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--beam-end-marks] [--floor-classes=C,S] [--column-ties] [--column-shear-checks] [--strong-column-checks]\n"
-                 "       [--polygon-wall] [--polygon-mesh-web] [--polygon-shapes] [--polygon-shear-areas] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
+                 "       [--polygon-wall] [--polygon-mesh-web] [--polygon-shapes] [--polygon-shear-areas] [--rebar-libraries] [--slab-beams] [--ribbed-slab-on-slab-beam] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--two-strip-slabs] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--turned-deck] [--general-data-branches] [--member-chapter-branches] [--member-table-steps] [--slab-sheet-variants] [--masonry]\n"
                  "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--shotcrete-walls] [--panel-materials] [--panel-design-branches] [--unreinforced-beams] [--beam-load-picture-branches] [--turned-panel-column] [--strip-beam-warning] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts] [--long-periods] [--directional-modes] [--basement-shares]\n"
@@ -947,6 +949,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--slab-beams") {
             spec.slabBeams = true;
+            continue;
+        }
+        if (a == "--ribbed-slab-on-slab-beam") {
+            spec.slabBeams = spec.ribbedSlabOnSlabBeam = true;
             continue;
         }
         if (a == "--column-rules") {

@@ -24,7 +24,10 @@
 #include "platform/rt/settings.h"
 #include "engineering/foundation/footing_side_formwork.h"
 #include "engineering/quantity/excavation_outline.h"
+#include "engineering/quantity/column_dowel_bars.h"
+#include "engineering/quantity/footing_junctions.h"
 #include "engineering/quantity/foundation_member_walk.h"
+#include "engineering/quantity/raft_panel_measure.h"
 #include "engineering/quantity/wall_bars.h"
 #include "virmon/quantity/bar_weights.h"
 #include "virmon/quantity/quantity_tables.h"
@@ -40,10 +43,7 @@ namespace {
 
 constexpr int FoundationFileNo = 20;
 constexpr int FoundationDesignFileNo = 21;
-constexpr int RaftFileNo = 23;
-constexpr int RaftDesignFileNo = 24;
 constexpr int ColumnRebarFileNo = 13;
-constexpr int ColumnBarFileNo = 14;
 
 double Nearest(double x) { return static_cast<double>(rt::CInt(x)); }
 
@@ -80,15 +80,6 @@ void MemberRun(std::int32_t record, std::int32_t& first, std::int32_t& last) {
 }
 
 double Quarter(double L, double a, double b, double add) { return std::max(0.7, (L - a - b) / 4 + add); }
-
-double ShoelaceArea(const double* x, const double* y, int n) {
-    double s = 0;
-    for (int i = 0; i < n; ++i) {
-        const int j = (i + 1) % n;
-        s += x[i] * y[j] - x[j] * y[i];
-    }
-    return s / 2;
-}
 
 }  // namespace
 
@@ -300,57 +291,26 @@ void SingleFootingQuantities(std::int32_t record, std::int32_t& first, std::int3
 }
 
 void ColumnBarCountsByDiameter(std::int32_t column, std::int32_t (&counts)[20]) {
-    for (std::int32_t& c : counts) c = 0;
-    const auto add = [&](double d, double n) {
-        int j = rt::CInt((d - 4) / 2);
-        if (j < 0) j = 0;
-        if (j > 19) j = 19;
-        counts[j] += static_cast<std::int32_t>(n);
+    engineering::ColumnDowelRules rules;
+    rules.LowestSlot = 0;
+    rules.HighestSlot = 19;
+    rules.ClampToSlots = true;
+    rules.OwnMaterialLeftOut = false;
+    // A welded-mesh web counts its wires over the column's own web between
+    // its end zones (none but for a wall-like column).
+    rules.MeshFaceLength = [](std::int32_t c) {
+        model::VerticalMemberRecord r;
+        model::VerticalRebarRecord v;
+        rt::Get(model::ColumnFileNo, c, r);
+        rt::Get(ColumnRebarFileNo, c, v);
+        float zone = 0, web = 0;
+        std::int16_t webBars = 0;
+        WallEndZones(c, r, v, zone, web, webBars);
+        Quantities.FaceLength = web;
+        return Quantities.FaceLength;
     };
-    model::VerticalRebarRecord v;
-    rt::Get(ColumnRebarFileNo, column, v);
-    // The section type of the column's plan position (0 and 1 rectangles, 2
-    // a circle, 3 and above bars listed one by one).
-    const std::int32_t divisor = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 1;
-    const std::int32_t position = model::Model.ColumnTable[column].Number % divisor;
-    const std::int32_t stored = position >= 1 && position <= 10001 ? model::Model.NodeTable[position].Kind : -1;
-    const std::int32_t type = stored == 0 ? 1 : stored;
-    const double mainCount = v.Get(model::VerticalRebarRecord::MainBarCount);
-    const double mainDia = v.Get(model::VerticalRebarRecord::MainBarDiameter);
-    if (type >= 3) {
-        const std::int32_t records = static_cast<std::int32_t>(rt::LOF(ColumnBarFileNo) / 35);
-        model::PmxRecord p;
-        const std::int32_t number = model::Model.ColumnTable[column].Number;
-        for (std::int32_t i = 1; i <= records; ++i) {
-            rt::Get(ColumnBarFileNo, i, p);
-            if (p.Get(model::PmxRecord::Member) == number) add(p.Get(model::PmxRecord::Diameter), p.Get(model::PmxRecord::BarCount));
-        }
-    } else if (type == 1) {
-        add(mainDia, 2 * mainCount);
-        const double code = v.Get(model::VerticalRebarRecord::WebBarCode);
-        double count = v.Get(model::VerticalRebarRecord::WebBarCount), dia = code;
-        if (code > 10000) {
-            const std::int32_t entry = static_cast<std::int32_t>(code - 10000);
-            count = 0;
-            // The face length of the mesh is this column's own web between
-            // its end zones (none but for a wall-like column).
-            model::VerticalMemberRecord r;
-            rt::Get(model::ColumnFileNo, column, r);
-            float zone = 0, web = 0;
-            std::int16_t webBars = 0;
-            WallEndZones(column, r, v, zone, web, webBars);
-            Quantities.FaceLength = web;
-            if (model::BarLibraries.MeshLibrary.InRange(entry)) {
-                const model::MeshEntry& m = model::BarLibraries.MeshLibrary[entry];
-                const double s = m.MeshSpacing1 / 10;
-                count = s > 0 ? std::floor(Quantities.FaceLength / s) * m.BarsPerPlace1 : 0;
-                dia = m.MeshDiameter1;
-            }
-        }
-        if (count > 0) add(dia, Nearest(2 * count));
-    } else {
-        add(mainDia, mainCount);
-    }
+    const engineering::ColumnBarSlots bars = engineering::CountColumnDowelBars(column, rules);
+    for (int j = 0; j < 20; ++j) counts[j] = bars[static_cast<std::size_t>(j)];
 }
 
 void StarterBarQuantities(std::int32_t recordCount) {
@@ -390,206 +350,29 @@ void StarterBarQuantities(std::int32_t recordCount) {
 }
 
 void MatSlabQuantities(double& concrete, double& formwork) {
-    using model::RaftRecord;
-    using model::RaftDesignRecord;
     const bool shrinkage = model::RaftShrinkageBars();
-    const auto& lib = model::BarLibraries;
-    const double d10 = lib.BarGroupFrom10[4] >= 1 ? lib.BarTable[4][rt::CInt(lib.BarGroupFrom10[4])] : 10;
-    const double d14 = lib.BarGroupFrom14[4] >= 1 ? lib.BarTable[4][rt::CInt(lib.BarGroupFrom14[4])] : 14;
-    for (std::int32_t i = 1; i <= model::ResultFiles.RaftRecordCount && i <= 1000; ++i) {
-        const model::SlabFoundationEntry& e = model::Model.SlabFoundationTable[i];
-        RaftRecord r;
-        RaftDesignRecord d;
-        rt::Get(RaftFileNo, i, r);
-        rt::Get(RaftDesignFileNo, i, d);
-        MatPanelInput in;
-        in.Thickness = e.V1 / 100.0;
-        const std::int32_t a12 = e.V2, a14 = e.V3, a16 = e.V4, a18 = e.V5;
-        in.Edge[0] = common::AxisLine(a12);
-        in.Edge[1] = common::AxisLine(a14);
-        in.Edge[2] = common::AxisLine(a16);
-        in.Edge[3] = common::AxisLine(a18);
-        const model::I16 neighbours[4] = {RaftRecord::NeighbourX1, RaftRecord::NeighbourX2, RaftRecord::NeighbourY1,
-                                          RaftRecord::NeighbourY2};
-        const model::I16 flags[4] = {RaftRecord::ExtendEdge1, RaftRecord::ExtendEdge2, RaftRecord::ExtendEdge3,
-                                     RaftRecord::ExtendEdge4};
-        for (int k = 0; k < 4; ++k) {
-            in.Neighbour[k] = r.Get(neighbours[k]);
-            in.Flag[k] = r.Get(flags[k]) >= 1;
-            in.Continues[k] = d.Get(RaftDesignRecord::SupportBarsContinueBeyond(k + 1)) > 0;
-            if (in.Neighbour[k] > 0 && in.Neighbour[k] <= model::ResultFiles.RaftRecordCount) {
-                RaftRecord nr;
-                rt::Get(RaftFileNo, in.Neighbour[k], nr);
-                in.NeighbourLx[k] = nr.Get(RaftRecord::LengthX), in.NeighbourLy[k] = nr.Get(RaftRecord::LengthY);
-                in.NeighbourO[k][0] = nr.Get(RaftRecord::Extension1), in.NeighbourO[k][1] = nr.Get(RaftRecord::Extension2);
-                in.NeighbourO[k][2] = nr.Get(RaftRecord::Extension3), in.NeighbourO[k][3] = nr.Get(RaftRecord::Extension4);
-            }
-        }
-        in.Lx = r.Get(RaftRecord::LengthX), in.Ly = r.Get(RaftRecord::LengthY);
-        in.O[0] = r.Get(RaftRecord::Extension1), in.O[1] = r.Get(RaftRecord::Extension2);
-        in.O[2] = r.Get(RaftRecord::Extension3), in.O[3] = r.Get(RaftRecord::Extension4);
-        in.Cx1 = r.Get(RaftRecord::SecondWidthX1), in.Cx2 = r.Get(RaftRecord::SecondWidthX2);
-        in.Cy1 = r.Get(RaftRecord::SecondWidthY1), in.Cy2 = r.Get(RaftRecord::SecondWidthY2);
-        in.X1 = {double(d.Get(RaftDesignRecord::XStraightDia)), double(d.Get(RaftDesignRecord::XStraightSpacing))};
-        in.X2 = {double(d.Get(RaftDesignRecord::XBentDia)), double(d.Get(RaftDesignRecord::XBentSpacing))};
-        in.Y1 = {double(d.Get(RaftDesignRecord::YStraightDia)), double(d.Get(RaftDesignRecord::YStraightSpacing))};
-        in.Y2 = {double(d.Get(RaftDesignRecord::YBentDia)), double(d.Get(RaftDesignRecord::YBentSpacing))};
-        in.Support[0] = {double(d.Get(RaftDesignRecord::XLeftAddDia)), double(d.Get(RaftDesignRecord::XLeftAddSpacing))};
-        in.Support[1] = {double(d.Get(RaftDesignRecord::XRightAddDia)), double(d.Get(RaftDesignRecord::XRightAddSpacing))};
-        in.Support[2] = {double(d.Get(RaftDesignRecord::YLeftAddDia)), double(d.Get(RaftDesignRecord::YLeftAddSpacing))};
-        in.Support[3] = {double(d.Get(RaftDesignRecord::YRightAddDia)), double(d.Get(RaftDesignRecord::YRightAddSpacing))};
-        in.Shrinkage = shrinkage;
-        in.D10 = d10;
-        in.D14 = d14;
-        MatPanelMeasure(in, concrete, formwork);
-    }
+    for (std::int32_t i = 1; i <= model::ResultFiles.RaftRecordCount && i <= 1000; ++i)
+        MatPanelMeasure(engineering::RaftPanelInputOf(i, shrinkage, {.AnyButZero = false}), concrete, formwork);
 }
 
 void MatPanelMeasure(const MatPanelInput& in, double& concrete, double& formwork) {
-    const double t = in.Thickness;
-    double X[5] = {0, 0, 0, 0, 0}, Y[5] = {0, 0, 0, 0, 0};
-    common::CrossLines(in.Edge[0], in.Edge[2], X[1], Y[1]);
-    common::CrossLines(in.Edge[1], in.Edge[2], X[2], Y[2]);
-    common::CrossLines(in.Edge[1], in.Edge[3], X[3], Y[3]);
-    common::CrossLines(in.Edge[0], in.Edge[3], X[4], Y[4]);
-    // Edges in the order 12, 14 (x ends), 16, 18 (y ends).
-    const double e12 = std::hypot(X[4] - X[1], Y[4] - Y[1]);
-    const double e14 = std::hypot(X[3] - X[2], Y[3] - Y[2]);
-    const double e16 = std::hypot(X[2] - X[1], Y[2] - Y[1]);
-    const double e18 = std::hypot(X[4] - X[3], Y[4] - Y[3]);
-    const double edge[4] = {e12, e14, e16, e18};
-    double p = 0;
-    for (int k : {2, 3, 0, 1}) {
-        // A flagged edge is a joint with another part of the mat: no form.
-        if (!in.Flag[k] && in.Neighbour[k] == 0) p += edge[k];
-    }
-    double anchor[4] = {0, 0, 0, 0};
-    for (int k = 0; k < 4; ++k) {
-        if (!in.Continues[k] || in.Neighbour[k] == 0) continue;
-        const double* o = in.NeighbourO[k];
-        switch (k) {
-            case 0: anchor[0] = !in.Flag[0] ? in.NeighbourLx[0] + 0.4 : (in.NeighbourLx[0] - o[0] + 3 * o[1]) / 4; break;
-            case 1: anchor[1] = !in.Flag[1] ? in.NeighbourLx[1] + 0.4 : (in.NeighbourLx[1] + 3 * o[0] - o[1]) / 4; break;
-            case 2: anchor[2] = !in.Flag[2] ? in.NeighbourLy[2] + 0.4 : (in.NeighbourLy[2] - o[2] + 3 * o[3]) / 4; break;
-            default: anchor[3] = !in.Flag[3] ? in.NeighbourLy[3] + 0.4 : (in.NeighbourLy[3] + 3 * o[2] - o[3]) / 4; break;
-        }
-    }
-    const double Lxc = in.Lx - in.O[0] - in.O[1], Lyc = in.Ly - in.O[2] - in.O[3];
-    const auto count = [](double run, double s) { return s > 0 ? std::floor(100 * run / s) + 1 : 0.0; };
-    double bend[4];
-    for (int k = 0; k < 4; ++k) bend[k] = anchor[k] == 0 ? t : 0;
-    const auto shrinkageBars = [&](const MatBars& l1, const MatBars& l2, double run, double length) {
-        if (!in.Shrinkage) return;
-        const double d0 = l1.Diameter;
-        double d = d0;
-        if (in.D14 < d0) d = in.D14;
-        else if (in.D10 > d0) d = in.D10;
-        const double sum = (l1.Spacing > 0 ? 1 / l1.Spacing : 0) + (l2.Spacing > 0 ? 1 / l2.Spacing : 0);
-        double c = sum > 0 ? Nearest(1.5 / sum) : 25;
-        if (c < 25) c = 25;
-        AddFoundationBarWeight(std::floor(100 * run / c) + 1, d, length);
-    };
-    // x bars, counted across the clear y span.
-    const double x1 = in.Lx + bend[0] + bend[1] + in.Cx1 + in.Cx2 - 0.08;
-    AddFoundationBarWeight(count(Lyc, in.X1.Spacing), in.X1.Diameter, x1);
-    AddFoundationBarWeight(count(Lyc, in.X2.Spacing), in.X2.Diameter, anchor[0] + in.Lx + anchor[1] + 0.8 * t + bend[0] + bend[1]);
-    AddFoundationBarWeight(count(Lyc, in.Support[0].Spacing), in.Support[0].Diameter,
-                           in.Flag[1] ? in.Lx / 4 + anchor[0] : anchor[0] + in.Lx + 0.4);
-    AddFoundationBarWeight(count(Lyc, in.Support[1].Spacing), in.Support[1].Diameter,
-                           in.Flag[0] ? in.Lx / 4 + anchor[1] : anchor[1] + in.Lx + 0.4);
-    shrinkageBars(in.X1, in.X2, Lyc, x1);
-    const double y1 = in.Ly + bend[2] + bend[3] + in.Cy1 + in.Cy2 - 0.08;
-    AddFoundationBarWeight(count(Lxc, in.Y1.Spacing), in.Y1.Diameter, y1);
-    AddFoundationBarWeight(count(Lxc, in.Y2.Spacing), in.Y2.Diameter, anchor[2] + in.Ly + anchor[3] + 0.8 * t + bend[2] + bend[3]);
-    AddFoundationBarWeight(count(Lxc, in.Support[2].Spacing), in.Support[2].Diameter,
-                           in.Flag[3] ? in.Ly / 4 + anchor[2] : anchor[2] + in.Ly + 0.4);
-    AddFoundationBarWeight(count(Lxc, in.Support[3].Spacing), in.Support[3].Diameter,
-                           in.Flag[2] ? in.Ly / 4 + anchor[3] : anchor[3] + in.Ly + 0.4);
-    shrinkageBars(in.Y1, in.Y2, Lxc, y1);
-    // The concrete outline: the edge lines moved by their offsets, as lines
-    // of their own (no axis slot is borrowed).
-    const common::LineValue m12 = common::ParallelLine(in.Edge[0], in.O[0]);
-    const common::LineValue m14 = common::ParallelLine(in.Edge[1], -in.O[1]);
-    const common::LineValue m16 = common::ParallelLine(in.Edge[2], in.O[2]);
-    const common::LineValue m18 = common::ParallelLine(in.Edge[3], -in.O[3]);
-    double qx[4] = {0, 0, 0, 0}, qy[4] = {0, 0, 0, 0};
-    common::CrossLines(m12, m16, qx[0], qy[0]);
-    common::CrossLines(m14, m16, qx[1], qy[1]);
-    common::CrossLines(m14, m18, qx[2], qy[2]);
-    common::CrossLines(m12, m18, qx[3], qy[3]);
-    const double A = std::fabs(ShoelaceArea(qx, qy, 4));
-    concrete += A * t;
-    formwork += p * t;
+    const engineering::RaftPanelMeasure m = engineering::MeasureRaftPanel(in);
+    for (const engineering::RaftBarGroup& g : m.Groups) AddFoundationBarWeight(g.Count, g.Diameter, g.Length);
+    concrete += m.Concrete;
+    formwork += m.Formwork;
 }
 
 }  // namespace virmon
 
 namespace virmon {
 
-namespace {
-
-struct NodeMember {
-    std::int32_t Member = 0;
-    std::int32_t Spans = 0;
-    std::int32_t Side = 0;      // 1 the node is the span's first joint, 2 its second
-    double RootThickness = 0;   // cm
-};
-
-}  // namespace
-
+// The junction faces are left to the side formwork: only the concrete comes off.
 void DeductFoundationCrossings(double& concrete, double& /*formwork*/) {
     const std::int32_t count = model::ResultFiles.FoundationRecordCount;
     if (count < 1) return;
-    // Members ending at each node, gathered in one pass over the records.
-    std::vector<std::vector<NodeMember>> nodes(10001);
-    FoundationRecord r;
-    FoundationDesignRecord d;
-    std::int32_t highest = 0;
-    for (std::int32_t i = 1; i <= count; ++i) {
-        ReadPair(i, r, d);
-        if (r.Get(FoundationRecord::FoundationKind) != model::ContinuousFootingKind) continue;
-        const std::int32_t member = r.Get(FoundationRecord::FoundationNumber);
-        const std::int32_t joints[2] = {r.Get(FoundationRecord::StartJoint), r.Get(FoundationRecord::EndJoint)};
-        for (int side = 1; side <= 2; ++side) {
-            const std::int32_t b = joints[side - 1];
-            if (b < 1 || b > 10000) continue;
-            highest = std::max(highest, b);
-            auto& list = nodes[static_cast<std::size_t>(b)];
-            auto it = std::find_if(list.begin(), list.end(), [&](const NodeMember& m) { return m.Member == member; });
-            if (it != list.end()) {
-                ++it->Spans;
-            } else if (list.size() < 20) {
-                list.push_back({member, 1, side, double(d.Get(FoundationDesignRecord::BaseSlabDepth))});
-            }
-        }
-    }
-    const double te = model::NamedSettingValue("DefaultFootingHeight");
-    double deduction = 0;
-    for (std::int32_t b = 1; b <= highest; ++b) {
-        auto& list = nodes[static_cast<std::size_t>(b)];
-        if (list.size() < 2) continue;
-        std::stable_sort(list.begin(), list.end(), [](const NodeMember& p, const NodeMember& q) { return p.Spans > q.Spans; });
-        double bx[6], by[6];
-        const std::int32_t base = list[0].Member;
-        if (base < 1 || base > 1001 || !model::StripWebCorners(base, bx, by)) continue;
-        const double baseWeb = ff::StripWebWidth(base);
-        for (std::size_t k = 1; k < list.size(); ++k) {
-            const NodeMember& g = list[k];
-            double gx[6], gy[6];
-            if (g.Member < 1 || g.Member >= 1002 || !model::StripWebCorners(g.Member, gx, gy)) continue;
-            const double A = std::fabs(CrossingOverlapArea(bx, by, gx, gy, g.Side == 1));
-            const model::ContinuousFootingEntry& e = ff::Strip(g.Member);
-            deduction += A * ff::StripDepth(e) / 100;
-            const double bw = ff::StripWebWidth(e), B = ff::StripBaseWidth(e);
-            if (bw < B) {
-                const double t = g.RootThickness, teP = te != 0 ? te : t;
-                const double Lo = A == 0 || baseWeb == 0 ? 0 : A / baseWeb * 100;
-                deduction += (B - bw) / 100 * (t + teP) / 200 * Lo;
-            }
-            deduction += double(ff::StripBeamWidth(e)) * ff::StripBeamDepth(e) * ff::StripBeamWidth(base) / 1e6;
-        }
-    }
-    concrete -= deduction;
+    concrete -= engineering::FootingJunctionDeductions(count, model::NamedSettingValue("DefaultFootingHeight"),
+                                                       {.OwnMaterialLeftOut = false})
+                    .Concrete;
 }
 
 void ComputeFoundationQuantities(double& concrete, double& formwork, double& excavation) {

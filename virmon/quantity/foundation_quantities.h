@@ -10,6 +10,7 @@
 
 #include "common/helpers/axis_geometry.h"
 #include "engineering/foundation/footing_crossing_area.h"
+#include "engineering/quantity/raft_panel_measure.h"
 #include "model/results/records.h"
 
 namespace virmon {
@@ -37,25 +38,8 @@ WallEndZoneValues WallEndZoneLengths(double u, double w, double minimum, double 
 
 // One mat panel between four edge lines (12 and 14 of the first family,
 // 16 and 18 of the second), edges in that order in every array.
-struct MatBars {
-    double Diameter = 0;  // mm
-    double Spacing = 0;   // cm
-};
-struct MatPanelInput {
-    common::LineValue Edge[4];
-    double Thickness = 0;           // m
-    double Lx = 0, Ly = 0;          // spans, m
-    double O[4] = {0, 0, 0, 0};     // edge offsets o12, o14, o16, o18, m
-    double Cx1 = 0, Cx2 = 0, Cy1 = 0, Cy2 = 0;  // end allowances of the x and y bars, m
-    std::int32_t Neighbour[4] = {0, 0, 0, 0};
-    bool Flag[4] = {false, false, false, false};
-    bool Continues[4] = {false, false, false, false};  // support bars run on into the neighbour
-    double NeighbourLx[4] = {0, 0, 0, 0}, NeighbourLy[4] = {0, 0, 0, 0};
-    double NeighbourO[4][4] = {};
-    MatBars X1, X2, Y1, Y2, Support[4];
-    bool Shrinkage = false;
-    double D10 = 10, D14 = 14;      // the foundation bars of at least 10 and 14 mm
-};
+using MatBars = engineering::RaftBars;
+using MatPanelInput = engineering::RaftPanelInput;
 // Concrete, formwork and bars of one panel (added to).
 void MatPanelMeasure(const MatPanelInput& in, double& concrete, double& formwork);
 

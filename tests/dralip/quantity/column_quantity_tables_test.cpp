@@ -17,7 +17,9 @@
 #include "engineering/quantity/column_section_measure.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -97,6 +99,40 @@ TEST_F(ColumnQuantityTablesTest, PanelRowsAndTheirJointsAtTheColumns) {
               std::string::npos);
     EXPECT_NE(text.find("\xA1""C101  \xA1 Rectangular\xA1   30\xA1   30\xA1  120\xA1  3.00\xA1     1.80\xA1     0.27\xA1"),
               std::string::npos);
+}
+
+// The panel's height: the demo's wall records hold none, so P101 stands over
+// its storey's level less the level of the storey below it (its record's
+// bottom storey 0), 3.00 - 0.00 = 3.00 m; a record that holds 2.50 m gives
+// faces 2 x (2.50 - 0.16) = 4.68 m and 4.68 x 4.70 = 22.00 m² of formwork.
+TEST_F(ColumnQuantityTablesTest, APanelWithoutAWallHeightStandsOverItsStorey) {
+    using VM = model::VerticalMemberRecord;
+    common::Language.EnglishFlag = 1;
+    const std::int32_t walls = model::ResultFiles.PanelRecordCount;
+    ASSERT_GT(walls, 0);
+    VM w;
+    for (std::int32_t k = 1; k <= walls; ++k) {
+        rt::Get(model::PanelFileNo, k, w);
+        ASSERT_EQ(w.Get(VM::Height), 0.0f) << k;
+    }
+    ASSERT_FLOAT_EQ(model::Model.StoreyTable[1].Level - model::Model.StoreyTable[0].Level, 3.0f);
+    struct Case {
+        float height;
+        const char* row;
+    };
+    const Case cases[] = {
+        {0, "\xA1P101  \xA1 Rectangular\xA1   30\xA1  470\xA1  568\xA1  3.00\xA1    26.70\xA1"},
+        {2.5f, "\xA1P101  \xA1 Rectangular\xA1   30\xA1  470\xA1  468\xA1  2.50\xA1    22.00\xA1"},
+    };
+    for (const Case& c : cases) {
+        for (std::int32_t k = 1; k <= walls; ++k) {
+            rt::Get(model::PanelFileNo, k, w);
+            w.Set(VM::Height, c.height);
+            rt::Put(model::PanelFileNo, k, w);
+        }
+        const std::string text = PrintText(Chapter);
+        EXPECT_NE(text.find(c.row), std::string::npos) << c.height;
+    }
 }
 
 // The storey totals of kind 3 are the rows' sums and print under the table.

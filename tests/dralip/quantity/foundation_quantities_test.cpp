@@ -4,6 +4,7 @@
 // the extra mat bars): values worked out by hand, the material filter, the
 // page rule of the sub-tables and the excavation of the ground outline.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/settings.h"
+#include "support/raft_neighbour.h"
 
 namespace dralip::test {
 namespace {
@@ -165,6 +167,40 @@ TEST_F(FoundationQuantityTest, BaseSlabOutlineAndItsLevel) {
     ASSERT_TRUE(engineering::ContinuousFootingCorners(1, 2, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4], level));
     EXPECT_NEAR(level, 40 + bottom, 1e-3);
     EXPECT_NEAR(std::hypot(x[3] - x[1], y[3] - y[1]), 1.00, 1e-4);
+}
+
+// The edge thickness u of the front footing's base slab: the footing's own
+// slab depth T (25 cm) while the edge option is 0, the option's value (15 cm)
+// when it is set. It is the row's "D slab" cell, the section's slab part
+// (u + T) / 200 x (B - Bo) / 100 and the transverse bars' B / 100 + 2u / 100
+// - 0.3: with 25 cm the section is 50 / 200 x 0.6 + 1.0 x 0.4 = 0.55 m², the
+// row 0.55 x 5 + the downstand 0.4 x 0.3 x 5 = 3.35 m³ (printed 3.4) and the
+// bars 1.6 + 0.5 - 0.3 = 1.80 m; with 15 cm 40 / 200 x 0.6 + 0.4 = 0.52 m²,
+// 0.52 x 5 + 0.6 = 3.20 m³ and 1.6 + 0.3 - 0.3 = 1.60 m.
+TEST_F(FoundationQuantityTest, TheEdgeOptionSetsTheBaseSlabsEdgeThickness) {
+    struct Case {
+        double edge;
+        const char* row;
+        const char* transverse;
+    };
+    const Case cases[] = {
+        {0, "¡  5.00¡   40 ¡  100 ¡   25 ¡  160 ¡       ¡    3.4¡", "Amp. en  ¡  27¡ 12 ¡  180¡"},
+        {15, "¡  5.00¡   40 ¡  100 ¡   15 ¡  160 ¡       ¡    3.2¡", "Amp. en  ¡  27¡ 12 ¡  160¡"},
+    };
+    for (const Case& c : cases) {
+        SetDetailingValue("DefaultFootingHeight", c.edge);
+        Quantity = quantity::QuantityChapterState{};
+        Quantity.FoundationRecordCount =
+            static_cast<std::int32_t>(rt::LOF(model::FoundationFileNo) / model::FoundationRecordLength);
+        double concrete = 0, formwork = 0, excavation = 0;
+        quantity::CollectFoundationRebar(concrete, formwork, excavation);
+        const std::vector<std::string> row = Rows(Quantity.FoundationFormworkRows, 1001);
+        ASSERT_EQ(row.size(), 1u) << c.edge;
+        EXPECT_NE(row[0].find(c.row), std::string::npos) << c.edge << ": " << row[0];
+        const std::vector<std::string> bars = Rows(Quantity.FoundationRebarRows, 1001);
+        EXPECT_NE(std::find(bars.begin(), bars.end(), std::string(c.transverse)), bars.end()) << c.edge;
+    }
+    ResetDetailingValues();
 }
 
 // The front footing's one span: the row (5.00 m, H 40, Bo 100, D slab 25,
@@ -496,21 +532,7 @@ TEST_F(FoundationQuantityTest, RaftSupportBarsRunIntoTheNeighboursTheirDesignNam
 // cell stays 18 x 0.6 = 10.8 m².
 TEST_F(FoundationQuantityTest, AMarkedRaftSideShortensItsBarsAndItsFormwork) {
     using RR = model::RaftRecord;
-    using RD = model::RaftDesignRecord;
-    RR r, n;
-    RD d;
-    rt::Get(model::RaftFileNo, 1, r);
-    rt::Get(model::RaftDesignFileNo, 1, d);
-    n = r;
-    n.Set(RR::Extension1, 0.2f);
-    n.Set(RR::Extension2, 0.4f);
-    rt::Put(model::RaftFileNo, 2, n);
-    rt::Put(model::RaftDesignFileNo, 2, d);
-    model::Model.SlabFoundationTable[2] = model::Model.SlabFoundationTable[1];
-    model::ResultFiles.RaftRecordCount = 2;
-    r.Set(RR::NeighbourX2, std::int16_t{2});
-    d.Set(RD::SupportBarsContinue(4), 1.0f);
-    rt::Put(model::RaftDesignFileNo, 1, d);
+    RR r = testing_support::AddRaftNeighbourBeyondA2();
     const auto collect = [&](std::int16_t mark, double& formwork) {
         r.Set(RR::ExtendEdge2, mark);
         rt::Put(model::RaftFileNo, 1, r);
@@ -655,6 +677,40 @@ TEST_F(MultiSpanFootingTest, InnerSpansTakeTheirNeighboursAndTheLaps) {
     EXPECT_EQ(to, n);
     EXPECT_NEAR(concrete, 3.0, 1e-6);
     EXPECT_EQ(formwork, 0);
+}
+
+class CantileverFootingQuantityTest : public FoundationQuantityTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = FoundationQuantityTest::Spec();
+        s.footingCantilevers = true;
+        return s;
+    }
+};
+
+// zovdemo's --footing-cantilevers: S1 (H 80 cm) runs from a 1.5 m start
+// cantilever (end code 3) over its 5 m span to a 1.5 m end cantilever (end
+// code 4, record 3; its start extents 0.15 m, none at its free end). The end
+// cantilever's right top bars (2 of 14 mm) reach H / 100 + w + max(0.7,
+// (D - si'' - ei'') / 4 + eb'') with the span after it D = 0 and its own
+// extents: 0.8 + 1.5 + max(0.7, (0 - 0.15 - 0) / 4 + 0) = 3.00 m, where a
+// last span of another end code would take xn + xr + H / 100 = 0.7 + 0.7 +
+// 0.8 = 2.20 m. It has no right bottom bars (a count of 0).
+TEST_F(CantileverFootingQuantityTest, TheEndCantileversRightBarsReachPastItsFreeEnd) {
+    using FR = model::FoundationRecord;
+    FR r;
+    rt::Get(model::FoundationFileNo, 3, r);
+    ASSERT_EQ(r.Get(FR::SpanType), 4);
+    ASSERT_EQ(r.Get(FR::FoundationNumber), 1);
+    ASSERT_EQ(model::Model.ContinuousFootingTable[1].V2, 80);
+    double concrete = 0, formwork = 0, excavation = 0;
+    quantity::CollectFoundationRebar(concrete, formwork, excavation);
+    const std::vector<std::string> bars = Rows(Quantity.FoundationRebarRows, 1001);
+    // The start cantilever's 5 groups, the inner span's 6, then the end
+    // cantilever's left top, left bottom and right top bars.
+    ASSERT_GE(bars.size(), 14u);
+    EXPECT_EQ(bars[13], "SagUstIla¡   2¡ 14 ¡  300¡");
+    EXPECT_EQ(bars[14].substr(0, 9), "Pilye    ");
 }
 
 }  // namespace

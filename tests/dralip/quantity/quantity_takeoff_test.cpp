@@ -15,10 +15,14 @@
 #include "dralip/engine/headless_job.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/office_export/rebar_quantity_export.h"
+#include "dralip/quantity/foundation_quantities.h"
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/quantity_takeoff.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -357,6 +361,37 @@ TEST_F(QuantityTakeOffTest, JoistSlabBarsByHand) {
         "¡7x,9y ¡Y temp.  ¡  25¡8.5 ¡  400¡X stirrup¡ 140¡  8 ¡   88¡Y stirrup¡ 144¡  8 ¡   88¡",
         "¡      ¡X montage¡   7¡ 10 ¡  513¡Y montage¡   9¡ 10 ¡  443¡"};
     for (const char* line : lines) EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+
+// The L-shaped polygon column (the last column table entry, its member
+// number another value) stood on the 60 cm continuous footing S2 in place of
+// that footing's first column: its dowels are its six ".PMX" lines, filed
+// under its index, 4 + 2 + 2 + 2 + 2 + 4 = 16 bars of 16 mm (slot
+// (16 - 4) / 2 = 6), 0.60 + 1.1 = 1.70 m long, under the code 5000 + index.
+TEST_F(QuantityTakeOffTest, APolygonColumnsDowelsAreItsBarLines) {
+    using FR = model::FoundationRecord;
+    const std::int32_t poly = model::Model.ColumnTotal;
+    ASSERT_NE(model::Model.ColumnTable[poly].Number, poly);
+    ASSERT_EQ(model::Model.ContinuousFootingTable[2].V2, 60);
+    const auto n = static_cast<std::int32_t>(rt::LOF(model::FoundationFileNo) / model::FoundationRecordLength);
+    std::int32_t at = 0;
+    FR r;
+    for (std::int32_t i = 1; i <= n && at == 0; ++i) {
+        rt::Get(model::FoundationFileNo, i, r);
+        if (r.Get(FR::FoundationKind) == model::ContinuousFootingKind && r.Get(FR::FoundationNumber) == 2) at = i;
+    }
+    ASSERT_GT(at, 0);
+    r.Set(FR::ColumnA, static_cast<std::int16_t>(poly));
+    rt::Put(model::FoundationFileNo, at, r);
+    const auto bars = dralip::quantity::CountColumnBarsByDiameter(poly);
+    for (std::size_t k = 0; k < bars.size(); ++k) EXPECT_EQ(bars[k], k == 6 ? 16 : 0) << k;
+    Quantity = quantity::QuantityChapterState{};
+    dralip::quantity::CollectColumnDowels(n);
+    std::vector<std::string> rows;
+    for (const quantity::FoundationRow& row : Quantity.FoundationRebarRows)
+        if (row.Member == 5000 + poly) rows.push_back(row.Text);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], "Filiz    ¡  16¡ 16 ¡  170¡");
 }
 
 }  // namespace

@@ -77,6 +77,19 @@ protected:
         s.slabBeams = true;
         return s;
     }
+    // The concrete (the row's seventh cell) of slab entry `slab` in the
+    // first storey's slab formwork table.
+    double RowConcrete(std::int32_t slab) {
+        const auto& m = model::Model;
+        quantity::Quantity = quantity::QuantityChapterState{};
+        const std::string text = PrintText([] { quantity::PrintSlabFormworkConcrete(1); });
+        const std::string label = "\xA1" "D" + column_wall::MemberLabel(m.FloorTable[slab].Number, m.SlabDivisor);
+        const std::size_t at = text.find(label);
+        EXPECT_NE(at, std::string::npos) << text;
+        std::size_t cell = at;
+        for (int i = 0; i < 7 && cell != std::string::npos; ++i) cell = text.find("\xA1", cell + 1);
+        return std::stod(text.substr(cell + 1, 9));
+    }
 };
 
 TEST_F(SlabBeamConcreteTest, TheSlabBeamBesideARibbedSlabTakesItsWidth) {
@@ -101,18 +114,47 @@ TEST_F(SlabBeamConcreteTest, TheSlabBeamBesideARibbedSlabTakesItsWidth) {
         R k = r;
         k.Set(R::EdgeNeighbourSlab(3), neighbour);
         rt::Put(model::SlabResultFileNo, slab, k);
-        quantity::Quantity = quantity::QuantityChapterState{};
-        const std::string text = PrintText([] { quantity::PrintSlabFormworkConcrete(1); });
-        const std::string label = "\xA1" "D" + column_wall::MemberLabel(f.Number, m.SlabDivisor);
-        const std::size_t at = text.find(label);
-        EXPECT_NE(at, std::string::npos) << text;
-        // The concrete is the row's seventh cell.
-        std::size_t cell = at;
-        for (int i = 0; i < 7 && cell != std::string::npos; ++i) cell = text.find("\xA1", cell + 1);
-        return std::stod(text.substr(cell + 1, 9));
+        return RowConcrete(slab);
     };
     const double beside = rowConcrete(slab + 1), alone = rowConcrete(0);
     EXPECT_NEAR(alone - beside, 4.0 * (1.0 - 0.125) * 15 / 100, 0.011);
+}
+
+// zovdemo's --ribbed-slab-on-slab-beam: the first storey's first slab is
+// ribbed, and its ".FLO" record rests edge 3 on the first slab beam (the strip
+// 100 cm wide, 15 cm deep, 4.00 m along its axis) with no slab across it, so
+// the slab-beam concrete takes w = bw / 100 = 1.00 m, where a slab across the
+// edge would give the edge's inner value 0.125 m: the demo's row holds
+// 4.00 x (1.00 - 0.125) x 0.15 = 0.525 m³ more than with a neighbour there.
+class RibbedSlabOnSlabBeamTest : public SlabBeamConcreteTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = SlabBeamConcreteTest::Spec();
+        s.ribbedSlabOnSlabBeam = true;
+        return s;
+    }
+};
+
+TEST_F(RibbedSlabOnSlabBeamTest, TheDemosRibbedSlabTakesTheSlabBeamsConcrete) {
+    const auto& m = model::Model;
+    const std::int32_t n = m.BeamCount + 1;
+    ASSERT_EQ(m.BeamTable[n].Width, 100);
+    ASSERT_EQ(m.BeamTable[n].Depth, 15);
+    std::int32_t slab = 0;
+    for (std::int32_t e = 1; e <= m.FloorCount && slab == 0; ++e)
+        if (m.FloorTable[e].Number / m.SlabDivisor == 1) slab = e;
+    ASSERT_GT(slab, 0);
+    ASSERT_EQ(m.FloorTable[slab].V7, 10);
+    ASSERT_EQ(m.FloorTable[slab].V8, 50);
+    using R = model::SlabResultRecord;
+    R r;
+    rt::Get(model::SlabResultFileNo, slab, r);
+    ASSERT_EQ(r.Get(R::EdgeSupportMember(3)), n);
+    ASSERT_EQ(r.Get(R::EdgeNeighbourSlab(3)), 0);
+    const double alone = RowConcrete(slab);
+    r.Set(R::EdgeNeighbourSlab(3), static_cast<std::int16_t>(slab + 1));
+    rt::Put(model::SlabResultFileNo, slab, r);
+    EXPECT_NEAR(alone - RowConcrete(slab), 4.0 * (1.0 - 0.125) * 0.15, 0.011);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "engineering/quantity/column_bar_length.h"
+#include "engineering/quantity/column_dowel_bars.h"
 #include "engineering/quantity/excavation_volume.h"
 #include "engineering/quantity/slab_quantities.h"
 #include "model/passes/member_preparation.h"
@@ -36,6 +37,7 @@
 #include "platform/rt/settings.h"
 #include "support/demo_project.h"
 #include "support/golden_file.h"
+#include "support/raft_neighbour.h"
 #include "support/temp_folder.h"
 #include "virmon/quantity/bar_weights.h"
 #include "virmon/quantity/foundation_quantities.h"
@@ -317,6 +319,25 @@ TEST_F(DemoQuantityReport, AWallLikeColumnsMeshStarterBarsSpreadOverItsOwnWeb) {
     virmon::ColumnBarCountsByDiameter(c, wall);
     EXPECT_FLOAT_EQ(static_cast<float>(Quantities.FaceLength), 150);
     for (int j = 0; j < 20; ++j) EXPECT_EQ(wall[j] - plain[j], j == 2 ? 20 : 0) << j;
+}
+
+// zovdemo's --polygon-columns: the top storey's L-shaped polygon column, the
+// last entry of the column table, files its six bar lines in ".PMX" under
+// that index; its member number (storey 3 and its plan position) is another
+// value. Its dowels are the lines' 4 + 2 + 2 + 2 + 2 + 4 = 16 bars of 16 mm,
+// counter (16 - 4) / 2 = 6, on screen as in print (one routine, each
+// program's rules). Looked up by the member number the lines gave none.
+TEST_F(DemoQuantityReport, APolygonColumnsDowelsAreTheLinesFiledUnderItsIndex) {
+    Open({"--polygon-columns"});
+    const auto& m = model::Model;
+    const std::int32_t poly = m.ColumnTotal;
+    ASSERT_EQ(m.NodeTable[m.ColumnTable[poly].Number % m.ColumnDivisor].Kind, 3);
+    ASSERT_NE(m.ColumnTable[poly].Number, poly);
+    std::int32_t counts[20];
+    virmon::ColumnBarCountsByDiameter(poly, counts);
+    for (int j = 0; j < 20; ++j) EXPECT_EQ(counts[j], j == 6 ? 16 : 0) << j;
+    const engineering::ColumnBarSlots printed = engineering::CountColumnDowelBars(poly, engineering::PrintedColumnDowelRules());
+    for (std::size_t k = 0; k < printed.size(); ++k) EXPECT_EQ(printed[k], k == 6 ? 16 : 0) << k;
 }
 
 // The starter bars of a column of the demo, its ".SMX" record set to 4 main
@@ -689,6 +710,82 @@ TEST_F(DemoQuantityReport, RaftSupportBarsRunIntoTheNeighbourTheirDesignNames) {
     const double stopping = weight(0), running = weight(1);
     model::ResultFiles.RaftRecordCount = 1;
     EXPECT_NEAR(running - stopping, (26 * 7.8 * 256 + 34 * 8.4 * 256 - 47 * 0.6 * 196) / 162.2, 0.05);
+}
+
+// The demo's raft panel (5 m x 8 m, 60 cm) measured on screen as the printed
+// chapter measures it (one routine), worked by hand. With a neighbour beyond
+// its x end a2 (dx1 0.2 m, dx2 0.4 m) and that side marked, the marked
+// side's 8 m come off the formwork length: 8 x 0.6 = 4.8 m² less than with
+// the side unmarked; the x additional bars are Lx / 4 = 1.25 m and 5 + (5 +
+// 0.6 - 0.4) / 4 + 0.4 = 6.70 m, 54 of 25 mm each. A stored Lx of 12 m gives
+// way to half the mean x extent of the corners, (5 + 5) / 4 = 2.5 m: the 41
+// x straight bars of 20 mm 2.5 + 0.6 + 0.6 - 0.08 = 3.62 m, the additional
+// bars 2.5 + 0.4 = 2.9 m each.
+TEST_F(DemoQuantityReport, ARaftPanelIsMeasuredAsInPrint) {
+    Open({});
+    using RR = model::RaftRecord;
+    ASSERT_EQ(model::ResultFiles.RaftRecordCount, 1);
+    RR r, kept;
+    rt::Get(model::RaftFileNo, 1, kept);
+    ASSERT_EQ(kept.Get(RR::LengthX), 5.0f);
+    ASSERT_EQ(kept.Get(RR::LengthY), 8.0f);
+    const int slot20 = virmon::QuantityDiameterSlot(20), slot25 = virmon::QuantityDiameterSlot(25);
+    const auto measure = [&](double& formwork) {
+        Quantities.FoundationBarWeights.Erase();
+        double concrete = 0;
+        formwork = 0;
+        virmon::MatSlabQuantities(concrete, formwork);
+    };
+    // A stored span above 10 m.
+    r = kept;
+    r.Set(RR::LengthX, 12.0f);
+    rt::Put(model::RaftFileNo, 1, r);
+    double formwork = 0;
+    measure(formwork);
+    EXPECT_NEAR(Quantities.FoundationBarWeights[slot20], 41 * 3.62 * 400 / 162.2, 0.01);
+    EXPECT_NEAR(Quantities.FoundationBarWeights[slot25], 54 * (2.9 + 2.9) * 625 / 162.2, 0.01);
+    // A marked side with a neighbour.
+    rt::Put(model::RaftFileNo, 1, kept);
+    r = testing_support::AddRaftNeighbourBeyondA2();
+    double open = 0, marked = 0;
+    r.Set(RR::ExtendEdge2, std::int16_t{0});
+    rt::Put(model::RaftFileNo, 1, r);
+    measure(open);
+    r.Set(RR::ExtendEdge2, std::int16_t{1});
+    rt::Put(model::RaftFileNo, 1, r);
+    measure(marked);
+    // Panel 2 (a copy without neighbours) keeps its own bars; panel 1's 25 mm
+    // bars are the two additional groups.
+    const double panel2 = 54 * (5.4 + 5.4) * 625 / 162.2;
+    EXPECT_NEAR(Quantities.FoundationBarWeights[slot25] - panel2, 54 * (1.25 + 6.70) * 625 / 162.2, 0.01);
+    model::ResultFiles.RaftRecordCount = 1;
+    EXPECT_NEAR(open - marked, 4.8, 1e-4);
+}
+
+// The L corner of zovdemo's --foundation-quantities, on screen as in print
+// (one routine): S2 (Bo 50 cm, H 60 cm, starting at the node, base slab T 25
+// cm in its design record) overlaps the principal S1 over 0.5 x 0.5 = 0.25 m²,
+// 0.25 x 60 / 100 = 0.15 m³ counted twice. S2 given a base B 90 cm: the
+// projection 0.25 x ((2 x (90 - 50)) / 200 x (25 + 25)) / 200 = 0.025 m³
+// more; given a downstand 20 x 10 cm under S1's 40 cm one: 0.20 x 0.10 x
+// 0.40 = 0.008 m³ more.
+TEST_F(DemoQuantityReport, TheFootingCornerComesOffOnceAsInPrint) {
+    Open({"--foundation-quantities"});
+    const struct {
+        std::int16_t base, downstandWidth, downstandDepth;
+        double deducted;
+    } cases[] = {{50, 0, 0, 0.15}, {90, 0, 0, 0.15 + 0.025}, {50, 20, 10, 0.15 + 0.008}};
+    model::ContinuousFootingEntry& s2 = model::Model.ContinuousFootingTable[2];
+    ASSERT_EQ(s2.V2, 60);
+    ASSERT_EQ(s2.V3, 50);
+    ASSERT_EQ(model::Model.ContinuousFootingTable[1].V12, 40);
+    for (const auto& c : cases) {
+        s2.V4 = c.base, s2.V12 = c.downstandWidth, s2.V13 = c.downstandDepth;
+        double concrete = 0, formwork = 0;
+        virmon::DeductFoundationCrossings(concrete, formwork);
+        EXPECT_NEAR(-concrete, c.deducted, 1e-5) << c.base << " " << c.downstandWidth;
+        EXPECT_EQ(formwork, 0);
+    }
 }
 
 // The sides of the column on each single footing of the demo, from the
