@@ -196,6 +196,9 @@ struct BuildingSpec {
     // limited damage (tools/demo/demo_linear_hinge_damage.cpp).
     bool linearHingeDamage = false;
     bool linearHingeBranches = false;  // tools/demo/demo_linear_hinge_branches.cpp
+    // The two end columns of the first wall panel of structural steel
+    // (tools/demo/demo_steel_panel_end.cpp).
+    bool steelPanelEnd = false;
     // The outside performance analysis's result files "_DD1.PERF" to
     // "_DD3.PERF" (tools/demo/demo_perform_results.cpp); performVariant
     // ("failed", "old-version", "damaged", "steel-strains") replaces the

@@ -243,6 +243,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.curvedColumn) AddCurvedColumn(b);
         if (spec.nonlinearMembers != 0) AddNonlinearMembers(b);
         if (spec.linearHingeBranches) AddLinearHingeBranches(b);
+        if (spec.steelPanelEnd) AddSteelPanelEnd(b);
         if (spec.slabBeams) AddSlabBeams(b);
         if (spec.beamDeadLoads) AddBeamDeadLoads(b);
         if (spec.flatSlabStrips) AddFlatSlabStrips(b);

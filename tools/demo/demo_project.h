@@ -300,6 +300,10 @@ void WriteLinearHingeDamage(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::linearHingeBranches: a steel-class-7 beam and column, an end column's hinge flag, an overloaded column.
 void AddLinearHingeBranches(const DemoBuilding& b);
 void WriteLinearHingeBranches(const DemoBuilding& b, const std::string& basePath);
+// BuildingSpec::steelPanelEnd: a structural-steel material set (class value
+// SteelPanelEndStrength, steel class 7) on the first wall panel's end columns.
+inline constexpr float SteelPanelEndStrength = 2400;
+void AddSteelPanelEnd(const DemoBuilding& b);
 // The hinge steps of BuildingSpec::hingeSteps in ".BEA" and ".COL".
 void WriteHingeSteps(const DemoBuilding& b, const std::string& basePath);
 // The hinge results of BuildingSpec::hingeResults in ".BEA" and ".COL".

@@ -17,8 +17,10 @@ void ApplyMedRecord(int kind, int index, model::BeamRebarRecord* beamBars, model
     model::UseExistingRebar(kind, index, 0);
     if (beamBars) *beamBars = w.BeamRebar[0];
     if (bars) *bars = w.Rebar[0];
-    w.BeamRebar[0] = savedBeam;
-    w.Rebar[0] = savedBars;
+    // A work buffer handed in as the target keeps the existing bars; only the
+    // buffers used as scratch get their bars back.
+    if (beamBars != &w.BeamRebar[0]) w.BeamRebar[0] = savedBeam;
+    if (bars != &w.Rebar[0]) w.Rebar[0] = savedBars;
 }
 
 std::int32_t AppliedColumnArrangement(int index) {

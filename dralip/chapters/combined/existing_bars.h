@@ -16,7 +16,9 @@ bool ExistingBarsInForce();
 // Puts member `index`'s existing bars (kind 0 a beam or the beam line of a
 // panel, 1 a column) over the records the caller has read: `beamBars` and
 // `bars` may be null. A member without records keeps its bars; nothing is
-// written to a file and the shared work buffers are left as they were.
+// written to a file and the shared work buffers are left as they were, but
+// for a work buffer handed in as `beamBars` or `bars`, which keeps the
+// existing bars as any other target does.
 void ApplyMedRecord(int kind, int index, model::BeamRebarRecord* beamBars, model::VerticalRebarRecord* bars);
 
 // The bar arrangement of the ".MED" record that ApplyMedRecord reads for

@@ -426,21 +426,14 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
                 // line's).
                 const bool existingBars = o.ExistingMode == 1 && m.ColumnTable[mm].MaterialNumber + (modeTwo ? 1 : 0) > 0;
                 const member_checks::ColumnAreas areas = member_checks::ColumnSectionAreas(mm, existingBars);
-                double Ag = areas.Concrete, As = areas.Steel;
                 const double zone = i < 2 ? br.Get(B::StartSupportOuter) + sIn : eIn + br.Get(B::EndSupportOuter);
-                const double Az = e.Width * 100 * zone;
-                const double ratio = Ag > 0 ? Az / Ag : 1;
                 const double fc = mat.ConcreteClassStrength.InRange(mat.CurrentConcreteClass)
                                       ? mat.ConcreteClassStrength[mat.CurrentConcreteClass]
                                       : 0;
-                if (fc > 2000 && mat.CurrentSteelClass > 5) {
-                    As = Ag;
-                    Ag = 0;
-                }
+                const BoundaryTension t = BoundaryMemberTension(e.Width * 100 * zone, areas, fy, fc, mat.CurrentSteelClass);
                 if (place[static_cast<std::size_t>(i)] >= 0)
-                    boundary[static_cast<std::size_t>(place[static_cast<std::size_t>(i)])].Tension =
-                        ratio * As * fy / 1000;
-                friction += As * fy;
+                    boundary[static_cast<std::size_t>(place[static_cast<std::size_t>(i)])].Tension = t.Tension;
+                friction += t.SteelForce;
             }
             const engineering::PanelStoreyCapacity Mp =
                 engineering::PanelStoreyCapacityOf(MpX0, MpY0, boundary, 1, 1, rules);
@@ -511,6 +504,18 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
                                                      o.StructuralSystemCode, o.MinDynamicFactor, rules);
     }
     betaV = Bv;
+}
+
+BoundaryTension BoundaryMemberTension(double zoneArea, const member_checks::ColumnAreas& areas, double fy,
+                                      double classValue, std::int32_t steelClass) {
+    double Ag = areas.Concrete, As = areas.Steel;
+    const double ratio = Ag > 0 ? zoneArea / Ag : 1;
+    // A structural-steel member: its whole section is steel.
+    if (classValue > 2000 && steelClass > 5) {
+        As = Ag;
+        Ag = 0;
+    }
+    return {ratio * As * fy / 1000, As * fy};
 }
 
 PanelPlan PanelPlanOf(const PanelLine& line) {

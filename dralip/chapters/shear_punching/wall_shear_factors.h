@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "dralip/chapters/member_checks/column_section_areas.h"
 #include "dralip/chapters/shear_punching/shear_punching_settings.h"
 #include "engineering/design/polygon_section.h"
 #include "model/results/records.h"
@@ -84,6 +85,19 @@ std::vector<engineering::PolygonBar> PanelSectionBars(double dimX, double dimY, 
 // 1.3..2. H1 in single precision for a panel's stack (`panel`), else in
 // double precision.
 double DynamicMagnification(const double* v, const double* record, std::int32_t top, std::int32_t k, bool panel);
+
+// The tension capacity T (t) a boundary member adds to a panel storey's
+// moment capacity over its lever arm, and its steel force As·fy (kgf) for the
+// friction steel term: T = (Az / Ag)·As·fy / 1000 with the zone area Az
+// (cm²) of the panel's support at the member and the member's section areas
+// (the ratio 1 without concrete). A member whose concrete class value is
+// above 2000 with a steel class above 5 is structural steel: its section Ag
+// counts as As, the ratio still taken with Ag as concrete.
+struct BoundaryTension {
+    double Tension = 0, SteelForce = 0;
+};
+BoundaryTension BoundaryMemberTension(double zoneArea, const member_checks::ColumnAreas& areas, double fy,
+                                      double classValue, std::int32_t steelClass);
 
 // The panel's own moment capacities (t·m) under the axial force N (t,
 // compression positive), by the panel section capacity search with the

@@ -11,6 +11,7 @@
 #include "dralip/chapters/combined/compact_columns.h"
 #include "dralip/chapters/combined/existing_bars.h"
 #include "dralip/chapters/combined/panel_foundation_inputs.h"
+#include "model/project/project_model.h"
 #include "model/results/result_files.h"
 
 #include <filesystem>
@@ -83,6 +84,49 @@ TEST_F(ExistingBarsTest, WithoutTheFileTheDesignedBarsStand) {
     model::ResultFiles.ExistingRebarMode = 1;
     Columns();
     EXPECT_EQ(model::WorkBuffers.Rebar[0].Get(model::VerticalRebarRecord::MainBarCount), 7);
+}
+
+// A chapter may hand the shared work buffer itself to ApplyMedRecord; the
+// buffer then keeps the bars found in the member, as a copy of it does. The
+// demo's survey (".MED"): a column's bars 12 mm, 2 a face (part 20 values 1
+// and 2), ties at 20 cm (value 7 = 1020: 10 % loss, 20); a beam's montage
+// bars 2 of 12 mm (part 0 values 1 and 2) and stirrups at 20 cm (part 1
+// value 7), where the design has 8 mm at 10 cm.
+TEST_F(ExistingBarsTest, AWorkBufferHandedInKeepsTheBarsACopyGets) {
+    using VR = model::VerticalRebarRecord;
+    using KR = model::BeamRebarRecord;
+    const model::ProjectModel& m = model::Model;
+    std::int32_t column = 0, beam = 0;
+    for (std::int32_t c = 1; c <= m.ColumnTotal && column == 0; ++c)
+        if (m.ColumnTable[c].MaterialNumber > 0) column = c;
+    for (std::int32_t b = 1; b <= m.BeamCount && beam == 0; ++b)
+        if (m.BeamTable[b].MaterialNumber > 0 && m.BeamTable[b].V15 == 0) beam = b;
+    ASSERT_GT(column, 0);
+    ASSERT_GT(beam, 0);
+    model::RecordWorkBuffers& w = model::WorkBuffers;
+
+    rt::Get(model::VerticalRebarFileNo, column, w.Rebar[0]);
+    ASSERT_NE(w.Rebar[0].Get(VR::MainBarDiameter), 12);
+    VR copy = w.Rebar[0];
+    combined::ApplyMedRecord(1, column, nullptr, &copy);
+    EXPECT_EQ(copy.Get(VR::MainBarDiameter), 12);
+    EXPECT_EQ(copy.Get(VR::MainBarCount), 2);
+    EXPECT_EQ(copy.Get(VR::TieSpacing), 20);
+    combined::ApplyMedRecord(1, column, nullptr, &w.Rebar[0]);
+    EXPECT_TRUE(w.Rebar[0] == copy);
+
+    rt::Get(model::BeamRebarFileNo, beam, w.BeamRebar[0]);
+    ASSERT_EQ(w.BeamRebar[0].Get(KR::StirrupSpacing), 10);
+    const VR columnBars = w.Rebar[0];
+    KR beamCopy = w.BeamRebar[0];
+    combined::ApplyMedRecord(0, beam, &beamCopy, nullptr);
+    EXPECT_EQ(beamCopy.Get(KR::TopHangerDiameter), 12);
+    EXPECT_EQ(beamCopy.Get(KR::TopHangerCount), 2);
+    EXPECT_EQ(beamCopy.Get(KR::StirrupSpacing), 20);
+    combined::ApplyMedRecord(0, beam, &w.BeamRebar[0], nullptr);
+    EXPECT_TRUE(w.BeamRebar[0] == beamCopy);
+    // The vertical buffer, not handed in, is left as it was.
+    EXPECT_TRUE(w.Rebar[0] == columnBars);
 }
 
 // The existing bars and their label need both the project's existing-building
