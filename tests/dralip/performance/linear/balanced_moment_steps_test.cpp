@@ -1,0 +1,226 @@
+// The steps of the balanced moment chapter worked on the demo's existing
+// building after its capacity computation: the building's plastic capacity
+// held at the first storey's shear capacity, the wall pass's split of each
+// panel's moment between the joints, the storey rows' mechanism capacity,
+// and the turn of a column's section between its two curves.
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../../chapters/slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "dralip/performance/linear/balanced_moment_performance.h"
+#include "dralip/performance/linear/capacity_tables.h"
+#include "dralip/performance/linear/member_capacities.h"
+#include "dralip/performance/linear/member_capacity_balance.h"
+#include "model/passes/basement_levels.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+using V = model::VerticalMemberRecord;
+using B = model::BeamRecord;
+using CAP = model::ColumnCapacityRecord;
+
+class BalancedMomentStepsOnDemo : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        s.capacityRun = true;
+        s.polygonColumns = true;
+        s.panelChecks = true;
+        s.linearSchedules = true;
+        return s;
+    }
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        common::Language.EnglishFlag = 1;
+        ComputeMemberCapacities(2);
+    }
+    std::string Chapter() {
+        return PrintText([] { PrintBalancedMomentPerformance(2, 0); });
+    }
+    // The text of the line that holds `lead`.
+    static std::string LineOf(const std::string& text, const std::string& lead) {
+        const std::size_t at = text.find(lead);
+        if (at == std::string::npos) return {};
+        const std::size_t end = text.find('\n', at);
+        return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    }
+    static double After(const std::string& line, const std::string& lead) {
+        const std::size_t at = line.rfind(lead);
+        return at == std::string::npos ? -1 : std::atof(line.c_str() + at + lead.size());
+    }
+};
+
+// Step 9: Px = SX · ΣFx / ΣFhx, held at the first X row's shear capacity
+// Σ 2·Mc / H when it is larger; the line shows the formula's own terms and
+// the held value after " = ". On the demo (storeys of 3 m, the seismic rows'
+// ΣFx = 28.85 t and ΣFhx = 144.23 t·m, the first row's column sums McX =
+// 530.43 and the joints' beam sums BX = 61.96 t·m):
+//   columns of 3 m:  Px = 28.85 · (530.43 + 61.96) / 144.23 = 118.49 (118.48
+//     from the unrounded terms), below the soft storey's 353.66: not held;
+//   columns of 30 m: the same terms (the height enters only 2·Mc/H), the
+//     soft storey's capacity a tenth, 35.37: Px is held at 35.37.
+// Py likewise: 28.85 · (422.24 + 61.58) / 144.23 = 96.76 against 281.55,
+// and a tenth of it, 28.155 (28.15 printed), at 30 m.
+TEST_F(BalancedMomentStepsOnDemo, ThePlasticCapacityIsHeldAtTheFirstStoreysShearCapacity) {
+    model::ProjectModel& m = model::Model;
+    const struct {
+        float height;
+        double px, py, softX, softY;
+    } cases[] = {{3.0f, 118.48, 96.76, 353.66, 281.55}, {30.0f, 35.366, 28.155, 35.366, 28.155}};
+    for (const auto& k : cases) {
+        for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) m.ColumnTable[c].V22 = m.ColumnTable[c].V23 + k.height;
+        const std::string text = Chapter();
+        const std::string x = LineOf(text, "X DIRECTION HORIZONTAL LOAD PLASTIC CAPACITY");
+        const std::string y = LineOf(text, "Y DIRECTION HORIZONTAL LOAD PLASTIC CAPACITY");
+        const std::string soft = LineOf(text, "SOFT STORY HORIZONTAL LOAD PLASTIC CAPACITY");
+        ASSERT_FALSE(x.empty()) << k.height;
+        EXPECT_NE(x.find("Px=28.85 \xD7 ( 530.43 + 61.96 ) / 144.23 = "), std::string::npos) << x;
+        EXPECT_NE(y.find("Py=28.85 \xD7 ( 422.24 + 61.58 ) / 144.23 = "), std::string::npos) << y;
+        EXPECT_NEAR(After(x, " = "), k.px, 0.006) << k.height;
+        EXPECT_NEAR(After(y, " = "), k.py, 0.006) << k.height;
+        EXPECT_NEAR(After(soft, "Px="), k.softX, 0.006) << k.height;
+        EXPECT_NEAR(After(soft, "Py="), k.softY, 0.006) << k.height;
+        EXPECT_NEAR(BalancedMoments.Px, k.px, 0.006) << k.height;
+        EXPECT_NEAR(BalancedMoments.Py, k.py, 0.006) << k.height;
+    }
+}
+
+// The column, wall and joint sums of one run of the chapter.
+struct Sums {
+    std::vector<std::array<float, 5>> joints, rows;
+    std::vector<float> shearX, shearY;
+};
+
+// Step 5: a wall's moment G of case k goes half to each of two joints at
+// each end of its panel beam: at end i the beam's joint there and the
+// wall's top joint when the beam's material set is the set of the column at
+// end i, else the wall's two other joints A1 and A2 (".SWL" offsets 10 and
+// 14, as reals, rounded); at end j the beam's joint there and the wall's
+// bottom joint, or A1 and A2 again; a joint of 0 takes nothing. The wall's
+// storey row takes G in its column sum and 2·G / L in its shear capacity,
+// L the mean height of the two end columns (3 m each on the demo: 2G/3).
+// Worked against a run whose walls carry no moment, for the demo as it is
+// (every panel beam of its end columns' set) and with each panel beam put
+// in another set than its columns; for that case each wall's A1 and A2
+// (0 on the demo) are set to its beam's two joints, so each of them takes G
+// (a half from each end) and the wall's own joints nothing.
+TEST_F(BalancedMomentStepsOnDemo, TheWallPassSplitsEachPanelsMoment) {
+    model::ProjectModel& m = model::Model;
+    auto& walls = LinearCapacity.WallCapacityTable;
+    const std::int32_t count = std::min<std::int32_t>(model::ResultFiles.PanelRecordCount, static_cast<std::int32_t>(walls.size()) - 1);
+    ASSERT_GT(count, 0);
+    const auto run = [&] {
+        (void)Chapter();
+        Sums s;
+        s.joints.assign(15001, {});
+        for (std::size_t j = 0; j < s.joints.size(); ++j)
+            for (std::size_t k = 1; k <= 4; ++k) s.joints[j][k] = LinearCapacity.Joints->Column[j][k];
+        s.rows = BalancedMoments.StoreyColumnCapacitySum;
+        s.shearX = BalancedMoments.StoreyShearCapacityX;
+        s.shearY = BalancedMoments.StoreyShearCapacityY;
+        return s;
+    };
+    std::vector<CaseValues> kept;
+    for (std::int32_t w = 1; w <= count; ++w) kept.push_back(walls[static_cast<std::size_t>(w)].WallMoment);
+    std::vector<std::int32_t> panels, sets;
+    for (std::int32_t w = 1; w <= count; ++w) {
+        V r;
+        rt::Get(model::PanelFileNo, w, r);
+        panels.push_back(r.Get(V::PanelLink));
+        sets.push_back(m.BeamTable[r.Get(V::PanelLink)].MaterialNumber);
+    }
+    for (const bool otherSet : {false, true}) {
+        for (std::int32_t w = 1; w <= count; ++w) {
+            m.BeamTable[panels[static_cast<std::size_t>(w - 1)]].MaterialNumber = sets[static_cast<std::size_t>(w - 1)] + (otherSet ? 7 : 0);
+            V r;
+            rt::Get(model::PanelFileNo, w, r);
+            ASSERT_EQ(r.Get(V::WallFirstJoint), 0);
+            ASSERT_EQ(r.Get(V::WallSecondJoint), 0);
+            if (!otherSet) continue;
+            B beam;
+            rt::Get(model::BeamFileNo, r.Get(V::PanelLink), beam);
+            r.Set(V::WallFirstJoint, static_cast<float>(beam.Get(B::StartNode)));
+            r.Set(V::WallSecondJoint, static_cast<float>(beam.Get(B::EndNode)));
+            rt::Put(model::PanelFileNo, w, r);
+        }
+        for (std::int32_t w = 1; w <= count; ++w) walls[static_cast<std::size_t>(w)].WallMoment = CaseValues{};
+        const Sums none = run();
+        for (std::int32_t w = 1; w <= count; ++w) walls[static_cast<std::size_t>(w)].WallMoment = kept[static_cast<std::size_t>(w - 1)];
+        const Sums with = run();
+        std::map<std::int32_t, std::array<double, 5>> joints;
+        std::map<std::int32_t, std::array<double, 5>> rows;
+        std::map<std::int32_t, double> shearX, shearY;
+        int split = 0;
+        for (std::int32_t w = 1; w <= count; ++w) {
+            V r;
+            rt::Get(model::PanelFileNo, w, r);
+            B beam;
+            rt::Get(model::BeamFileNo, r.Get(V::PanelLink), beam);
+            const std::int32_t set = m.BeamTable[r.Get(V::PanelLink)].MaterialNumber;
+            const std::int32_t ci = beam.Get(B::StartColumn), cj = beam.Get(B::EndColumn);
+            const std::int32_t a1 = static_cast<std::int32_t>(std::lround(r.Get(V::WallFirstJoint)));
+            const std::int32_t a2 = static_cast<std::int32_t>(std::lround(r.Get(V::WallSecondJoint)));
+            const std::int32_t row = r.Get(V::DiaphragmRow);
+            for (std::size_t k = 1; k <= 4; ++k) {
+                const double g = kept[static_cast<std::size_t>(w - 1)][k];
+                const auto give = [&](std::int32_t j) {
+                    if (j > 0) joints[j][k] += g / 2;
+                };
+                const auto end = [&](std::int32_t column, std::int32_t beamJoint, std::int32_t wallJoint) {
+                    if (set == (m.ColumnTable.InRange(column) ? m.ColumnTable[column].MaterialNumber : 0)) {
+                        give(beamJoint), give(wallJoint);
+                    } else {
+                        give(a1), give(a2);
+                        ++split;
+                    }
+                };
+                end(ci, beam.Get(B::StartNode), r.Get(V::TopJoint));
+                end(cj, beam.Get(B::EndNode), r.Get(V::BottomJoint));
+                rows[row][k] += g;
+                if (k == 1) shearX[row] += 2 * g / 3.0;
+                if (k == 3) shearY[row] += 2 * g / 3.0;
+            }
+        }
+        EXPECT_EQ(split > 0, otherSet);
+        double moved = 0;
+        for (std::size_t j = 1; j < with.joints.size(); ++j)
+            for (std::size_t k = 1; k <= 4; ++k) {
+                const auto it = joints.find(static_cast<std::int32_t>(j));
+                const double expected = it == joints.end() ? 0.0 : it->second[k];
+                EXPECT_NEAR(with.joints[j][k] - none.joints[j][k], expected, 2e-3 + 1e-5 * std::fabs(expected)) << otherSet << " " << j << " " << k;
+                moved += std::fabs(expected);
+            }
+        EXPECT_GT(moved, 0) << otherSet;
+        for (std::size_t r = 1; r < with.rows.size(); ++r) {
+            for (std::size_t k = 1; k <= 4; ++k) {
+                const auto it = rows.find(static_cast<std::int32_t>(r));
+                const double expected = it == rows.end() ? 0.0 : it->second[k];
+                EXPECT_NEAR(with.rows[r][k] - none.rows[r][k], expected, 2e-3 + 1e-5 * std::fabs(expected)) << otherSet << " " << r << " " << k;
+            }
+            EXPECT_NEAR(with.shearX[r] - none.shearX[r], shearX[static_cast<std::int32_t>(r)], 2e-3 + 1e-5 * std::fabs(shearX[static_cast<std::int32_t>(r)]))
+                << otherSet << " " << r;
+            EXPECT_NEAR(with.shearY[r] - none.shearY[r], shearY[static_cast<std::int32_t>(r)], 2e-3 + 1e-5 * std::fabs(shearY[static_cast<std::int32_t>(r)]))
+                << otherSet << " " << r;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dralip::test
