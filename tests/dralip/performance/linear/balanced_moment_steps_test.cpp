@@ -19,6 +19,7 @@
 #include "dralip/performance/linear/member_capacity_balance.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
+#include "model/passes/seismic_pass.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -219,6 +220,173 @@ TEST_F(BalancedMomentStepsOnDemo, TheWallPassSplitsEachPanelsMoment) {
             EXPECT_NEAR(with.shearY[r] - none.shearY[r], shearY[static_cast<std::int32_t>(r)], 2e-3 + 1e-5 * std::fabs(shearY[static_cast<std::int32_t>(r)]))
                 << otherSet << " " << r;
         }
+    }
+}
+
+// Step 17, each printed storey row a of its block: the base row b (the row
+// below, or the largest analysis row linking up to a in the block), the
+// rows above b in the block and above the rigid base: FX = Σ F and FHX =
+// Σ (h − h0)·F, fx the lowest of them; BX the beams' sums at the top joints
+// of the block's columns in rows fx and up; SX = BX + the row fx's column
+// sum in the governing case; PX = SX · FX / FHX, lowered to the shear
+// capacity of row fx. The top row of a block holds only its own force over
+// its own 3 m storey: FX / FHX = 1/3. A row at or below the basement level
+// prints nothing and keeps 0. On the demo of one block and on the demo of
+// two blocks.
+class StoreyRowsOnDemo : public BalancedMomentStepsOnDemo, public ::testing::WithParamInterface<bool> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = BalancedMomentStepsOnDemo::Spec();
+        s.twoBlocks = GetParam();
+        return s;
+    }
+};
+
+TEST_P(StoreyRowsOnDemo, EachRowsMechanismCapacity) {
+    const model::ProjectModel& m = model::Model;
+    const model::SeismicResultsState& e = model::SeismicResults;
+    (void)Chapter();
+    const BalancedMomentResults& r = BalancedMoments;
+    const std::int32_t rows = e.DiaphragmCount;
+    const std::int32_t blocks = model::DiaphragmBlocks.BlockCount;
+    ASSERT_EQ(blocks, GetParam() ? 2 : 1);
+    const std::int32_t analysisRows = e.AnalysisStoreyCount > 0 ? e.AnalysisStoreyCount : rows;
+    const float basement = model::LowerBasementLevel();
+    const auto block = [&](std::int32_t i) { return model::DiaphragmBlocks.BlockOf[i]; };
+    int printed = 0, tops = 0;
+    for (std::int32_t a = 1; a <= rows; ++a) {
+        if (!(e.DiaphragmLevel[a] > basement + 0.5f)) {
+            EXPECT_EQ(r.StoreyShearResultX[static_cast<std::size_t>(a)], 0) << a;
+            continue;
+        }
+        const std::int32_t B = block(a);
+        std::int32_t base = e.DiaphragmLinkA[a];
+        for (std::int32_t l = 1; l <= analysisRows; ++l)
+            if (e.DiaphragmLinkB[l] == a && block(l) == B && l > base) base = l;
+        const double h0 = e.DiaphragmLevel[base];
+        double FX = 0, FHX = 0, FY = 0, FHY = 0;
+        std::int32_t fx = rows, fy = rows;
+        for (std::int32_t s = base + 1; s <= rows; ++s) {
+            if (block(s) != B) continue;
+            const double h = e.DiaphragmLevel[s];
+            if (h > m.SeismicLoadLevel + 0.5f) {
+                FX += r.StoreyForceX[static_cast<std::size_t>(s)], FHX += (h - h0) * r.StoreyForceX[static_cast<std::size_t>(s)];
+                fx = std::min(fx, s);
+            }
+            if (h > m.Setting7_6 + 0.5f) {
+                FY += r.StoreyForceY[static_cast<std::size_t>(s)], FHY += (h - h0) * r.StoreyForceY[static_cast<std::size_t>(s)];
+                fy = std::min(fy, s);
+            }
+        }
+        // A block's top row: its own force over its own storey.
+        bool top = true;
+        for (std::int32_t s = a + 1; s <= rows; ++s) top = top && block(s) != B;
+        if (top && FX > 0) {
+            EXPECT_NEAR(FHX / FX, 3.0, 1e-4) << a;
+            ++tops;
+        }
+        std::array<double, 5> beams{};
+        for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+            V col;
+            rt::Get(model::ColumnFileNo, c, col);
+            const std::int32_t row = col.Get(V::DiaphragmRow);
+            if (row < 1 || row > rows || block(row) != B) continue;
+            const std::int32_t joint = col.Get(V::TopJoint);
+            for (std::size_t k = 1; k <= 4; ++k)
+                if (row >= (k <= 2 ? fx : fy)) beams[k] += LinearCapacity.Joints->Beam[joint][k];
+        }
+        const auto& cx = r.StoreyColumnCapacitySum[static_cast<std::size_t>(fx)];
+        const auto& cy = r.StoreyColumnCapacitySum[static_cast<std::size_t>(fy)];
+        const double SX = std::min<double>(cx[1] + beams[1], cx[2] + beams[2]);
+        const double SY = std::min<double>(cy[3] + beams[3], cy[4] + beams[4]);
+        const double PX = FHX > 0 ? std::min<double>(SX * FX / FHX, r.StoreyShearCapacityX[static_cast<std::size_t>(fx)]) : 0;
+        const double PY = FHY > 0 ? std::min<double>(SY * FY / FHY, r.StoreyShearCapacityY[static_cast<std::size_t>(fy)]) : 0;
+        EXPECT_GT(PX, 0) << a;
+        EXPECT_NEAR(r.StoreyShearResultX[static_cast<std::size_t>(a)], PX, 1e-3 * PX) << a;
+        EXPECT_NEAR(r.StoreyShearResultY[static_cast<std::size_t>(a)], PY, 1e-3 * PY) << a;
+        ++printed;
+    }
+    EXPECT_GT(printed, 1);
+    EXPECT_EQ(tops, blocks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, StoreyRowsOnDemo, ::testing::Bool());
+
+// Step 4.3: a column on a plan node of kind 1 turned by θ degrees (θ /
+// 57.295 radians) takes Mc = M1·|cos θ| + M2·|sin θ| in the X cases and
+// M1·|sin θ| + M2·|cos θ| in the Y cases, M1 and M2 its two ".CAP" curves
+// at its axial force N = n·Q + G + the case's increment; a node of another
+// kind takes θ = 0 whatever its angle. On the column variety demo's 25 ×
+// 200 wall-like column (the plan node of the first column line, kind 1),
+// whose two curves differ, against the node at 0°:
+//   kind 1, 90°:  |cos| = 2.14e-5 (57.295 is not quite 180/π), |sin| = 1:
+//                 the X cases take curve 2 and the Y cases curve 1;
+//   kind 1, 10°:  |cos| = 0.984807, |sin| = 0.173651;
+//   kind 2, 90°:  as at 0°.
+// Every column on that node moves its storey row's sums by Mc − Mc(0°).
+class TurnedColumnOnDemo : public BalancedMomentStepsOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        s.capacityRun = true;
+        s.columnVariety = true;
+        return s;
+    }
+};
+
+TEST_F(TurnedColumnOnDemo, TheAngleTurnsTheCurvesOfAKindOneNode) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t p = model::MemberInStorey(m.ColumnTable[1].Number, m.ColumnDivisor);
+    ASSERT_EQ(m.ColumnTable[1].SizeX, 25);
+    ASSERT_EQ(m.ColumnTable[1].SizeY, 200);
+    ASSERT_EQ(m.NodeTable[p].Kind, 1);
+    ASSERT_EQ(m.NodeTable[p].Angle, 0);
+    const double n = model::StrengtheningDesign(m) == 1 ? m.PackedFactor1 : 1.0;
+    // The column's two curves at each case's axial force.
+    const auto curves = [&](std::int32_t c, std::size_t k) {
+        V rec;
+        rt::Get(model::ColumnFileNo, c, rec);
+        CAP cap;
+        rt::Get(model::ColumnCapacityFileNo, c, cap);
+        const double N = n * rec.Get(V::AxialForce, 2) + rec.Get(V::AxialForce, 1) +
+                         LinearCapacity.ColumnCapacityTable[static_cast<std::size_t>(c)].AxialIncrement[k];
+        bool outside = false;
+        return std::make_pair(InterpolateCurve10(cap, 1, N, outside), InterpolateCurve10(cap, 2, N, outside));
+    };
+    const auto sums = [&](std::int32_t kind, double angle) {
+        m.NodeTable[p].Kind = kind;
+        m.NodeTable[p].Angle = static_cast<float>(angle);
+        (void)Chapter();
+        return BalancedMoments.StoreyColumnCapacitySum;
+    };
+    const auto flat = sums(1, 0);
+    const struct {
+        std::int32_t kind;
+        double angle, cx, cy;
+    } cases[] = {{1, 90, 2.14e-5, 1.0}, {1, 10, 0.984807, 0.173651}, {2, 90, 1.0, 0.0}};
+    for (const auto& k : cases) {
+        const auto turned = sums(k.kind, k.angle);
+        std::map<std::int32_t, std::array<double, 5>> expected;
+        bool differ = false;
+        for (std::int32_t c = 1; c <= m.ColumnCount; ++c) {
+            if (model::MemberInStorey(m.ColumnTable[c].Number, m.ColumnDivisor) != p) continue;
+            V rec;
+            rt::Get(model::ColumnFileNo, c, rec);
+            for (std::size_t kk = 1; kk <= 4; ++kk) {
+                const auto [m1, m2] = curves(c, kk);
+                const double mc = kk <= 2 ? m1 * k.cx + m2 * k.cy : m1 * k.cy + m2 * k.cx;
+                expected[rec.Get(V::DiaphragmRow)][kk] += mc - (kk <= 2 ? m1 : m2);
+                differ = differ || std::fabs(m1 - m2) > 1;
+            }
+        }
+        EXPECT_TRUE(differ);
+        for (std::size_t r = 1; r < flat.size(); ++r)
+            for (std::size_t kk = 1; kk <= 4; ++kk) {
+                const auto it = expected.find(static_cast<std::int32_t>(r));
+                const double want = it == expected.end() ? 0.0 : it->second[kk];
+                EXPECT_NEAR(turned[r][kk] - flat[r][kk], want, 2e-3 + 1e-4 * std::fabs(want)) << k.kind << " " << k.angle << " " << r << " " << kk;
+            }
     }
 }
 
