@@ -312,18 +312,37 @@ TEST_P(StoreyRowsOnDemo, EachRowsMechanismCapacity) {
 
 INSTANTIATE_TEST_SUITE_P(Blocks, StoreyRowsOnDemo, ::testing::Bool());
 
+// The two rows above the basement of the one-block demo, worked from the
+// run's sums (t, t·m):
+//   row 3 (the top, base row 2): FX = 19.2313, FHX = 57.6938 = 3 · FX;
+//     SX1 = 509.2349 + 24.5996 = 533.8345 > SX2 = 509.3043 + 23.1422 =
+//     532.4465, so case 2 governs: McX 509.30, BX 23.14, PX = 532.4465 / 3 =
+//     177.48, below the row's shear capacity 339.49;
+//   row 2 (base row 1, the basement's top at the rigid base): FX = 28.8469
+//     and FHX = 144.2344, the building's own ΣFx and ΣFhx; SX1 = 530.4877 +
+//     64.2935 = 594.7812 > SX2 = 530.4273 + 61.9564 = 592.3837: case 2,
+//     McX 530.43, BX 61.96, PX = 592.3837 · 28.8469 / 144.2344 = 118.48,
+//     below 353.66: the building's Px.
+TEST_F(BalancedMomentStepsOnDemo, TheStoreyRowsByHand) {
+    const std::string text = Chapter();
+    const struct {
+        std::int32_t row;
+        const char* line;
+        double px;
+    } cases[] = {{3, "    3 \xA1    509.30 \xA1      23.14     \xA1    177.48 \xA1", 177.4822},
+                 {2, "    2 \xA1    530.43 \xA1      61.96     \xA1    118.48 \xA1", 118.4767}};
+    for (const auto& k : cases) {
+        EXPECT_NEAR(BalancedMoments.StoreyShearResultX[static_cast<std::size_t>(k.row)], k.px, 1e-3) << k.row;
+        EXPECT_NE(text.find(k.line), std::string::npos) << k.row;
+    }
+}
+
 // Step 4.3: a column on a plan node of kind 1 turned by θ degrees (θ /
 // 57.295 radians) takes Mc = M1·|cos θ| + M2·|sin θ| in the X cases and
 // M1·|sin θ| + M2·|cos θ| in the Y cases, M1 and M2 its two ".CAP" curves
 // at its axial force N = n·Q + G + the case's increment; a node of another
-// kind takes θ = 0 whatever its angle. On the column variety demo's 25 ×
-// 200 wall-like column (the plan node of the first column line, kind 1),
-// whose two curves differ, against the node at 0°:
-//   kind 1, 90°:  |cos| = 2.14e-5 (57.295 is not quite 180/π), |sin| = 1:
-//                 the X cases take curve 2 and the Y cases curve 1;
-//   kind 1, 10°:  |cos| = 0.984807, |sin| = 0.173651;
-//   kind 2, 90°:  as at 0°.
-// Every column on that node moves its storey row's sums by Mc − Mc(0°).
+// kind takes θ = 0 whatever its angle. Against the same nodes at 0°, every
+// column on a turned node moves its storey row's sums by Mc − Mc(0°).
 class TurnedColumnOnDemo : public BalancedMomentStepsOnDemo {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -333,61 +352,117 @@ protected:
         s.columnVariety = true;
         return s;
     }
+    static std::int32_t NodeOf(std::int32_t c) {
+        return model::MemberInStorey(model::Model.ColumnTable[c].Number, model::Model.ColumnDivisor);
+    }
+    // The storey rows' column sums of a run of the chapter.
+    std::vector<std::array<float, 5>> RowSums() {
+        (void)Chapter();
+        return BalancedMoments.StoreyColumnCapacitySum;
+    }
+    // The shift of each storey row's sums from 0° when the columns on node p
+    // take |cos θ| = cx and |sin θ| = cy; `differ` tells whether any of them
+    // has two curves of different moments.
+    static std::map<std::int32_t, std::array<double, 5>> RowShifts(std::int32_t p, double cx, double cy, bool& differ) {
+        const model::ProjectModel& m = model::Model;
+        const double n = model::StrengtheningDesign(m) == 1 ? m.PackedFactor1 : 1.0;
+        std::map<std::int32_t, std::array<double, 5>> shifts;
+        for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+            if (NodeOf(c) != p) continue;
+            V rec;
+            rt::Get(model::ColumnFileNo, c, rec);
+            CAP cap;
+            rt::Get(model::ColumnCapacityFileNo, c, cap);
+            for (std::size_t k = 1; k <= 4; ++k) {
+                const double N = n * rec.Get(V::AxialForce, 2) + rec.Get(V::AxialForce, 1) +
+                                 LinearCapacity.ColumnCapacityTable[static_cast<std::size_t>(c)].AxialIncrement[k];
+                bool outside = false;
+                const double m1 = InterpolateCurve10(cap, 1, N, outside), m2 = InterpolateCurve10(cap, 2, N, outside);
+                const double mc = k <= 2 ? m1 * cx + m2 * cy : m1 * cy + m2 * cx;
+                shifts[rec.Get(V::DiaphragmRow)][k] += mc - (k <= 2 ? m1 : m2);
+                differ = differ || std::fabs(m1 - m2) > 1;
+            }
+        }
+        return shifts;
+    }
+    static void ExpectShifts(const std::vector<std::array<float, 5>>& turned, const std::vector<std::array<float, 5>>& flat,
+                             const std::map<std::int32_t, std::array<double, 5>>& shifts, const std::string& name) {
+        ASSERT_EQ(turned.size(), flat.size());
+        for (std::size_t r = 1; r < flat.size(); ++r)
+            for (std::size_t k = 1; k <= 4; ++k) {
+                const auto it = shifts.find(static_cast<std::int32_t>(r));
+                const double want = it == shifts.end() ? 0.0 : it->second[k];
+                EXPECT_NEAR(turned[r][k] - flat[r][k], want, 2e-3 + 1e-4 * std::fabs(want)) << name << " " << r << " " << k;
+            }
+    }
 };
 
+// The column variety demo's 25 × 200 wall-like column (on the plan node of
+// the first column line, kind 1, at 0°), whose two curves differ, with that
+// node turned:
+//   kind 1, 90°:  |cos| = 2.14e-5 (57.295 is not quite 180/π), |sin| = 1:
+//                 the X cases take curve 2 and the Y cases curve 1;
+//   kind 1, 10°:  |cos| = 0.984807, |sin| = 0.173651;
+//   kind 2, 90°:  as at 0°.
 TEST_F(TurnedColumnOnDemo, TheAngleTurnsTheCurvesOfAKindOneNode) {
     model::ProjectModel& m = model::Model;
-    const std::int32_t p = model::MemberInStorey(m.ColumnTable[1].Number, m.ColumnDivisor);
+    const std::int32_t p = NodeOf(1);
     ASSERT_EQ(m.ColumnTable[1].SizeX, 25);
     ASSERT_EQ(m.ColumnTable[1].SizeY, 200);
     ASSERT_EQ(m.NodeTable[p].Kind, 1);
     ASSERT_EQ(m.NodeTable[p].Angle, 0);
-    const double n = model::StrengtheningDesign(m) == 1 ? m.PackedFactor1 : 1.0;
-    // The column's two curves at each case's axial force.
-    const auto curves = [&](std::int32_t c, std::size_t k) {
-        V rec;
-        rt::Get(model::ColumnFileNo, c, rec);
-        CAP cap;
-        rt::Get(model::ColumnCapacityFileNo, c, cap);
-        const double N = n * rec.Get(V::AxialForce, 2) + rec.Get(V::AxialForce, 1) +
-                         LinearCapacity.ColumnCapacityTable[static_cast<std::size_t>(c)].AxialIncrement[k];
-        bool outside = false;
-        return std::make_pair(InterpolateCurve10(cap, 1, N, outside), InterpolateCurve10(cap, 2, N, outside));
-    };
-    const auto sums = [&](std::int32_t kind, double angle) {
-        m.NodeTable[p].Kind = kind;
-        m.NodeTable[p].Angle = static_cast<float>(angle);
-        (void)Chapter();
-        return BalancedMoments.StoreyColumnCapacitySum;
-    };
-    const auto flat = sums(1, 0);
+    const auto flat = RowSums();
     const struct {
         std::int32_t kind;
         double angle, cx, cy;
     } cases[] = {{1, 90, 2.14e-5, 1.0}, {1, 10, 0.984807, 0.173651}, {2, 90, 1.0, 0.0}};
     for (const auto& k : cases) {
-        const auto turned = sums(k.kind, k.angle);
-        std::map<std::int32_t, std::array<double, 5>> expected;
+        m.NodeTable[p].Kind = k.kind;
+        m.NodeTable[p].Angle = static_cast<float>(k.angle);
+        const auto turned = RowSums();
         bool differ = false;
-        for (std::int32_t c = 1; c <= m.ColumnCount; ++c) {
-            if (model::MemberInStorey(m.ColumnTable[c].Number, m.ColumnDivisor) != p) continue;
-            V rec;
-            rt::Get(model::ColumnFileNo, c, rec);
-            for (std::size_t kk = 1; kk <= 4; ++kk) {
-                const auto [m1, m2] = curves(c, kk);
-                const double mc = kk <= 2 ? m1 * k.cx + m2 * k.cy : m1 * k.cy + m2 * k.cx;
-                expected[rec.Get(V::DiaphragmRow)][kk] += mc - (kk <= 2 ? m1 : m2);
-                differ = differ || std::fabs(m1 - m2) > 1;
-            }
-        }
+        const auto shifts = RowShifts(p, k.cx, k.cy, differ);
         EXPECT_TRUE(differ);
-        for (std::size_t r = 1; r < flat.size(); ++r)
-            for (std::size_t kk = 1; kk <= 4; ++kk) {
-                const auto it = expected.find(static_cast<std::int32_t>(r));
-                const double want = it == expected.end() ? 0.0 : it->second[kk];
-                EXPECT_NEAR(turned[r][kk] - flat[r][kk], want, 2e-3 + 1e-4 * std::fabs(want)) << k.kind << " " << k.angle << " " << r << " " << kk;
-            }
+        ExpectShifts(turned, flat, shifts, std::to_string(k.kind) + " " + std::to_string(k.angle));
     }
+}
+
+// The skewed columns demo as it is read: the top storey's rectangle on a
+// kind 1 node at 10° (|cos| 0.984807, |sin| 0.173651: its square section's
+// equal curves give it 1.158458 times its moment in every case), the
+// circular and the polygon column on nodes of kinds 2 and 3 at 10° that
+// keep 0°. Against the three nodes at 0°.
+class SkewedColumnsOnDemo : public TurnedColumnOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = BalancedMomentStepsOnDemo::Spec();
+        s.skewedColumns = true;
+        return s;
+    }
+};
+
+TEST_F(SkewedColumnsOnDemo, OnlyTheKindOneNodeIsTurned) {
+    model::ProjectModel& m = model::Model;
+    std::map<std::int32_t, std::int32_t> skewed;  // node -> kind
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+        const std::int32_t p = NodeOf(c);
+        if (m.NodeTable.InRange(p) && m.NodeTable[p].Angle == 10) skewed[p] = m.NodeTable[p].Kind;
+    }
+    ASSERT_EQ(skewed.size(), 3u);
+    std::int32_t rectangle = 0;
+    for (const auto& [p, kind] : skewed)
+        if (kind == 1) rectangle = p;
+    ASSERT_GT(rectangle, 0);
+    const auto turned = RowSums();
+    for (const auto& [p, kind] : skewed) m.NodeTable[p].Angle = 0;
+    const auto flat = RowSums();
+    bool differ = false;
+    const auto shifts = RowShifts(rectangle, 0.984807, 0.173651, differ);
+    EXPECT_FALSE(differ);  // a square: its two curves alike
+    double moved = 0;
+    for (const auto& [row, v] : shifts) moved += std::fabs(v[1]);
+    EXPECT_GT(moved, 0.01);
+    ExpectShifts(turned, flat, shifts, "skewed");
 }
 
 }  // namespace
