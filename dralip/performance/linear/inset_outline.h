@@ -2,8 +2,9 @@
 // The outline parallel to the work polygon at the column bar cover: each
 // corner moved along the bisector of its corner to the cover distance from
 // both of its edges (inside for a clockwise outline, outside for a
-// counter-clockwise one), with the corner's angle. The column capacity
-// schedule draws the bar line of polygon columns with it.
+// counter-clockwise one), with the corner's angle. No chapter calls it: the
+// column capacity schedule prints a polygon column's size as "Polygon" and
+// draws no outline.
 // Tests reset the state with `InsetOutline = InsetOutlineState{}`.
 
 #include "platform/rt/table.h"

@@ -13,7 +13,10 @@ namespace {
 // 0.0053515372. A 50 cm circle with a 30 cm hole: A = π (0.25 − 0.09) / 4 =
 // 0.12566371, I = π (0.0625 − 0.0081) / 64 = 0.0026703538; a "hole" as wide
 // as the circle leaves it solid: π · 0.25 / 4 = 0.19634954, π · 0.0625 / 64 =
-// 0.0030679616.
+// 0.0030679616. A 50 cm circle with a 45 cm hole keeps it here (0 < 45 < 50),
+// though its capacity curve is a solid one (45 + 10 is not below 50): A =
+// π (0.25 − 0.2025) / 4 = 0.037306413, I = π (0.0625 − 0.04100625) / 64 =
+// 0.0010550720.
 TEST(ColumnStiffnessShares, SectionTermsUnderBothRuleSets) {
     struct Case {
         const char* name;
@@ -27,6 +30,7 @@ TEST(ColumnStiffnessShares, SectionTermsUnderBothRuleSets) {
         {"another kind is not turned", 4, 30, 60, 30, 0.18, 0.00135, 0.0054},
         {"hollow circle", 2, 50, 30, 0, 0.12566371, 0.0026703538, 0.0026703538},
         {"circle with a hole as wide", 2, 50, 50, 0, 0.19634954, 0.0030679616, 0.0030679616},
+        {"circle with a hole 5 cm narrower", 2, 50, 45, 0, 0.037306413, 0.0010550720, 0.0010550720},
     };
     for (const ColumnStiffnessRules& rules : {ScreenStiffnessRules, PrintedStiffnessRules})
         for (const Case& c : cases) {

@@ -12,6 +12,7 @@
 #include "common/helpers/materials_state.h"
 #include "dralip/performance/linear/beam_joint_capacities.h"
 #include "dralip/performance/linear/capacity_tables.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
@@ -151,6 +152,47 @@ TEST_F(BeamPassOnDemo, TheJointToFaceLengthsOfTheChainsEnds) {
     m.BeamTable[beam].V11 = endMark;
     rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
     model::LoadNamedSettingsFromStore();
+}
+
+// The project's beam bar shortfall (header value 9.10, percent) lowers the
+// bars of a beam of an existing material set in the retrofit project
+// (option bit 1), whatever the capacity mode: in the design results run
+// (mode 0) the beams are treated as new (f = 1), yet their areas are
+// multiplied by k = 1 − shortfall / 100 (their own corrosion share is 0 in
+// that run). The balance ratio of each end, (As − As') / (bw · d) / ρb, is
+// linear in the areas, so it takes k exactly:
+//   shortfall 0 → 1;  10 → 0.9;  20 → 0.8.
+// Every beam of the demo is of an existing set; the section capacities fall.
+TEST_F(BeamPassOnDemo, TheBeamShortfallOfTheRetrofitProjectInTheDesignResultsRun) {
+    model::ProjectModel& m = model::Model;
+    ASSERT_EQ(model::RetrofitProject(m), 1);
+    const auto run = [&](float shortfall) {
+        m.Setting9_10 = shortfall;
+        LinearCapacity = LinearCapacityState{};
+        LinearCapacity.BeamCapacityTable.resize(static_cast<std::size_t>(m.BeamTotal) + 1);
+        BeamJointCapacities(0);
+        return LinearCapacity.BeamCapacityTable;
+    };
+    const auto whole = run(0);
+    const struct {
+        float shortfall;
+        double k;
+    } cases[] = {{10, 0.9}, {20, 0.8}};
+    for (const auto& c : cases) {
+        const auto lowered = run(c.shortfall);
+        int compared = 0;
+        for (std::int32_t b = 1; b <= m.BeamTotal; ++b) {
+            const BeamCapacityRow& w = whole[static_cast<std::size_t>(b)];
+            const BeamCapacityRow& l = lowered[static_cast<std::size_t>(b)];
+            if (w.ClearSpan == 0) continue;
+            ASSERT_GT(m.BeamTable[b].MaterialNumber, 0) << b;
+            EXPECT_NEAR(l.BalanceRatioI, w.BalanceRatioI * c.k, 1e-5 * std::fabs(w.BalanceRatioI) + 1e-7) << c.shortfall << " " << b;
+            EXPECT_NEAR(l.BalanceRatioJ, w.BalanceRatioJ * c.k, 1e-5 * std::fabs(w.BalanceRatioJ) + 1e-7) << c.shortfall << " " << b;
+            EXPECT_LT(l.NegativeCapacityI, w.NegativeCapacityI) << c.shortfall << " " << b;
+            compared += w.BalanceRatioI != 0 ? 1 : 0;
+        }
+        EXPECT_GT(compared, 0) << c.shortfall;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
@@ -501,11 +502,12 @@ TEST_F(CapacityRatioTablesOnDemo, BalancedStoreyShearCapacityDividesByTheTableHe
 // standing on a column at the joint adds 4·t (once per case), t = 100 for a
 // beam of the project's own material set 0 and 1 for another set. So a
 // joint with two such ends of set 0 holds 800, three 1200, and an end of
-// another set adds 4. Counted here from the chains' end records.
-TEST_F(CapacityRatioTablesOnDemo, TheBeamTallyOfEachJoint) {
+// another set adds 4. Counted here from the chains' end records, after the
+// chapter of the capacity mode; returns how many joints hold each tally.
+std::map<float, int> ExpectBeamTallies(std::int32_t mode, const std::function<std::string(const std::function<void()>&)>& print) {
     const model::ProjectModel& m = model::Model;
-    ComputeMemberCapacities(2);
-    (void)PrintText([] { PrintBalancedMomentPerformance(2, 0); });
+    ComputeMemberCapacities(mode);
+    (void)print([mode] { PrintBalancedMomentPerformance(mode, 0); });
     std::map<std::int32_t, float> expected;
     const float basement = model::LowerBasementLevel();
     for (std::int32_t b = 1; b <= m.BeamTotal; ++b) {
@@ -529,13 +531,38 @@ TEST_F(CapacityRatioTablesOnDemo, TheBeamTallyOfEachJoint) {
         EXPECT_FLOAT_EQ(LinearCapacity.Joints->Beam[joint][0], tally) << joint;
         ++seen[tally];
     }
-    // Every beam of this demo is of an existing material set: a joint with
-    // two connected ends holds 8, with three 12, with four 16, and no other
-    // value.
+    return seen;
+}
+
+// Every beam of this demo is of an existing material set: a joint with two
+// connected ends holds 8, with three 12, with four 16, and no other value.
+TEST_F(CapacityRatioTablesOnDemo, TheBeamTallyOfEachJoint) {
+    std::map<float, int> seen = ExpectBeamTallies(2, [this](const std::function<void()>& f) { return PrintText(f); });
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_GT(seen[8.0f], 0);
     EXPECT_GT(seen[12.0f], 0);
     EXPECT_GT(seen[16.0f], 0);
+}
+
+// The design results run (mode 0) of a new building: every beam is of the
+// project's own material set 0, so a joint with two connected ends holds
+// 2 · 4 · 100 = 800, with three 1200, with four 1600, and no other value.
+class DesignResultsTallyOnDemo : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.panelChecks = true;
+        return s;
+    }
+};
+
+TEST_F(DesignResultsTallyOnDemo, TheBeamTallyOfEachJoint) {
+    for (std::int32_t b = 1; b <= model::Model.BeamTotal; ++b) ASSERT_EQ(model::Model.BeamTable[b].MaterialNumber, 0) << b;
+    std::map<float, int> seen = ExpectBeamTallies(0, [this](const std::function<void()>& f) { return PrintText(f); });
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_GT(seen[800.0f], 0);
+    EXPECT_GT(seen[1200.0f], 0);
+    EXPECT_GT(seen[1600.0f], 0);
 }
 
 // A wall row's case shear under the capacity-limit forces is its capacity
