@@ -149,5 +149,56 @@ TEST_F(RiskyJacketBranchesTest, NotesJacketAndWallWithoutBoundary) {
     EXPECT_NE(text.find(" Başlık yok"), std::string::npos);
 }
 
+// The member separators around the inner columns of jackets (the note
+// members), built by hand from the table's cells: the left cells 7 and 2
+// wide keep their crossings "Å"; the crossings of the value cells (8, 20, 1,
+// 9, 10 and 28 wide, then the drift cell of 17) become "Á" before a note
+// member whose member before has values, "Ä" between two note members and
+// "Â" before a member with values after a note member. A note member's
+// reinforcement row keeps its first 12 characters, then blanks to the table
+// width (112) less 1 and "¡".
+TEST_F(RiskyJacketBranchesTest, TheSeparatorsAroundTheJacketNotes) {
+    const auto repeat = [](const std::string& c, int n) {
+        std::string t;
+        for (int k = 0; k < n; ++k) t += c;
+        return t;
+    };
+    const auto separator = [&](const std::string& crossing) {
+        std::string t = "Ã" + repeat("Ä", 7) + "Å" + repeat("Ä", 2) + "Å";
+        for (const int w : {8, 20, 1, 9, 10, 28}) t += repeat("Ä", w) + crossing;
+        return t + repeat("Ä", 17) + "´";
+    };
+    ASSERT_EQ(separator("Å").size(), 112u);
+    const std::string text = PrintText([] { risk::PrintRiskyBuildingCheck(); });
+    std::vector<std::string> lines;
+    for (std::size_t from = 0, end; from < text.size(); from = end + 1) {
+        end = text.find('\n', from);
+        if (end == std::string::npos) end = text.size();
+        std::string l = text.substr(from, end - from);
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        lines.push_back(l);
+    }
+    const auto note = [&](std::size_t k) { return k < lines.size() && lines[k].find("RBTY 4.3.5.a") != std::string::npos; };
+    int before = 0, between = 0, after = 0;
+    for (std::size_t k = 6; k + 6 < lines.size(); ++k) {
+        if (!note(k)) continue;
+        SCOPED_TRACE(lines[k]);
+        if (lines[k - 1].rfind("Ã", 0) == 0) {
+            EXPECT_EQ(lines[k - 1], separator(note(k - 6) ? "Ä" : "Á"));
+            ++(note(k - 6) ? between : before);
+        }
+        const std::string& bars = lines[k + 4];
+        ASSERT_GE(bars.size(), 12u);
+        EXPECT_EQ(bars, bars.substr(0, 12) + std::string(99, ' ') + "¡");
+        EXPECT_EQ(bars.rfind("¡KOLON  ¡E", 0), 0u) << bars;
+        if (lines[k + 5].rfind("Ã", 0) == 0 && !note(k + 6)) {
+            EXPECT_EQ(lines[k + 5], separator("Â"));
+            ++after;
+        }
+    }
+    EXPECT_GT(before, 0);
+    EXPECT_GT(after, 0);
+}
+
 }  // namespace
 }  // namespace dralip::test
