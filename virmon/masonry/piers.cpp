@@ -1,8 +1,6 @@
 #include "virmon/masonry/piers.h"
 
-#include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "common/helpers/axis_state.h"
 #include "common/helpers/materials.h"
@@ -12,6 +10,7 @@
 #include "model/project/project_flags.h"
 #include "model/results/records.h"
 #include "platform/rt/convert.h"
+#include "engineering/masonry/pier_order.h"
 #include "engineering/masonry/wall_openings.h"
 #include "engineering/masonry/wall_pier_frame.h"
 #include "engineering/masonry/wall_pier_places.h"
@@ -110,97 +109,40 @@ void AddWallPiers(std::int32_t r, const VM& wall, std::int32_t m, const WallOpen
     }
 }
 
-// The first pier of a wall continued beyond its start and the last pier of
-// the continuing wall hold each other's row (marked in `partner`); every
-// later pier holds 1.
-void LinkContinuedWalls(const std::vector<WallLinks>& links, std::int32_t seismicCode, std::vector<bool>& partner) {
-    std::vector<MasonryWallSegment>& t = MasonryPiers.MasonryWallTable;
-    const std::int32_t n = MasonryPiers.MasonryWallCount;
-    partner.assign(t.size(), false);
-    std::unordered_map<std::int32_t, std::int32_t> lastPier;  // line member -> row of its highest pier
-    for (std::int32_t k = 1; k <= n; ++k) {
-        const auto it = lastPier.find(t[static_cast<std::size_t>(k)].BeamNo);
-        if (it == lastPier.end() || t[static_cast<std::size_t>(k)].SegNo > t[static_cast<std::size_t>(it->second)].SegNo)
-            lastPier[t[static_cast<std::size_t>(k)].BeamNo] = k;
+// Links, drops the piers of no length, raises the low piers, numbers and
+// orders the table through the passes both programs run.
+void OrderPierTable(const std::vector<WallLinks>& links, int seismicCode, std::int32_t storeyRows, bool raiseLowPiers) {
+    std::vector<MasonryWallSegment>& all = MasonryPiers.MasonryWallTable;
+    std::vector<PierOrderRow> t(all.size() - 1);
+    for (std::size_t k = 1; k < all.size(); ++k) {
+        const MasonryWallSegment& p = all[k];
+        PierOrderRow& o = t[k - 1];
+        o.Line = p.BeamNo;
+        o.Place = p.SegNoCopy;
+        o.Storey = p.Storey;
+        o.Direction = p.Dir;
+        o.Length = p.Lw;
+        o.WallHeight = p.WallHeight;
+        o.GapBefore = p.LeftOpeningWidth;
+        o.GapAfter = p.RightOpeningWidth;
+        o.PreviousLine = links[k].StartContinuation;
+        o.StartJoined = links[k].StartJoined != 0;
+        o.Height = p.Hs;
+        o.Number = p.SegNo;
+        o.Link = p.ContinuationLink;
     }
-    for (std::int32_t row = 1; row <= n; ++row) {
-        MasonryWallSegment& p = t[static_cast<std::size_t>(row)];
-        if (p.BeamNo >= 1 && p.SegNo == 1) {
-            const WallLinks& l = links[static_cast<std::size_t>(row)];
-            if (l.StartContinuation > 0 && (seismicCode == 6 || l.StartJoined == 0)) {
-                const auto it = lastPier.find(l.StartContinuation);
-                if (it != lastPier.end()) {
-                    p.ContinuationLink = it->second;
-                    t[static_cast<std::size_t>(it->second)].ContinuationLink = row;
-                    partner[static_cast<std::size_t>(row)] = partner[static_cast<std::size_t>(it->second)] = true;
-                }
-            }
-        } else if (p.SegNoCopy > 1) {
-            p.ContinuationLink = 1;
-            partner[static_cast<std::size_t>(row)] = false;
-        }
-    }
-}
-
-// A pier lower than 1 m beside openings: at least its wall's height times
-// its length over its length with half of each opening beside it, at most 1 m.
-void LiftLowPiers() {
-    std::vector<MasonryWallSegment>& t = MasonryPiers.MasonryWallTable;
-    for (std::size_t k = 1; k < t.size(); ++k) {
-        MasonryWallSegment& p = t[k];
-        const double e = (static_cast<double>(p.LeftOpeningWidth) + p.RightOpeningWidth) / 2 + p.Lw;
-        if (!(e > 0) || p.Hs >= 100) continue;
-        const double f = std::min(100.0, static_cast<double>(p.WallHeight) * p.Lw / e);
-        if (p.Hs < f) p.Hs = Whole16(f);
-    }
-}
-
-// Storey row by storey row, the piers along X and then those along Y get
-// row x base + running number; the base is 100, or the least power of ten
-// above the largest number of piers of a storey row.
-void NumberPiers(std::int32_t storeyRows) {
-    std::vector<MasonryWallSegment>& t = MasonryPiers.MasonryWallTable;
-    std::vector<std::vector<std::int32_t>> byRow(static_cast<std::size_t>(std::max(0, storeyRows)) + 1);
-    for (std::size_t k = 1; k < t.size(); ++k) {
-        const std::int32_t row = t[k].Storey;
-        if (row >= 1 && row <= storeyRows && (t[k].Dir == 1 || t[k].Dir == 2))
-            byRow[static_cast<std::size_t>(row)].push_back(static_cast<std::int32_t>(k));
-    }
-    std::size_t largest = 0;
-    for (const auto& rows : byRow) largest = std::max(largest, rows.size());
-    std::int32_t base = 100;
-    while (largest >= static_cast<std::size_t>(base)) base *= 10;
-    for (std::int32_t row = 1; row <= storeyRows; ++row) {
-        std::int32_t n = 0;
-        for (const int dir : {1, 2})
-            for (const std::int32_t k : byRow[static_cast<std::size_t>(row)])
-                if (t[static_cast<std::size_t>(k)].Dir == dir) t[static_cast<std::size_t>(k)].SegNo = row * base + ++n;
-    }
-}
-
-// The rows in rising order of their numbers; a partner link follows its
-// partner to its new row (1 when the partner had no length).
-void SortByNumber(const std::vector<std::int32_t>& origin, const std::vector<bool>& partner) {
-    std::vector<MasonryWallSegment>& t = MasonryPiers.MasonryWallTable;
-    std::vector<std::int32_t> order(t.size() - 1);
-    for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<std::int32_t>(k + 1);
-    std::stable_sort(order.begin(), order.end(), [&t](std::int32_t a, std::int32_t b) {
-        return t[static_cast<std::size_t>(a)].SegNo < t[static_cast<std::size_t>(b)].SegNo;
-    });
-    std::vector<std::int32_t> rowOf(partner.size(), 0);  // first row -> final row
-    for (std::size_t k = 0; k < order.size(); ++k)
-        rowOf[static_cast<std::size_t>(origin[static_cast<std::size_t>(order[k])])] = static_cast<std::int32_t>(k + 1);
+    const std::vector<PierOrderRow> ordered = OrderPiers(std::move(t), seismicCode, storeyRows, raiseLowPiers);
     std::vector<MasonryWallSegment> sorted(1);
-    sorted.reserve(t.size());
-    for (const std::int32_t k : order) {
-        MasonryWallSegment p = t[static_cast<std::size_t>(k)];
-        if (partner[static_cast<std::size_t>(origin[static_cast<std::size_t>(k)])]) {
-            const std::int32_t row = rowOf[static_cast<std::size_t>(p.ContinuationLink)];
-            p.ContinuationLink = row > 0 ? row : 1;
-        }
+    sorted.reserve(ordered.size() + 1);
+    for (const PierOrderRow& o : ordered) {
+        MasonryWallSegment p = all[static_cast<std::size_t>(o.Row)];
+        p.SegNo = o.Number;
+        p.Hs = static_cast<std::int16_t>(o.Height);
+        p.ContinuationLink = o.Link;
         sorted.push_back(p);
     }
-    t = std::move(sorted);
+    all = std::move(sorted);
+    MasonryPiers.MasonryWallCount = static_cast<std::int32_t>(all.size()) - 1;
 }
 
 }  // namespace
@@ -221,20 +163,8 @@ void PrepareMasonryStoreyWalls() {
         if (!MasonryWall(m)) continue;
         AddWallPiers(r, wall, m, openings, options, riskyRules, links);
     }
-    MasonryPiers.MasonryWallCount = static_cast<std::int32_t>(MasonryPiers.MasonryWallTable.size()) - 1;
-    std::vector<bool> partner;
-    LinkContinuedWalls(links, common::Materials.SeismicCodeIndex, partner);
-    // Piers of no length leave the table; the others close up in order.
-    std::vector<MasonryWallSegment> kept(1);
-    std::vector<std::int32_t> origin(1, 0);
-    const std::vector<MasonryWallSegment>& all = MasonryPiers.MasonryWallTable;
-    for (std::size_t k = 1; k < all.size(); ++k)
-        if (all[k].Lw > 0) kept.push_back(all[k]), origin.push_back(static_cast<std::int32_t>(k));
-    MasonryPiers.MasonryWallTable = std::move(kept);
-    MasonryPiers.MasonryWallCount = static_cast<std::int32_t>(origin.size()) - 1;
-    if (model::MasonryOneMetreRule(options)) LiftLowPiers();
-    NumberPiers(common::NumberText.SeismicStoreyCount);
-    SortByNumber(origin, partner);
+    OrderPierTable(links, common::Materials.SeismicCodeIndex, common::NumberText.SeismicStoreyCount,
+                   model::MasonryOneMetreRule(options));
     WriteStoreyWallPictures();
 }
 

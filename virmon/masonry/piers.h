@@ -16,8 +16,8 @@ struct MasonryWallSegment {
     std::int32_t SwlRecord = 0;       // ".SWL" record of the wall
     std::int32_t BeamNo = 0;          // beam-table entry of the wall's line member
     // The pier's place in its wall while the table is built; at the end its
-    // number: storey row x 100 + running number of the storey row (x 1000,
-    // x 10000 ... when a storey row has 100, 1000 ... piers).
+    // number: storey row x 100 + running number of the storey row (x 1000
+    // for every row when a storey row has 100 piers or more).
     std::int32_t SegNo = 0;
     std::int32_t SegNoCopy = 0;       // the pier's place in its wall, 1 at the wall's start
     float Bw = 0;                     // thickness, cm
@@ -35,7 +35,8 @@ struct MasonryWallSegment {
     std::uint8_t TooShort = 0;        // written by the assessment: 1 below the minimum length
     // 0 for the first pier of a wall unless it is linked with the last pier
     // of the wall that continues it at its start (each holds the other's
-    // row); above 0 for every later pier.
+    // row of the table as the walls were cut, before the piers of no length
+    // left it and the rows were ordered); 1 for every later pier.
     std::int32_t ContinuationLink = 0;
     float SlenderFactor = 0;          // written by the assessment
     float Ng = 0, Nq = 0;             // dead-load and live-load axial force, t: the wall's by length

@@ -11,6 +11,7 @@
 #include "common/geometry/line_foot.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/materials.h"
+#include "engineering/walls/panel_length.h"
 #include "engineering/walls/second_mode_factor.h"
 #include "engineering/walls/wall_stack_factors.h"
 #include "model/project/project_model.h"
@@ -352,7 +353,7 @@ double PanelOverallLength(std::int32_t panel) {
     rt::Get(model::BeamFileNo, panel, beam);
     const double L = common::Hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
                                    common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis));
-    return L + beam.Get(BR::StartSupportOuter) + beam.Get(BR::EndSupportOuter);
+    return engineering::PanelLength(L, beam.Get(BR::StartSupportOuter), beam.Get(BR::EndSupportOuter));
 }
 
 void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, double& momentRatio, double& shearFactor,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "common/helpers/axis_state.h"
@@ -17,6 +16,7 @@
 #include "dralip/chapters/masonry/masonry_values.h"
 #include "dralip/engine/member_order.h"
 #include "dralip/engine/print_state.h"
+#include "engineering/masonry/pier_order.h"
 #include "engineering/masonry/wall_openings.h"
 #include "engineering/masonry/wall_pier_frame.h"
 #include "engineering/masonry/wall_pier_places.h"
@@ -125,84 +125,45 @@ void AddWallPiers(std::int32_t p, const VM& wall, std::int32_t b, const engineer
     }
 }
 
-// The first pier of a wall continued at its start and the last pier of the
-// wall before it hold each other's entry; every later pier holds 1.
-void LinkContinuedWalls(int seismicCode) {
+// Links, drops the piers of no length, raises the low piers, numbers and
+// orders the table through the passes both programs run.
+void OrderPierTable(int seismicCode, std::int32_t rows, bool raiseLowPiers) {
     MasonryReportState& s = Masonry;
-    std::unordered_map<std::int32_t, std::int32_t> lastPier;  // line -> entry of its highest place
+    std::vector<engineering::masonry::PierOrderRow> t(static_cast<std::size_t>(s.MasonryPierCount));
     for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j) {
-        const auto it = lastPier.find(s.MasonryPiers[j].BeamNo);
-        if (it == lastPier.end() || s.MasonryPiers[j].PierNo > s.MasonryPiers[it->second].PierNo) lastPier[s.MasonryPiers[j].BeamNo] = j;
-    }
-    for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j) {
-        MasonryPierRecord& p = s.MasonryPiers[j];
+        const MasonryPierRecord& p = s.MasonryPiers[j];
+        engineering::masonry::PierOrderRow& o = t[static_cast<std::size_t>(j - 1)];
+        o.Line = p.BeamNo;
+        o.Place = p.PierOfWall;
+        o.Storey = p.PierStorey;
+        o.Direction = p.PierDirection;
+        o.Length = p.PierLength;
+        o.WallHeight = p.WallHeight;
+        o.GapBefore = p.LeftGap;
+        o.GapAfter = p.RightGap;
+        o.Height = p.PierHeight;
+        o.Number = p.PierNo;
+        o.Link = p.LinkedPier;
         if (p.BeamNo > 0 && p.PierNo == 1) {
             BeamRecord bea;
             rt::Get(model::BeamFileNo, p.BeamNo, bea);
-            const std::int32_t q = bea.Get(BeamRecord::PreviousSpan);
-            const bool free = bea.Get(BeamRecord::StartCrossBeam1) + bea.Get(BeamRecord::StartCrossBeam2) == 0;
-            if (q > 0 && (seismicCode == 6 || free)) {
-                const auto it = lastPier.find(q);
-                if (it != lastPier.end()) {
-                    p.LinkedPier = it->second;
-                    s.MasonryPiers[it->second].LinkedPier = j;
-                }
-            }
-        } else if (p.PierOfWall > 1) {
-            p.LinkedPier = 1;
+            o.PreviousLine = bea.Get(BeamRecord::PreviousSpan);
+            o.StartJoined = bea.Get(BeamRecord::StartCrossBeam1) + bea.Get(BeamRecord::StartCrossBeam2) != 0;
         }
     }
-}
-
-void DropEmptyPiers() {
-    MasonryReportState& s = Masonry;
-    std::int32_t kept = 0;
-    for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j)
-        if (s.MasonryPiers[j].PierLength > 0) s.MasonryPiers[++kept] = s.MasonryPiers[j];
-    for (std::int32_t j = kept + 1; j <= s.MasonryPierCount; ++j) s.MasonryPiers[j] = MasonryPierRecord{};
-    s.MasonryPierCount = kept;
-}
-
-void RaiseLowPiers() {
-    MasonryReportState& s = Masonry;
+    const std::vector<engineering::masonry::PierOrderRow> ordered =
+        engineering::masonry::OrderPiers(std::move(t), seismicCode, rows, raiseLowPiers);
+    std::vector<MasonryPierRecord> cut(static_cast<std::size_t>(s.MasonryPierCount) + 1);
+    for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j) cut[static_cast<std::size_t>(j)] = s.MasonryPiers[j];
+    for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j) s.MasonryPiers[j] = MasonryPierRecord{};
+    s.MasonryPierCount = static_cast<std::int32_t>(ordered.size());
     for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j) {
-        MasonryPierRecord& p = s.MasonryPiers[j];
-        const double w = (static_cast<double>(p.LeftGap) + p.RightGap) / 2 + p.PierLength;
-        if (!(w > 0) || p.PierHeight >= 100) continue;
-        const double h = std::min(100.0, static_cast<double>(p.WallHeight) * p.PierLength / w);
-        if (p.PierHeight < h) p.PierHeight = static_cast<std::int16_t>(rt::CInt(h));
+        const engineering::masonry::PierOrderRow& o = ordered[static_cast<std::size_t>(j - 1)];
+        MasonryPierRecord& p = s.MasonryPiers[j] = cut[static_cast<std::size_t>(o.Row)];
+        p.PierNo = o.Number;
+        p.PierHeight = static_cast<std::int16_t>(o.Height);
+        p.LinkedPier = o.Link;
     }
-}
-
-void NumberPiers(std::int32_t rows) {
-    MasonryReportState& s = Masonry;
-    std::vector<std::vector<std::int32_t>> byRow(static_cast<std::size_t>(std::max(rows, 0)) + 1);
-    for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j) {
-        const std::int32_t r = s.MasonryPiers[j].PierStorey;
-        if (r >= 1 && r <= rows) byRow[static_cast<std::size_t>(r)].push_back(j);
-    }
-    std::int32_t base = 100;
-    for (const auto& v : byRow) {
-        std::int32_t inRow = 0;
-        for (const std::int32_t j : v)
-            if (s.MasonryPiers[j].PierDirection == 1 || s.MasonryPiers[j].PierDirection == 2) ++inRow;
-        if (inRow > 99) base = 1000;
-    }
-    for (std::int32_t r = 1; r <= rows; ++r) {
-        std::int32_t counter = 0;
-        for (const int d : {1, 2})
-            for (const std::int32_t j : byRow[static_cast<std::size_t>(r)])
-                if (s.MasonryPiers[j].PierDirection == d) s.MasonryPiers[j].PierNo = r * base + ++counter;
-    }
-}
-
-void SortByNumber() {
-    MasonryReportState& s = Masonry;
-    std::vector<MasonryPierRecord> t;
-    t.reserve(static_cast<std::size_t>(s.MasonryPierCount));
-    for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j) t.push_back(s.MasonryPiers[j]);
-    std::stable_sort(t.begin(), t.end(), [](const MasonryPierRecord& a, const MasonryPierRecord& b) { return a.PierNo < b.PierNo; });
-    for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j) s.MasonryPiers[j] = t[static_cast<std::size_t>(j - 1)];
 }
 
 }  // namespace
@@ -282,11 +243,8 @@ void PrepareMasonryStoreyWalls() {
         if (!MasonryLine(b)) continue;
         AddWallPiers(p, wall, b, index, options, elastic);
     }
-    LinkContinuedWalls(common::Materials.SeismicCodeIndex);
-    DropEmptyPiers();
-    if (model::MasonryOneMetreRule(options)) RaiseLowPiers();
-    NumberPiers(std::min<std::int32_t>(common::NumberText.SeismicStoreyCount, MaxRows));
-    SortByNumber();
+    OrderPierTable(common::Materials.SeismicCodeIndex, std::min<std::int32_t>(common::NumberText.SeismicStoreyCount, MaxRows),
+                   model::MasonryOneMetreRule(options));
 }
 
 }  // namespace dralip::masonry

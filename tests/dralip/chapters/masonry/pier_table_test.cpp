@@ -19,6 +19,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "common/helpers/materials_state.h"
 
 namespace dralip::test {
 namespace {
@@ -174,19 +175,69 @@ TEST_F(PierTableTest, LimitsStopTheReportWithAMessage) {
     EXPECT_EQ(mr::Masonry.MasonryPierCount, mr::MaxPiers);
 }
 
-// A wall whose line continues the line before it with no member between
-// them: its first pier and the last pier of that wall hold each other.
+// The first storey row along X of the demo, worked by hand from its walls
+// (every wall's start meets other members; line 3 has an opening at its
+// start). As cut, the table holds: row 1 line 1; rows 2-4 line 2 (pier 1
+// continues line 1); row 5 line 3's first pier, of no length (line 3
+// continues line 2); rows 6-7 its piers 2 and 3; rows 8-9 line 4 (no line
+// before it); row 10 line 5's one pier (continues line 4); row 11 line 6's
+// first pier (continues line 5). Under seismic code 6 the members at a start
+// do not count: rows 2 and 1, 5 and 4, 10 and 9 hold each other, then row
+// 11 takes row 10 and overwrites its link with 11; row 5 leaves the table,
+// and line 2's last pier still holds 5.
+// Under the demo's own code (5) no first pier links; later piers hold 1.
 TEST_F(PierTableTest, ContinuedWallsLinkTheirEndPiers) {
-    mr::PrepareMasonryStoreyWalls();
-    int links = 0;
-    for (std::int32_t j = 1; j <= mr::Masonry.MasonryPierCount; ++j) {
-        const mr::MasonryPierRecord& p = mr::Masonry.MasonryPiers[j];
-        if (p.PierOfWall > 1) {
-            EXPECT_GE(p.LinkedPier, 1) << j;
+    struct Case {
+        int code;
+        std::vector<std::int32_t> links;
+    };
+    const int own = common::Materials.SeismicCodeIndex;
+    ASSERT_EQ(own, 5);
+    for (const Case& c : {Case{6, {2, 1, 1, 5, 1, 1, 0, 10, 11}}, Case{5, {0, 0, 1, 1, 1, 1, 0, 1, 0}}}) {
+        SCOPED_TRACE(c.code);
+        common::Materials.SeismicCodeIndex = c.code;
+        mr::PrepareMasonryStoreyWalls();
+        common::Materials.SeismicCodeIndex = own;
+        const std::vector<std::pair<std::int32_t, std::int16_t>> walls{{1, 1}, {2, 1}, {2, 2}, {2, 3}, {3, 2}, {3, 3}, {4, 1}, {4, 2}, {5, 1}};
+        ASSERT_GE(mr::Masonry.MasonryPierCount, 9);
+        for (std::size_t k = 0; k < walls.size(); ++k) {
+            const mr::MasonryPierRecord& p = mr::Masonry.MasonryPiers[static_cast<std::int32_t>(k) + 1];
+            EXPECT_EQ(p.BeamNo, walls[k].first) << k;
+            EXPECT_EQ(p.PierOfWall, walls[k].second) << k;
+            EXPECT_EQ(p.PierNo, 101 + static_cast<std::int32_t>(k)) << k;
+            EXPECT_EQ(p.LinkedPier, c.links[k]) << k;
         }
-        if (p.PierOfWall == 1 && p.LinkedPier > 1) ++links;
     }
-    SUCCEED() << links << " continued walls";
+}
+
+// 99 openings of 1 cm (at 1, 3, ... 197 cm) cut the demo's 5 m wall of line
+// 1, storey row 1's first wall along X, into 100 piers of at least 1 cm.
+// Row 1 then holds 100 + 16 piers along X and 16 along Y, 132 in all, so
+// every row is numbered by thousands: 1001 ... 1100 for line 1, 1101 for
+// line 2's first pier, 1132 the last of row 1, then 2001 ... 2035 and 3001
+// ... 3034 (the 35 and 34 piers of rows 2 and 3, numbered 201 and 301 up
+// before).
+TEST_F(PierTableTest, AStoreyRowOfAHundredPiersNumbersEveryRowByThousands) {
+    mr::PrepareMasonryStoreyWalls();
+    ASSERT_EQ(mr::Masonry.MasonryPierCount, 102);
+    ASSERT_EQ(mr::Masonry.MasonryPiers[1].BeamNo, 1);
+    ASSERT_EQ(mr::Masonry.MasonryPiers[1].PierLength, 500.0f);
+    std::int32_t free = 1;
+    while (Model.OpeningTable[free].V1 != 0) ++free;
+    for (int k = 0; k < 99; ++k)
+        Model.OpeningTable[free + k] = model::OpeningEntry{1, 2, static_cast<std::int16_t>(2 * k + 1), 1, 0, 200, 0};
+    mr::PrepareMasonryStoreyWalls();
+    ASSERT_EQ(mr::Masonry.MasonryPierCount, 201);
+    struct Row {
+        std::int32_t entry, line, number;
+    };
+    for (const Row& r : {Row{1, 1, 1001}, Row{100, 1, 1100}, Row{101, 2, 1101}, Row{132, 17, 1132}, Row{133, 18, 2001},
+                         Row{167, 34, 2035}, Row{168, 35, 3001}, Row{201, 51, 3034}}) {
+        EXPECT_EQ(mr::Masonry.MasonryPiers[r.entry].BeamNo, r.line) << r.entry;
+        EXPECT_EQ(mr::Masonry.MasonryPiers[r.entry].PierNo, r.number) << r.entry;
+    }
+    for (std::int32_t j = 1; j < mr::Masonry.MasonryPierCount; ++j)
+        EXPECT_LT(mr::Masonry.MasonryPiers[j].PierNo, mr::Masonry.MasonryPiers[j + 1].PierNo) << j;
 }
 
 // A wall whose end crossing comes before its start crossing along its axis

@@ -162,7 +162,7 @@ TEST_P(ViewerAgreementTest, PierTablesAgree) {
         EXPECT_NEAR(p.StartY, v.Y1, 1e-4);
         EXPECT_NEAR(p.EndX, v.X2, 1e-4);
         EXPECT_NEAR(p.EndY, v.Y2, 1e-4);
-        EXPECT_EQ(p.LinkedPier == 0, v.ContinuationLink == 0);
+        EXPECT_EQ(p.LinkedPier, v.ContinuationLink);
         EXPECT_NEAR(p.PierNg, v.Ng, Near(p.PierNg));
         EXPECT_NEAR(p.PierNq, v.Nq, Near(p.PierNq));
         EXPECT_EQ(p.PierEnds, v.EndFlags);

@@ -88,6 +88,20 @@ protected:
         const std::size_t at = text.find(label);
         return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
     }
+    // The moment cell of a member table's value row: its eighth cell.
+    static std::string MomentCell(const std::string& row) {
+        std::vector<std::string> cells;
+        for (std::size_t from = 1, bar; (bar = row.find("¡", from)) != std::string::npos; from = bar + 1) cells.push_back(row.substr(from, bar - from));
+        return cells.size() > 7 ? cells[7] : std::string();
+    }
+    // Line `offset` below the line that holds `label`.
+    static std::string LineBelow(const std::string& text, const std::string& label, int offset) {
+        std::size_t at = text.find(label);
+        if (at == std::string::npos) return "";
+        at = text.rfind('\n', at) + 1;
+        for (int k = 0; k < offset; ++k) at = text.find('\n', at) + 1;
+        return text.substr(at, text.find('\n', at) - at);
+    }
 };
 
 TEST_F(RiskyBuildingCheckTest, TurkishTextFile2013) { ExpectGoldenFile(Chapter("RISK.PRN"), "risk", "risky_2013_tr.PRN"); }
@@ -546,6 +560,145 @@ TEST_F(RiskyBuilding2019Test, AHighRiskyPassAddsItsPowerOfTwo) {
     EXPECT_EQ(risk::StoreyForceSums(0, 40), 1.0f);
 }
 
+// The storey's share table and verdict with set sums, worked by hand: the
+// storey's two members have σ = 0 and fck 25 + 25, so fcm = 25 and σ < 0.1 ×
+// fcm: Ct = 0.35 (P = Int(1000 × 0.35)/10 = 35). Totals 100, 0, 80 and 50,
+// exceeding 35, 5, 20 and then 0 or 40: shares Int(100 × 35/100) = 35 (equal
+// to Ct: not risky), 0 (no total: 0 %, never risky), 25, and 0 or 80
+// (risky). The storey's largest shares: X 35 %, Y 25 % or 80 %. The chapter's
+// largest share so far is 0, so -X sets entries 0 and 100 to 35 and entry 3
+// to its 35; +Y at 80 then sets them to 80 and entry 5 to its 40. With a
+// largest share of 90 from storey 7 before, those four entries stay.
+TEST_F(RiskyBuilding2019Test, StoreyShareTableVerdictAndFormNumbers) {
+    Chapter("RISK.PRN");
+    struct Case {
+        float lastOver, largestBefore;
+        bool risky;
+        float x, y, largest, over3, over5;
+        std::int32_t storey;
+    };
+    for (const Case& c : {Case{0, 0, false, 35, 25, 35, 35, -1, 2}, Case{40, 0, true, 35, 80, 80, 35, 40, 2},
+                          Case{0, 90, false, 35, 25, 90, -1, -1, 7}}) {
+        SCOPED_TRACE(c.lastOver);
+        SCOPED_TRACE(c.largestBefore);
+        risk::RiskChapterState& r = risk::Risk;
+        r.PassIndex = 1;
+        r.CheckedStorey = 2;
+        r.StoreyRiskyFlag = 0;
+        r.DriftDirectionSet = 0;
+        r.StoreyStats[2] = 2;
+        r.StoreyStats[102] = 0;
+        r.StoreyStats[202] = 50;
+        r.StoreyShearTotal = {0, 100, 0, 80, 50};
+        r.ExceedingShearAny = {0, 35, 5, 20, c.lastOver};
+        r.LargestShare = c.largestBefore;
+        r.LargestShareStorey = c.largestBefore > 0 ? 7 : 0;
+        auto& n = office_export::RiskFormNumbers;
+        n[0] = n[100] = c.largestBefore;
+        n[3] = n[5] = -1;
+        const std::string text = PrintText([] { risk::PrintStoreyResults(); });
+        EXPECT_FLOAT_EQ(r.CriticalStoreyLimit, 0.35f);
+        EXPECT_NE(LineBelow(text, "¡-X yönü deprem", 0).find("   % 35 < "), std::string::npos) << text;
+        EXPECT_NE(LineBelow(text, "¡+X yönü deprem", 0).find("   % 0 < "), std::string::npos);
+        EXPECT_NE(LineBelow(text, "¡-Y yönü deprem", 0).find("   % 25 < "), std::string::npos);
+        EXPECT_NE(LineBelow(text, "¡+Y yönü deprem", 0).find(c.risky ? "   % 80 > " : "   % 0 < "), std::string::npos);
+        EXPECT_EQ(r.StoreyRiskyFlag, c.risky ? 1 : 0);
+        EXPECT_NE(text.find(c.risky ? " 2. kat, Riskli yapı kapsamına girmektedir.   ñ" : " 2. kat, Riskli yapı kapsamına girmemektedir  ò"),
+                  std::string::npos);
+        EXPECT_EQ(office_export::RiskFormFields[24], c.risky ? "Riskli yapı" : "Risksiz yapı");
+        EXPECT_FLOAT_EQ(risk::StoreyForceSums(5, 2), c.x / 100);
+        EXPECT_FLOAT_EQ(risk::StoreyForceSums(6, 2), c.y / 100);
+        EXPECT_FLOAT_EQ(n[102], c.x);
+        EXPECT_FLOAT_EQ(n[202], c.y);
+        EXPECT_FLOAT_EQ(n[0], c.largest);
+        EXPECT_FLOAT_EQ(n[100], c.largest);
+        EXPECT_FLOAT_EQ(n[3], c.over3);
+        EXPECT_FLOAT_EQ(n[5], c.over5);
+        EXPECT_EQ(r.LargestShareStorey, c.storey);
+    }
+}
+
+// The confined share and the corrosion of the form, worked by hand: the
+// demo's first storey has 12 columns (4 × 3 axes), all unconfined (ties
+// ø8/20 without end zones, s > 10), so a pass over it adds 12 unconfined.
+// Counted before: none → 0/12 = 0 %; 12 confined → 12/24 = 50 %; 1 confined
+// → 100/13 = 7.7 → "8"; 3 unconfined and 1 confined → 100/16 = 6.25 → "6".
+// The demo's survey gives its columns 10 % corrosion ("Var"/"Yes"); once the
+// survey records say 0 %, field 9 follows what earlier members left: "Yok"/
+// "No " when none had corrosion.
+TEST_F(RiskyBuilding2019Test, ConfinedShareAndCorrosionOfTheForm) {
+    Chapter("RISK.PRN");
+    struct Case {
+        bool clean;
+        std::int32_t unconfined, confined;
+        bool corrosion, english;
+        const char* field11;
+        const char* field9;
+    };
+    bool cleaned = false;
+    for (const Case& c : {Case{false, 0, 0, false, false, "0% Sargılı", "Var"}, Case{false, 0, 12, false, false, "50% Sargılı", "Var"},
+                          Case{false, 0, 1, false, true, "8% Confined", "Yes"}, Case{true, 3, 1, false, false, "6% Sargılı", "Yok"},
+                          Case{true, 0, 0, false, true, "0% Confined", "No "}, Case{true, 0, 0, true, false, "0% Sargılı", "Var"}}) {
+        SCOPED_TRACE(c.field11);
+        SCOPED_TRACE(c.field9);
+        if (c.clean && !cleaned) {
+            for (std::int32_t k = 1; k <= model::Model.ColumnCount; ++k) {
+                int kind = 1;
+                model::UseExistingRebar(kind, k, 0);
+                if (model::ExistingRebar.CorrosionPercent == 0) continue;
+                model::ExistingRebar.CorrosionPercent = 0;
+                model::UpdateExistingRebarRecord(1, k, 0);
+            }
+            cleaned = true;
+        }
+        risk::RiskChapterState& r = risk::Risk;
+        r.PassIndex = 1;
+        r.CheckedStorey = 1;
+        r.ConfinedColumnCounts = {c.unconfined, c.confined};
+        r.CorrosionSeen = c.corrosion;
+        common::Language.EnglishFlag = c.english ? 1 : 0;
+        PrintText([] { risk::CheckStoreyColumns(); });
+        common::Language.EnglishFlag = 0;
+        EXPECT_EQ(r.ConfinedColumnCounts[0], c.unconfined + 12);
+        EXPECT_EQ(r.ConfinedColumnCounts[1], c.confined);
+        EXPECT_EQ(office_export::RiskFormFields[11], c.field11);
+        EXPECT_EQ(office_export::RiskFormFields[9], c.field9);
+    }
+}
+
+// The wall-share rule's moment cell, worked by hand: the rule's text padded
+// to 26, " ò" and the bar. Under the 2019 rules P102 (its storey drift below
+// 0.0075, the wall share above 0.4, Ve/Vr = 0.11 < 1, along X): " às > 0.4, (ë/h) <0.0075" on its X rows; its Y rows keep the
+// computed cell.
+TEST_F(RiskyBuilding2019Test, TheWallShareCell) {
+    const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+    for (int d = 0; d < 4; ++d) {
+        const std::string cell = MomentCell(LineBelow(text, "¡P102   ¡-X¡", d));
+        if (d < 2) {
+            EXPECT_EQ(cell, " às > 0.4, (ë/h) <0.0075   ò") << d;
+        } else {
+            EXPECT_EQ(cell.find("às >"), std::string::npos) << cell;
+            EXPECT_EQ(cell.substr(cell.size() - 2), " ñ") << cell;
+        }
+    }
+}
+
+// Under the 2013 rules the share is above 0.5 and the cell's text says so:
+// P210 (30 × 430, along Y) takes the rule in Y only; its X rows keep the
+// computed cell.
+TEST_F(RiskyBuildingCheckTest, TheWallShareCellOf2013) {
+    const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+    for (int d = 0; d < 4; ++d) {
+        const std::string cell = MomentCell(LineBelow(text, "¡P210   ¡-X¡", d));
+        if (d < 2) {
+            EXPECT_EQ(cell.find("às >"), std::string::npos) << cell;
+            EXPECT_EQ(cell.substr(cell.size() - 2), " ñ") << cell;
+        } else {
+            EXPECT_EQ(cell, " às > 0.5, (ë/h) <0.0075   ò") << d;
+        }
+    }
+}
+
 // Under the 2019 rules the wall shares come from the structural-system
 // checks, not from the report summary. They count only the panels that the
 // analysis marks as reaching the wall height: the demo's walls that rise to
@@ -890,6 +1043,16 @@ TEST_F(RiskyBuildingCheckTest, SecondPassOnTheLargestDriftStorey) {
     EXPECT_NE(text.find("Kat ötelemesi en büyük katta, sadece kat öteleme sınır değerleri kontrol edilir"), std::string::npos);
     EXPECT_NE(text.find("¡ (ë/h) sınır değerini ¡"), std::string::npos);
     EXPECT_NE(text.find("Kritik kat, Riskli yapı kapsamına girmemektedir  ò"), std::string::npos);
+    // The second pass leaves the moment cell of every value row blank: 13
+    // blanks, "Ä", 14 blanks, whatever the values (S201, its four rows).
+    const std::size_t pass2 = text.find("KAT ÖTELEMESİ EN BÜYÜK KATTA, KOLON ve PERDELERİN RİSK SINIR KONTROLU");
+    const std::size_t at = text.find("¡S201   ¡-X¡", pass2);
+    ASSERT_NE(at, std::string::npos);
+    std::size_t from = at;
+    for (int d = 1; d <= 4; ++d, from = text.find('\n', from) + 1) {
+        const std::string row = text.substr(from, text.find('\n', from) - from);
+        EXPECT_EQ(MomentCell(row), std::string(13, ' ') + "Ä" + std::string(14, ' ')) << row;
+    }
 }
 
 // The balanced-capacity chapter on its own.

@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "../golden_files.h"
+#include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/risk/risk_chapter_state.h"
+#include "dralip/plan/column_shear_section.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
 #include "model/results/seismic_results.h"
+#include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
 #include "risk_fixture.h"
 
@@ -147,6 +151,92 @@ TEST_F(RiskyJacketBranchesTest, NotesJacketAndWallWithoutBoundary) {
     EXPECT_NE(text.find("Ve kesme hesabında, sadece manto donatıları alınacaktır."), std::string::npos);
     EXPECT_NE(text.find("\xA1Manto  \xA1"), std::string::npos);
     EXPECT_NE(text.find(" Başlık yok"), std::string::npos);
+}
+
+// The member separators around the inner columns of jackets (the note
+// members), built by hand from the table's cells: the left cells 7 and 2
+// wide keep their crossings "Å"; the crossings of the value cells (8, 20, 1,
+// 9, 10 and 28 wide, then the drift cell of 17) become "Á" before a note
+// member whose member before has values, "Ä" between two note members and
+// "Â" before a member with values after a note member. A note member's
+// reinforcement row keeps its first 12 characters, then blanks to the table
+// width (112) less 1 and "¡".
+TEST_F(RiskyJacketBranchesTest, TheSeparatorsAroundTheJacketNotes) {
+    const auto repeat = [](const std::string& c, int n) {
+        std::string t;
+        for (int k = 0; k < n; ++k) t += c;
+        return t;
+    };
+    const auto separator = [&](const std::string& crossing) {
+        std::string t = "Ã" + repeat("Ä", 7) + "Å" + repeat("Ä", 2) + "Å";
+        for (const int w : {8, 20, 1, 9, 10, 28}) t += repeat("Ä", w) + crossing;
+        return t + repeat("Ä", 17) + "´";
+    };
+    ASSERT_EQ(separator("Å").size(), 112u);
+    const auto linesOf = [](const std::string& text) {
+        std::vector<std::string> lines;
+        for (std::size_t from = 0, end; from < text.size(); from = end + 1) {
+            end = text.find('\n', from);
+            if (end == std::string::npos) end = text.size();
+            std::string l = text.substr(from, end - from);
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            lines.push_back(l);
+        }
+        return lines;
+    };
+    struct Seen {
+        int before = 0, between = 0, after = 0;
+        std::string next;  // row 1 of the member after the first note member
+    };
+    const auto check = [&](const std::vector<std::string>& lines) {
+        Seen seen;
+        const auto note = [&](std::size_t k) { return k < lines.size() && lines[k].find("RBTY 4.3.5.a") != std::string::npos; };
+        for (std::size_t k = 6; k + 6 < lines.size(); ++k) {
+            if (!note(k)) continue;
+            SCOPED_TRACE(lines[k]);
+            if (lines[k - 1].rfind("Ã", 0) == 0) {
+                EXPECT_EQ(lines[k - 1], separator(note(k - 6) ? "Ä" : "Á"));
+                ++(note(k - 6) ? seen.between : seen.before);
+            }
+            const std::string& bars = lines[k + 4];
+            EXPECT_GE(bars.size(), 12u);
+            if (bars.size() < 12) continue;
+            EXPECT_EQ(bars, bars.substr(0, 12) + std::string(99, ' ') + "¡");
+            EXPECT_EQ(bars.rfind("¡KOLON  ¡E", 0), 0u) << bars;
+            if (lines[k + 5].rfind("Ã", 0) == 0 && !note(k + 6)) {
+                EXPECT_EQ(lines[k + 5], separator("Â"));
+                ++seen.after;
+                if (seen.next.empty()) seen.next = lines[k + 6];
+            }
+        }
+        return seen;
+    };
+    const Seen one = check(linesOf(PrintText([] { risk::PrintRiskyBuildingCheck(); })));
+    EXPECT_EQ(one.before, 1);
+    EXPECT_EQ(one.between, 0);
+    EXPECT_EQ(one.after, 1);
+    // The rectangular column after the note member made a second inner
+    // column of the same jacket: the separator between the two is "Ä", and
+    // "Â" follows the second.
+    const model::ProjectModel& m = model::Model;
+    std::int32_t next = 0, jacket = 0;
+    model::VerticalMemberRecord rec;
+    for (std::int32_t c = 1; c <= m.ColumnCount; ++c) {
+        rt::Get(model::ColumnFileNo, c, rec);
+        const std::string label = "¡S" + dralip::column_wall::MemberLabel(m.ColumnTable[c].Number, m.ColumnDivisor) + " ";
+        if (one.next.rfind(label, 0) == 0) next = c;
+        if (rec.Get(model::VerticalMemberRecord::LinkedMember) > 0 && dralip::ColumnSectionKind(c) < 3) jacket = rec.Get(model::VerticalMemberRecord::LinkedMember);
+    }
+    ASSERT_GT(next, 0) << one.next;
+    ASSERT_GT(jacket, 0);
+    ASSERT_EQ(dralip::ColumnSectionKind(next), 1);
+    rt::Get(model::ColumnFileNo, next, rec);
+    rec.Set(model::VerticalMemberRecord::LinkedMember, static_cast<std::int16_t>(jacket));
+    rt::Put(model::ColumnFileNo, next, rec);
+    const Seen two = check(linesOf(PrintText([] { risk::PrintRiskyBuildingCheck(); })));
+    EXPECT_EQ(two.before, 1);
+    EXPECT_EQ(two.between, 1);
+    EXPECT_EQ(two.after, 1);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "platform/rt/settings.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/viewer_settings.h"
+#include "virmon/wall/shear_wall_seismic.h"
 
 namespace dralip::test {
 namespace {
@@ -173,6 +174,45 @@ TEST_F(ShearDuctilityOnDemo, APanelsLengthTakesItsEndExtensionsNotItsSetBacks) {
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
+}
+
+// One panel length for both programs: the demo's first panel lies on axis
+// 2001 between the crossings (0, 0) and (5, 0), L = 5 m, with end extensions
+// of 0.15 m at both ends: 0.15 + 5 + 0.15 = 5.3 m in the viewer; with 0.3
+// and 0.5 m, 5.8 m. The printed row takes the same sum: extensions of 0.3
+// and 0 m, or 0 and 0.3 m, print the row of 0.15 and 0.15 m.
+TEST_F(ShearDuctilityOnDemo, TheViewerAndThePrintedRowTakeOnePanelLength) {
+    using B = model::BeamRecord;
+    const std::int32_t f = PanelBeamRow(1);
+    ASSERT_TRUE(model::Model.BeamTable.InRange(f));
+    linear::ComputeMemberCapacities(2);
+    common::Language.EnglishFlag = 1;
+    B own;
+    rt::Get(model::BeamFileNo, f, own);
+    ASSERT_FLOAT_EQ(own.Get(B::StartSupportOuter), 0.15f);
+    ASSERT_FLOAT_EQ(own.Get(B::EndSupportOuter), 0.15f);
+    EXPECT_NEAR(virmon::PanelOverallLength(f), 5.3, 1e-6);
+    const std::string label = "\xA1P" + seismic::MemberLabel(model::Model.BeamTable[f].Number, model::Model.BeamDivisor) + " ";
+    const auto rowWith = [&](float start, float end) {
+        B r = own;
+        r.Set(B::StartSupportOuter, start);
+        r.Set(B::EndSupportOuter, end);
+        rt::Put(model::BeamFileNo, f, r);
+        const std::string text = PrintText([] { PrintShearDuctilityCheck(2); });
+        const std::size_t at = text.find(label);
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('\r', at) - at);
+    };
+    const std::string both = rowWith(0.15f, 0.15f), start = rowWith(0.3f, 0), end = rowWith(0, 0.3f);
+    B wider = own;
+    wider.Set(B::StartSupportOuter, 0.3f);
+    wider.Set(B::EndSupportOuter, 0.5f);
+    rt::Put(model::BeamFileNo, f, wider);
+    const double viewer = virmon::PanelOverallLength(f);
+    rt::Put(model::BeamFileNo, f, own);
+    EXPECT_NEAR(viewer, 5.8, 1e-6);
+    ASSERT_FALSE(both.empty());
+    EXPECT_EQ(start, both);
+    EXPECT_EQ(end, both);
 }
 
 // The titles name the units of the project's unit system: t and m under
