@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 
@@ -43,7 +44,15 @@ StairReadOutcome ReadStairMeshFile(const std::string& path, std::int32_t slabCou
     StairReadOutcome out;
     if (!rt::FileExists(path)) return out;
     const int f = rt::FreeFile();
-    rt::Open(f, path, rt::OpenMode::Binary);
+    try {
+        rt::Open(f, path, rt::OpenMode::Binary);
+    } catch (const rt::VbError&) {
+        // A file that is there but may not be read gives empty tables.
+        t = StairMeshTables{};
+        t.SlabStairGroup.assign(static_cast<std::size_t>(std::max(slabCount, 0)) + 1, 0);
+        out.Result = StairReadOutcome::Unopenable;
+        return out;
+    }
     const long long length = rt::LOF(f);
     std::int32_t nj = 0, nm = 0;
     if (length >= 4) rt::Get(f, 1, nj);

@@ -70,14 +70,15 @@ struct StairMeshTables {
 extern StairMeshTables StairMesh;
 
 struct StairReadOutcome {
-    enum Kind { Read, Missing, Damaged } Result = Missing;
+    enum Kind { Read, Missing, Damaged, Unopenable } Result = Missing;
     std::string Table;                // the first short table when Damaged
     std::vector<std::string> Tables;  // every short table, in file order
 };
 
 // Reads the file at `path` into `t` and gives the slabs 1..slabCount their
 // stair groups (the first element of a slab decides). A missing file
-// changes nothing.
+// changes nothing; one that exists but cannot be opened leaves `t` empty
+// (Unopenable, no short table).
 StairReadOutcome ReadStairMeshFile(const std::string& path, std::int32_t slabCount, StairMeshTables& t);
 
 }  // namespace model

@@ -1,6 +1,7 @@
 #include "dralip/chapters/fea/fea_chapters.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include <QPainter>
 
@@ -56,9 +57,9 @@ void PrintSavedPicture(int n) {
     const std::string path = SavedPicturePath(n);
     QImage picture;
     if (!rt::FileExists(path) || !picture.load(QString::fromLocal8Bit(rt::ResolvePath(path).c_str())) || picture.width() <= 0) {
-        // The picture is left out with a line saying so; the others follow.
-        TableLine(common::LangText("Resim okunamadı: ", "The picture could not be read: ") + rt::Mid(path, rt::InStrRev(path, "/") + 1));
-        return;
+        // The report ends at this picture: the chapter's one message names
+        // it, and the print command closes the output as usual.
+        throw std::runtime_error(common::LangText("Resim okunamadı: ", "The picture could not be read: ") + rt::Mid(path, rt::InStrRev(path, "/") + 1));
     }
     const double w = picture.width(), h = picture.height();
     const double reserved = static_cast<double>(rt::RoundEven((Engine.PageWidthMm - 25) * h / w));

@@ -13,7 +13,9 @@ namespace dralip::fea {
 QImage PlateElementPicture();
 
 // Prints the chapters ticked on the finite-element tab: the model summary,
-// the ticked "_CAM<n>.BMP" pictures, then the tables in box order.
+// the ticked "_CAM<n>.BMP" pictures, then the tables in box order. A
+// picture that cannot be read ends the chapters there with an error naming
+// it, which the tab's dispatcher tells the engineer.
 void FeaReportChapters();
 
 // The file of saved picture n of the finite-element model: the project base

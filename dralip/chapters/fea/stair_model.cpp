@@ -10,6 +10,7 @@
 #include "model/results/fea_model_file.h"
 #include "model/results/result_files.h"
 #include "platform/gui/dialogs.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 
 namespace dralip::fea {
@@ -78,16 +79,22 @@ void ReadStairFile() {
     }
 }
 
+}  // namespace
+
 void BuildStairModelFromFea() {
     StairModelState& st = Stairs;
     const model::FeaModelTables& fea = model::FeaModel;
     model::StairMeshTables& p = st.Plate;
     p = model::StairMeshTables{};
-    // The grouped slabs that take part (at most 2000, in table order).
+    // The grouped slabs that take part, in table order; a model with more
+    // than the list holds stops the start-up.
     std::vector<std::uint8_t> listed(static_cast<std::size_t>(SlabCount()) + 1, 0);
     std::size_t grouped = 0;
-    for (std::int32_t s = 1; s <= SlabCount() && grouped < MaxGroupedSlabs; ++s)
-        if (st.GroupOf(s) > 0) listed[static_cast<std::size_t>(s)] = 1, ++grouped;
+    for (std::int32_t s = 1; s <= SlabCount(); ++s) {
+        if (st.GroupOf(s) <= 0) continue;
+        if (++grouped > MaxGroupedSlabs) rt::Raise(rt::ErrSubscript);
+        listed[static_cast<std::size_t>(s)] = 1;
+    }
     std::vector<std::int32_t> used(static_cast<std::size_t>(std::max(fea.FeaJointCount, 0)) + 11, 0);
     p.MeshMer.assign(1, model::StairMeshRecord{});
     for (std::int32_t e = 1; e <= fea.FeaMeshCount; ++e) {
@@ -146,8 +153,6 @@ void BuildStairModelFromFea() {
     }
 }
 
-}  // namespace
-
 void GroupStairSlabs() {
     StairModelState& st = Stairs;
     const std::int32_t n = SlabCount();
@@ -167,14 +172,15 @@ void GroupStairSlabs() {
     std::vector<std::int32_t> inList(static_cast<std::size_t>(n) + 1, 0);
     for (std::int32_t s = 1; s <= n; ++s) {
         if (!StairKind(s) || st.SlabGroup[static_cast<std::size_t>(s)] != 0) continue;
-        if (st.StairGroupCount >= MaxStairGroups) break;  // the groups that fit are kept
+        if (st.StairGroupCount >= MaxStairGroups) rt::Raise(rt::ErrSubscript);  // beyond the group table
         const std::int32_t g = ++st.StairGroupCount;
         const std::int32_t storey = StoreyOf(s);
         st.StairGroupStorey[g] = storey;
         std::vector<std::int32_t> list{s};
         inList[static_cast<std::size_t>(s)] = g;
         const auto append = [&](std::int32_t u) {
-            if (inList[static_cast<std::size_t>(u)] == g || list.size() >= MaxGroupList) return;
+            if (inList[static_cast<std::size_t>(u)] == g) return;
+            if (list.size() >= MaxGroupList) rt::Raise(rt::ErrSubscript);  // beyond the work list
             list.push_back(u);
             inList[static_cast<std::size_t>(u)] = g;
             st.SlabGroup[static_cast<std::size_t>(u)] = static_cast<std::int16_t>(g);

@@ -44,7 +44,13 @@ extern StairModelState Stairs;
 // project has no stair group.
 void LoadStairModel();
 
-// The grouping alone, over the slabs 1..slabCount of the project.
+// The grouping alone, over the slabs 1..slabCount of the project. More
+// groups, or more slabs in one group's work list, than the limits above
+// raise error 9 (subscript out of range) to the start-up's error report.
 void GroupStairSlabs();
+
+// The plate model from the loaded finite-element model alone, over the
+// grouped slabs (more than MaxGroupedSlabs of them raise error 9).
+void BuildStairModelFromFea();
 
 }  // namespace dralip::fea

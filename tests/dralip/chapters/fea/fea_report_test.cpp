@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -35,6 +36,8 @@
 #include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/seismic/storey_drift.h"
 #include "dralip/chapters/seismic/storey_point_displacement.h"
+#include "dralip/engine/chapter_failure.h"
+#include "dralip/engine/chapter_index.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/page_header.h"
@@ -53,6 +56,8 @@
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/file_faults.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "tools/demo/demo_fea_report.h"
@@ -1269,14 +1274,69 @@ TEST_F(FeaReportTest, TheDialogListsTheSavedPicturesAndTheTickedOnesPrint) {
     d.Unload();
 }
 
-TEST_F(FeaReportTest, ASavedPictureThatCannotBeReadIsLeftOutWithALineAndTheRestPrints) {
+// A picture that cannot be read ends the chapters there: the dispatcher's
+// one message names it, the pictures and tables after it are not printed,
+// and what came before stays on the page.
+TEST_F(FeaReportTest, ASavedPictureThatCannotBeReadEndsTheChaptersWithOneMessage) {
     Choices = ChapterChoices{};
     Choices.Check6[1] = 1;
-    Choices.FeaPictures = {1, 7};
+    Choices.FeaPictures = {1, 7, 2};
     Pages = GraphicPageState{};
-    const std::string text = testing_support::ReadFile(Output("missing.GPR", OutputGraphicFile, [] { RunChapter("FeaReportChapters"); }));
-    EXPECT_NE(text.find("DEMO_CAM7.BMP"), std::string::npos);
-    EXPECT_NE(text.find("KOORD"), std::string::npos);
+    std::vector<std::string> told;
+    JobMessage = [&](const std::string& m) { told.push_back(m); };
+    bool failed = false;
+    const std::string text = testing_support::ReadFile(Output("missing.GPR", OutputGraphicFile, [&] {
+        try {
+            RunReportChapter("FeaReportChapters");
+        } catch (const ChapterFailed&) {
+            failed = true;
+        }
+    }));
+    JobMessage = nullptr;
+    EXPECT_TRUE(failed);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "BOLUM YAZILAMADI: FeaReportChapters (Resim okunamad\xFD: DEMO_CAM7.BMP)");
+    // Picture 1 in slot 1 (item 102) at (17, 15); nothing of picture 2 nor the coordinates.
+    EXPECT_NE(text.find("170,150,0,0,0,-3,0,4,102"), std::string::npos);
+    EXPECT_EQ(text.find(",-3,0,4,103"), std::string::npos);
+    EXPECT_EQ(text.find("KOORD"), std::string::npos);
+    EXPECT_EQ(Pages.PicturesLoaded, 1);
+}
+
+// The reserved height A = RoundEven((page width - 25) x H / W), the page test
+// A + line > limit - 30, the item at x = 17 and the next line 15 below A, on
+// the demo's two pictures after the summary (which ends at 100 mm): page
+// width 198, limit 285.
+//   600 x 400:  A = RoundEven(173 x 400 / 600 = 115.33) = 115; 115 + 100 = 215 <= 255:
+//               item (17, 100), line 100 + 115 + 15 = 230.
+//   1000 x 500: A = RoundEven(173 x 0.5 = 86.5) = 86 (half to even); 86 + 230 = 316 > 255:
+//               a new page, item (17, 15), line 15 + 86 + 15 = 116.
+// The picture entry of the chapter index holds the page of the last one, 2.
+TEST_F(FeaReportTest, EachPictureReservesItsHeightAndStartsAPageWhenItDoesNotFit) {
+    Choices = ChapterChoices{};
+    Choices.Check6[0] = 1;
+    Choices.FeaPictures = {1, 2};
+    Pages = GraphicPageState{};
+    double line = 0;
+    std::int16_t page = 0;
+    const std::string text = testing_support::ReadFile(Output("pictures.GPR", OutputGraphicFile, [&] {
+        Engine.PageCounter = 0;
+        RunChapter("FeaReportChapters");
+        line = Engine.LineY;
+        page = static_cast<std::int16_t>(Engine.PageCounter);
+    }));
+    EXPECT_DOUBLE_EQ(line, 116);
+    EXPECT_EQ(page, 2);
+    EXPECT_EQ(ChapterIndexList[60].StartPage, 2);
+    EXPECT_EQ(ChapterIndexList[59].StartPage, 1);
+    // The summary's plate element is slot 1 (102); the pictures slots 2 and 3.
+    const std::size_t first = text.find("\n170,1000,0,0,0,-3,0,4,103\r\n");
+    const std::size_t second = text.find("\n170,150,0,0,0,-3,0,4,104\r\n");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    // The second picture stands on the next page: page 1 ends (its pictures
+    // written) and page 2's record begins between the two items.
+    EXPECT_NE(text.substr(first, second - first).find("//EndOffGifPicture//#3\r\n2,"), std::string::npos);
 }
 
 TEST_F(FeaReportTest, TheStairsChapterPrintsTheGroupHeadingAndItsSlabDesignTable) {
@@ -1318,6 +1378,26 @@ TEST_F(StairReportTest, AShortStairFileTellsEachShortBlock) {
     ASSERT_EQ(answers.Asked().size(), 2u);
     EXPECT_EQ(answers.Asked()[0].prompt, "KoorMer Error writing file ...");
     EXPECT_EQ(answers.Asked()[1].prompt, "MeshMer Error writing file ...");
+}
+
+// A ".Stair" that is there but cannot be opened: the start-up goes on with
+// empty tables and no stair group, and nothing is told.
+TEST_F(StairReportTest, AStairFileThatCannotBeOpenedLeavesNoGroups) {
+    ASSERT_EQ(fea::Stairs.StairGroupCount, 1);  // the demo's flight, from its file
+    gui::DialogResponder answers;
+    rt::FileFaultPlan plan;
+    plan.UnreadableFile = base + ".Stair";
+    {
+        rt::ScopedFileFaults faults(plan);
+        fea::Stairs.StairGroupCount = 0;  // loaded afresh, as at start-up
+        EXPECT_NO_THROW(fea::LoadStairModel());
+    }
+    const fea::StairModelState& st = fea::Stairs;
+    EXPECT_EQ(st.StairGroupCount, 0);
+    EXPECT_EQ(st.Plate.StairJointCount, 0);
+    EXPECT_EQ(st.Plate.StairMeshCount, 0);
+    for (std::int32_t s = 1; s <= model::Model.FloorCount; ++s) EXPECT_EQ(st.GroupOf(s), 0) << s;
+    EXPECT_TRUE(answers.Asked().empty());
 }
 
 // The direction across a flight from its direction code: a state 1..4, or
@@ -1658,7 +1738,7 @@ TEST_F(FeaReportTest, ADamagedModelFileShowsItsOneMessageAndKeepsTheTablesReadBe
 // The stair groups of the floor slabs: a flight gathers the slabs joined
 // to it across edges of value 0 on its own storey, and the stair slabs that
 // name a member of the group; the kind follows the second stair kind's code;
-// the limits keep what fits.
+// beyond the limits the start-up stops.
 class StairGroupingTest : public ::testing::Test {
 protected:
     void SetUp() override { Clear(); }
@@ -1670,6 +1750,7 @@ protected:
         }
         model::Model.FloorCount = 0;
         fea::Stairs = fea::StairModelState{};
+        model::FeaModel = model::FeaModelTables{};
     }
     // Slab s on a storey, of a kind (0 plain, 1 flight, 3 the second stair kind) and a code.
     static void Slab(std::int32_t s, std::int32_t storey, std::uint8_t kind, std::int32_t code = 0) {
@@ -1722,13 +1803,57 @@ TEST_F(StairGroupingTest, TheGroupKindTakesTheCodesLastDigit) {
     }
 }
 
-TEST_F(StairGroupingTest, TheLimitsKeepWhatFits) {
-    // 1001 lone flights: the first 1000 make groups, the last is left out.
-    for (std::int32_t s = 1; s <= 1001; ++s) Slab(s, 1 + s / 1000, 1);
-    fea::GroupStairSlabs();
-    EXPECT_EQ(fea::Stairs.StairGroupCount, 1000);
-    EXPECT_EQ(fea::Stairs.GroupOf(1000), 1000);
-    EXPECT_EQ(fea::Stairs.GroupOf(1001), 0);
+// Beyond the limits the start-up stops through its error report (error 9);
+// at the limit it goes on. Lone flights: n groups. A flight joined to a
+// landing (slab 2) that k further flights name: the visit of the landing
+// lists [1, 2] and then the k namers, 2 + k slabs; 998 namers fill the 1000
+// of the work list, 999 pass it.
+TEST_F(StairGroupingTest, TheLimitsStopTheStartUp) {
+    const auto raised = [] {
+        try {
+            fea::GroupStairSlabs();
+        } catch (const rt::VbError& e) {
+            return e.number;
+        }
+        return 0;
+    };
+    for (const auto& [flights, error] : std::vector<std::pair<std::int32_t, int>>{{1000, 0}, {1001, rt::ErrSubscript}}) {
+        Clear();
+        for (std::int32_t s = 1; s <= flights; ++s) Slab(s, 1 + s / 1000, 1);
+        EXPECT_EQ(raised(), error) << flights;
+        if (error == 0) {
+            EXPECT_EQ(fea::Stairs.StairGroupCount, 1000);
+        }
+    }
+    for (const auto& [namers, error] : std::vector<std::pair<std::int32_t, int>>{{998, 0}, {999, rt::ErrSubscript}}) {
+        Clear();
+        Slab(1, 1, 1);
+        Slab(2, 1, 0);
+        Edge(1, 1, 2, 0);
+        for (std::int32_t s = 3; s < 3 + namers; ++s) {
+            Slab(s, 1, 1);
+            Edge(s, 2, 2, 7);
+        }
+        EXPECT_EQ(raised(), error) << namers;
+        if (error == 0) {
+            EXPECT_EQ(fea::Stairs.StairGroupCount, 1);
+            EXPECT_EQ(fea::Stairs.GroupOf(1000), 1);
+        }
+    }
+    // The finite-element plate takes at most 2000 grouped slabs.
+    for (const auto& [grouped, error] : std::vector<std::pair<std::int32_t, int>>{{2000, 0}, {2001, rt::ErrSubscript}}) {
+        Clear();
+        model::FeaModel = model::FeaModelTables{};
+        for (std::int32_t s = 1; s <= grouped; ++s) Slab(s, 1, 0);
+        fea::Stairs.SlabGroup.assign(static_cast<std::size_t>(grouped) + 1, 1);
+        int number = 0;
+        try {
+            fea::BuildStairModelFromFea();
+        } catch (const rt::VbError& e) {
+            number = e.number;
+        }
+        EXPECT_EQ(number, error) << grouped;
+    }
     // A chain of 120 joined slabs from a second-kind flight: the group follows
     // the edges of 99 slabs and keeps the 100 found, all of kind 0.
     Clear();
@@ -1741,6 +1866,84 @@ TEST_F(StairGroupingTest, TheLimitsKeepWhatFits) {
     EXPECT_EQ(fea::Stairs.GroupOf(101), 0);
     EXPECT_EQ(fea::Stairs.SlabGroupKind[1], 0);
     EXPECT_EQ(fea::Stairs.SlabGroupKind[100], 0);
+}
+
+// The plate of the grouped slabs from the finite-element model, by hand:
+// slabs 1 (group 1) and 2 (group 2) grouped, slab 3 not.
+//   element 1: kind 3, slab 1, corners 2 3 4 6, 0.15 m, storey 1  -> mesh 1
+//   element 2: kind 3, slab 2, corners 3 4 5 0 (a triangle), 0.20 m, storey 7 -> mesh 2
+//   element 3: kind 2 (a wall panel) on slab 1, element 4: slab 3 -> left out
+// The used joints 2 3 4 5 6 take the numbers 1 2 3 4 5 (joint 1 only in the
+// left-out elements), so mesh 1's corners are 1 2 3 5 and mesh 2's 2 3 4 0.
+// Joints 3 and 4 (numbers 2, 3) are shared: the last mesh, on slab 2, gives
+// them group 2 and slab 2, whatever slab the joint record names. Joint 4's
+// moments: M11 = row 4, M22 = row 5, M12 = row 6 of cases 1 (G) and 2 (Q).
+TEST_F(StairGroupingTest, TheFiniteElementPlateRenumbersItsJointsAndTakesTheirMoments) {
+    Slab(1, 1, 1);
+    Slab(2, 1, 3);
+    Slab(3, 1, 0);
+    fea::Stairs.SlabGroup = {0, 1, 2, 0};
+    model::FeaModelTables& t = model::FeaModel;
+    t.FeaJointCount = 6;
+    t.FeaMeshCount = 4;
+    t.MeshG.assign(5, model::FeaMeshRecord{});
+    t.KoorG.assign(7, model::FeaJointRecord{});
+    t.FeaGdep.assign(7, model::FeaJointResultRecord{});
+    const auto element = [&](int e, std::int8_t kind, std::int16_t slab, std::array<std::int32_t, 4> corners, float thickness, std::int16_t storey) {
+        model::FeaMeshRecord& m = t.MeshG[static_cast<std::size_t>(e)];
+        m.Set(model::FeaMeshRecord::Kind, kind);
+        m.Set(model::FeaMeshRecord::Slab, slab);
+        for (int k = 1; k <= 4; ++k) m.Store(4 * static_cast<std::size_t>(k), corners[static_cast<std::size_t>(k - 1)]);
+        m.Set(model::FeaMeshRecord::Thickness, thickness);
+        m.Set(model::FeaMeshRecord::Storey, storey);
+    };
+    element(1, 3, 1, {2, 3, 4, 6}, 0.15f, 1);
+    element(2, 3, 2, {3, 4, 5, 0}, 0.20f, 7);
+    element(3, 2, 1, {1, 2, 3, 4}, 0.25f, 1);
+    element(4, 3, 3, {1, 2, 3, 4}, 0.30f, 1);
+    for (std::int32_t j = 1; j <= 6; ++j) t.KoorG[static_cast<std::size_t>(j)].Set(FeaJointRecord::JointSlab, std::int16_t{1});
+    FeaJointRecord& q = t.KoorG[4];
+    q.Set(FeaJointRecord::X, 1.25f);
+    q.Set(FeaJointRecord::Y, 2.5f);
+    q.Set(FeaJointRecord::Z, 3.0f);
+    q.Set(FeaJointRecord::Storey, std::int16_t{1});
+    model::FeaJointResultRecord& f = t.FeaGdep[4];
+    for (int row = 1; row <= 6; ++row)
+        for (int c = 1; c <= 3; ++c) f.SetStress(c, row, 100.0f * c + row);  // case 3 and rows 1..3 are not taken
+    fea::BuildStairModelFromFea();
+    const model::StairMeshTables& p = fea::Stairs.Plate;
+    ASSERT_EQ(p.StairMeshCount, 2);
+    ASSERT_EQ(p.StairJointCount, 5);
+    const std::int32_t corners[3][4] = {{0, 0, 0, 0}, {1, 2, 3, 5}, {2, 3, 4, 0}};
+    const float thickness[3] = {0, 0.15f, 0.20f};
+    const std::int16_t tag[3] = {0, 1, 7};
+    for (int m = 1; m <= 2; ++m) {
+        const model::StairMeshRecord& r = p.MeshMer[static_cast<std::size_t>(m)];
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(r.Corner(k), corners[m][k - 1]) << m << " " << k;
+        EXPECT_EQ(r.Get(model::StairMeshRecord::Thickness), thickness[m]) << m;
+        EXPECT_EQ(r.Get(model::StairMeshRecord::Storey), tag[m]) << m;
+        EXPECT_EQ(r.Get(model::StairMeshRecord::SlabIndex), m) << m;
+        EXPECT_EQ(r.Get(model::StairMeshRecord::StairGroup), m) << m;
+    }
+    // Group and slab of the numbered joints 1..5 (joints 2..6).
+    const std::int16_t group[6] = {0, 1, 2, 2, 2, 1};
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(p.KoorMer[static_cast<std::size_t>(k)].Get(model::StairJointRecord::StairGroup), group[k]) << k;
+        EXPECT_EQ(p.KoorMer[static_cast<std::size_t>(k)].Get(model::StairJointRecord::SlabNumber), group[k]) << k;
+    }
+    const model::StairJointRecord& r = p.KoorMer[3];
+    EXPECT_EQ(r.Get(model::StairJointRecord::X), 1.25f);
+    EXPECT_EQ(r.Get(model::StairJointRecord::Y), 2.5f);
+    EXPECT_EQ(r.Get(model::StairJointRecord::Z), 3.0f);
+    EXPECT_EQ(r.Get(model::StairJointRecord::Storey), 1);
+    EXPECT_EQ(r.Get(model::StairJointRecord::Moment11G), 104.0f);
+    EXPECT_EQ(r.Get(model::StairJointRecord::Moment11Q), 204.0f);
+    EXPECT_EQ(r.Get(model::StairJointRecord::Moment22G), 105.0f);
+    EXPECT_EQ(r.Get(model::StairJointRecord::Moment22Q), 205.0f);
+    EXPECT_EQ(r.Get(model::StairJointRecord::Moment12G), 106.0f);
+    EXPECT_EQ(r.Get(model::StairJointRecord::Moment12Q), 206.0f);
+    EXPECT_EQ(r.Get(model::StairJointRecord::Flags), 0);
+    EXPECT_EQ(r.Get(model::StairJointRecord::DeflectionG), 0.0f);
 }
 
 // The stair section design on hand-worked cases (C25/S420-like values).
