@@ -157,8 +157,9 @@ void PrintFeaBeamStaticResults() {
             PrintSection(4, {common::LangText("   SÜREKLİ TEMEL STATİK SONUÇLARI", "   FOUNDATION BEAM STATIC RESULTS"), BeamHeading()},
                          [&](const MR& m, MemberData& d) {
                              const std::int16_t f = m.Get(MR::Element);
-                             if ((m.Get(MR::I) == 0 && m.Get(MR::J) == 0) || f < 1 || f > listed) return false;
-                             const model::ContinuousFootingEntry& e = pm.ContinuousFootingTable[f];
+                             if ((m.Get(MR::I) == 0 && m.Get(MR::J) == 0) || f < 0 || f > listed) return false;
+                             // Entry 0 names no footing: its block has a blank name and no sizes.
+                             const model::ContinuousFootingEntry e = f == 0 ? model::ContinuousFootingEntry{} : pm.ContinuousFootingTable[f];
                              d.Label = " " + Padded(e.Label, 8);
                              d.Width = model::foundationfields::StripBaseWidth(e);
                              d.Depth = model::foundationfields::StripDepth(e);
@@ -175,8 +176,8 @@ void PrintFeaBeamStaticResults() {
             PrintSection(5, {common::LangText("   BAĞ KIRIS STATİK SONUÇLARI", "   TIE BEAM STATIC RESULTS"), BeamHeading()},
                          [&](const MR& m, MemberData& d) {
                              const std::int16_t t = m.Get(MR::Element);
-                             if ((m.Get(MR::I) == 0 && m.Get(MR::J) == 0) || t < 1 || t > listed) return false;
-                             const model::TieBeamEntry& e = pm.TieBeamTable[t];
+                             if ((m.Get(MR::I) == 0 && m.Get(MR::J) == 0) || t < 0 || t > listed) return false;
+                             const model::TieBeamEntry e = t == 0 ? model::TieBeamEntry{} : pm.TieBeamTable[t];
                              d.Label = " " + Padded(e.Label, 8);
                              d.Width = e.V1;
                              d.Depth = e.V2;

@@ -907,6 +907,86 @@ TEST_F(FeaTableTest, TheStairRebarCellFollowsItsBranches) {
 }
 
 // The joint map's grid gives what the scan of every joint gives.
+// The unit choices of the project's options (3.1 moments, 3.2 forces, 28.2
+// kN per tonne) as the start-up reads them, in the three tables that scale
+// by them. Worked by hand:
+//   joint row, stored Q12 N11 N22 M11 M22 M12 = 0.5 1.5 2.5 4.25 5.25 6.25:
+//     moments x moment factor, Q and N x force factor (10 3 decimals);
+//   "G=" = LineLoad 125 x line-load factor / 100 (7, 3);
+//   stair MxLeft 1.234 t.m x moment factor, 2 decimals in t.m, 1 in kN.m (6).
+struct UnitCase {
+    const char* options;
+    const char* jointRow;   // "" when not checked
+    const char* unitRow;
+    const char* lineLoad;
+    const char* caption;
+    const char* stairCell;
+    const char* stairUnit;
+};
+
+class FeaUnitTest : public FeaTableTest, public ::testing::WithParamInterface<UnitCase> {
+protected:
+    void Adjust(demo::BuildingSpec& spec) const override { spec.optionValues = GetParam().options; }
+};
+
+TEST_P(FeaUnitTest, TheTablesScaleByTheProjectsUnitChoices) {
+    const UnitCase& c = GetParam();
+    model::FeaModelTables& t = model::FeaModel;
+    const float stored[7] = {0, 0.5f, 1.5f, 2.5f, 4.25f, 5.25f, 6.25f};
+    for (int v = 1; v <= 6; ++v) t.FeaGdep[1].SetStress(1, v, stored[v]);
+    const std::string joints = Chapter([] { fea::PrintJointStaticResults(); });
+    if (*c.jointRow) {
+        EXPECT_EQ(Count(joints, c.jointRow), 1) << joints;
+    }
+    EXPECT_EQ(Count(joints, c.unitRow), 1) << joints;
+    // The beam table's "G=" of a beam's elements, and its caption.
+    std::int16_t beam = 0;
+    for (std::int32_t i = 1; i <= t.FeaMemberCount && beam == 0; ++i)
+        if (t.FeaMember[static_cast<std::size_t>(i)].Get(model::FeaMemberRecord::Kind) == 1)
+            beam = t.FeaMember[static_cast<std::size_t>(i)].Get(model::FeaMemberRecord::Element);
+    ASSERT_GT(beam, 0);
+    model::Model.BeamTable[beam].V4 = 125;
+    const std::string beams = Chapter([] { fea::PrintFeaBeamStaticResults(); });
+    EXPECT_GE(Count(beams, c.lineLoad), 1) << beams;
+    EXPECT_GE(Count(beams, c.caption), 1);
+    // The stair table: the first moment cell of the flight's row and the units line.
+    using SD = model::SlabDesignRecord;
+    std::int32_t slab = 0;
+    for (std::int32_t i = 1; i <= model::Model.FloorCount && slab == 0; ++i)
+        if (fea::Stairs.GroupOf(i) == 1) slab = i;
+    ASSERT_GT(slab, 0);
+    SD r;
+    rt::Get(model::SlabDesignFileNo, slab, r);
+    r.Set(SD::MxLeft, 1.234f);
+    r.Set(SD::AsxLeft, 2.5f);
+    rt::Put(model::SlabDesignFileNo, slab, r);
+    const std::string stairs = Chapter([] { fea::PrintStairSlabDesign(1, 1); });
+    EXPECT_EQ(Count(stairs, std::string("\xA1") + c.stairCell + "/ 2.50\xA1"), 1) << stairs;
+    std::string units = "¡  no   ¡ ";
+    for (int k = 0; k < 6; ++k) units += std::string(k > 0 ? "¡ " : "") + c.stairUnit + "  / cm²";
+    EXPECT_EQ(Count(stairs, units + "¡                       ¡\r\n"), 1) << stairs;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnitChoices, FeaUnitTest,
+    ::testing::Values(
+        // Moments in t.m (factor 1), forces in kN (factor 10): M 4.250 5.250 6.250, Q N 5.000 15.000 25.000
+        // under the t.m unit row; G = 125 x 10 / 100 = 12.500; stair 1.234 x 1 = "  1.23".
+        UnitCase{"3.1=0 3.2=1 28.2=10",
+                 "¡     1  G+G+G+G   ¡     4.250¡     5.250¡     6.250¡     5.000¡    15.000¡    25.000¡",
+                 "¡        no        ¡   tm/m   ¡   tm/m   ¡   tm/m   ¡    t/m   ¡    t/m   ¡    t/m   ¡", "¡G= 12.500¡",
+                 "   (t,tm)", "  1.23", "  tm"},
+        // Moments in kN.m (factor 10), forces in t: M 42.500 52.500 62.500, Q N 0.500 1.500 2.500 under
+        // the kN unit row; G = 125 x 1 / 100 = 1.250; stair 1.234 x 10 = 12.34 -> "  12.3".
+        UnitCase{"3.1=1 3.2=0 28.2=10",
+                 "¡     1  G+G+G+G   ¡    42.500¡    52.500¡    62.500¡     0.500¡     1.500¡     2.500¡",
+                 "¡        no        ¡  kNm/m   ¡  kNm/m   ¡  kNm/m   ¡   kN/m   ¡   kN/m   ¡   kN/m   ¡", "¡G=  1.250¡",
+                 "   (kN,kNm)", "  12.3", " kNm"},
+        // Both in kN at 9.81: stair 1.234 x 9.81 = 12.106 -> "  12.1".
+        UnitCase{"3.1=1 3.2=1 28.2=9.81", "",
+                 "¡        no        ¡  kNm/m   ¡  kNm/m   ¡  kNm/m   ¡   kN/m   ¡   kN/m   ¡   kN/m   ¡", "¡G= 12.263¡",
+                 "   (kN,kNm)", "  12.1", " kNm"}));
+
 TEST(FeaJointGridTest, TheGridEqualsTheScanOnTheEdgeCasesAndOnARandomModel) {
     const auto joint = [](float x, float y, float z) {
         FeaJointRecord r;
@@ -1137,12 +1217,17 @@ TEST_F(FeaReportTest, TheTablesAndTheStairsChapterPrintInEnglish) {
 TEST_F(FeaReportTest, FoundationAndTieBeamElementsPrintInTheirOwnSectionsWhenListed) {
     model::FeaModelTables& t = model::FeaModel;
     ASSERT_GE(t.FeaMemberCount, 3);
+    ASSERT_GE(t.FeaMemberCount, 5);
     // Element 1 a foundation beam of footing 1, element 2 a tie beam of tie
-    // beam 1, element 3 a tie beam beyond the list, all with joints.
-    for (int k = 1; k <= 3; ++k) {
+    // beam 1, element 3 a tie beam beyond the list, elements 4 and 5 a
+    // foundation beam and a tie beam of entry 0 (within the list: printed,
+    // with the blank name and no sizes of an entry that holds no member),
+    // all with joints.
+    const std::int16_t kinds[6] = {0, 4, 5, 5, 4, 5}, members[6] = {0, 1, 1, 7, 0, 0};
+    for (int k = 1; k <= 5; ++k) {
         model::FeaMemberRecord& m = t.FeaMember[static_cast<std::size_t>(k)];
-        m.Set(model::FeaMemberRecord::Kind, k == 1 ? 4 : 5);
-        m.Set(model::FeaMemberRecord::Element, k == 3 ? 7 : 1);
+        m.Set(model::FeaMemberRecord::Kind, kinds[k]);
+        m.Set(model::FeaMemberRecord::Element, members[k]);
         m.Set(model::FeaMemberRecord::I, 1);
     }
     model::ContinuousFootingEntry& f = model::Model.ContinuousFootingTable[1];
@@ -1164,9 +1249,17 @@ TEST_F(FeaReportTest, FoundationAndTieBeamElementsPrintInTheirOwnSectionsWhenLis
     EXPECT_NE(text.find("\xA1" "G=  1.250\xA1"), std::string::npos);  // 125 hundredths of t/m
     EXPECT_NE(text.find("\xA1 BK1     \xA1"), std::string::npos);
     // The tie beam beyond the list prints no block: one block of fifteen rows only.
-    std::size_t rows = 0;
-    for (std::size_t at = text.find("\xA1" "D=     60\xA1", tie); at != std::string::npos; at = text.find("\xA1" "D=     60\xA1", at + 1)) ++rows;
-    EXPECT_EQ(rows, 1u);
+    const auto count = [&](const std::string& part, std::size_t from, std::size_t to) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(part, from); at < to; at = text.find(part, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("\xA1" "D=     60\xA1", tie, std::string::npos), 1u);
+    // Entry 0: one block in each section, its width and depth 0 (a whole
+    // number 0 prints as an empty field).
+    EXPECT_EQ(count("\xA1" "B=       \xA1", footing, tie), 1u);
+    EXPECT_EQ(count("\xA1" "D=       \xA1", tie, std::string::npos), 1u);
+    EXPECT_EQ(count("\xA1" "G=  0.000\xA1", footing, tie), 1u);
 }
 
 // Two bays deep: the front line stands on the continuous footing and the
