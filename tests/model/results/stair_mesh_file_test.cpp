@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rt/file_faults.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
@@ -156,6 +157,25 @@ TEST_F(StairMeshFileTest, ACornerOutsideTheJointsLeavesNoMesh) {
     // A missing file changes nothing.
     EXPECT_EQ(ReadStairMeshFile(dir.File("none.Stair"), 4, t).Result, StairReadOutcome::Missing);
     EXPECT_EQ(t.SlabStairGroup[1], 3);
+}
+
+// A file that is there but cannot be opened: empty tables, no stair group
+// and no short block to tell.
+TEST_F(StairMeshFileTest, AFileThatCannotBeOpenedLeavesTheTablesEmpty) {
+    ASSERT_EQ(ReadStairMeshFile(dir.Write("F.Stair", StairBytes(2, {{1, 2}})), 4, t).Result, StairReadOutcome::Read);
+    ASSERT_EQ(t.SlabStairGroup[1], 2);
+    rt::FileFaultPlan plan;
+    plan.UnreadableFile = dir.File("F.Stair");
+    rt::ScopedFileFaults faults(plan);
+    const StairReadOutcome r = ReadStairMeshFile(dir.File("F.Stair"), 4, t);
+    EXPECT_EQ(r.Result, StairReadOutcome::Unopenable);
+    EXPECT_TRUE(r.Tables.empty());
+    EXPECT_FALSE(t.Loaded());
+    EXPECT_EQ(t.StairJointCount, 0);
+    EXPECT_EQ(t.StairMeshCount, 0);
+    ASSERT_EQ(t.SlabStairGroup.size(), 5u);
+    EXPECT_EQ(t.SlabStairGroup[1], 0);
+    EXPECT_EQ(t.MaxStairGroup, 0);
 }
 
 }  // namespace
