@@ -8,15 +8,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engineering/walls/polygon_wall_legs.h"
 #include "model/results/records.h"
 
 namespace virmon {
 
-struct WallLeg {
-    double Thickness = 0;
-    double Length = 0;
-    std::int32_t Direction = 0;  // 1 along the first plan axis, 2 along the second
-};
+using engineering::WallLeg;
 
 // What the last call leaves besides the record fields: the core outline
 // (points 1..n of the work polygon moved inwards by the core offset, with

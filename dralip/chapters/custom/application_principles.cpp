@@ -26,6 +26,7 @@
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/project/startup_log.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
@@ -196,6 +197,8 @@ bool MemberRow(const Member& e, const PolygonIndex& polygons, std::string& row, 
                 // The area goes to X and Y in the shares of the outline's wall legs.
                 const member_checks::PolygonLegs legs =
                     member_checks::PolygonColumnLegs(c.SizeX, c.SizeY, model::Options.Value[12][1] - 1.5, 1);
+                if (legs.Status != engineering::WallLegsStatus::Found)
+                    model::LogProjectError(engineering::WallLegsRefusalLine(static_cast<std::int32_t>(e.index), w, legs.Status));
                 const double sum = double(legs.AreaX) + legs.AreaY;
                 awx = sum > 0 ? legs.AreaX * ac / sum : legs.AreaX;
                 awy = sum > 0 ? legs.AreaY * ac / sum : legs.AreaY;

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engineering/walls/polygon_wall_legs.h"
+
 namespace dralip::member_checks {
 
 // One leg: thickness and length (cm), direction 1 along X, 2 along Y.
@@ -26,12 +28,15 @@ struct PolygonLegs {
     // direction (thickness, length; cm, rounded).
     std::int16_t CoreRatio = 0;
     std::int16_t XThickness = 0, XLength = 0, YThickness = 0, YLength = 0;
+    // Found, or the limit an outline beyond the fixed sizes broke (no legs).
+    engineering::WallLegsStatus Status = engineering::WallLegsStatus::Found;
 };
 
 // The legs of the closed outline in the work polygon (points 1..n, the last
 // the first again, cm, in plan directions) of a column of sides b and h
 // (cm), with the clear cover c to the stirrups. mode 1 gives the two leg
-// areas, any other mode the core ratio and the governing legs.
+// areas, any other mode the core ratio and the governing legs. The legs are
+// the shared wall-leg routine's under the printer's rules.
 PolygonLegs PolygonColumnLegs(double b, double h, double c, int mode);
 
 }  // namespace dralip::member_checks

@@ -107,6 +107,35 @@ TEST(PolygonColumnLegs, NoLegInAThickSection) {
     EXPECT_EQ(l.YLength, 60);
 }
 
+// An outline of 101 edges, more than the 100 handled, is refused as a
+// whole: no legs, no areas, and the status the caller reports it by.
+TEST(PolygonColumnLegs, AnOutlineOfMoreThanAHundredEdgesFindsNoLegs) {
+    std::vector<std::pair<float, float>> many;
+    for (int k = 0; k < 101; ++k) many.push_back({static_cast<float>(k), k % 2 == 0 ? 0.0f : 25.0f});
+    Outline(many);
+    const member_checks::PolygonLegs l = PolygonColumnLegs(25, 200, 2.5, 1);
+    EXPECT_EQ(l.Status, engineering::WallLegsStatus::TooManyEdges);
+    EXPECT_EQ(l.Count, 0);
+    EXPECT_FLOAT_EQ(l.AreaX, 0);
+    EXPECT_FLOAT_EQ(l.AreaY, 0);
+}
+
+// A U whose 60 cm web forms no leg: two flanges along Y, 150 (x 0..25) and
+// 200 (x 225..250) high, legs 1 and 2; the second is Y's governing leg. X
+// has none and takes the first leg crosswise, (150, 25), written into entry
+// 2; Y's leg is read before that write and stays 25 x 200.
+TEST(PolygonColumnLegs, TheCrosswiseLegInEntryTwoLeavesTheOtherDirectionsLeg) {
+    Outline({{0, 0}, {0, 150}, {25, 150}, {25, 60}, {225, 60}, {225, 200}, {250, 200}, {250, 0}});
+    const member_checks::PolygonLegs l = PolygonColumnLegs(250, 200, 2.5, 0);
+    ASSERT_EQ(l.Count, 2);
+    EXPECT_EQ(l.XThickness, 150);
+    EXPECT_EQ(l.XLength, 25);
+    EXPECT_EQ(l.YThickness, 25);
+    EXPECT_EQ(l.YLength, 200);
+    EXPECT_FLOAT_EQ(l.Legs[2].Thickness, 150);
+    EXPECT_FLOAT_EQ(l.Legs[2].Length, 25);
+}
+
 // A U (200 wide, 200 high, legs and bottom 25 thick) with an arm 150 long
 // and 25 thick out of the left leg's outer face at y 87.5 to 112.5, listed
 // clockwise from (0, 0). Its twelve edges: 1 up x = 0 to 87.5, 2 left along
