@@ -156,7 +156,8 @@ void AddSlabVariety(const DemoBuilding& b) {
         free = FreeOpening();
         if (free <= decltype(m.OpeningTable)::Upper) m.OpeningTable[free] = {static_cast<std::int16_t>(panel), 2, 100, 100, 100, 120, 1};
     }
-    // A 100 x 80 cm shaft in the ordinary slab, 150 and 120 cm from its first corner.
+    // A shaft in the ordinary slab: 150 cm along X and 100 cm along Y from its
+    // first corner, 120 cm wide along X and 80 cm long across.
     free = FreeOpening();
     if (free <= decltype(m.OpeningTable)::Upper) m.OpeningTable[free] = {static_cast<std::int16_t>(b.FloorIndex(VarietyStorey, 2, 1)), 4, 150, 120, 100, 80, 0};
     m.ColumnTable[MasonryColumn(b)].MaterialNumber = static_cast<std::uint8_t>(masonry);

@@ -337,5 +337,42 @@ TEST_F(UnreinforcedBeamDemoTest, UnreinforcedClassesKeepTheirStoredStresses) {
     EXPECT_EQ(Count(text, "REINF  :non R/C  "), 2);
 }
 
+// The curved beam of the detailed beams demo: the top storey's last Y beam
+// has an arc height of 1500 mm in its "/Beams/" entry, so its first line
+// ends its T-beam text with "  Rh=" 1500 / 1000 = 1.5 "##0.0##" = "1.5" and
+// "m"; the chapter prints it once, and a straight beam has no such text.
+class CurvedBeamDemoTest : public CompactBeamDemoTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.beamDetails = true;
+        return spec;
+    }
+};
+
+TEST_F(CurvedBeamDemoTest, TheArcHeightEndsTheTBeamText) {
+    const model::ProjectModel& m = model::Model;
+    std::vector<std::int32_t> curved;
+    for (std::int32_t g = 1; g <= m.BeamCount; ++g)
+        if (m.BeamTable[g].V16 != 0) curved.push_back(g);
+    ASSERT_EQ(curved.size(), 1u);
+    const std::int32_t g = curved[0];
+    EXPECT_EQ(m.BeamTable[g].V16, 1500);
+    EXPECT_LT(m.BeamTable[g].LineAxis, 2000);
+    EXPECT_EQ(m.BeamTable[g].Number / m.BeamDivisor, m.StoreyCount);
+    const combined::ColumnBlock b = Block(g, combined::ProjectColumnBlockOptions());
+    ASSERT_FALSE(b.Lines.empty());
+    const std::string& first = b.Lines[0].Text;
+    const std::size_t flange = first.find("  T beam:"), rh = first.find("  Rh=1.5m    ");
+    ASSERT_NE(flange, std::string::npos) << first;
+    ASSERT_NE(rh, std::string::npos) << first;
+    EXPECT_LT(flange, rh);
+    EXPECT_EQ(first.find("Rh=", rh + 3), std::string::npos) << first;
+    const combined::ColumnBlock straight = Block(beam, combined::ProjectColumnBlockOptions());
+    EXPECT_EQ(straight.Lines[0].Text.find("Rh="), std::string::npos) << straight.Lines[0].Text;
+    double start = 0;
+    EXPECT_EQ(Count(PrintText([&] { combined::PrintCombinedBeams(start); }), "  Rh=1.5m"), 1);
+}
+
 }  // namespace
 }  // namespace dralip::test

@@ -1,5 +1,6 @@
 // The slab sketch of a demo slab as the page file records it: the arc
-// height texts of the edges and the walls standing on the slab.
+// height texts of the edges, the walls standing on the slab and the slab's
+// openings.
 
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/axis_geometry.h"
@@ -155,6 +156,93 @@ TEST_F(SlabSketchVariantsTest, GeneratedArcAndWallOnTheSlab) {
     EXPECT_EQ(labels, std::vector<std::string>{"1600,620 G=1.25 (t/m)    B/D=15/260"});
     EXPECT_EQ(doubles, (std::vector<std::string>{"1300,653,1900,653", "1300,647,1900,647"}));
     EXPECT_TRUE(walls(top).first.empty());
+}
+
+// The openings of a slab, read from "/Windows/" of the generated project:
+// its kind-4 entries whose host is the slab, each drawn as its outline and
+// two diagonals in colour 7. The page lines of one opening, in drawing order
+// C0-C1, C1-C2, C2-C3, C0-C3, C0-C2, C3-C1 (tenths of a millimetre).
+std::vector<std::string> OpeningLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& l : lines)
+        if (const std::size_t at = l.find(",7,-1,"); at != std::string::npos) out.push_back(l.substr(0, at));
+    return out;
+}
+
+// The host slab of the only kind-4 window entry with this angle.
+std::int32_t OpeningHost(std::int16_t angle, model::OpeningEntry& found) {
+    std::int32_t host = 0;
+    for (std::int32_t i = 1; i <= decltype(model::Model.OpeningTable)::Upper; ++i) {
+        const model::OpeningEntry& o = model::Model.OpeningTable[i];
+        if (o.V1 == 0) break;
+        if (o.V2 == 4 && o.V7 == angle) host = o.V1, found = o;
+    }
+    return host;
+}
+
+// Both generated slabs are 5 x 4 m bays whose corner P1 has the smallest X
+// and Y, so s = 6 and, with LineY = 100, a plan point maps to
+// (130 + Int(12 (X - X1)), 65 + Int(6 (Y - Y1))).
+//
+// The top storey's slab of bay (1, 1) (slabSheetVariants): x offset 150,
+// width 80, y offset 120, length 60 cm, angle 300 tenths of a degree:
+// phi = 300 / 572.95 = 0.523606, cos = 0.866023, sin = 0.500004.
+//   C0 = P1 + (1.5, 1.2):                        12 x 1.5 = 18 -> 148; 6 x 1.2 = 7.2 -> 72
+//   C1 = C0 + 0.8 (cos, sin) = (2.19282, 1.60000): 26.31 -> 156; 9.60 -> 74
+//   C2 = C1 + 0.6 (-sin, cos) = (1.89282, 2.11961): 22.71 -> 152; 12.72 -> 77
+//   C3 = C0 + 0.6 (-sin, cos) = (1.20000, 1.71961): 14.40 -> 144; 10.32 -> 75
+TEST_F(SlabSketchVariantsTest, TheTurnedOpeningOfTheSlab) {
+    model::OpeningEntry o;
+    const std::int32_t s = OpeningHost(300, o);
+    ASSERT_EQ(s, SlabNumbered(model::Model.StoreyCount * 100 + 5));
+    EXPECT_EQ(o.V3, 150);
+    EXPECT_EQ(o.V4, 80);
+    EXPECT_EQ(o.V5, 120);
+    EXPECT_EQ(o.V6, 60);
+    const model::FloorEntry& f = model::Model.FloorTable[s];
+    ASSERT_EQ(common::AxisCrossX(f.V9, f.V11), 5.0f);
+    ASSERT_EQ(common::AxisCrossY(f.V9, f.V11), 4.0f);
+    ASSERT_EQ(common::AxisCrossX(f.V10, f.V12), 10.0f);
+    ASSERT_EQ(common::AxisCrossY(f.V10, f.V12), 8.0f);
+    EXPECT_EQ(OpeningLines(Sketch(s)), (std::vector<std::string>{"1480,720,1560,740", "1560,740,1520,770", "1520,770,1440,750",
+                                                                 "1480,720,1440,750", "1480,720,1520,770", "1440,750,1560,740"}));
+    // Its neighbour in the slab group has no opening.
+    EXPECT_TRUE(OpeningLines(Sketch(SlabNumbered(model::Model.StoreyCount * 100 + 6))).empty());
+}
+
+// Storey 2's slab of bay (2, 1) (slabVariety): x offset 150, width 120,
+// y offset 100, length 80 cm, angle 0: phi = 0,
+//   C0 = P1 + (1.5, 1.0) -> (148, 71);  C1 = C0 + (1.2, 0) -> (130 + Int(32.4), 71) = (162, 71);
+//   C2 = C1 + (0, 0.8) -> (162, 65 + Int(10.8)) = (162, 75);  C3 = C0 + (0, 0.8) -> (148, 75):
+// a rectangle 14 mm wide (about 2 s x 1.2) and 4 mm tall (about s x 0.8),
+// its left side 18 mm right of the outline's left side.
+class SlabSketchVarietyTest : public SlabSketchDemoTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.slabVariety = true;
+        return spec;
+    }
+};
+
+TEST_F(SlabSketchVarietyTest, TheShaftOfTheSlab) {
+    model::OpeningEntry o;
+    const std::int32_t s = OpeningHost(0, o);
+    ASSERT_GT(s, 0);
+    EXPECT_EQ(model::Model.FloorTable[s].Number, 206);
+    EXPECT_EQ(o.V3, 150);
+    EXPECT_EQ(o.V4, 120);
+    EXPECT_EQ(o.V5, 100);
+    EXPECT_EQ(o.V6, 80);
+    const model::FloorEntry& f = model::Model.FloorTable[s];
+    ASSERT_EQ(common::AxisCrossX(f.V9, f.V11), 10.0f);
+    ASSERT_EQ(common::AxisCrossY(f.V9, f.V11), 4.0f);
+    ASSERT_EQ(common::AxisCrossX(f.V10, f.V12), 15.0f);
+    ASSERT_EQ(common::AxisCrossY(f.V10, f.V12), 8.0f);
+    EXPECT_EQ(OpeningLines(Sketch(s)), (std::vector<std::string>{"1480,710,1620,710", "1620,710,1620,750", "1620,750,1480,750",
+                                                                 "1480,710,1480,750", "1480,710,1620,750", "1480,750,1620,710"}));
+    // Slab 1 holds no opening.
+    EXPECT_TRUE(OpeningLines(Sketch(1)).empty());
 }
 
 }  // namespace
