@@ -169,12 +169,12 @@ TEST(MasonryAssessmentValues, RiskShearCapacitiesByEachReportsRules) {
 
 TEST(MasonryAssessmentValues, StoreyRatiosAndTheVerdictLimits) {
     double failed = 12;
-    EXPECT_FLOAT_EQ(StoreyShearRatio(failed, 10), 1.0f);  // capped at the seismic shear
+    EXPECT_FLOAT_EQ(StoreyShearRatio(failed, 10, RiskVerdictStoreyRatioRules), 1.0f);  // capped at the seismic shear
     EXPECT_EQ(failed, 10);
     failed = 3.5;
-    EXPECT_FLOAT_EQ(StoreyShearRatio(failed, 10), 0.35f);
+    EXPECT_FLOAT_EQ(StoreyShearRatio(failed, 10, RiskVerdictStoreyRatioRules), 0.35f);
     failed = 3;
-    EXPECT_EQ(StoreyShearRatio(failed, 0), 0.0f);
+    EXPECT_EQ(StoreyShearRatio(failed, 0, RiskVerdictStoreyRatioRules), 0.0f);
     // Exactly 35 %: a risky storey, not a risky building.
     EXPECT_TRUE(StoreyIsRisky(0.35f));
     EXPECT_FALSE(BuildingIsRisky(0.35f));
