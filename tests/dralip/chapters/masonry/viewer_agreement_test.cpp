@@ -30,6 +30,7 @@
 #include "dralip/chapters/masonry/storey_shear_capacity.h"
 #include "dralip/chapters/masonry/wall_based_analysis.h"
 #include "dralip/engine/page_header.h"
+#include "dralip/office_export/risk_form_state.h"
 #include "masonry_fixture.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -43,6 +44,7 @@
 #include "virmon/masonry/piers.h"
 #include "virmon/masonry/rigidity_centre_report.h"
 #include "virmon/masonry/storey_shear_capacity_report.h"
+#include "virmon/risk/risky_building_report.h"
 
 namespace dralip::test {
 namespace {
@@ -250,6 +252,44 @@ TEST_P(ViewerAgreementTest, RiskChecksAgreeUnderAReducedDiaphragm) {
     }
     EXPECT_GT(failed, 0);
     ExpectSameStoreyShearSums();
+}
+
+// The storey risk verdict of an existing building under TBDY2018: with the
+// reduced diaphragm of the test above some piers fail, and each storey's
+// ratios along X and Y (the failing shear, cut to the storey shear, over
+// that shear) are the same in the printed table's form row and the viewer's
+// storey risk table; in a masonry building the verdict line is the same too
+// (a mixed building's verdict lines follow each program's own rules).
+TEST_P(ViewerAgreementTest, StoreyRiskRatiosAgree) {
+    if (std::string(GetParam().kind).find("risky") == std::string::npos || GetParam().code != 6) GTEST_SKIP();
+    const std::int32_t kept = Model.Setting12_8;
+    Model.Setting12_8 = 127;
+    const std::string printed = PrintText([] {
+        PrintPageHeader(0);
+        mr::RunMasonryReport(2, 10);
+    });
+    virmon::PrepareMasonryStoreyWalls();
+    std::string viewed;
+    for (const virmon::MasonryReportLine& line : virmon::MasonryWallAssessmentLines(2)) viewed += line.Text + "\n";
+    Model.Setting12_8 = kept;
+    const auto& form = office_export::FormInputs.MasonryAssessment;
+    const auto& table = virmon::RiskyResults.StoreyRiskTable;
+    int failing = 0;
+    for (int st = 1; st <= std::min<int>(Model.StoreyCount, 99); ++st) {
+        if (mr::Masonry.StoreyMasonryWallCount[common::NumberText.SeismicRowStorey[st]] == 0) continue;
+        EXPECT_EQ(form[st][9], table[7][st]) << "storey " << st;
+        EXPECT_EQ(form[st][10], table[8][st]) << "storey " << st;
+        if (form[st][9] != 0 || form[st][10] != 0) ++failing;
+    }
+    EXPECT_GT(failing, 0);
+    const auto verdict = [](const std::string& text) {
+        const std::size_t at = text.find("Masonry building performance:");
+        return at == std::string::npos ? std::string() : text.substr(at, text.find_first_of("\r\n", at) - at);
+    };
+    EXPECT_FALSE(verdict(printed).empty());
+    if (MasonryBuilding()) {
+        EXPECT_EQ(verdict(printed), verdict(viewed));
+    }
 }
 
 // The wall-based analysis (whole walls): each storey row's rigidity centre,
