@@ -150,6 +150,11 @@ WallFrictionValues WallFrictionShearOf(const WallFrictionInputs& in, const WallF
 
 double ConcreteTensileStrength(double fck, double materialFactor) { return 1.106 * std::sqrt(fck) / materialFactor; }
 
+double WallShearShare(double V, double K, double sumK, double M, double d, double J, const WallShareRules& rules) {
+    const double torsion = M * K * d / J;
+    return V * K / sumK + (rules.TorsionMagnitude ? std::fabs(torsion) : torsion);
+}
+
 double StoreyShearRatio(double& failedShear, double seismicShear, const StoreyShearRatioRules& rules) {
     if (failedShear > seismicShear) failedShear = seismicShear;
     const double r = seismicShear > 0 ? failedShear / seismicShear : 0;

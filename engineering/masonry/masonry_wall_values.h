@@ -172,6 +172,19 @@ WallFrictionValues WallFrictionShearOf(const WallFrictionInputs& in, const WallF
 // fctd = 1.106 sqrt(fck) / the material factor.
 double ConcreteTensileStrength(double fck, double materialFactor);
 
+// The shear of a wall or pier along one direction: its stiffness K's share
+// of the storey shear V over the storey's sum of K, plus the torsion term
+// M·K·d/J (M the storey's torsional moment about the rigidity centre, d the
+// wall's offset from it across the direction, J the storey's polar sum).
+// The wall-based analysis adds the term's magnitude, the pier-based one the
+// term with its sign.
+struct WallShareRules {
+    bool TorsionMagnitude = false;
+};
+constexpr WallShareRules WallBasedShareRules{true};
+constexpr WallShareRules PierBasedShareRules{false};
+double WallShearShare(double V, double K, double sumK, double M, double d, double J, const WallShareRules& rules);
+
 // The storey ratio: the shear of the failed walls, capped at the storey's
 // seismic shear, over that shear; 0 when the shear is not above 0. The risk
 // verdict table holds it as a single, the storey shear capacity chapter as
