@@ -166,6 +166,17 @@ std::vector<std::string> Cells(const std::string& row) {
     return cells;
 }
 
+// B104's support values: 0.10 and 0.20 m at the start (outer, inner), 0.15
+// and 0.05 m at the end (inner, outer).
+void SetSupportsOfB104() {
+    using B = model::BeamRecord;
+    B rec;
+    rt::Get(model::BeamFileNo, 4, rec);
+    rec.Set(B::StartSupportOuter, 0.10f), rec.Set(B::StartSupportInner, 0.20f);
+    rec.Set(B::EndSupportInner, 0.15f), rec.Set(B::EndSupportOuter, 0.05f);
+    rt::Put(model::BeamFileNo, 4, rec);
+}
+
 // The beam rows of B104 (30 x 50, along X between two columns 5.00 m
 // apart, 12 mm bars top and bottom at both ends), its support values set
 // to 0.10 and 0.20 m at the start (outer, inner) and 0.15 and 0.05 m at the
@@ -194,9 +205,7 @@ TEST_F(PlasticRotationOnDemo, BeamRowsByDirectionAndEnd) {
     const double dx = common::AxisCrossX(m.BeamTable[4].LineAxis, m.BeamTable[4].EndAxis) - common::AxisCrossX(m.BeamTable[4].LineAxis, m.BeamTable[4].StartAxis);
     const double dy = common::AxisCrossY(m.BeamTable[4].LineAxis, m.BeamTable[4].EndAxis) - common::AxisCrossY(m.BeamTable[4].LineAxis, m.BeamTable[4].StartAxis);
     ASSERT_NEAR(std::sqrt(dx * dx + dy * dy), 5.0, 1e-6);
-    rec.Set(B::StartSupportOuter, 0.10f), rec.Set(B::StartSupportInner, 0.20f);
-    rec.Set(B::EndSupportInner, 0.15f), rec.Set(B::EndSupportOuter, 0.05f);
-    rt::Put(model::BeamFileNo, 4, rec);
+    SetSupportsOfB104();
     B second;
     const std::int32_t at = model::SecondSetBeamRecord(model::Model, 4);
     rt::Get(model::BeamFileNo, at, second);
@@ -262,14 +271,9 @@ TEST_F(PlasticRotationOnDemo, BeamRowsByDirectionAndEnd) {
 // phi_u near 0.1 (printed x 10^3 near 100) a 16 mm bar in place of 12 mm
 // adds 2/3 x 4.5 x 0.004 x 100 = 1.2 to the printed capacity.
 TEST_F(PlasticRotationOnDemo, EachDirectionTakesItsSectionAndBarDiameter) {
-    using B = model::BeamRecord;
     const model::ProjectModel& m = model::Model;
     ASSERT_EQ(m.BeamTable[4].Number, 104);
-    B rec;
-    rt::Get(model::BeamFileNo, 4, rec);
-    rec.Set(B::StartSupportOuter, 0.10f), rec.Set(B::StartSupportInner, 0.20f);
-    rec.Set(B::EndSupportInner, 0.15f), rec.Set(B::EndSupportOuter, 0.05f);
-    rt::Put(model::BeamFileNo, 4, rec);
+    SetSupportsOfB104();
     // The survey's records of B104 (key 4): part 1 holds the start's extra
     // top bars' diameter as its third value, part 2 the end's extra bottom
     // bars' diameter as its third.
