@@ -150,9 +150,15 @@ WallFrictionValues WallFrictionShearOf(const WallFrictionInputs& in, const WallF
 
 double ConcreteTensileStrength(double fck, double materialFactor) { return 1.106 * std::sqrt(fck) / materialFactor; }
 
-float StoreyShearRatio(double& failedShear, double seismicShear) {
+double WallShearShare(double V, double K, double sumK, double M, double d, double J, const WallShareRules& rules) {
+    const double torsion = M * K * d / J;
+    return V * K / sumK + (rules.TorsionMagnitude ? std::fabs(torsion) : torsion);
+}
+
+double StoreyShearRatio(double& failedShear, double seismicShear, const StoreyShearRatioRules& rules) {
     if (failedShear > seismicShear) failedShear = seismicShear;
-    return seismicShear > 0 ? static_cast<float>(failedShear / seismicShear) : 0.0f;
+    const double r = seismicShear > 0 ? failedShear / seismicShear : 0;
+    return rules.Single ? static_cast<float>(r) : r;
 }
 
 bool StoreyIsRisky(float ratio) { return ratio >= RiskLimit; }

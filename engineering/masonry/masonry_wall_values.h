@@ -172,10 +172,29 @@ WallFrictionValues WallFrictionShearOf(const WallFrictionInputs& in, const WallF
 // fctd = 1.106 sqrt(fck) / the material factor.
 double ConcreteTensileStrength(double fck, double materialFactor);
 
-// The storey ratio of the risk verdict: the shear of the failed walls,
-// capped at the storey's seismic shear, over that shear; 0 when the shear
-// is not above 0. Single precision.
-float StoreyShearRatio(double& failedShear, double seismicShear);
+// The shear of a wall or pier along one direction: its stiffness K's share
+// of the storey shear V over the storey's sum of K, plus the torsion term
+// M·K·d/J (M the storey's torsional moment about the rigidity centre, d the
+// wall's offset from it across the direction, J the storey's polar sum).
+// The wall-based analysis adds the term's magnitude, the pier-based one the
+// term with its sign.
+struct WallShareRules {
+    bool TorsionMagnitude = false;
+};
+constexpr WallShareRules WallBasedShareRules{true};
+constexpr WallShareRules PierBasedShareRules{false};
+double WallShearShare(double V, double K, double sumK, double M, double d, double J, const WallShareRules& rules);
+
+// The storey ratio: the shear of the failed walls, capped at the storey's
+// seismic shear, over that shear; 0 when the shear is not above 0. The risk
+// verdict table holds it as a single, the storey shear capacity chapter as
+// a double.
+struct StoreyShearRatioRules {
+    bool Single = true;
+};
+constexpr StoreyShearRatioRules RiskVerdictStoreyRatioRules{true};
+constexpr StoreyShearRatioRules CapacityChapterStoreyRatioRules{false};
+double StoreyShearRatio(double& failedShear, double seismicShear, const StoreyShearRatioRules& rules);
 // A storey is risky when its ratio reaches 35 %, the building only when its
 // largest ratio exceeds 35 % (the constant in single precision).
 bool StoreyIsRisky(float ratio);

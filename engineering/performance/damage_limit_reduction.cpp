@@ -1,5 +1,7 @@
 #include "engineering/performance/damage_limit_reduction.h"
 
+#include <cmath>
+
 namespace engineering {
 
 double DamageLimitReduction(double ratio, const DamageLimitReductionRules& rules) {
@@ -10,6 +12,12 @@ double DamageLimitReduction(double ratio, const DamageLimitReductionRules& rules
     if (!middle) return 0.5;
     const double line = 1 - (r - 0.65) * 0.5 / (1.3 - 0.65);
     return rules.SingleValues ? static_cast<float>(line) : line;
+}
+
+double ShearStressRatio(double shear, double area, double rootFck, const ShearStressRatioRules& rules) {
+    const double base = area * rootFck;
+    const double r = base > 0 ? 1000.0 * std::fabs(shear) / base : 0;
+    return rules.Single ? static_cast<float>(r) : r;
 }
 
 const char* DamageLimitClassText(float ratio) {

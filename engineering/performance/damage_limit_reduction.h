@@ -18,6 +18,16 @@ struct DamageLimitReductionRules {
 
 double DamageLimitReduction(double ratio, const DamageLimitReductionRules& rules = {});
 
+// The shear stress ratio r = 1000·|V| / (A·√fck); 0 when A·√fck is not
+// above 0. The printed strain report holds it as a single, the viewer's
+// tables as a double.
+struct ShearStressRatioRules {
+    bool Single = false;
+};
+constexpr ShearStressRatioRules PrintedShearStressRatioRules{true};
+constexpr ShearStressRatioRules ViewerShearStressRatioRules{false};
+double ShearStressRatio(double shear, double area, double rootFck, const ShearStressRatioRules& rules);
+
 // The class of the ratio as the control tables print it: "  < 0.65",
 // "  > 0.65" or "  > 1.30".
 const char* DamageLimitClassText(float ratio);

@@ -12,6 +12,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
+#include "engineering/masonry/masonry_wall_values.h"
 #include "engineering/masonry/wall_bracing.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/existing_building_values.h"
@@ -405,16 +406,17 @@ void StoreyRiskVerdict(Run& run) {
         const std::int32_t row = common::NumberText.SeismicRowStorey[d];
         if (row < 0 || row > 1111 || s.StoreyMasonryWallCount[static_cast<std::size_t>(row)] == 0) continue;
         auto& c = s.StoreyShearSums[static_cast<std::size_t>(d)];
-        if (c[5] > c[3]) c[5] = c[3];
-        if (c[6] > c[4]) c[6] = c[4];
-        const float rx = c[3] > 0 ? static_cast<float>(c[5] / c[3]) : 0.0f;
-        const float ry = c[4] > 0 ? static_cast<float>(c[6] / c[4]) : 0.0f;
+        const auto ratio = [](double& failed, double seismic) {
+            return static_cast<float>(engineering::masonry::StoreyShearRatio(failed, seismic, engineering::masonry::RiskVerdictStoreyRatioRules));
+        };
+        const float rx = ratio(c[5], c[3]);
+        const float ry = ratio(c[6], c[4]);
         const float r = rx >= ry ? rx : ry;
         std::string text;
         if (r == 0) {
             text = "ò " + LangText("Sınırlı Hasar", "Limited Damage");
             PlanView.BuildingPerformanceText = LangText("Sınırlı Hasar", "Limited Damage");
-        } else if (r < 0.35f) {
+        } else if (!engineering::masonry::StoreyIsRisky(r)) {
             text = LangText("ò Risksiz kat", "ò Without risk") + " %" + FormatNum(100.0 * r, "###0") + "<%35";
             PlanView.BuildingPerformanceText = LangText("Risksiz yapı", "Without Risk building");
         } else {
@@ -438,7 +440,7 @@ void StoreyRiskVerdict(Run& run) {
     std::string verdict = LangText("Yığma yapı performansı:", "Masonry building performance:");
     if (mixed)
         verdict += LangText("Karma yapı sonucu belirlenecektir", "Karma structure result will be determined");
-    else if (maxRatio <= 0.35f)
+    else if (!engineering::masonry::BuildingIsRisky(maxRatio))
         verdict += "(%" + FormatNum(100.0 * maxRatio, "###0.0") + "<%35)  " +
                    LangText("Riskli yapı kapsamına girmemektedir  ò", "Risky building not including  ò");
     else

@@ -8,6 +8,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
+#include "engineering/masonry/masonry_wall_values.h"
 #include "engineering/seismic/project_spectrum.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_flags.h"
@@ -198,8 +199,9 @@ void ShearDistribution(Run& run) {
         const double ex = SeismicResults.MassCentreX[s] - rcx[static_cast<std::size_t>(s)];
         const double ey = SeismicResults.MassCentreY[s] - rcy[static_cast<std::size_t>(s)];
         const auto& k = a.WallK[static_cast<std::size_t>(w)];
-        const double vx = vkx[static_cast<std::size_t>(s)] * k[1] / g.Kx + ey * vkx[static_cast<std::size_t>(s)] * k[1] * (k[4] - rcy[static_cast<std::size_t>(s)]) / J;
-        const double vy = vky[static_cast<std::size_t>(s)] * k[2] / g.Ky + ex * vky[static_cast<std::size_t>(s)] * k[2] * (k[3] - rcx[static_cast<std::size_t>(s)]) / J;
+        const double Vx = vkx[static_cast<std::size_t>(s)], Vy = vky[static_cast<std::size_t>(s)];
+        const double vx = engineering::masonry::WallShearShare(Vx, k[1], g.Kx, ey * Vx, k[4] - rcy[static_cast<std::size_t>(s)], J, engineering::masonry::PierBasedShareRules);
+        const double vy = engineering::masonry::WallShearShare(Vy, k[2], g.Ky, ex * Vy, k[3] - rcx[static_cast<std::size_t>(s)], J, engineering::masonry::PierBasedShareRules);
         const std::int32_t S = Model.BeamDivisor != 0 ? Model.BeamTable[p.BeamNo].Number / Model.BeamDivisor : 0;
         model::BeamRecord bea;
         rt::Get(model::BeamFileNo, p.BeamNo, bea);
@@ -236,8 +238,8 @@ void ShearDistribution(Run& run) {
             if (!MasonryKind(p) || J == 0) continue;
             auto& k = a.WallK[static_cast<std::size_t>(w)];
             const double dy = k[4] - yr, dx = k[3] - xr;
-            k[5] = Vx * k[1] / g.Kx + Mtx * k[1] * dy / J;
-            k[6] = Vy * k[2] / g.Ky + Mty * k[2] * dx / J;
+            k[5] = engineering::masonry::WallShearShare(Vx, k[1], g.Kx, Mtx, dy, J, engineering::masonry::PierBasedShareRules);
+            k[6] = engineering::masonry::WallShearShare(Vy, k[2], g.Ky, Mty, dx, J, engineering::masonry::PierBasedShareRules);
             std::string row = "¡" + WallLabelText(p) + "¡" + WallSizeText(p, 12) + "¡";
             row += FieldNum(k[3], 7, 2) + "¡" + FieldNum(k[4], 7, 2) + "¡";
             if (wide)
@@ -315,8 +317,8 @@ void MixedBuildingShares(Run& run) {
             const MasonryWallSegment& p = run.Pier(w);
             if (!MasonryKind(p)) continue;
             auto& k = a.WallK[static_cast<std::size_t>(w)];
-            k[5] = Vx * k[1] / kx + Mtx * k[1] * (k[4] - yr) / J;
-            k[6] = Vy * k[2] / ky + Mty * k[2] * (k[3] - xr) / J;
+            k[5] = engineering::masonry::WallShearShare(Vx, k[1], kx, Mtx, k[4] - yr, J, engineering::masonry::PierBasedShareRules);
+            k[6] = engineering::masonry::WallShearShare(Vy, k[2], ky, Mty, k[3] - xr, J, engineering::masonry::PierBasedShareRules);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
+#include "engineering/masonry/masonry_wall_values.h"
 #include "model/project/project_model.h"
 #include "model/project/storey_live_load.h"
 #include "model/results/masonry_fields.h"
@@ -141,8 +142,8 @@ void ShearDistribution(Run& run) {
             const WallLine& w = run.Lines[static_cast<std::size_t>(r)];
             WallWork& k = run.Work[static_cast<std::size_t>(w.Member)];
             const double dy = k.Y - rs.Yr, dx = k.X - rs.Xr;
-            const double vx = V * k.Kx / sumKx + std::fabs(Mx * k.Kx * dy / J);
-            const double vy = V * k.Ky / sumKy + std::fabs(My * k.Ky * dx / J);
+            const double vx = engineering::masonry::WallShearShare(V, k.Kx, sumKx, Mx, dy, J, engineering::masonry::WallBasedShareRules);
+            const double vy = engineering::masonry::WallShearShare(V, k.Ky, sumKy, My, dx, J, engineering::masonry::WallBasedShareRules);
             k.Vx = static_cast<float>(vx);
             k.Vy = static_cast<float>(vy);
             std::string line = WallNameText(w.Member, w.AlongX, 5) + "¡ " + JacketText(w.Bc, run.RiskyRules) +

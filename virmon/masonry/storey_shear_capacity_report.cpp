@@ -160,16 +160,8 @@ void StoreyTable(MasonryStoreyCapacityResult& res, std::int32_t mode, std::int32
         const std::int32_t row = d <= 1111 ? common::NumberText.SeismicRowStorey[d] : 0;
         if (row < 0 || row > 1111 || s.StoreyMasonryWallCount[static_cast<std::size_t>(row)] == 0) continue;
         Sums& c = s.StoreyShearSums[static_cast<std::size_t>(d)];
-        double rx = c[3] > 0 ? c[5] / c[3] : 0;
-        double ry = c[4] > 0 ? c[6] / c[4] : 0;
-        if (rx > 1) {
-            c[5] = c[3];
-            rx = 1;
-        }
-        if (ry > 1) {
-            c[6] = c[4];
-            ry = 1;
-        }
+        const double rx = engineering::masonry::StoreyShearRatio(c[5], c[3], engineering::masonry::CapacityChapterStoreyRatioRules);
+        const double ry = engineering::masonry::StoreyShearRatio(c[6], c[4], engineering::masonry::CapacityChapterStoreyRatioRules);
         const float r = static_cast<float>(rx >= ry ? rx : ry);
         const std::string pct = " %" + FormatNum(100.0 * r, "###0");
         std::string text;

@@ -52,7 +52,7 @@ double Concrete() { return common::ConcreteStrength(common::Materials.CurrentCon
 
 // The five cells of one shear: V, r with its marker and Cb.
 std::string Cells(double V, double A, std::string_view gap) {
-    const double r = A > 0 ? std::abs(V) * 1000 / (A * std::sqrt(Concrete())) : 0;
+    const double r = engineering::ShearStressRatio(V, A, std::sqrt(Concrete()), engineering::ViewerShearStressRatioRules);
     std::string marker;
     const double cb = ConcreteDamageFactor(r, marker);
     return FieldNum(std::abs(V), 10, 3) + std::string(gap) + FieldNum(r, 6, 4) + marker + "   ¡" + FieldNum(cb, 6, 3) + " ¡";

@@ -249,13 +249,14 @@ void PrintMasonryStoreyRiskTable(int mode) {
         const std::int32_t row = common::NumberText.SeismicRowStorey[st];
         if (row < 0 || row > MaxRows || s.StoreyMasonryWallCount[row] == 0) continue;
         auto& c = s.StoreyShearSums[st];
-        if (c[5] > c[3]) c[5] = c[3];
-        if (c[6] > c[4]) c[6] = c[4];
-        const float rx = c[3] > 0 ? static_cast<float>(c[5] / c[3]) : 0.0f, ry = c[4] > 0 ? static_cast<float>(c[6] / c[4]) : 0.0f;
+        const auto ratio = [](double& failed, double seismic) {
+            return static_cast<float>(engineering::masonry::StoreyShearRatio(failed, seismic, engineering::masonry::RiskVerdictStoreyRatioRules));
+        };
+        const float rx = ratio(c[5], c[3]), ry = ratio(c[6], c[4]);
         F[st][9] = rx, F[st][10] = ry;
         const float r = rx >= ry ? rx : ry;
         std::string cell;
-        if (r < 0.35f) {
+        if (!engineering::masonry::StoreyIsRisky(r)) {
             cell = LangText("ò Risksiz kat", "ò Without risk") + " %" + FormatNum(100 * r, "###0") + "<%35";
         } else {
             cell = LangText("ñ Riskli kat", "ñ Risky story") + " %" + FormatNum(100 * r, "###0") + ">%35";
@@ -274,7 +275,7 @@ void PrintMasonryStoreyRiskTable(int mode) {
                    F[criticalStorey][1] + F[criticalStorey][2] < F[st][1] + F[st][2]) {
             criticalStorey = st;
         }
-        if (mixed && R(1, st) + R(2, st) == 0 && criticalRatio > 0.35f) R(0, st) = 1.0f;
+        if (mixed && R(1, st) + R(2, st) == 0 && engineering::masonry::BuildingIsRisky(criticalRatio)) R(0, st) = 1.0f;
     }
     RiskFormFields[55] = std::to_string(risky);
     ReportLine(FrameLine(CellWidths(columns), "À", "Á", "Ù"));
@@ -292,7 +293,7 @@ void PrintMasonryStoreyRiskTable(int mode) {
     F[0][4] = static_cast<float>(s.StoreyShearSums[sel][4]);
     (void)reportRatio;
     std::string v;
-    if (criticalRatio <= 0.35f) {
+    if (!engineering::masonry::BuildingIsRisky(criticalRatio)) {
         v = "(%" + FormatNum(100 * criticalRatio, "###0.0") + "<%35)  " + LangText("Riskli yapı kapsamına girmemektedir  ò", "Risky building not including  ò");
         RiskFormFields[24] = LangText("Risksiz yapı", "No Risky building");
     } else {

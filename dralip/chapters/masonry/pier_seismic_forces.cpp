@@ -206,8 +206,8 @@ void PrintPierShearDistribution() {
         const double ex = SeismicResults.MassCentreX[r] - s.StoreyRigidityCentreX[r];
         const double ey = SeismicResults.MassCentreY[r] - s.StoreyRigidityCentreY[r];
         const double dy = K[j][4] - s.StoreyRigidityCentreY[r], dx = K[j][3] - s.StoreyRigidityCentreX[r];
-        fx = vx * K[j][1] / g.Kx + ey * vx * K[j][1] * dy / J;
-        fy = vy * K[j][2] / g.Ky + ex * vy * K[j][2] * dx / J;
+        fx = engineering::masonry::WallShearShare(vx, K[j][1], g.Kx, ey * vx, dy, J, engineering::masonry::PierBasedShareRules);
+        fy = engineering::masonry::WallShearShare(vy, K[j][2], g.Ky, ex * vy, dx, J, engineering::masonry::PierBasedShareRules);
     };
     // Pass 1: the storey sums; the walls' distributed shears cleared.
     for (std::int32_t r = 1; r <= M; ++r) {

@@ -127,9 +127,8 @@ void PrintMasonryStoreyShearCapacity(int mode) {
             const std::int32_t row = common::NumberText.SeismicRowStorey[st];
             if (row < 0 || row > MaxRows || s.StoreyMasonryWallCount[row] == 0) continue;
             auto& c = s.StoreyShearSums[st];
-            double rx = c[3] > 0 ? c[5] / c[3] : 0, ry = c[4] > 0 ? c[6] / c[4] : 0;
-            if (rx > 1) rx = 1, c[5] = c[3];
-            if (ry > 1) ry = 1, c[6] = c[4];
+            const double rx = engineering::masonry::StoreyShearRatio(c[5], c[3], engineering::masonry::CapacityChapterStoreyRatioRules);
+            const double ry = engineering::masonry::StoreyShearRatio(c[6], c[4], engineering::masonry::CapacityChapterStoreyRatioRules);
             const double r = rx >= ry ? rx : ry;
             const std::string p = FormatNum(100 * r, "###0");
             std::string cell;

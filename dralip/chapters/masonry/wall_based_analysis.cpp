@@ -346,8 +346,8 @@ void PrintWallShearDistribution() {
             if (g.Line == 0 || g.Row != r) continue;
             common::SetElementMaterial(Model.BeamTable[g.Line].MaterialNumber);
             auto& t = Run.Stiffness[static_cast<std::size_t>(g.Line)];
-            const double vx = V * t[1] / kx + std::fabs(mx * t[1] * (t[4] - yr) / J);
-            const double vy = V * t[2] / ky + std::fabs(my * t[2] * (t[3] - xr) / J);
+            const double vx = engineering::masonry::WallShearShare(V, t[1], kx, mx, t[4] - yr, J, engineering::masonry::WallBasedShareRules);
+            const double vy = engineering::masonry::WallShearShare(V, t[2], ky, my, t[3] - xr, J, engineering::masonry::WallBasedShareRules);
             t[5] = vx, t[6] = vy;
             VM w;
             rt::Get(model::PanelFileNo, p, w);

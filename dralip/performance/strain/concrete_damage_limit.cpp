@@ -78,7 +78,7 @@ struct ShearCell {
 ShearCell Cell(float n, float r, float g, float q, float e, double area, float root) {
     ShearCell c;
     c.V = std::fabs(n * q + g + r * e);
-    c.Ratio = static_cast<float>(1000.0 * c.V / (area * root));
+    c.Ratio = static_cast<float>(engineering::ShearStressRatio(c.V, area, root, engineering::PrintedShearStressRatioRules));
     c.Cb = engineering::DamageLimitReduction(c.Ratio);
     return c;
 }

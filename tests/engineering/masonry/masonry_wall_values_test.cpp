@@ -167,14 +167,24 @@ TEST(MasonryAssessmentValues, RiskShearCapacitiesByEachReportsRules) {
     }
 }
 
+// A wall of K = 2 in a storey of sum K = 8 under V = 100 t takes 25 t; the
+// torsion term with M = 50 tm, d = -3 m and J = 400 is 50 x 2 x -3 / 400 =
+// -0.75 t: the wall-based analysis adds its magnitude (25.75 t), the
+// pier-based one its sign (24.25 t).
+TEST(MasonryAssessmentValues, WallShareOfTheStoreyShearByEachAnalysis) {
+    EXPECT_DOUBLE_EQ(WallShearShare(100, 2, 8, 50, -3, 400, WallBasedShareRules), 25.75);
+    EXPECT_DOUBLE_EQ(WallShearShare(100, 2, 8, 50, -3, 400, PierBasedShareRules), 24.25);
+    EXPECT_DOUBLE_EQ(WallShearShare(100, 2, 8, 50, 3, 400, PierBasedShareRules), 25.75);
+}
+
 TEST(MasonryAssessmentValues, StoreyRatiosAndTheVerdictLimits) {
     double failed = 12;
-    EXPECT_FLOAT_EQ(StoreyShearRatio(failed, 10), 1.0f);  // capped at the seismic shear
+    EXPECT_FLOAT_EQ(StoreyShearRatio(failed, 10, RiskVerdictStoreyRatioRules), 1.0f);  // capped at the seismic shear
     EXPECT_EQ(failed, 10);
     failed = 3.5;
-    EXPECT_FLOAT_EQ(StoreyShearRatio(failed, 10), 0.35f);
+    EXPECT_FLOAT_EQ(StoreyShearRatio(failed, 10, RiskVerdictStoreyRatioRules), 0.35f);
     failed = 3;
-    EXPECT_EQ(StoreyShearRatio(failed, 0), 0.0f);
+    EXPECT_EQ(StoreyShearRatio(failed, 0, RiskVerdictStoreyRatioRules), 0.0f);
     // Exactly 35 %: a risky storey, not a risky building.
     EXPECT_TRUE(StoreyIsRisky(0.35f));
     EXPECT_FALSE(BuildingIsRisky(0.35f));

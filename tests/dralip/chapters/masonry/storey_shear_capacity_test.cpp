@@ -74,7 +74,7 @@ TEST_F(StoreyShearCapacityTest, VerdictsByCodeAndRatio) {
     for (const auto& c : cases) {
         const std::string text = Table(c.code, c.failing);
         EXPECT_NE(text.find(std::string("YIĞMA DUVARLARIN KAT KESME KAPASİTE KONTROLU") + c.heading), std::string::npos) << c.code << " " << c.failing;
-        EXPECT_NE(text.find(c.cell), std::string::npos) << c.code << " " << c.failing << "\n" << text;
+        EXPECT_NE(text.find(c.cell), std::string::npos) << c.code << " " << c.failing;
     }
 }
 
@@ -182,6 +182,52 @@ TEST_F(RiskyStoreyCapacityTest, BasementStoreyWithTheLargestRatio) {
     EXPECT_NE(plain.find("Masonry building performance: Critical story=1,  (%60.0>%50)  Risky building including   ñ"), std::string::npos)
         << plain;
     EXPECT_EQ(plain.find("under ground level"), std::string::npos);
+}
+
+// The risk form's storey ratios [13] (X) and [14] (Y), in per cent, come
+// from the reported storey's row. Storeys 1 to 3 take X ratios 60/100,
+// 50/100, 10/100 and Y ratios 20/100, 30/100, 40/100, so r = 0.6, 0.5, 0.4.
+// A row whose r is above the running report ratio sets the fields when the
+// storey counts (the chosen storey, or with none chosen a storey above the
+// basement); a row whose r is not above it sets them only for storey 1 or
+// the chosen storey.
+// - basement 1, none chosen: storey 1 does not count; storey 2 (0.5 > 0)
+//   sets 50.0 / 30.0; storey 3 (0.4, not above 0.5) is neither 1 nor chosen.
+// - basement 1, storey 3 chosen: storeys 1 and 2 do not count; storey 3
+//   (0.4 > 0) sets 10.0 / 40.0.
+// - no basement, none chosen: storey 1 (0.6 > 0) sets 60.0 / 20.0; 0.5 and
+//   0.4 are not above 0.6.
+// - no basement, storey 2 chosen: storey 1 does not count; storey 2 sets
+//   50.0 / 30.0; storey 3 is neither 1 nor chosen.
+// - storey 3 chosen with no failing shear (r = 0): storeys 1 and 2 do not
+//   count; storey 3's 0 is not above the report ratio 0, but it is the
+//   chosen storey: 0.0 / 0.0.
+TEST_F(RiskyStoreyCapacityTest, RiskFormRatiosOfTheReportedStorey) {
+    common::Materials.SeismicCodeIndex = 5;
+    common::Language.EnglishFlag = 1;
+    ASSERT_EQ(mr::ElasticAnalysisFlag(), 1);
+    // The walls counted by storey; the basement count is then set by case.
+    mr::CountStoreyWalls();
+    const struct {
+        int basement, chosen;
+        double storey3X, storey3Y;
+        const char *x, *y;
+    } cases[] = {
+        {1, 0, 10, 40, "50.0", "30.0"}, {1, 3, 10, 40, "10.0", "40.0"}, {0, 0, 10, 40, "60.0", "20.0"},
+        {0, 2, 10, 40, "50.0", "30.0"}, {1, 3, 0, 0, "0.0", "0.0"},
+    };
+    for (const auto& c : cases) {
+        const double sums[4][7] = {{}, {0, 50, 50, 100, 100, 60, 20}, {0, 50, 50, 100, 100, 50, 30}, {0, 50, 50, 100, 100, c.storey3X, c.storey3Y}};
+        for (int st = 1; st <= 3; ++st)
+            for (int k = 1; k <= 6; ++k) mr::Masonry.StoreyShearSums[st][k] = sums[st][k];
+        mr::Masonry.BasementStoreyCount = c.basement;
+        mr::Masonry.SelectedCriticalStorey = c.chosen;
+        office_export::RiskFormFields[13] = office_export::RiskFormFields[14] = "unset";
+        const std::string text = PrintText([] { mr::PrintMasonryStoreyShearCapacity(0); });
+        ASSERT_NE(text.find("MASONRY WALL STORY SHEAR CAPACITY CHECK"), std::string::npos) << text;
+        EXPECT_EQ(office_export::RiskFormFields[13], c.x) << "basement " << c.basement << ", chosen " << c.chosen;
+        EXPECT_EQ(office_export::RiskFormFields[14], c.y) << "basement " << c.basement << ", chosen " << c.chosen;
+    }
 }
 
 }  // namespace
@@ -326,7 +372,7 @@ TEST_F(TieBeamDemoTest, TheVerticalRowTakesTheColumnsOwnBars) {
         rt::Put(model::VerticalRebarFileNo, c, r);
         const std::string text = PrintText([] { mr::PrintMasonryTieBeams(); });
         const std::string row = "¡" + label + "¡300    ¡25x30    ¡" + k.cell + "¡21" + mark + "8/15 l=118  ¡";
-        EXPECT_EQ(Count(text, row), 1) << row << "\n" << text;
+        EXPECT_EQ(Count(text, row), 1) << row;
     }
 }
 

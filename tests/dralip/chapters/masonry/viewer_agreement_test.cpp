@@ -27,8 +27,10 @@
 #include "dralip/chapters/masonry/masonry_report.h"
 #include "dralip/chapters/masonry/masonry_values.h"
 #include "dralip/chapters/masonry/pier_table.h"
+#include "dralip/chapters/masonry/storey_shear_capacity.h"
 #include "dralip/chapters/masonry/wall_based_analysis.h"
 #include "dralip/engine/page_header.h"
+#include "dralip/office_export/risk_form_state.h"
 #include "masonry_fixture.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -41,6 +43,8 @@
 #include "virmon/masonry/assessment_report.h"
 #include "virmon/masonry/piers.h"
 #include "virmon/masonry/rigidity_centre_report.h"
+#include "virmon/masonry/storey_shear_capacity_report.h"
+#include "virmon/risk/risky_building_report.h"
 
 namespace dralip::test {
 namespace {
@@ -250,6 +254,44 @@ TEST_P(ViewerAgreementTest, RiskChecksAgreeUnderAReducedDiaphragm) {
     ExpectSameStoreyShearSums();
 }
 
+// The storey risk verdict of an existing building under TBDY2018: with the
+// reduced diaphragm of the test above some piers fail, and each storey's
+// ratios along X and Y (the failing shear, cut to the storey shear, over
+// that shear) are the same in the printed table's form row and the viewer's
+// storey risk table; in a masonry building the verdict line is the same too
+// (a mixed building's verdict lines follow each program's own rules).
+TEST_P(ViewerAgreementTest, StoreyRiskRatiosAgree) {
+    if (std::string(GetParam().kind).find("risky") == std::string::npos || GetParam().code != 6) GTEST_SKIP();
+    const std::int32_t kept = Model.Setting12_8;
+    Model.Setting12_8 = 127;
+    const std::string printed = PrintText([] {
+        PrintPageHeader(0);
+        mr::RunMasonryReport(2, 10);
+    });
+    virmon::PrepareMasonryStoreyWalls();
+    std::string viewed;
+    for (const virmon::MasonryReportLine& line : virmon::MasonryWallAssessmentLines(2)) viewed += line.Text + "\n";
+    Model.Setting12_8 = kept;
+    const auto& form = office_export::FormInputs.MasonryAssessment;
+    const auto& table = virmon::RiskyResults.StoreyRiskTable;
+    int failing = 0;
+    for (int st = 1; st <= std::min<int>(Model.StoreyCount, 99); ++st) {
+        if (mr::Masonry.StoreyMasonryWallCount[common::NumberText.SeismicRowStorey[st]] == 0) continue;
+        EXPECT_EQ(form[st][9], table[7][st]) << "storey " << st;
+        EXPECT_EQ(form[st][10], table[8][st]) << "storey " << st;
+        if (form[st][9] != 0 || form[st][10] != 0) ++failing;
+    }
+    EXPECT_GT(failing, 0);
+    const auto verdict = [](const std::string& text) {
+        const std::size_t at = text.find("Masonry building performance:");
+        return at == std::string::npos ? std::string() : text.substr(at, text.find_first_of("\r\n", at) - at);
+    };
+    EXPECT_FALSE(verdict(printed).empty());
+    if (MasonryBuilding()) {
+        EXPECT_EQ(verdict(printed), verdict(viewed));
+    }
+}
+
 // The wall-based analysis (whole walls): each storey row's rigidity centre,
 // the shears the distribution writes into the walls' records, and the storey
 // shear sums of the capacity check.
@@ -353,6 +395,47 @@ TEST_F(OneWallAgreementTest, AWallsStressAndCapacityAreTheSameInBoth) {
         EXPECT_NE(capacityRow.find("    4.32"), std::string::npos) << program << ": " << capacityRow;
         EXPECT_NE(capacityRow.find("    69.48  "), std::string::npos) << program << ": " << capacityRow;
     }
+}
+
+// One storey ratio, one routine: the storey shear capacity table of a new
+// building under TBDY2018 (limit 40 %) in both programs, with the same sums
+// in each. Storey 1: 60 of 100 t failing along X, r = 0.6, Collapse
+// Prevention; storey 2: 130 of 100 t, cut to 100 t, r = 1; storey 3: 10 of
+// 100 t along X and 35 of 100 t along Y, r = 0.35, Controlled damage (each
+// cell cut or padded to 29 places). The rows are the same line in both, and
+// both cut storey 2's failing shear.
+TEST_F(OneWallAgreementTest, StoreyShearCapacityRowsAreTheSameInBoth) {
+    common::Materials.SeismicCodeIndex = 6;
+    PrintText([] {
+        PrintPageHeader(0);
+        mr::ReadRowFloorAreas();
+        mr::PrintMasonryRigidityCentre(2);
+    });
+    virmon::MasonryRigidityCentreLines(2);
+    const double sums[4][7] = {{}, {0, 150, 150, 100, 100, 60, 0}, {0, 150, 150, 100, 100, 130, 0}, {0, 150, 150, 100, 100, 10, 35}};
+    for (int st = 1; st <= 3; ++st)
+        for (int k = 1; k <= 6; ++k) {
+            mr::Masonry.StoreyShearSums[st][k] = sums[st][k];
+            virmon::MasonryReport.StoreyShearSums[static_cast<std::size_t>(st)][static_cast<std::size_t>(k)] = sums[st][k];
+        }
+    const std::string printed = PrintText([] { mr::PrintMasonryStoreyShearCapacity(0); });
+    std::string viewed;
+    for (const virmon::MasonryReportLine& line : virmon::MasonryStoreyShearCapacity(0).Lines) viewed += line.Text + "\n";
+    const char* const heading = "MASONRY WALL STORY SHEAR CAPACITY CHECK";
+    const struct {
+        const char* lead;
+        const char* cell;
+    } rows[] = {{"¡   1 ¡", "¡ñ Collapse Prevention %60>%40¡"}, {"¡   2 ¡", "¡ñ Collapse Prevention %100>%4¡"},
+                {"¡   3 ¡", "¡ò Controlled damage %35<%40  ¡"}};
+    for (const auto& row : rows) {
+        std::string p = LineAfter(printed, heading, row.lead);
+        const std::string v = LineAfter(viewed, heading, row.lead);
+        if (!p.empty() && p.back() == '\r') p.pop_back();
+        EXPECT_NE(p.find(row.cell), std::string::npos) << p;
+        EXPECT_EQ(p, v);
+    }
+    EXPECT_EQ(mr::Masonry.StoreyShearSums[2][5], 100);
+    EXPECT_EQ(virmon::MasonryReport.StoreyShearSums[2][5], 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, ViewerAgreementTest,

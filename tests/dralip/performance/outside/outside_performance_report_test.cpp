@@ -327,6 +327,59 @@ TEST(OutsidePerformanceCodes, ResultZoneBytes) {
 namespace dralip::test {
 namespace {
 
+// The beam rows' cells of B104 by hand, from the surveyed bars of B104 and
+// of B105, the beam that continues its line beyond its end (none continues
+// it beyond its start). Bar areas are count x d^2 / 127.3. B104: top hangers
+// 2 ø12 (2.262 cm2), bottom bars 3 ø14 (4.619), no bent-up bars, at the
+// start 2 ø16 extra on top (4.022) and none below, at the end 1 ø16 extra on
+// top (2.011) and 2 ø12 below (2.262); two stirrup sets of ø8 at 15 cm, 10 cm
+// in the confined zone. B105 adds at B104's end its start extras, full
+// counts (the neighbour-bar option off, the two beams flush): 2 ø14 on top
+// (3.079) and 1 ø12 below (1.131), no bent-up bars.
+// - left row: Bw 30; Asw = 2 legs of ø8 = 2 x 64 / 127.3 = 1.005 -> 1.01;
+//   Asu = 2.262 + 4.022 = 6.284 -> 6.3; Asa = 4.619 -> 4.6;
+// - right row: D 50; s = the first spacing, 15; Asu = 2.262 + 2.011 +
+//   3.079 = 7.352 -> 7.4; Asa = 4.619 + 2.262 + 1.131 = 8.012 -> 8.0.
+TEST_F(OutsidePerformanceOnDemo, BeamRowCellsFromTheSurveyedBars) {
+    common::Language.EnglishFlag = 1;
+    const model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.BeamTable[4].Number, 104);
+    ASSERT_EQ(m.BeamTable[4].Width, 30);
+    ASSERT_EQ(m.BeamTable[4].Depth, 50);
+    model::BeamRecord beam;
+    rt::Get(model::BeamFileNo, 4, beam);
+    ASSERT_EQ(beam.Get(model::BeamRecord::PreviousSpan), 0);
+    ASSERT_EQ(beam.Get(model::BeamRecord::NextSpan), 5);
+    ASSERT_EQ(m.BeamTable[5].Number, 105);
+    // The survey's three records of each beam (key = beam index): part 0 the
+    // hangers, bottom bars, bent-ups and 100 x (sets - 1) + stirrup
+    // diameter; part 1 the start's extra top and bottom bars and the
+    // spacing; part 2 the end's extras and the confined spacing.
+    using M = model::MedRecord;
+    const std::int16_t parts[2][3][7] = {{{12, 2, 14, 3, 0, 0, 108}, {0, 0, 16, 2, 0, 0, 15}, {16, 1, 12, 2, 0, 0, 10}},
+                                         {{12, 2, 14, 3, 0, 0, 108}, {0, 0, 14, 2, 12, 1, 15}, {0, 0, 0, 0, 0, 0, 10}}};
+    int patched = 0;
+    const std::int32_t records = static_cast<std::int32_t>(rt::LOF(model::ExistingRebarFileNo) / 18);
+    for (std::int32_t n = 1; n <= records; ++n) {
+        M r;
+        rt::Get(model::ExistingRebarFileNo, n, r);
+        const std::int16_t key = r.Get(M::MemberKey), part = r.Get(M::PartNo);
+        if ((key != 4 && key != 5) || part < 0 || part > 2) continue;
+        for (int k = 1; k <= 7; ++k) r.Set(M::Data(k), parts[key - 4][part][k - 1]);
+        rt::Put(model::ExistingRebarFileNo, n, r);
+        ++patched;
+    }
+    ASSERT_EQ(patched, 6);
+    common::PerformResults r;
+    const std::string text = PrintText([&] { PrintPerformMemberTables(1, r); });
+    const std::size_t at = text.find("\xA1" "B104 ");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t next = text.find('\n', at) + 1;
+    const std::string left = text.substr(at, text.find('\r', at) - at), right = text.substr(next, text.find('\r', next) - next);
+    EXPECT_NE(left.find(" Lft\xA1  30 \xA1 1.01 \xA1  6.3 \xA1  4.6 \xA1"), std::string::npos) << left;
+    EXPECT_NE(right.find(" Rgt\xA1  50 \xA1   15 \xA1  7.4 \xA1  8.0 \xA1"), std::string::npos) << right;
+}
+
 // The beam table on the demo with the three-span beam of the top storey
 // (BuildingSpec::beamChain, lines 52 to 54, all of member 318): a member is
 // printed once, whatever the number of its lines, and a line that carries a

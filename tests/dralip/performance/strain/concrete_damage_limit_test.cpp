@@ -225,3 +225,42 @@ TEST_F(ConcreteDamageLimitOnDemo, RowShearsAndRatiosByHand) {
 
 }  // namespace
 }  // namespace dralip::test
+
+#include <algorithm>
+#include <regex>
+
+#include "virmon/performance/concrete_damage_limits.h"
+#include "virmon/seismic/report_lines.h"
+
+namespace dralip::test {
+namespace {
+
+// The ratios r with their classes, in the order a table lists them.
+std::vector<std::string> RatioCells(const std::string& text) {
+    static const std::regex cell(R"(\d+\.\d{4}  [<>] (0\.65|1\.30))");
+    std::vector<std::string> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), cell); it != std::sregex_iterator(); ++it) out.push_back(it->str());
+    return out;
+}
+
+// One ratio, one routine: the printed control and the viewer's report of the
+// beams, columns and panels of the demo (its first beam and column past both
+// bounds) list the same ratios r = 1000 |V| / (Ac sqrt(fck)) in the same
+// order, each with the same class; the printed one as a single, the viewer's
+// as a double, alike to the four places both print.
+TEST_F(ConcreteDamageLimitOnDemo, RatiosAreTheSameInTheViewersReport) {
+    common::Language.EnglishFlag = 1;
+    PerformanceOptions.DamageLimitOptions = 7;
+    const std::string printed = PrintText([] { RunChapter("PrintConcreteDamageLimitReduction", 0); });
+    virmon::ConcreteDamageInputs in = virmon::LoadConcreteDamageInputs();
+    in.PerformanceCheckOptions = 7;
+    virmon::ReportLineList lines;
+    virmon::WriteConcreteDamageLimits(lines, in, 0);
+    const std::vector<std::string> p = RatioCells(printed), v = RatioCells(lines.Text());
+    EXPECT_GT(p.size(), 10u);
+    EXPECT_EQ(p, v);
+    EXPECT_NE(std::find_if(p.begin(), p.end(), [](const std::string& c) { return c.find("  > 1.30") != std::string::npos; }), p.end());
+}
+
+}  // namespace
+}  // namespace dralip::test

@@ -147,6 +147,8 @@ TEST_F(PlasticRotationOnDemo, NothingWithoutTheOptionBit) {
 #include "common/helpers/axis_geometry.h"
 
 #include "dralip/chapters/shear_punching/beam_span.h"
+#include "dralip/performance/nonlinear/hinge_sections.h"
+#include "engineering/nonlinear/section_inputs.h"
 #include "model/results/second_result_set.h"
 
 namespace dralip::test {
@@ -162,6 +164,17 @@ std::vector<std::string> Cells(const std::string& row) {
     }
     cells.push_back(row.substr(at));
     return cells;
+}
+
+// B104's support values: 0.10 and 0.20 m at the start (outer, inner), 0.15
+// and 0.05 m at the end (inner, outer).
+void SetSupportsOfB104() {
+    using B = model::BeamRecord;
+    B rec;
+    rt::Get(model::BeamFileNo, 4, rec);
+    rec.Set(B::StartSupportOuter, 0.10f), rec.Set(B::StartSupportInner, 0.20f);
+    rec.Set(B::EndSupportInner, 0.15f), rec.Set(B::EndSupportOuter, 0.05f);
+    rt::Put(model::BeamFileNo, 4, rec);
 }
 
 // The beam rows of B104 (30 x 50, along X between two columns 5.00 m
@@ -192,9 +205,7 @@ TEST_F(PlasticRotationOnDemo, BeamRowsByDirectionAndEnd) {
     const double dx = common::AxisCrossX(m.BeamTable[4].LineAxis, m.BeamTable[4].EndAxis) - common::AxisCrossX(m.BeamTable[4].LineAxis, m.BeamTable[4].StartAxis);
     const double dy = common::AxisCrossY(m.BeamTable[4].LineAxis, m.BeamTable[4].EndAxis) - common::AxisCrossY(m.BeamTable[4].LineAxis, m.BeamTable[4].StartAxis);
     ASSERT_NEAR(std::sqrt(dx * dx + dy * dy), 5.0, 1e-6);
-    rec.Set(B::StartSupportOuter, 0.10f), rec.Set(B::StartSupportInner, 0.20f);
-    rec.Set(B::EndSupportInner, 0.15f), rec.Set(B::EndSupportOuter, 0.05f);
-    rt::Put(model::BeamFileNo, 4, rec);
+    SetSupportsOfB104();
     B second;
     const std::int32_t at = model::SecondSetBeamRecord(model::Model, 4);
     rt::Get(model::BeamFileNo, at, second);
@@ -241,6 +252,92 @@ TEST_F(PlasticRotationOnDemo, BeamRowsByDirectionAndEnd) {
         EXPECT_EQ(ends[1][side].u, ends[3][side].u) << side;
         EXPECT_EQ(ends[1][side].y, ends[3][side].y) << side;
         EXPECT_NE(ends[0][side].u, ends[1][side].u) << side;
+    }
+}
+
+// Which section and which bar diameter each direction takes, on B104 with
+// its surveyed extra bars made 16 mm at the left top and 14 mm at the right
+// bottom (the other bars 12 mm): the span's end diameters are then 16 (left top),
+// 12 (left bottom), 12 (right top) and 14 (right bottom). The supports are
+// set as above, so Ls = 2.45 m and Lp = 0.25 m. The negative directions
+// (-X, -Y) take at the left end the rectangle with its top bars in tension
+// (curvatures of the section routine with the left top area as the tension
+// steel and no flange) and the left top diameter, 16 mm; at the right end
+// the T section and the right bottom diameter, 14 mm. The positive ones (+X,
+// +Y) take at the left end the T section and the left bottom diameter,
+// 12 mm; at the right end the rectangle with the right top area in tension
+// and the right top diameter, 12 mm. Each capacity is 2/3 ((phi_u - phi_y)
+// 0.25 (1 - 0.125 / 2.45) + 4.5 phi_u db) of its printed curvatures: with
+// phi_u near 0.1 (printed x 10^3 near 100) a 16 mm bar in place of 12 mm
+// adds 2/3 x 4.5 x 0.004 x 100 = 1.2 to the printed capacity.
+TEST_F(PlasticRotationOnDemo, EachDirectionTakesItsSectionAndBarDiameter) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.BeamTable[4].Number, 104);
+    SetSupportsOfB104();
+    // The survey's records of B104 (key 4): part 1 holds the start's extra
+    // top bars' diameter as its third value, part 2 the end's extra bottom
+    // bars' diameter as its third.
+    int patched = 0;
+    const std::int32_t records = static_cast<std::int32_t>(rt::LOF(model::ExistingRebarFileNo) / 18);
+    for (std::int32_t n = 1; n <= records; ++n) {
+        model::MedRecord r;
+        rt::Get(model::ExistingRebarFileNo, n, r);
+        if (r.Get(model::MedRecord::MemberKey) != 4) continue;
+        const std::int16_t part = r.Get(model::MedRecord::PartNo);
+        if (part != 1 && part != 2) continue;
+        r.Set(model::MedRecord::Data(3), static_cast<std::int16_t>(part == 1 ? 16 : 14));
+        rt::Put(model::ExistingRebarFileNo, n, r);
+        ++patched;
+    }
+    ASSERT_EQ(patched, 2);
+    double asbL, astL, asbR, astR, span, bw, hL, hR;
+    std::int32_t s1, s2;
+    shear_punching::BeamSpanRebarAreas(4, 1, asbL, astL, asbR, astR, span, bw, hL, hR, s1, s2);
+    const float* dia = shear_punching::BeamSpan.SpanMaxBarDia;
+    ASSERT_FLOAT_EQ(dia[1], 16.0f);
+    ASSERT_FLOAT_EQ(dia[2], 12.0f);
+    ASSERT_FLOAT_EQ(dia[3], 12.0f);
+    ASSERT_FLOAT_EQ(dia[4], 14.0f);
+    // The rectangles' curvatures (x 10^3) by the section routine.
+    const auto rectangle = [&](double h, double tension, double compression) {
+        std::int32_t material = m.BeamTable[4].MaterialNumber;
+        double b = bw, d = h, t = 0, f = 0, a1 = tension, a2 = compression, cover = engineering::HingeSectionInputs.BeamCover;
+        double mcr = 0, my = 0, mu = 0, phiCr = 0, phiY = 0, phiU = 0;
+        nonlinear::SectionYieldValues(material, b, d, t, f, a1, a2, cover, mcr, my, mu, phiCr, phiY, phiU);
+        return std::array<double, 2>{phiU * 1000, phiY * 1000};
+    };
+    const std::array<double, 2> leftTopInTension = rectangle(hL, astL, asbL), rightTopInTension = rectangle(hR, astR, asbR);
+    common::Language.EnglishFlag = 1;
+    PerformanceOptions.DamageLimitOptions = 8;
+    const std::string text = PrintText([] { RunChapter("PrintPlasticRotationLimitCheck"); });
+    std::size_t row = text.find("\xA1" "B104");
+    ASSERT_NE(row, std::string::npos);
+    const double lsTerm = 0.25 * (1 - 0.125 / 2.45);
+    const struct {
+        const char* direction;
+        double leftDb, rightDb;
+        bool leftRectangle;  // else the right end is the rectangle
+    } rows[] = {{"-X", 0.016, 0.014, true}, {"+X", 0.012, 0.012, false}, {"-Y", 0.016, 0.014, true}, {"+Y", 0.012, 0.012, false}};
+    for (const auto& r : rows) {
+        const std::string line = text.substr(row, text.find('\r', row) - row);
+        const std::vector<std::string> c = Cells(line);
+        ASSERT_GE(c.size(), 14u) << line;
+        ASSERT_EQ(c[2], r.direction) << line;
+        for (int side = 0; side < 2; ++side) {
+            const int k = 4 + 6 * side;
+            const double u = std::atof(c[k].c_str()), y = std::atof(c[k + 1].c_str()), capacity = std::atof(c[k + 3].c_str() + 2);
+            const double db = side == 0 ? r.leftDb : r.rightDb;
+            EXPECT_NEAR(capacity, 2.0 / 3 * ((u - y) * lsTerm + 4.5 * u * db), 0.002) << r.direction << " side " << side << ": " << line;
+            const bool isRectangle = (side == 0) == r.leftRectangle;
+            const std::array<double, 2>& rect = side == 0 ? leftTopInTension : rightTopInTension;
+            if (isRectangle) {
+                EXPECT_NEAR(u, rect[0], 0.0005) << r.direction << " side " << side;
+                EXPECT_NEAR(y, rect[1], 0.0005) << r.direction << " side " << side;
+            } else {
+                EXPECT_GT(std::fabs(u - rect[0]), 0.01) << r.direction << " side " << side;
+            }
+        }
+        row = text.find('\n', row) + 1;
     }
 }
 
