@@ -35,6 +35,7 @@
 #include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/seismic/storey_drift.h"
 #include "dralip/chapters/seismic/storey_point_displacement.h"
+#include "dralip/chapters/member_checks/beam_deflection_chapter.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/page_header.h"
@@ -53,6 +54,7 @@
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
+#include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "tools/demo/demo_fea_report.h"
@@ -111,6 +113,28 @@ protected:
     testing_support::TempFolder dir;
     std::string program, base;
 };
+
+// The beam deflection chapter reads the finite-element tables as the
+// start-up left them and loads none of its own: with the tables empty, as a
+// start-up that did not call the loader leaves them, they are still empty
+// after the chapter, so that a finite-element table printed later in the
+// run has no model either.
+TEST_F(FeaReportTest, TheBeamDeflectionChapterLoadsNoModelOfItsOwn) {
+    ASSERT_EQ(model::ResultFiles.FeaResultsFlag, 1.0f);
+    ASSERT_TRUE(rt::FileExists(base + ".Fea3D"));
+    ASSERT_TRUE(model::FeaModel.Loaded());
+    model::FeaModel = model::FeaModelTables{};
+    fea::FeaLoad = fea::FeaLoadState{};
+    const std::string text = testing_support::ReadFile(Output("deflection.PRN", OutputTextFile, [] { member_checks::PrintBeamDeflectionCrack(); }));
+    EXPECT_NE(text.find("KİRİŞ SEHİM ve ÇATLAK KONTROLU"), std::string::npos);
+    const model::FeaModelTables& t = model::FeaModel;
+    EXPECT_FALSE(t.Loaded());
+    EXPECT_EQ(t.FeaJointCount, 0);
+    EXPECT_EQ(t.FeaMemberCount, 0);
+    EXPECT_TRUE(t.FeaMember.empty());
+    EXPECT_TRUE(t.FeaGdep.empty());
+    EXPECT_FALSE(fea::FeaLoad.Loaded);
+}
 
 TEST_F(FeaReportTest, TheStartUpLoadsTheModelModesVectorsAndStoreyDisplacements) {
     const model::FeaModelTables& t = model::FeaModel;
