@@ -46,6 +46,7 @@
 #include "dralip/startup/print_startup.h"
 #include "model/geometry/model_fields.h"
 #include "model/libraries/libraries.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/fea_mode_vector_file.h"
 #include "model/results/fea_model_file.h"
@@ -1065,6 +1066,87 @@ TEST_F(FeaReportTest, DriftChapterTakesTheMembersEndJointDrifts) {
 // A wall panel's drift (member 10000 + its beam record): its two joints,
 // stored as reals and taken to the nearest whole number (halves to even),
 // with the rules for an end that did not move.
+// The column pass's plan point of a polygon wall column and the wall pass,
+// on the demo's first column and first wall panel over seven joints of our
+// own (frame joints n0.. past the demo's, so that no other member reaches
+// them first). Worked by hand, in metres:
+//  - column at (30, 40), bottom level 0, top 3. Bottom: joint 4 (30.12, 40,
+//    0) scores 0.12 and is kept; joint 5 (30, 40, 0.07) scores 0.14, not
+//    better, but lies 0.07 away: the scan ends on it, bottom = 5. A polygon
+//    (kind 3) wall column moves its point to the kept joint 4, (30.12, 40):
+//    joint 6 (30.12, 40, 3) is exact there, top = 6. Otherwise from (30, 40,
+//    3) joint 6 scores 0.12 and joint 7 (30, 40, 3) is exact: top = 7.
+//  - panel at (10, 20) on a beam of levels 280 and 300 cm and depth 50 cm
+//    over a storey at 3.0 m: z = 580 / 200 + 3.0 = 5.9, second level 5.4.
+//    First: joint 1 (10.4, 20, 5.9) scores 0.4 (d 0.4); joint 2 (10.4, 20,
+//    5.4) scores 1.4 (d 0.64) and joint 3 (10, 20, 5.4) 1.0 (d 0.5): first
+//    = 1, not exact, and the point moves to (10.4, 20). Second at (10.4, 20,
+//    5.4): joint 2 is exact, second = 2 (from the unmoved point joint 3 would
+//    be exact, at level 5.9 joint 1).
+TEST_F(FeaReportTest, APolygonWallColumnAndAWallPanelTakeTheirJointsByValue) {
+    using VM = model::VerticalMemberRecord;
+    model::ProjectModel& m = model::Model;
+    model::FeaModelTables& t = model::FeaModel;
+    const float joints[8][3] = {{0, 0, 0},         {10.4f, 20, 5.9f}, {10.4f, 20, 5.4f}, {10, 20, 5.4f},
+                                {30.12f, 40, 0},   {30, 40, 0.07f},   {30.12f, 40, 3},   {30, 40, 3}};
+    t.KoorG.assign(8, FeaJointRecord{});
+    for (int k = 1; k <= 7; ++k) {
+        t.KoorG[static_cast<std::size_t>(k)].Set(FeaJointRecord::X, joints[k][0]);
+        t.KoorG[static_cast<std::size_t>(k)].Set(FeaJointRecord::Y, joints[k][1]);
+        t.KoorG[static_cast<std::size_t>(k)].Set(FeaJointRecord::Z, joints[k][2]);
+    }
+    t.FeaJointCount = 7;
+    const auto frameJoints = static_cast<std::int32_t>(model::SeismicResults.JointCount);
+    const std::int16_t n0 = static_cast<std::int16_t>(frameJoints + 400);
+    // The first column.
+    VM col;
+    rt::Get(model::ColumnFileNo, 1, col);
+    col.Set(VM::PlanX, 30.0f);
+    col.Set(VM::PlanY, 40.0f);
+    col.Set(VM::BottomJoint, static_cast<std::int16_t>(n0 + 2));
+    col.Set(VM::TopJoint, static_cast<std::int16_t>(n0 + 3));
+    rt::Put(model::ColumnFileNo, 1, col);
+    m.ColumnTable[1].V23 = 0;
+    m.ColumnTable[1].V22 = 3;
+    const std::int32_t node = m.ColumnTable[1].Number % m.ColumnDivisor;
+    // The first wall panel.
+    ASSERT_GE(model::ResultFiles.PanelRecordCount, 1);
+    VM wall;
+    rt::Get(model::PanelFileNo, 1, wall);
+    const std::int16_t b = wall.Get(VM::PanelLink);
+    ASSERT_GE(b, 1);
+    ASSERT_LE(b, 30001);
+    wall.Set(VM::PlanX, 10.0f);
+    wall.Set(VM::PlanY, 20.0f);
+    wall.Set(VM::WallFirstJoint, static_cast<float>(n0) + 0.4f);
+    wall.Set(VM::WallSecondJoint, static_cast<float>(n0 + 1) - 0.4f);
+    rt::Put(model::PanelFileNo, 1, wall);
+    m.BeamTable[b].StartLevel = 280;
+    m.BeamTable[b].EndLevel = 300;
+    m.BeamTable[b].Depth = 50;
+    m.StoreyTable[m.BeamTable[b].Number / m.BeamDivisor].Level = 3.0f;
+    const struct {
+        std::int32_t kind, wallFlag, top;
+    } cases[] = {{3, 1, 6}, {3, 2, 6}, {1, 1, 7}, {3, 0, 7}};
+    for (const auto& c : cases) {
+        m.NodeTable[node].Kind = c.kind;
+        model::PreparedMembers.Columns[1].WallDirection = static_cast<std::int16_t>(c.wallFlag);
+        fea::BuildFeaJointMap(frameJoints);
+        const fea::FeaJointMapState& map = fea::FeaJoints;
+        EXPECT_EQ(map.At(n0 + 2), 5) << c.kind << "/" << c.wallFlag;
+        EXPECT_EQ(map.At(n0 + 3), c.top) << c.kind << "/" << c.wallFlag;
+        EXPECT_EQ(map.At(n0), 1);
+        EXPECT_EQ(map.At(n0 + 1), 2);
+    }
+    // A panel that names no beam has no level for its joints: they stay
+    // unmatched rather than taken at a level that is not the panel's.
+    wall.Set(VM::PanelLink, std::int16_t{0});
+    rt::Put(model::PanelFileNo, 1, wall);
+    fea::BuildFeaJointMap(frameJoints);
+    EXPECT_EQ(fea::FeaJoints.At(n0), 0);
+    EXPECT_EQ(fea::FeaJoints.At(n0 + 1), 0);
+}
+
 TEST_F(FeaReportTest, WallPanelDriftsTakeTheRoundedJointsAndTheRulesForStillEnds) {
     using VM = model::VerticalMemberRecord;
     model::FeaModelTables& t = model::FeaModel;
