@@ -255,7 +255,7 @@ TEST_F(TieBeamDemoTest, RowsOfTheDemoTieBeams) {
     EXPECT_EQ(Count(text, "YIĞMA DUVAR YATAY HATILLARI"), 1);
     EXPECT_EQ(Count(text, "x20"), deep);
     EXPECT_EQ(Count(text, "x19"), 0);
-    EXPECT_EQ(Count(text, "12  l="), 2 * deep);
+    EXPECT_EQ(Count(text, "3ø12  l="), 2 * deep);
     // The columns at the ends of the demo's brick walls whose records name a
     // wall: one vertical row each.
     std::vector<std::int32_t> ends;
@@ -267,6 +267,12 @@ TEST_F(TieBeamDemoTest, RowsOfTheDemoTieBeams) {
     ASSERT_FALSE(ends.empty());
     EXPECT_EQ(Count(text, "YIĞMA DUVAR DÜŞEY HATILLARI"), 1);
     EXPECT_EQ(Count(text, "¡S"), static_cast<int>(ends.size()));
+    // The demo's first wall-end column has a second group of 2 bars of its
+    // 14 mm (3 + 2 = 5 of 14), the second 2 of 12 mm ("3ø14+2ø12  l=300",
+    // 16 characters, cut at the cell's 15); the others one group.
+    EXPECT_EQ(Count(text, "¡5ø14  l=300    ¡"), 1);
+    EXPECT_EQ(Count(text, "¡3ø14+2ø12  l=30¡"), 1);
+    EXPECT_EQ(Count(text, "¡3ø14  l=300    ¡"), static_cast<int>(ends.size()) - 2);
     const std::string golden = dir.File("tie_beams.PRN");
     testing_support::WriteFile(golden, text);
     ExpectGoldenFile(golden, "masonry", "masonry_tie_beams_tr.PRN");
