@@ -115,6 +115,39 @@ protected:
     std::string program, base;
 };
 
+// The demo's slab joint beside the first column of storey 1 without mode
+// vectors of its own, held by a one-joint member to the column's joint.
+class FeaStillJointTest : public FeaReportTest {
+protected:
+    void Adjust(demo::BuildingSpec& spec) const override { spec.feaStillJoint = true; }
+};
+
+// Worked by hand: the column joint stands at 3.0 m of the demo's 6.0 m
+// building, so its vectors are 3.0 / 6.0 = 0.5 in x for mode 1 and in y for
+// mode 2, and 0.01 x 0.5 = 0.005 in the rotation about z for mode 3, every
+// other value 0. The still joint (storey 1, its translations 0 in every
+// mode) takes exactly these through its member's far end.
+TEST_F(FeaStillJointTest, TheStillJointTakesTheVectorsOfItsMembersFarEnd) {
+    using MR = model::FeaMemberRecord;
+    const model::FeaModelTables& t = model::FeaModel;
+    std::int32_t still = 0, source = 0;
+    for (std::int32_t i = 1; i <= t.FeaMemberCount; ++i) {
+        const MR& m = t.FeaMember[static_cast<std::size_t>(i)];
+        if (m.Get(MR::Kind) == 0 && m.Get(MR::J) > 0) still = m.Get(MR::I), source = m.Get(MR::J);
+    }
+    ASSERT_GT(still, 0);
+    ASSERT_EQ(t.KoorG[static_cast<std::size_t>(still)].Get(FeaJointRecord::Storey), 1);
+    ASSERT_FLOAT_EQ(t.KoorG[static_cast<std::size_t>(source)].Get(FeaJointRecord::Z), 3.0f);
+    const model::FeaModeVectorTable& v = model::FeaModeVectors;
+    ASSERT_EQ(v.ModeCount, 3);
+    for (int m = 1; m <= 3; ++m)
+        for (int c = 1; c <= 6; ++c) {
+            const double expected = (c == 1 && m == 1) || (c == 2 && m == 2) ? 0.5 : c == 6 && m == 3 ? 0.005 : 0.0;
+            EXPECT_NEAR(v.At(source, c, m), expected, 1e-6) << c << "/" << m;
+            EXPECT_NEAR(v.At(still, c, m), expected, 1e-6) << c << "/" << m;
+        }
+}
+
 // The beam deflection chapter reads the finite-element tables as the
 // start-up left them and loads none of its own: with the tables empty, as a
 // start-up that did not call the loader leaves them, they are still empty
