@@ -13,7 +13,8 @@ constexpr std::int32_t TimberKind = 5;
 bool FloorBracesWall(std::int32_t floor) {
     const model::ProjectModel& m = model::Model;
     if (floor < 1 || floor > decltype(m.FloorTable)::UBound()) return false;
-    const std::int32_t material = m.FloorTable[floor].V5;
+    // The slab's material row is its 24th value (its fifth is its span direction).
+    const std::int32_t material = m.FloorTable[floor].V24;
     const bool timber = material >= 0 && material <= decltype(m.MaterialTable)::UBound() && m.MaterialTable[material].V5 == TimberKind;
     return !timber;
 }

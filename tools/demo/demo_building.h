@@ -250,6 +250,10 @@ struct BuildingSpec {
     bool feaFoundationMembers = false;
     // With feaModel: the first column of storey 1 modelled by wall meshes.
     bool feaWallColumn = false;
+    // With feaModel: the slab joint next to the first column of storey 1
+    // has no mode vectors of its own and a one-joint member to that
+    // column's joint, whose vectors it takes (tools/demo/demo_fea_model.cpp).
+    bool feaStillJoint = false;
     bool stairModel = false;
     // With stairModel: the meshed slab is a straight stair flight.
     bool stairFlight = false;

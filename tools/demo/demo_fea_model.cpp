@@ -306,6 +306,17 @@ void WriteFeaModelFiles(const DemoBuilding& b, const std::string& basePath) {
         }
     }
 
+    // The still slab joint's one-joint member, its far end the column joint.
+    const int stillJoint = b.spec.feaStillJoint && N >= 1 && g.gx > 1 ? g.Joint(1, 1, 0) : 0;
+    if (stillJoint > 0) {
+        MR m;
+        m.Set(MR::Kind, 0);
+        m.Set(MR::I, stillJoint);
+        m.Set(MR::J, g.Joint(1, 0, 0));
+        SetEnds(m, b, g, 1, 1, 0, 1, 0, 0);
+        members.push_back(m);
+    }
+
     std::string out;
     const std::int32_t counts[6] = {static_cast<std::int32_t>(meshes.size()) - 1, joints,
                                     static_cast<std::int32_t>(frames.size()) - 1, 0,
@@ -340,6 +351,10 @@ void WriteFeaModelFiles(const DemoBuilding& b, const std::string& basePath) {
     // ".FeaVec": per joint and degree of freedom the three mode vectors side by side.
     std::string vec;
     for (int j = 1; j <= joints; ++j) {
+        if (j == stillJoint) {
+            vec.append(static_cast<std::size_t>(6 * modes) * sizeof(float), '\0');
+            continue;
+        }
         const float h = height > 0 ? static_cast<float>((koor[static_cast<std::size_t>(j)].Get(model::FeaJointRecord::Z) -
                                                          b.storeys[0].level) / height)
                                    : 0.0f;

@@ -33,8 +33,10 @@ void WriteMasonryTieBeamColumns(const DemoBuilding& b, const std::string& basePa
     using BR = model::BeamRecord;
     const model::ProjectModel& m = model::Model;
     if (b.WallCount() < 1) return;
+    using VR = model::VerticalRebarRecord;
     RecordPatch<BR> beams(basePath + ".BEA");
     RecordPatch<VM> columns(basePath + ".COL");
+    RecordPatch<VR> bars(basePath + ".SMX");
     std::set<std::size_t> taken;
     for (int t = 1; t <= b.WallCount(); ++t) {
         const Wall& w = b.walls[static_cast<std::size_t>(t)];
@@ -47,7 +49,17 @@ void WriteMasonryTieBeamColumns(const DemoBuilding& b, const std::string& basePa
             columns[c].Set(VM::PanelLink, static_cast<std::int16_t>(t));
         }
     }
+    // The first wall-end column takes a second bar group of its first
+    // diameter, the second one of another diameter.
+    int k = 0;
+    for (const std::size_t c : taken) {
+        if (c > bars.Count() || k == 2) break;
+        VR& r = bars[c];
+        r.Set(VR::WebBarCount, std::int16_t{2});
+        r.Set(VR::WebBarCode, k++ == 0 ? r.Get(VR::MainBarDiameter) : std::int16_t{12});
+    }
     columns.Write();
+    bars.Write();
 }
 
 }  // namespace demo

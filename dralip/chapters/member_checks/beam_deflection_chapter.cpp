@@ -26,9 +26,7 @@
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/slab_weight.h"
-#include "model/project/working_folder.h"
 #include "model/project/project_model.h"
-#include "model/results/fea_model_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
@@ -169,9 +167,9 @@ PrintedDeflections PrintableDeflections(double elastic, double immediate, double
 void PrintBeamDeflectionCrack() {
     // 1. A building without frame beams prints nothing.
     if (Model.BeamCount == 0) return;
+    // The finite-element tables are those the start-up loaded; when it
+    // did not, they stay empty and each run keeps its own deflections.
     const DeflectionOptions o = LoadDeflectionOptions();
-    if (o.FeaResults && !model::FeaModel.Loaded())
-        model::ReadFeaModelFile(model::ResultPath(model::Paths.ProjectBasePath, ".Fea3D"), model::FeaModel);
     ListMemberLoads();
     BuildMemberOrder(OrderBeams);
     PrintPageHeader(2);

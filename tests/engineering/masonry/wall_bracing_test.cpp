@@ -17,11 +17,19 @@ class UnbracedNeighbourTest : public ::testing::Test {
 protected:
     void SetUp() override {
         model::ResetProjectModel();
-        // Floor 1 is concrete (material 1, kind 1), floor 2 timber (material 2, kind 5).
-        model::Model.FloorTable[1].V5 = 1;
+        // A slab's material row is its 24th value. Floor 1 is concrete
+        // (material 1, kind 1), floor 2 timber (material 2, kind 5). Floor 3
+        // is a concrete slab spanning one way along Y (fifth value 2) and
+        // floor 4 a two-way timber slab (fifth value 0, material 0 of kind 0
+        // beside it): the fifth value names no material.
+        model::Model.FloorTable[1].V24 = 1;
         model::Model.MaterialTable[1].V5 = 1;
-        model::Model.FloorTable[2].V5 = 2;
+        model::Model.FloorTable[2].V24 = 2;
         model::Model.MaterialTable[2].V5 = 5;
+        model::Model.FloorTable[3].V5 = 2;
+        model::Model.FloorTable[3].V24 = 1;
+        model::Model.FloorTable[4].V5 = 0;
+        model::Model.FloorTable[4].V24 = 2;
         // Line 1 the wall in question; line 2 under it, line 3 over it.
         // Wall record 5 stands above (3.0 m), record 6 below (2.8 m, on line 2).
         Wall(5, 3.0f, 3);
@@ -56,7 +64,8 @@ protected:
 // tie beam nor slab, 100 x 2.8 = 280 cm; a tie beam on line 2 or a concrete
 // slab beside it stops it (0); a timber slab does not brace, so 280 again;
 // a timber slab beside line 1 itself leaves the rule running, a concrete
-// one stops everything.
+// one stops everything. The one-way concrete slab (floor 3) braces like
+// floor 1 and the two-way timber slab (floor 4) does not, like floor 2.
 TEST_F(UnbracedNeighbourTest, AboveWhenNoTieBeamElseTheUnbracedWallBelow) {
     const struct {
         const char* name;
@@ -75,6 +84,10 @@ TEST_F(UnbracedNeighbourTest, AboveWhenNoTieBeamElseTheUnbracedWallBelow) {
         {"no wall below", 20, 0, 0, 0, 5, 0, 0},
         {"own line beside timber", 0, 0, 2, 0, 5, 6, 300},
         {"own line braced by concrete", 0, 0, 1, 0, 5, 6, 0},
+        {"own line beside a one-way concrete slab", 0, 0, 3, 0, 5, 6, 0},
+        {"own line beside a two-way timber slab", 0, 0, 4, 0, 5, 6, 300},
+        {"below beside a one-way concrete slab", 20, 0, 0, 3, 5, 6, 0},
+        {"below beside a two-way timber slab", 20, 0, 0, 4, 5, 6, 280},
     };
     for (const auto& c : cases) {
         model::Model.BeamTable[1].V9 = c.tieBeam1;

@@ -178,7 +178,7 @@ TEST_F(AssessmentSetUpTest, AWallNoSlabHoldsTakesTheHeightOfItsLinkedWallMember)
     for (std::int32_t k = 1; k <= decltype(Model.FloorTable)::UBound() && slab == 0; ++k)
         if (Model.FloorTable[k].Number != 0) slab = k;
     ASSERT_GT(slab, 0);
-    const std::int32_t slabClass = Model.FloorTable[slab].V5;
+    const std::int32_t slabClass = Model.FloorTable[slab].V24;
     ASSERT_NE(Model.MaterialTable[slabClass].V5, 5);
     const model::MaterialEntry slabMaterial = Model.MaterialTable[slabClass];
     const std::int32_t self = picked[0], first = picked[1], second = picked[2];

@@ -38,6 +38,7 @@
 #include "dralip/chapters/seismic/storey_point_displacement.h"
 #include "dralip/engine/chapter_failure.h"
 #include "dralip/engine/chapter_index.h"
+#include "dralip/chapters/member_checks/beam_deflection_chapter.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/page_header.h"
@@ -48,6 +49,7 @@
 #include "dralip/startup/print_startup.h"
 #include "model/geometry/model_fields.h"
 #include "model/libraries/libraries.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/fea_mode_vector_file.h"
 #include "model/results/fea_model_file.h"
@@ -58,6 +60,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/file_faults.h"
+#include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "tools/demo/demo_fea_report.h"
@@ -116,6 +119,61 @@ protected:
     testing_support::TempFolder dir;
     std::string program, base;
 };
+
+// The demo's slab joint beside the first column of storey 1 without mode
+// vectors of its own, held by a one-joint member to the column's joint.
+class FeaStillJointTest : public FeaReportTest {
+protected:
+    void Adjust(demo::BuildingSpec& spec) const override { spec.feaStillJoint = true; }
+};
+
+// Worked by hand: the column joint stands at 3.0 m of the demo's 6.0 m
+// building, so its vectors are 3.0 / 6.0 = 0.5 in x for mode 1 and in y for
+// mode 2, and 0.01 x 0.5 = 0.005 in the rotation about z for mode 3, every
+// other value 0. The still joint (storey 1, its translations 0 in every
+// mode) takes exactly these through its member's far end.
+TEST_F(FeaStillJointTest, TheStillJointTakesTheVectorsOfItsMembersFarEnd) {
+    using MR = model::FeaMemberRecord;
+    const model::FeaModelTables& t = model::FeaModel;
+    std::int32_t still = 0, source = 0;
+    for (std::int32_t i = 1; i <= t.FeaMemberCount; ++i) {
+        const MR& m = t.FeaMember[static_cast<std::size_t>(i)];
+        if (m.Get(MR::Kind) == 0 && m.Get(MR::J) > 0) still = m.Get(MR::I), source = m.Get(MR::J);
+    }
+    ASSERT_GT(still, 0);
+    ASSERT_EQ(t.KoorG[static_cast<std::size_t>(still)].Get(FeaJointRecord::Storey), 1);
+    ASSERT_FLOAT_EQ(t.KoorG[static_cast<std::size_t>(source)].Get(FeaJointRecord::Z), 3.0f);
+    const model::FeaModeVectorTable& v = model::FeaModeVectors;
+    ASSERT_EQ(v.ModeCount, 3);
+    for (int m = 1; m <= 3; ++m)
+        for (int c = 1; c <= 6; ++c) {
+            const double expected = (c == 1 && m == 1) || (c == 2 && m == 2) ? 0.5 : c == 6 && m == 3 ? 0.005 : 0.0;
+            EXPECT_NEAR(v.At(source, c, m), expected, 1e-6) << c << "/" << m;
+            EXPECT_NEAR(v.At(still, c, m), expected, 1e-6) << c << "/" << m;
+        }
+}
+
+// The beam deflection chapter reads the finite-element tables as the
+// start-up left them and loads none of its own: with the tables empty, as a
+// start-up that did not call the loader leaves them, they are still empty
+// after the chapter, so that a finite-element table printed later in the
+// run has no model either.
+TEST_F(FeaReportTest, TheBeamDeflectionChapterLoadsNoModelOfItsOwn) {
+    ASSERT_EQ(model::ResultFiles.FeaResultsFlag, 1.0f);
+    ASSERT_TRUE(rt::FileExists(base + ".Fea3D"));
+    ASSERT_TRUE(model::FeaModel.Loaded());
+    model::FeaModel = model::FeaModelTables{};
+    fea::FeaLoad = fea::FeaLoadState{};
+    const std::string text = testing_support::ReadFile(Output("deflection.PRN", OutputTextFile, [] { member_checks::PrintBeamDeflectionCrack(); }));
+    EXPECT_NE(text.find("KİRİŞ SEHİM ve ÇATLAK KONTROLU"), std::string::npos);
+    const model::FeaModelTables& t = model::FeaModel;
+    EXPECT_FALSE(t.Loaded());
+    EXPECT_EQ(t.FeaJointCount, 0);
+    EXPECT_EQ(t.FeaMemberCount, 0);
+    EXPECT_TRUE(t.FeaMember.empty());
+    EXPECT_TRUE(t.FeaGdep.empty());
+    EXPECT_FALSE(fea::FeaLoad.Loaded);
+}
 
 TEST_F(FeaReportTest, TheStartUpLoadsTheModelModesVectorsAndStoreyDisplacements) {
     const model::FeaModelTables& t = model::FeaModel;
@@ -1126,6 +1184,87 @@ TEST_F(FeaReportTest, DriftChapterTakesTheMembersEndJointDrifts) {
 // A wall panel's drift (member 10000 + its beam record): its two joints,
 // stored as reals and taken to the nearest whole number (halves to even),
 // with the rules for an end that did not move.
+// The column pass's plan point of a polygon wall column and the wall pass,
+// on the demo's first column and first wall panel over seven joints of our
+// own (frame joints n0.. past the demo's, so that no other member reaches
+// them first). Worked by hand, in metres:
+//  - column at (30, 40), bottom level 0, top 3. Bottom: joint 4 (30.12, 40,
+//    0) scores 0.12 and is kept; joint 5 (30, 40, 0.07) scores 0.14, not
+//    better, but lies 0.07 away: the scan ends on it, bottom = 5. A polygon
+//    (kind 3) wall column moves its point to the kept joint 4, (30.12, 40):
+//    joint 6 (30.12, 40, 3) is exact there, top = 6. Otherwise from (30, 40,
+//    3) joint 6 scores 0.12 and joint 7 (30, 40, 3) is exact: top = 7.
+//  - panel at (10, 20) on a beam of levels 280 and 300 cm and depth 50 cm
+//    over a storey at 3.0 m: z = 580 / 200 + 3.0 = 5.9, second level 5.4.
+//    First: joint 1 (10.4, 20, 5.9) scores 0.4 (d 0.4); joint 2 (10.4, 20,
+//    5.4) scores 1.4 (d 0.64) and joint 3 (10, 20, 5.4) 1.0 (d 0.5): first
+//    = 1, not exact, and the point moves to (10.4, 20). Second at (10.4, 20,
+//    5.4): joint 2 is exact, second = 2 (from the unmoved point joint 3 would
+//    be exact, at level 5.9 joint 1).
+TEST_F(FeaReportTest, APolygonWallColumnAndAWallPanelTakeTheirJointsByValue) {
+    using VM = model::VerticalMemberRecord;
+    model::ProjectModel& m = model::Model;
+    model::FeaModelTables& t = model::FeaModel;
+    const float joints[8][3] = {{0, 0, 0},         {10.4f, 20, 5.9f}, {10.4f, 20, 5.4f}, {10, 20, 5.4f},
+                                {30.12f, 40, 0},   {30, 40, 0.07f},   {30.12f, 40, 3},   {30, 40, 3}};
+    t.KoorG.assign(8, FeaJointRecord{});
+    for (int k = 1; k <= 7; ++k) {
+        t.KoorG[static_cast<std::size_t>(k)].Set(FeaJointRecord::X, joints[k][0]);
+        t.KoorG[static_cast<std::size_t>(k)].Set(FeaJointRecord::Y, joints[k][1]);
+        t.KoorG[static_cast<std::size_t>(k)].Set(FeaJointRecord::Z, joints[k][2]);
+    }
+    t.FeaJointCount = 7;
+    const auto frameJoints = static_cast<std::int32_t>(model::SeismicResults.JointCount);
+    const std::int16_t n0 = static_cast<std::int16_t>(frameJoints + 400);
+    // The first column.
+    VM col;
+    rt::Get(model::ColumnFileNo, 1, col);
+    col.Set(VM::PlanX, 30.0f);
+    col.Set(VM::PlanY, 40.0f);
+    col.Set(VM::BottomJoint, static_cast<std::int16_t>(n0 + 2));
+    col.Set(VM::TopJoint, static_cast<std::int16_t>(n0 + 3));
+    rt::Put(model::ColumnFileNo, 1, col);
+    m.ColumnTable[1].V23 = 0;
+    m.ColumnTable[1].V22 = 3;
+    const std::int32_t node = m.ColumnTable[1].Number % m.ColumnDivisor;
+    // The first wall panel.
+    ASSERT_GE(model::ResultFiles.PanelRecordCount, 1);
+    VM wall;
+    rt::Get(model::PanelFileNo, 1, wall);
+    const std::int16_t b = wall.Get(VM::PanelLink);
+    ASSERT_GE(b, 1);
+    ASSERT_LE(b, 30001);
+    wall.Set(VM::PlanX, 10.0f);
+    wall.Set(VM::PlanY, 20.0f);
+    wall.Set(VM::WallFirstJoint, static_cast<float>(n0) + 0.4f);
+    wall.Set(VM::WallSecondJoint, static_cast<float>(n0 + 1) - 0.4f);
+    rt::Put(model::PanelFileNo, 1, wall);
+    m.BeamTable[b].StartLevel = 280;
+    m.BeamTable[b].EndLevel = 300;
+    m.BeamTable[b].Depth = 50;
+    m.StoreyTable[m.BeamTable[b].Number / m.BeamDivisor].Level = 3.0f;
+    const struct {
+        std::int32_t kind, wallFlag, top;
+    } cases[] = {{3, 1, 6}, {3, 2, 6}, {1, 1, 7}, {3, 0, 7}};
+    for (const auto& c : cases) {
+        m.NodeTable[node].Kind = c.kind;
+        model::PreparedMembers.Columns[1].WallDirection = static_cast<std::int16_t>(c.wallFlag);
+        fea::BuildFeaJointMap(frameJoints);
+        const fea::FeaJointMapState& map = fea::FeaJoints;
+        EXPECT_EQ(map.At(n0 + 2), 5) << c.kind << "/" << c.wallFlag;
+        EXPECT_EQ(map.At(n0 + 3), c.top) << c.kind << "/" << c.wallFlag;
+        EXPECT_EQ(map.At(n0), 1);
+        EXPECT_EQ(map.At(n0 + 1), 2);
+    }
+    // A panel that names no beam has no level for its joints: they stay
+    // unmatched rather than taken at a level that is not the panel's.
+    wall.Set(VM::PanelLink, std::int16_t{0});
+    rt::Put(model::PanelFileNo, 1, wall);
+    fea::BuildFeaJointMap(frameJoints);
+    EXPECT_EQ(fea::FeaJoints.At(n0), 0);
+    EXPECT_EQ(fea::FeaJoints.At(n0 + 1), 0);
+}
+
 TEST_F(FeaReportTest, WallPanelDriftsTakeTheRoundedJointsAndTheRulesForStillEnds) {
     using VM = model::VerticalMemberRecord;
     model::FeaModelTables& t = model::FeaModel;

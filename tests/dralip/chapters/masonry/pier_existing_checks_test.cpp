@@ -81,10 +81,76 @@ TEST_F(ExistingFormTest, UnbracedHeightTakesTheWallAbove) {
     Model.BeamTable[line].V9 = 0;
     bea.Set(model::BeamRecord::LeftSlab, std::int16_t{1});
     rt::Put(model::BeamFileNo, line, bea);
-    if (Model.FloorTable[1].V5 >= 0 && Model.FloorTable[1].V5 <= 10 && Model.MaterialTable[Model.FloorTable[1].V5].V5 != 5) {
+    if (Model.FloorTable[1].V24 <= 10 && Model.MaterialTable[Model.FloorTable[1].V24].V5 != 5) {
         hd = 250;
         mr::AddUnbracedWallHeight(line, {above, 0}, hd);
         EXPECT_FLOAT_EQ(hd, 250);
+    }
+}
+
+// The demo's masonry building with its first slab of storey 1 of timber
+// (the slab's 24th value names material 2, of kind 5; its fifth value, the
+// span direction, stays 0).
+class ExistingFormTimberSlabTest : public ExistingFormTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = ExistingFormTest::Spec();
+        s.timberSlab = true;
+        return s;
+    }
+};
+
+// Worked by hand: a storey-1 wall beside the timber slab alone, without a
+// tie beam, under a storey-2 wall of the demo's 3.0 m storeys: the timber
+// slab does not brace it, Hd = 250 + 100 x 3.0 = 550. The same wall beside
+// a concrete slab spanning one way along Y (fifth value 2, material row 0
+// of kind 0) is braced: Hd stays 250. Read by the fifth value instead, the
+// timber slab would name row 0 (braces, 250) and the one-way slab row 2,
+// the timber one (550).
+TEST_F(ExistingFormTimberSlabTest, ATimberFloorLeavesTheWallUnbracedAOneWayConcreteSlabBracesIt) {
+    std::int32_t timber = 0;
+    for (std::int32_t k = 1; k <= decltype(Model.FloorTable)::UBound() && timber == 0; ++k)
+        if (Model.FloorTable[k].Number != 0 && Model.FloorTable[k].V24 >= 1 && Model.FloorTable[k].V24 <= 10 &&
+            Model.MaterialTable[Model.FloorTable[k].V24].V5 == 5)
+            timber = k;
+    ASSERT_GT(timber, 0);
+    ASSERT_EQ(Model.FloorTable[timber].V5, 0);
+    std::int32_t concrete = 0;
+    for (std::int32_t k = 1; k <= decltype(Model.FloorTable)::UBound() && concrete == 0; ++k)
+        if (Model.FloorTable[k].Number != 0 && k != timber && Model.FloorTable[k].V24 == 0) concrete = k;
+    ASSERT_GT(concrete, 0);
+    ASSERT_EQ(Model.MaterialTable[0].V5, 0);
+    ASSERT_EQ(Model.MaterialTable[2].V5, 5);
+    Model.FloorTable[concrete].V5 = 2;  // spans one way along Y
+    // A wall with a wall above whose line has the timber slab on one side.
+    std::int32_t line = 0, above = 0;
+    for (std::int32_t r = 1; r <= model::ResultFiles.PanelRecordCount && line == 0; ++r) {
+        VM w;
+        rt::Get(model::PanelFileNo, r, w);
+        if (w.Get(VM::MemberAbove) <= 0) continue;
+        model::BeamRecord bea;
+        rt::Get(model::BeamFileNo, w.Get(VM::PanelLink), bea);
+        if (bea.Get(model::BeamRecord::LeftSlab) == timber || bea.Get(model::BeamRecord::RightSlab) == timber)
+            line = w.Get(VM::PanelLink), above = w.Get(VM::MemberAbove);
+    }
+    ASSERT_GT(line, 0);
+    VM up;
+    rt::Get(model::PanelFileNo, above, up);
+    ASSERT_FLOAT_EQ(up.Get(VM::Height), 3.0f);
+    Model.BeamTable[line].V9 = 0;
+    const struct {
+        std::int32_t side;
+        float hd;
+    } cases[] = {{timber, 550}, {concrete, 250}};
+    for (const auto& c : cases) {
+        model::BeamRecord bea;
+        rt::Get(model::BeamFileNo, line, bea);
+        bea.Set(model::BeamRecord::LeftSlab, static_cast<std::int16_t>(c.side));
+        bea.Set(model::BeamRecord::RightSlab, std::int16_t{0});
+        rt::Put(model::BeamFileNo, line, bea);
+        float hd = 250;
+        mr::AddUnbracedWallHeight(line, {above, 0}, hd);
+        EXPECT_FLOAT_EQ(hd, c.hd) << c.side;
     }
 }
 

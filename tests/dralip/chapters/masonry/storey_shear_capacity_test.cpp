@@ -15,6 +15,7 @@
 #include "dralip/chapters/masonry/tie_beams.h"
 #include "dralip/chapters/masonry/wall_assessment.h"
 #include "dralip/chapters/risk/storey_force_sums.h"
+#include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "common/helpers/member_labels.h"
 #include "dralip/office_export/risk_form_state.h"
@@ -300,7 +301,7 @@ TEST_F(TieBeamDemoTest, RowsOfTheDemoTieBeams) {
     EXPECT_EQ(Count(text, "YIĞMA DUVAR YATAY HATILLARI"), 1);
     EXPECT_EQ(Count(text, "x20"), deep);
     EXPECT_EQ(Count(text, "x19"), 0);
-    EXPECT_EQ(Count(text, "12  l="), 2 * deep);
+    EXPECT_EQ(Count(text, "3ø12  l="), 2 * deep);
     // The columns at the ends of the demo's brick walls whose records name a
     // wall: one vertical row each.
     std::vector<std::int32_t> ends;
@@ -312,6 +313,12 @@ TEST_F(TieBeamDemoTest, RowsOfTheDemoTieBeams) {
     ASSERT_FALSE(ends.empty());
     EXPECT_EQ(Count(text, "YIĞMA DUVAR DÜŞEY HATILLARI"), 1);
     EXPECT_EQ(Count(text, "¡S"), static_cast<int>(ends.size()));
+    // The demo's first wall-end column has a second group of 2 bars of its
+    // 14 mm (3 + 2 = 5 of 14), the second 2 of 12 mm ("3ø14+2ø12  l=300",
+    // 16 characters, cut at the cell's 15); the others one group.
+    EXPECT_EQ(Count(text, "¡5ø14  l=300    ¡"), 1);
+    EXPECT_EQ(Count(text, "¡3ø14+2ø12  l=30¡"), 1);
+    EXPECT_EQ(Count(text, "¡3ø14  l=300    ¡"), static_cast<int>(ends.size()) - 2);
     const std::string golden = dir.File("tie_beams.PRN");
     testing_support::WriteFile(golden, text);
     ExpectGoldenFile(golden, "masonry", "masonry_tie_beams_tr.PRN");
@@ -393,5 +400,75 @@ TEST_F(TieBeamDemoTest, TitlesFramesAndHeadingsPrintAsTheyStand) {
     EXPECT_GT(Count(text, "¡3\xED" "12  l="), 0);
     EXPECT_EQ(Count(text, "3\xF8" "12"), 0);
 }
+// The page rules of the two tables on the graphic page file, P the page
+// limit, started at P - 100 - e after a page header (no new page for the
+// chapter title). Worked by hand: title +3 +3 +2, the horizontal header
+// block +12, so the demo's 9 horizontal rows end at P - 53 - e and its
+// bottom frame at P - 50 - e; the vertical header block ends at P - 38 - e
+// and vertical row k stands at P - 38 - e + 3k. A row above P - 10 closes
+// the page: e = 2 puts row 10 at P - 10 exactly (kept, the page closes after
+// row 11); e = 1.9 puts it at P - 9.9 (closed after row 10). With one more
+// horizontal row the vertical table starts at P - 47 - e: e = 3 leaves it at
+// P - 50, on the page; e = 2.9 at P - 49.9, on a new page.
+TEST_F(TieBeamDemoTest, TheTablesBreakTheirPagesAtTheLimits) {
+    const std::string page = "SAYFA:", vertical = "YIĞMA DUVAR DÜŞEY HATILLARI", heading = "¡ Kolon   ¡";
+    const std::string bottom = "À", row = "¡S";
+    const auto print = [&](double e) {
+        return PrintGraphic([e] {
+            PrintPageHeader(0);
+            Engine.LineY = Engine.UsablePageHeight - 100 - e;
+            mr::PrintMasonryTieBeams();
+        });
+    };
+    // The n-th (from 1) place of `part` in `text` at or after `from`.
+    const auto nth = [](const std::string& text, const std::string& part, int n, std::size_t from = 0) {
+        std::size_t at = text.find(part, from);
+        for (int k = 1; k < n && at != std::string::npos; ++k) at = text.find(part, at + 1);
+        return at;
+    };
+    struct Case {
+        double e;
+        int lastOnPage;  // the vertical row after which the page closes
+    };
+    for (const Case& c : {Case{2, 11}, Case{1.9, 10}}) {
+        const std::string gpr = print(c.e);
+        EXPECT_EQ(Count(gpr, "¡P"), 9) << c.e;
+        EXPECT_EQ(Count(gpr, row), 28) << c.e;
+        ASSERT_EQ(Count(gpr, page), 2) << c.e;
+        const std::size_t first = nth(gpr, vertical, 1), next = nth(gpr, page, 2);
+        const std::size_t last = nth(gpr, row, c.lastOnPage), after = nth(gpr, row, c.lastOnPage + 1);
+        EXPECT_LT(first, last) << c.e;
+        EXPECT_LT(last, next) << c.e;
+        EXPECT_LT(gpr.find(bottom, last), next) << c.e;
+        EXPECT_LT(next, after) << c.e;
+        const std::size_t again = gpr.find(vertical, next);
+        EXPECT_LT(again, after) << c.e;
+        EXPECT_LT(gpr.find(heading, again), after) << c.e;
+    }
+    // One more horizontal tie beam: a 19 cm band deepened to 20.
+    std::int32_t shallow = 0;
+    for (std::int32_t w = 1; w <= model::Model.BeamCount && shallow == 0; ++w)
+        if (model::Model.BeamTable[w].V9 == 19) shallow = w;
+    ASSERT_GT(shallow, 0);
+    model::Model.BeamTable[shallow].V9 = 20;
+    for (const double e : {3.0, 2.9}) {
+        const std::string gpr = print(e);
+        ASSERT_EQ(Count(gpr, "¡P"), 10) << e;
+        const std::size_t lastHorizontal = nth(gpr, "¡P", 10), first = nth(gpr, vertical, 1);
+        const std::size_t next = gpr.find(page, lastHorizontal);
+        if (e == 3.0) EXPECT_GT(next, first);
+        else EXPECT_LT(next, first);
+        EXPECT_LT(lastHorizontal, next);
+    }
+    // The text file makes no page breaks: the same rows, wherever it starts.
+    const std::string plain = PrintText([] { mr::PrintMasonryTieBeams(); });
+    const std::string low = PrintText([] {
+        Engine.LineY = Engine.UsablePageHeight - 1;
+        mr::PrintMasonryTieBeams();
+    });
+    EXPECT_EQ(low, plain);
+    EXPECT_EQ(Count(low, vertical), 1);
+}
+
 }  // namespace
 }  // namespace dralip::test
