@@ -814,6 +814,34 @@ TEST_F(FeaTableTest, TheMemberBlocksShowTheLineLoadAndTheSizesInOrder) {
     EXPECT_EQ(Count(columns, "¡D=     35¡"), 0);
 }
 
+// A beam element and a column element of member entry 0 print their blocks,
+// as every element of their kinds does: entry 0 holds no member, so its
+// width, depth and line load are 0 ("B=" and "D=" empty, as a whole number 0
+// prints, and "G=" 0 x factor / 100 = 0.000). The joints 9001..9004 mark them.
+TEST_F(FeaTableTest, BeamAndColumnElementsOfEntryZeroPrintTheirBlocks) {
+    model::FeaModelTables& t = model::FeaModel;
+    ASSERT_GE(t.FeaMemberCount, 2);
+    const std::int16_t kinds[2] = {1, 2};
+    for (int k = 0; k < 2; ++k) {
+        model::FeaMemberRecord& m = t.FeaMember[static_cast<std::size_t>(t.FeaMemberCount - k)];
+        m.Set(model::FeaMemberRecord::Kind, kinds[k]);
+        m.Set(model::FeaMemberRecord::Element, 0);
+        m.Set(model::FeaMemberRecord::I, 9001 + 2 * k);
+        m.Set(model::FeaMemberRecord::J, 9002 + 2 * k);
+    }
+    const std::string beams = Chapter([] { fea::PrintFeaBeamStaticResults(); });
+    EXPECT_EQ(Count(beams, "¡I=   9001¡"), 1) << beams;
+    EXPECT_EQ(Count(beams, "¡J=   9002¡"), 1);
+    EXPECT_EQ(Count(beams, "¡B=       ¡"), 1);
+    EXPECT_EQ(Count(beams, "¡D=       ¡"), 1);
+    EXPECT_GE(Count(beams, "¡G=  0.000¡"), 1);
+    const std::string columns = Chapter([] { fea::PrintFeaColumnStaticResults(); });
+    EXPECT_EQ(Count(columns, "¡I=   9003¡"), 1) << columns;
+    EXPECT_EQ(Count(columns, "¡J=   9004¡"), 1);
+    EXPECT_EQ(Count(columns, "¡B=       ¡"), 1);
+    EXPECT_EQ(Count(columns, "¡D=       ¡"), 1);
+}
+
 // The rebar cell of the stair slab table, on the demo's stair slab with its
 // design record's bars set by hand and one welded mesh in the library. A packed code 2120 is two bars of 12: "2ø12"; a plain code
 // (below 100) has no count; "(Mon.)" needs a spacing; the one-way direction
