@@ -1521,6 +1521,43 @@ TEST_F(StairReportTest, AStairFileThatCannotBeOpenedLeavesNoGroups) {
     EXPECT_TRUE(answers.Asked().empty());
 }
 
+// The group of every mesh of the demo's ".Stair" set to g: up to 1000 the
+// file's groups hold (the count is g, the mesh's slab takes g; 0 groups no
+// slab), beyond the group table (1001, or below 0) the start-up stops with
+// error 9.
+TEST_F(StairReportTest, AStairFileGroupBeyondTheGroupTableStopsTheStartUp) {
+    const std::string path = base + ".Stair";
+    const std::string bytes = testing_support::ReadFile(path);
+    std::int32_t joints = 0, meshes = 0;
+    std::memcpy(&joints, bytes.data(), 4);
+    std::memcpy(&meshes, bytes.data() + 4, 4);
+    ASSERT_GE(meshes, 1);
+    ASSERT_EQ(bytes.size(), 12u + 52u * static_cast<std::size_t>(joints) + 28u * static_cast<std::size_t>(meshes));
+    using Mesh = model::StairMeshRecord;
+    const std::size_t meshes0 = 12 + 52 * static_cast<std::size_t>(joints);
+    std::int16_t slab = 0;
+    std::memcpy(&slab, bytes.data() + meshes0 + Mesh::SlabIndex.offset, 2);  // the first mesh's slab
+    ASSERT_GE(slab, 1);
+    for (const auto& [group, error] : std::vector<std::pair<std::int16_t, int>>{{1000, 0}, {0, 0}, {1001, rt::ErrSubscript}, {-1, rt::ErrSubscript}}) {
+        std::string changed = bytes;
+        for (std::int32_t m = 0; m < meshes; ++m) std::memcpy(changed.data() + meshes0 + 28 * static_cast<std::size_t>(m) + Mesh::StairGroup.offset, &group, 2);
+        testing_support::WriteFile(path, changed);
+        int number = 0;
+        fea::Stairs.StairGroupCount = 0;  // loaded afresh, as at start-up
+        try {
+            fea::LoadStairModel();
+        } catch (const rt::VbError& e) {
+            number = e.number;
+        }
+        EXPECT_EQ(number, error) << group;
+        if (error == 0) {
+            EXPECT_EQ(fea::Stairs.StairGroupCount, group);
+            EXPECT_EQ(fea::Stairs.GroupOf(slab), group);
+        }
+    }
+    testing_support::WriteFile(path, bytes);
+}
+
 // The direction across a flight from its direction code: a state 1..4, or
 // above 10 the flight's angle in tenths (10 + 10 x degrees) turned into the
 // state of its quarter; any other code gives the end points (0, 0) and no
