@@ -141,8 +141,9 @@ void PrintFeaBeamStaticResults() {
     if (beams > 0)
         PrintSection(1, {common::LangText("   KİRİŞ STATİK SONUÇLARI", "   BEAM STATIC RESULTS"), BeamHeading()}, [&](const MR& m, MemberData& d) {
             const std::int16_t b = m.Get(MR::Element);
-            if (!decltype(pm.BeamTable)::InRange(b)) return false;  // no such beam: no block
-            const model::BeamEntry& e = pm.BeamTable[b];
+            if (b != 0 && !decltype(pm.BeamTable)::InRange(b)) return false;  // beyond the beam table: no block
+            // Entry 0 names no beam: its block has the label of number 0 and no sizes.
+            const model::BeamEntry e = b == 0 ? model::BeamEntry{} : pm.BeamTable[b];
             d.Label = " " + common::ElementLetter("K") + Padded(column_wall::MemberLabel(e.Number, pm.BeamDivisor), 7);
             d.Width = e.Width;
             d.Depth = e.Depth;
@@ -198,8 +199,8 @@ void PrintFeaColumnStaticResults() {
                                    "¡  Column ¡Com.¡    N   ¡   Mxi  ¡   Myi  ¡  Mbi  ¡  Txi  ¡  Tyi  ¡   Mxj  ¡   Myj  ¡  Mbj  ¡  Txj  ¡  Tyj  ¡")},
                  [&](const MR& m, MemberData& d) {
                      const std::int16_t c = m.Get(MR::Element);
-                     if (!decltype(pm.ColumnTable)::InRange(c)) return false;  // no such column: no block
-                     const model::ColumnEntry& e = pm.ColumnTable[c];
+                     if (c != 0 && !decltype(pm.ColumnTable)::InRange(c)) return false;  // beyond the column table: no block
+                     const model::ColumnEntry e = c == 0 ? model::ColumnEntry{} : pm.ColumnTable[c];
                      d.Label = " " + common::ElementLetter("S") + Padded(column_wall::MemberLabel(e.Number, pm.ColumnDivisor), 7);
                      d.Width = e.SizeX;
                      d.Depth = e.SizeY;

@@ -69,7 +69,9 @@ void ReadStairFile() {
     for (std::int32_t m = 1; m <= st.Plate.StairMeshCount && static_cast<std::size_t>(m) < st.Plate.MeshMer.size(); ++m) {
         const model::StairMeshRecord& e = st.Plate.MeshMer[static_cast<std::size_t>(m)];
         const std::int16_t g = e.Get(model::StairMeshRecord::StairGroup);
-        if (g < 1 || g > MaxStairGroups) continue;  // beyond the group table: kept out
+        // A group beyond the group table stops the start-up like the other
+        // limits; group 0 names no group and groups no slab.
+        if (g < 0 || g > MaxStairGroups) rt::Raise(rt::ErrSubscript);
         st.StairGroupCount = std::max<std::int32_t>(st.StairGroupCount, g);
         const std::int16_t s = e.Get(model::StairMeshRecord::SlabIndex);
         if (s >= 1 && s <= SlabCount() && st.SlabGroup[static_cast<std::size_t>(s)] == 0) {

@@ -872,6 +872,34 @@ TEST_F(FeaTableTest, TheMemberBlocksShowTheLineLoadAndTheSizesInOrder) {
     EXPECT_EQ(Count(columns, "¡D=     35¡"), 0);
 }
 
+// A beam element and a column element of member entry 0 print their blocks,
+// as every element of their kinds does: entry 0 holds no member, so its
+// width, depth and line load are 0 ("B=" and "D=" empty, as a whole number 0
+// prints, and "G=" 0 x factor / 100 = 0.000). The joints 9001..9004 mark them.
+TEST_F(FeaTableTest, BeamAndColumnElementsOfEntryZeroPrintTheirBlocks) {
+    model::FeaModelTables& t = model::FeaModel;
+    ASSERT_GE(t.FeaMemberCount, 2);
+    const std::int16_t kinds[2] = {1, 2};
+    for (int k = 0; k < 2; ++k) {
+        model::FeaMemberRecord& m = t.FeaMember[static_cast<std::size_t>(t.FeaMemberCount - k)];
+        m.Set(model::FeaMemberRecord::Kind, kinds[k]);
+        m.Set(model::FeaMemberRecord::Element, 0);
+        m.Set(model::FeaMemberRecord::I, 9001 + 2 * k);
+        m.Set(model::FeaMemberRecord::J, 9002 + 2 * k);
+    }
+    const std::string beams = Chapter([] { fea::PrintFeaBeamStaticResults(); });
+    EXPECT_EQ(Count(beams, "¡I=   9001¡"), 1) << beams;
+    EXPECT_EQ(Count(beams, "¡J=   9002¡"), 1);
+    EXPECT_EQ(Count(beams, "¡B=       ¡"), 1);
+    EXPECT_EQ(Count(beams, "¡D=       ¡"), 1);
+    EXPECT_GE(Count(beams, "¡G=  0.000¡"), 1);
+    const std::string columns = Chapter([] { fea::PrintFeaColumnStaticResults(); });
+    EXPECT_EQ(Count(columns, "¡I=   9003¡"), 1) << columns;
+    EXPECT_EQ(Count(columns, "¡J=   9004¡"), 1);
+    EXPECT_EQ(Count(columns, "¡B=       ¡"), 1);
+    EXPECT_EQ(Count(columns, "¡D=       ¡"), 1);
+}
+
 // The rebar cell of the stair slab table, on the demo's stair slab with its
 // design record's bars set by hand and one welded mesh in the library. A packed code 2120 is two bars of 12: "2ø12"; a plain code
 // (below 100) has no count; "(Mon.)" needs a spacing; the one-way direction
@@ -1630,6 +1658,43 @@ TEST_F(StairReportTest, AStairFileThatCannotBeOpenedLeavesNoGroups) {
     EXPECT_EQ(st.Plate.StairMeshCount, 0);
     for (std::int32_t s = 1; s <= model::Model.FloorCount; ++s) EXPECT_EQ(st.GroupOf(s), 0) << s;
     EXPECT_TRUE(answers.Asked().empty());
+}
+
+// The group of every mesh of the demo's ".Stair" set to g: up to 1000 the
+// file's groups hold (the count is g, the mesh's slab takes g; 0 groups no
+// slab), beyond the group table (1001, or below 0) the start-up stops with
+// error 9.
+TEST_F(StairReportTest, AStairFileGroupBeyondTheGroupTableStopsTheStartUp) {
+    const std::string path = base + ".Stair";
+    const std::string bytes = testing_support::ReadFile(path);
+    std::int32_t joints = 0, meshes = 0;
+    std::memcpy(&joints, bytes.data(), 4);
+    std::memcpy(&meshes, bytes.data() + 4, 4);
+    ASSERT_GE(meshes, 1);
+    ASSERT_EQ(bytes.size(), 12u + 52u * static_cast<std::size_t>(joints) + 28u * static_cast<std::size_t>(meshes));
+    using Mesh = model::StairMeshRecord;
+    const std::size_t meshes0 = 12 + 52 * static_cast<std::size_t>(joints);
+    std::int16_t slab = 0;
+    std::memcpy(&slab, bytes.data() + meshes0 + Mesh::SlabIndex.offset, 2);  // the first mesh's slab
+    ASSERT_GE(slab, 1);
+    for (const auto& [group, error] : std::vector<std::pair<std::int16_t, int>>{{1000, 0}, {0, 0}, {1001, rt::ErrSubscript}, {-1, rt::ErrSubscript}}) {
+        std::string changed = bytes;
+        for (std::int32_t m = 0; m < meshes; ++m) std::memcpy(changed.data() + meshes0 + 28 * static_cast<std::size_t>(m) + Mesh::StairGroup.offset, &group, 2);
+        testing_support::WriteFile(path, changed);
+        int number = 0;
+        fea::Stairs.StairGroupCount = 0;  // loaded afresh, as at start-up
+        try {
+            fea::LoadStairModel();
+        } catch (const rt::VbError& e) {
+            number = e.number;
+        }
+        EXPECT_EQ(number, error) << group;
+        if (error == 0) {
+            EXPECT_EQ(fea::Stairs.StairGroupCount, group);
+            EXPECT_EQ(fea::Stairs.GroupOf(slab), group);
+        }
+    }
+    testing_support::WriteFile(path, bytes);
 }
 
 // The direction across a flight from its direction code: a state 1..4, or
