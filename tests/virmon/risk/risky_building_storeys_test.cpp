@@ -72,5 +72,19 @@ TEST_F(UnmeasuredDriftStorey, ItsRowShowsTheZeroDrifts) {
     EXPECT_FLOAT_EQ(RiskyReport.LargestDriftCt, 0);
 }
 
+// Storeys 3 and 2 with the same X drift 0.0021 (single 0.0020999999),
+// storey 1 with 0.0005, no Y drift: from the top down the upper storey 3
+// takes it, and storey 2's equal ratio is not larger.
+TEST_F(UnmeasuredDriftStorey, OfTwoEqualDriftsTheUpperStoreyIsTheLargest) {
+    in.StoreyCount = 3;
+    RiskyReport.StoreyDriftRatio[3] = {0.0021, 0};
+    RiskyReport.StoreyDriftRatio[2] = {0.0021, 0};
+    RiskyReport.StoreyDriftRatio[1] = {0.0005, 0};
+    ReportLineList lines;
+    WriteStoreyShearCheck(lines, in);
+    EXPECT_EQ(RiskyReport.LargestDriftStorey, 3);
+    EXPECT_EQ(RiskyReport.LargestDrift, 0.0021f);
+}
+
 }  // namespace
 }  // namespace virmon

@@ -399,6 +399,26 @@ TEST_F(RiskyTopStoreyWallsTest, AWallKindAboveFourHasAnEmptyTypeText) {
     EXPECT_EQ(engineering::risk::InfillWallKindText(2, 8), "Cam Bolme");
 }
 
+// Storeys 3 and 2 of the demo given the same X drift 0.0021, storey 1
+// 0.0005, no Y drift. 0.0021 is no single: the largest so far holds
+// 0.0020999999251 after storey 3, and storey 2's ratio, compared in single
+// as the largest is kept, is equal, not larger: storey 3 stays the
+// largest-drift storey, with its Ct.
+TEST_F(RiskyTopStoreyWallsTest, OfTwoEqualDriftsTheUpperStoreyIsTheLargest) {
+    Chapter("RISK.PRN");
+    risk::RiskChapterState& r = risk::Risk;
+    ASSERT_GE(model::Model.StoreyCount, 3);
+    for (std::int32_t s = 1; s <= model::Model.StoreyCount; ++s) r.StoreyDriftRatios[s + 100] = r.StoreyDriftRatios[s + 200] = 0;
+    r.StoreyDriftRatios[3 + 100] = r.StoreyDriftRatios[2 + 100] = 0.0021;
+    r.StoreyDriftRatios[1 + 100] = 0.0005;
+    r.LargestDriftRatio = 0;
+    r.LargestDriftStorey = 1;
+    r.LargestDriftLimit = 0;
+    PrintText([] { risk::ComputeWallFactorsAndLimits(); });
+    EXPECT_EQ(r.LargestDriftStorey, 3);
+    EXPECT_EQ(r.LargestDriftRatio, 0.0021f);
+}
+
 // The same storey with K203's wall a 90 cm sill wall (the demo's sill
 // wall): 90 + 0 < 300 − 60, so it stops short of the beam, and the beam's
 // one span is judged with the gap above the wall as its opening: 3.00 −
