@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/helpers/language_state.h"
+#include "model/passes/member_preparation.h"
 #include "virmon/risk/risky_building_report.h"
 #include "virmon/seismic/report_lines.h"
 
@@ -84,6 +85,28 @@ TEST_F(UnmeasuredDriftStorey, OfTwoEqualDriftsTheUpperStoreyIsTheLargest) {
     WriteStoreyShearCheck(lines, in);
     EXPECT_EQ(RiskyReport.LargestDriftStorey, 3);
     EXPECT_EQ(RiskyReport.LargestDrift, 0.0021f);
+}
+
+// Under the 2013 rules a critical storey without a full-height infill wall
+// (its count of such walls 0) gets "Wall not found." and an empty line, and
+// the section ends: no wall is gathered, so every storey's ΣAkn stays 0, as
+// the printed check leaves them; the storey rows then show 0.000 for both.
+TEST_F(UnmeasuredDriftStorey, WallNotFoundLeavesTheWallSumsAtZero) {
+    RiskyReport.StoreyAreaTable[1] = {100, 0, 0, 0};
+    const float kept = model::BuildingClass.StoreyMemberCounts[3][1];
+    model::BuildingClass.StoreyMemberCounts[3][1] = 0;
+    ReportLineList lines;
+    WriteInfillWallInventory(lines, in, 1000, 8);
+    model::BuildingClass.StoreyMemberCounts[3][1] = kept;
+    ASSERT_EQ(lines.lines.size(), 2u);
+    EXPECT_EQ(lines.lines[0].first, "Wall not found.");
+    EXPECT_EQ(lines.lines[1].first, "");
+    EXPECT_EQ(RiskyReport.StoreyAreaTable[1][1], 0);
+    EXPECT_EQ(RiskyReport.StoreyAreaTable[1][2], 0);
+    ReportLineList rows;
+    WriteStoreyShearCheck(rows, in);
+    ASSERT_GE(rows.lines.size(), 5u);
+    EXPECT_NE(rows.lines[4].first.find("¡   0.000 ¡   0.000 ¡"), std::string::npos) << rows.lines[4].first;
 }
 
 }  // namespace

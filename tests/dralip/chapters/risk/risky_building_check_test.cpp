@@ -376,6 +376,9 @@ TEST_F(RiskyTopStoreyWallsTest, WallNotFoundLeavesEveryStoreysWallAreasAtZero) {
         EXPECT_EQ(risk::Risk.WallAreaY[s], 0) << s;
         EXPECT_EQ(risk::Risk.StoreyHasWalls[s], 0) << s;
     }
+    // The storey table's ΣAkn cells of storey 3, as the viewer's show them.
+    const std::string table = PrintText([] { risk::ComputeWallFactorsAndLimits(); });
+    EXPECT_NE(Row(table, "¡   3 ¡").find("¡   0.000 ¡   0.000 ¡"), std::string::npos) << Row(table, "¡   3 ¡");
 }
 
 // A beam wall of kind 5 (K203's code made 5020, stone) has no type text of
