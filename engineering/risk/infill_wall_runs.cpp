@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/helpers/axis_geometry.h"
+#include "common/helpers/lang_text.h"
 #include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -46,6 +47,18 @@ double InfillCoat(std::int32_t kind, double thickness) {
     if (kind != 0 && kind != 1) return 0;
     const model::SlabTypeRecord* w = model::WallTypeWithUnitSizes(kind, thickness);
     return w ? 2.0 * w->Values[8] : 0;
+}
+
+std::string InfillWallKindText(std::int32_t kind, double thickness) {
+    using common::LangText;
+    switch (kind) {
+        case 0: return LangText("Tugla", "Brick");
+        case 1: return LangText("GazBeton", "GasConcrete");
+        case 2: return thickness > 8 ? LangText("Tugla", "Brick") : LangText("Cam Bolme", "Plate Glass");
+        case 3: return LangText("Panel Duvar", "Light Panel");
+        case 4: return LangText("Fabrikasyon Panel", "Fabricated Panel");
+        default: return "";
+    }
 }
 
 bool ColumnHasColumnAbove(std::int32_t column) {
@@ -115,7 +128,9 @@ std::vector<InfillRun> InfillWallRuns(const std::vector<InfillSpan>& spans, cons
             w.L = s.Length;
             w.H = s.Height;
             w.B = s.Thickness + (full ? s.Coat : 0);
-            ab = full ? s.Openings : 0;
+            // A span whose wall stops short of the beam has the gap above
+            // it for opening, as an open span inside a longer run has.
+            ab = full ? s.Openings : run.Gap;
         } else {
             w.L = run.Length;
             w.H = run.Height;

@@ -11,6 +11,7 @@
 // differently is a rule of InfillWallRules.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engineering/risk/risk_limits.h"
@@ -86,6 +87,12 @@ bool FullSpan(const InfillSpan& s);
 // Twice the coat (value 9) of the first wall type of the load library for
 // a wall of kind 0 or 1 and this thickness; 0 for other kinds or none.
 double InfillCoat(std::int32_t kind, double thickness);
+
+// The wall-type text of an infill wall's row by its kind (0 brick, 1 gas
+// concrete, 2 glass, which a wall thicker than 8 cm shows as brick, 3 light
+// panel, 4 fabricated panel) in the report language; other kinds take the
+// type list's entry 0, which is empty.
+std::string InfillWallKindText(std::int32_t kind, double thickness);
 
 // Whether the column at a beam end has a column above it (the column
 // table's column above, 0 none): only there does the beam's support length

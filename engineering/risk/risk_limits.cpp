@@ -51,6 +51,16 @@ double StoreyLimitShare(double q) {
     return 0;
 }
 
+void TakeStoreyDrift(LargestDrift& largest, std::int32_t storey, double driftX, double driftY, float limit) {
+    for (const double drift : {driftX, driftY}) {
+        if (static_cast<float>(drift) > largest.Ratio) {
+            largest.Ratio = static_cast<float>(drift);
+            largest.Storey = storey;
+            largest.Limit = limit;
+        }
+    }
+}
+
 std::int32_t ColumnRiskClass(double r, std::int32_t confined) {
     if (r < 0.7) return confined == 1 ? 1 : 2;
     if (r < 1.1) return 2;

@@ -36,6 +36,19 @@ std::int32_t CriticalStorey(double basementX, double basementY, std::int32_t sel
 // to 0 at 0.65, 0 above.
 double StoreyLimitShare(double stressRatio);
 
+// The storey of the largest drift ratio (δ/h), its ratio and its Ct, as
+// the storeys are taken from the top down: storey 1 and 0 before any.
+struct LargestDrift {
+    float Ratio = 0;
+    std::int32_t Storey = 1;
+    float Limit = 0;
+};
+// Takes one storey's X and then Y drift ratio: a ratio that in single
+// precision is strictly larger than the largest so far makes the storey the
+// largest-drift storey with its Ct, so that of equal ratios the upper storey
+// (and X before Y) stays.
+void TakeStoreyDrift(LargestDrift& largest, std::int32_t storey, double driftX, double driftY, float limit);
+
 // Column class 1 (A), 2 (B), 3 (C) by Ve/Vr and the confinement flag.
 std::int32_t ColumnRiskClass(double veOverVr, std::int32_t confined);
 // Wall section class: 1 when Hw/Lw >= 2 and Ve/Vr < 1, else 2.

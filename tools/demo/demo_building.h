@@ -311,6 +311,10 @@ struct BuildingSpec {
     // window beside a column in an infill on a beam and in a wall of the
     // wall table (tools/demo/demo_window_piers.cpp; implies infillWalls).
     bool windowPiers = false;
+    // With the infill walls: the second outer wall of the storey below the
+    // top is a 90 cm sill wall that stops short of its beam
+    // (--sill-wall; implies infillWalls).
+    bool sillWall = false;
     // The infill walls analysed: the walls of infillWalls with their wall
     // member records (".Wmem"), the wall-direction file (".Wdrc") and the
     // wall-effect seismic cases 18 to 21 of the member results and ".DIS"

@@ -2,7 +2,9 @@
 // outer beam from the seismic base up (0.30 t/m2 of wall face up to the beam
 // above: the beam's line load grows by that wall), a 10 cm partition of half
 // that weight on every inner beam, a window in the first outer wall of each
-// storey, and a free-standing garden wall on the ground with a door.
+// storey, and a free-standing garden wall on the ground with a door. With
+// BuildingSpec::sillWall the second outer wall of the storey below the top
+// is 90 cm high, well short of its beam.
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +35,7 @@ void AddInfillWalls(const DemoBuilding& b) {
     model::ProjectModel& m = model::Model;
     const int N = b.spec.storeys;
     std::vector<bool> windowed(static_cast<std::size_t>(N) + 1, false);
+    int outerBelowTop = 0;
     for (int k = 1; k < static_cast<int>(b.beams.size()) && k <= decltype(m.BeamTable)::Upper; ++k) {
         const Beam& e = b.beams[static_cast<std::size_t>(k)];
         // The wall stands on the beam, up to the beam of the storey above.
@@ -41,13 +44,15 @@ void AddInfillWalls(const DemoBuilding& b) {
         // Inner walls are 10 cm partitions of half the weight.
         const double face = OuterBeam(b, e) ? WallFaceWeight : WallFaceWeight / 2;
         const double storeyHeight = b.storeys[static_cast<std::size_t>(e.storey) + 1].level - b.storeys[static_cast<std::size_t>(e.storey)].level;
-        const int height = static_cast<int>(std::lround(storeyHeight * 100)) - e.depth;
-        if (height <= 0) continue;
+        const int fullHeight = static_cast<int>(std::lround(storeyHeight * 100)) - e.depth;
+        if (fullHeight <= 0) continue;
+        const bool sill = b.spec.sillWall && e.storey == N - 1 && OuterBeam(b, e) && ++outerBelowTop == 2;
+        const int height = sill ? 90 : fullHeight;
         model::BeamEntry& w = m.BeamTable[k];
         const double own = std::nearbyint(ConcreteWeight / 100 * e.width * e.depth);  // hundredths of t/m
         w.V4 = static_cast<int16_t>(own + std::lround(face * height));
         w.V17 = OuterBeam(b, e) ? 20 : 10;
-        w.V18 = static_cast<int16_t>(10000 + height);
+        w.V18 = static_cast<int16_t>(sill ? height : 10000 + height);
         if (!windowed[static_cast<std::size_t>(e.storey)] && OuterBeam(b, e)) {
             windowed[static_cast<std::size_t>(e.storey)] = true;
             const int free = FreeOpening();

@@ -374,7 +374,7 @@ int Usage() {
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--header G.K=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--built-up-bracing] [--member-factors] [--live-load-reduction] [--column-on-beam] [--wall-on-beam] [--unsupported-column] [--stepped-site] [--timber-slab] [--support-moments] [--hogging-line]\n"
-                 "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
+                 "       [--panel-end-columns] [--assessed] [--risky-building] [--sill-wall] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--risk-branches] [--eko-branches] [--panel-end-jackets]\n"
                  "       [--shear-torsion-rows] [--beam-shear-checks] [--beam-deflection-rows] [--wall-shear-checks] [--footing-punching-blocks]\n"
                  "       [--column-punching-blocks] [--punching-long-column [wall]] [--punching-slab-edges] [--punching-zero-slab] [--panel-bar-variants]\n"
@@ -812,6 +812,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (a == "--window-piers") { spec.infillWalls = spec.windowPiers = true; continue; }
+        if (a == "--sill-wall") { spec.infillWalls = spec.sillWall = true; continue; }
         if (a == "--infill-wall-analysis") {
             spec.infillWalls = spec.infillWallAnalysis = true;
             continue;

@@ -52,9 +52,7 @@ void WriteStoreyShearCheck(ReportLines& out, const RiskyReportInputs& in) {
                              "¡Story¡ ä (N/Ac)                       ¡ (ë/h) X ¡ (ë/h) Y ¡   è×Vx  ¡   è×Vy  ¡  äAkn X ¡  äAkn Y ¡   äAp   ¡"));
         out.AddItem(SeparatorRule("", cells));
     }
-    r.LargestDrift = 0;
-    r.LargestDriftStorey = 1;
-    r.LargestDriftCt = 0;
+    engineering::risk::LargestDrift largest;
     for (std::int32_t s = in.StoreyCount; s >= 1; --s) {
         std::array<double, 5>& t = Stress(s);
         double k = std::round(t[0]);
@@ -73,19 +71,11 @@ void WriteStoreyShearCheck(ReportLines& out, const RiskyReportInputs& in) {
                                 "¡" + FieldNum(a[1], 8, 3) + " ¡" + FieldNum(a[2], 8, 3) + " ¡" + FieldNum(a[0], 8, 3) + " ¡";
         if (s == r.CriticalStorey) r.CriticalCt = ct;
         if (print) out.AddItem(row, s == r.CriticalStorey ? 4 : 0);
-        // Strict tests from the top down: equal drifts keep the higher
-        // storey, and X wins over an equal Y.
-        if (static_cast<float>(d[0]) > r.LargestDrift) {
-            r.LargestDrift = static_cast<float>(d[0]);
-            r.LargestDriftStorey = s;
-            r.LargestDriftCt = ct;
-        }
-        if (static_cast<float>(d[1]) > r.LargestDrift) {
-            r.LargestDrift = static_cast<float>(d[1]);
-            r.LargestDriftStorey = s;
-            r.LargestDriftCt = ct;
-        }
+        engineering::risk::TakeStoreyDrift(largest, s, d[0], d[1], ct);
     }
+    r.LargestDrift = largest.Ratio;
+    r.LargestDriftStorey = largest.Storey;
+    r.LargestDriftCt = largest.Limit;
     if (r.LargestDrift == 0) r.LargestDriftCt = 0;
     r.CtLimit = r.CriticalCt;
     if (print) {

@@ -73,17 +73,6 @@ OpeningAreas OpeningAreasOfProject() {
     return a;
 }
 
-std::string KindText(std::int32_t kind, double thickness) {
-    switch (kind) {
-        case 0: return LangText("Tugla", "Brick");
-        case 1: return LangText("GazBeton", "GasConcrete");
-        case 2: return thickness > 8 ? LangText("Tugla", "Brick") : LangText("Cam Bolme", "Plate Glass");
-        case 3: return LangText("Panel Duvar", "Light Panel");
-        case 4: return LangText("Fabrikasyon Panel", "Fabricated Panel");
-        default: return "";
-    }
-}
-
 // Storey height in cm, against which less 60 cm a wall's top makes it full
 // height; 60 beyond the storey table (a limit of 0).
 double StoreyHeightCm(std::int32_t s) {
@@ -137,7 +126,7 @@ std::string RowText(const WallRow& w) {
     }
     return "¡" + w.Letter + common::PadRight(w.Id, 7) + "¡" + RiskAxisLabel(w.Axis) + "¡" + RiskAxisLabel(w.FirstAxis) +
            "¡" + RiskAxisLabel(w.SecondAxis) + "¡" + FieldNum(w.H, 5, 0) + "¡" + FieldNum(w.B, 3, 0) + " ¡" +
-           common::PadRight(KindText(w.Kind, w.Thickness), 10) + "¡" + FieldNum(w.L, 5, 2) + "¡" + slender + "¡" +
+           common::PadRight(engineering::risk::InfillWallKindText(w.Kind, w.Thickness), 10) + "¡" + FieldNum(w.L, 5, 2) + "¡" + slender + "¡" +
            openings + "¡" + FieldNum(w.AknX, 6, 2) + "¡" + FieldNum(w.AknY, 6, 2) + "¡";
 }
 

@@ -194,6 +194,7 @@ void ComputeWallFactorsAndLimits() {
                           "¡Story¡ ä (N/Ac)                       ¡ (ë/h) X ¡ (ë/h) Y ¡   è×Vx  ¡   è×Vy  ¡  äAkn X ¡  äAkn Y ¡   äAp   ¡"));
         RiskFrameLine(RiskFrame("Ã", "Å", "´", cells));
     }
+    engineering::risk::LargestDrift largest{r.LargestDriftRatio, r.LargestDriftStorey, r.LargestDriftLimit};
     for (std::int32_t s = storeys; s >= 1; --s) {
         double count = std::floor(r.StoreyStats[s]);
         if (count == 0) count = 1;
@@ -209,17 +210,12 @@ void ComputeWallFactorsAndLimits() {
                      "¡" + FieldNum(RiskForceMultiplierY * r.StoreyStats[s + 400], 9, 3) + "¡" + FieldNum(r.WallAreaX[s], 8, 3) + " ¡" +
                      FieldNum(r.WallAreaY[s], 8, 3) + " ¡" + FieldNum(r.StoreyPlanArea[s], 8, 3) + " ¡");
         if (s == c) r.CriticalStoreyLimit = static_cast<float>(ct);
-        if (r.StoreyDriftRatios[s + 100] > r.LargestDriftRatio) {
-            r.LargestDriftRatio = static_cast<float>(r.StoreyDriftRatios[s + 100]);
-            r.LargestDriftStorey = s;
-            r.LargestDriftLimit = static_cast<float>(ct);
-        }
-        if (r.StoreyDriftRatios[s + 200] > r.LargestDriftRatio) {
-            r.LargestDriftRatio = static_cast<float>(r.StoreyDriftRatios[s + 200]);
-            r.LargestDriftStorey = s;
-            r.LargestDriftLimit = static_cast<float>(ct);
-        }
+        engineering::risk::TakeStoreyDrift(largest, s, r.StoreyDriftRatios[s + 100], r.StoreyDriftRatios[s + 200],
+                                           static_cast<float>(ct));
     }
+    r.LargestDriftRatio = largest.Ratio;
+    r.LargestDriftStorey = largest.Storey;
+    r.LargestDriftLimit = largest.Limit;
     if (table) {
         RiskFrameLine(RiskFrame("À", "Á", "Ù", {5, 32, 9, 9, 9, 9, 9, 9, 9}));
         dralip::Engine.LineY += 3;

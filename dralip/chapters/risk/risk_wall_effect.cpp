@@ -29,7 +29,6 @@
 #include "dralip/office_export/risk_chapter_close.h"
 #include "engineering/risk/infill_wall_runs.h"
 #include "engineering/risk/risk_limits.h"
-#include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
@@ -63,23 +62,6 @@ constexpr double PixelsPerMm = (1440.0 / 25.4) / 15.0;
 double StoreyHeight(std::int32_t s) {
     if (s < 1 || s > 99) return 0;
     return static_cast<double>(Model.StoreyTable[s].Level) - Model.StoreyTable[s - 1].Level;
-}
-
-std::string KindText(std::int32_t kind, double thickness) {
-    switch (kind) {
-        case 0: return LangText("Tugla", "Brick");
-        case 1: return LangText("GazBeton", "GasConcrete");
-        case 2: return thickness > 8 ? LangText("Tugla", "Brick") : LangText("Cam Bolme", "Plate Glass");
-        case 3: return LangText("Panel Duvar", "Light Panel");
-        case 4: return LangText("Fabrikasyon Panel", "Fabricated Panel");
-        default: {
-            // Other kinds: the name of the load-use row of the kind.
-            const model::LoadUseState& u = model::LoadUse;
-            for (std::int32_t e = 1; e <= std::min(u.SlabTypeRecordCount, 20); ++e)
-                if (u.SlabTypeRecords[e].Value1 == kind) return u.SlabTypeRecords[e].Text;
-            return "";
-        }
-    }
 }
 
 struct WallRow {
@@ -121,7 +103,7 @@ void PrintRow(const WallRow& w) {
     }
     RiskLine("¡" + w.Id + "¡" + office_export::AxisCaption(w.Axis) + "¡" + office_export::AxisCaption(w.First) + "¡" +
              office_export::AxisCaption(w.Second) + "¡" + FieldNum(w.H, 5, 0) + "¡" + FieldNum(w.Be, 3, 0) + " ¡" +
-             common::PadRight(KindText(w.Kind, w.B), 10) + "¡" + FieldNum(w.L, 5, 2) + "¡" + slender + "¡" + openings + "¡" +
+             common::PadRight(engineering::risk::InfillWallKindText(w.Kind, w.B), 10) + "¡" + FieldNum(w.L, 5, 2) + "¡" + slender + "¡" + openings + "¡" +
              FieldNum(w.AknX, 6, 2) + "¡" + FieldNum(w.AknY, 6, 2) + "¡");
 }
 
@@ -266,10 +248,9 @@ bool PrintWallEffectTable() {
     if (!Risk.Rules2019) {
         if (!concrete && masonry) return false;
         if ((concrete || !masonry) && !fullWalls) {
+            // The section ends here: no storey's wall areas are worked out.
             RiskLine(LangText("Duvar bulunmamıştır.", "Wall not found."));
             Engine.LineY += 3;
-            WallTableWalls(false);
-            BeamLineWalls(false);
             if (!TextOutput() && Risk.StoreyHasWalls[std::clamp(c, 0, 99)] == 1) PlaceStoreyPicture(c, "KRITIK KAT DUVAR PLANI", "CRITICAL STORY WALL LAYOUT");
             return true;
         }

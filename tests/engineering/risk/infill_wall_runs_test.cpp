@@ -105,6 +105,41 @@ TEST(InfillWallRuns, EachBeamIsARunAndThinWallsAreLeftOut) {
     }
 }
 
+// A 20 cm brick wall 90 cm high on one framed beam of 5 m between column
+// faces 0.15 m deep at each end, under a 50 cm beam on a 3.00 m storey: it
+// stops short of the beam (flag 0).
+InfillSpan SillWall() {
+    InfillSpan s = Brick(104);
+    s.Thickness = 20;
+    s.Height = 90;
+    s.Flag = 0;
+    s.Length = 5.0 - 0.15 - 0.15;
+    s.Gap = 3.00 - 0.50 - 0.90;
+    s.Coat = 0;
+    return s;
+}
+
+// The sill wall in print: L = 4.70, Aw = 4.70 × 0.90 = 4.23 m², the gap
+// above it 1.60 m over 4.70 m gives Ab = 7.52 m² (the wall present, 4.23 m²,
+// leaves nothing of Aw over), Ab/Aw = 1.78 > 0.05: it does not count,
+// although Rd = sqrt(470² + 90²) = 478.5 and Rd/B = 23.9 pass; Aknx is 0,
+// not A = 4.70 × 0.20 = 0.94 m².
+TEST(InfillWallRuns, ASillWallOnOneBeamWorkedByHand) {
+    const std::vector<InfillRun> walls = InfillWallRuns({SillWall()}, PrintedInfillWallRules);
+    ASSERT_EQ(walls.size(), 1u);
+    const InfillRun& w = walls[0];
+    EXPECT_DOUBLE_EQ(w.B, 20);
+    EXPECT_TRUE(w.Framed);
+    EXPECT_NEAR(w.V.Aw, 4.23, 1e-9);
+    EXPECT_NEAR(w.V.Ab, 7.52, 1e-9);
+    EXPECT_NEAR(w.V.Ab / w.V.Aw, 1.78, 0.005);
+    EXPECT_NEAR(w.V.A, 0.94, 1e-9);
+    EXPECT_NEAR(w.V.Rd / w.B, 23.9, 0.05);
+    EXPECT_FALSE(TooSlender(w.V, w.B));
+    EXPECT_TRUE(TooOpen(w.V, PrintedInfillWallRules));
+    EXPECT_FALSE(w.V.Effective);
+}
+
 // Where the two reports judge a beam line otherwise: the count of walls
 // and, for the first, its opening area and whether it is framed.
 TEST(InfillWallRuns, TheTwoReportsRules) {
@@ -125,9 +160,13 @@ TEST(InfillWallRuns, TheTwoReportsRules) {
         bool viewerFramed, printedFramed;
     } cases[] = {
         // A flag of 2 is neither open nor full on screen: no wall; in print
-        // it is open, judged at the run's end: 19 cm without coat, the wall
-        // present (8.1 m²) fills Aw, Ab = 0.
+        // it is open, judged at the run's end: 19 cm without coat, its own
+        // gap 3.0 − 0.5 − 2.7 = −0.2 m counts as 0, and the wall present
+        // (8.1 m²) fills Aw: Ab = 0.
         {"flag two", {flagTwo}, 0, 1, 0.0, true, true},
+        // The sill wall below: left out on screen; in print its own gap
+        // 1.60 m × 4.70 m = 7.52 m² is its opening.
+        {"sill wall", {SillWall()}, 0, 1, 7.52, true, true},
         // A full span, then a 1 m parapet: on screen the run ends open and
         // is left out; in print L = 6, H = 270, B = 23, the gap 1.5 m × 3 =
         // 4.5 m² against Aw 16.2 less the 8.1 + 3.0 m² present = 5.1.

@@ -117,6 +117,36 @@ TEST(RiskMomentRatio, NoCapacityGivesTenOrOne) {
     EXPECT_DOUBLE_EQ(GuardedCapacityMoment(12.0, 30.0), 30.0);
 }
 
+// Three storeys taken from the top down (X, Y drift and Ct per storey).
+// 0.0021 is no single: (float)0.0021 = 0.0020999999251, so a double 0.0021
+// would pass it; in single the two equal and the upper storey stays.
+TEST(RiskLargestDrift, TheUpperStoreyKeepsATie) {
+    struct Storey {
+        double x, y;
+        float ct;
+    };
+    const struct Case {
+        const char* name;
+        Storey s3, s2, s1;
+        std::int32_t storey;
+        float ratio, limit;
+    } cases[] = {
+        {"tie at 0.0021", {0.0021, 0.0010, 0.30f}, {0.0021, 0.0015, 0.20f}, {0.0005, 0, 0.10f}, 3, 0.0021f, 0.30f},
+        {"Y of a lower storey above", {0.0012, 0.0010, 0.30f}, {0.0010, 0.0015, 0.20f}, {0.0005, 0, 0.10f}, 2, 0.0015f, 0.20f},
+        {"X before an equal Y", {0.0021, 0.0021, 0.30f}, {0, 0, 0.20f}, {0, 0, 0.10f}, 3, 0.0021f, 0.30f},
+        {"no drift", {0, 0, 0.30f}, {0, 0, 0.20f}, {0, 0, 0.10f}, 1, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        LargestDrift d;
+        TakeStoreyDrift(d, 3, c.s3.x, c.s3.y, c.s3.ct);
+        TakeStoreyDrift(d, 2, c.s2.x, c.s2.y, c.s2.ct);
+        TakeStoreyDrift(d, 1, c.s1.x, c.s1.y, c.s1.ct);
+        EXPECT_EQ(d.Storey, c.storey) << c.name;
+        EXPECT_EQ(d.Ratio, c.ratio) << c.name;
+        EXPECT_EQ(d.Limit, c.limit) << c.name;
+    }
+}
+
 TEST(RiskInfillWall, BrickWallWithPlasterInFrame) {
     // 19 cm brick with 2 cm plaster per face: Be 23; 3.0 m long, 270 cm high.
     const InfillWallValues v = InfillWallAreas(3.0, 270, 23, 0, true);

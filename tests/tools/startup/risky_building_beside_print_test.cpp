@@ -733,6 +733,38 @@ TEST_F(RiskyStoreyTableBesidePrint, BothProgramsTakeTheSameWallLengths) {
     }
 }
 
+// With the demo's sill wall: K203's outer wall is 90 cm high, short of its
+// beam. The printed check judges the beam's one span with the gap above
+// the wall as its opening (1.60 m × 4.70 m = 7.52 m² against Aw = 4.23 m²:
+// 1.78 > 0.05), the viewer leaves a run that ends short of its beam out;
+// either way the wall adds nothing, and storey 3's ΣAkn X is 3 × 4.70 ×
+// 0.20 = 2.820 m² in both programs, ΣAkn Y 2.220 as before.
+class SillWallBesidePrint : public RiskyStoreyTableBesidePrint {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = RiskyStoreyTableBesidePrint::Spec();
+        s.sillWall = true;
+        return s;
+    }
+};
+
+TEST_F(SillWallBesidePrint, BothProgramsLeaveTheSillWallOutOfTheStoreySums) {
+    const auto printedStoreys = StoreyRows(TextLines(PrintedRetrofit()));
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const auto shownStoreys = StoreyRows(ShownReportLines());
+    ASSERT_EQ(shownStoreys.size(), printedStoreys.size());
+    for (const auto& [s, cells] : shownStoreys) {
+        SCOPED_TRACE("storey " + std::to_string(s));
+        const auto found = printedStoreys.find(s);
+        ASSERT_NE(found, printedStoreys.end());
+        ASSERT_GE(cells.size(), StoreyValueCells + 2);
+        for (std::size_t k = StoreyValueCells; k < StoreyValueCells + 2; ++k) EXPECT_EQ(cells[k], found->second[k]) << "cell " << k;
+    }
+    EXPECT_EQ(printedStoreys.at(3)[StoreyValueCells], "   2.820 ");
+    EXPECT_EQ(printedStoreys.at(3)[StoreyValueCells + 1], "   2.220 ");
+}
+
 // A column without section area (S301 made 0 cm wide in memory): it still
 // counts, with its strength, and has no stress to add. Storey 3 by hand: count
 // 14, Σσ = 110.629352 − 4.78125·1000/900 (5.3125) = 105.316852, Σfc = 2240;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/helpers/language_state.h"
+#include "model/passes/member_preparation.h"
 #include "virmon/risk/risky_building_report.h"
 #include "virmon/seismic/report_lines.h"
 
@@ -70,6 +71,42 @@ TEST_F(UnmeasuredDriftStorey, ItsRowShowsTheZeroDrifts) {
     EXPECT_EQ(row.rfind("¡   1 ¡ 0.000 = 0.000×fcm >> V/Vk=0.350¡ 0.00000 ¡ 0.00000 ¡", 0), 0u) << row;
     EXPECT_EQ(RiskyReport.LargestDriftStorey, 1);
     EXPECT_FLOAT_EQ(RiskyReport.LargestDriftCt, 0);
+}
+
+// Storeys 3 and 2 with the same X drift 0.0021 (single 0.0020999999),
+// storey 1 with 0.0005, no Y drift: from the top down the upper storey 3
+// takes it, and storey 2's equal ratio is not larger.
+TEST_F(UnmeasuredDriftStorey, OfTwoEqualDriftsTheUpperStoreyIsTheLargest) {
+    in.StoreyCount = 3;
+    RiskyReport.StoreyDriftRatio[3] = {0.0021, 0};
+    RiskyReport.StoreyDriftRatio[2] = {0.0021, 0};
+    RiskyReport.StoreyDriftRatio[1] = {0.0005, 0};
+    ReportLineList lines;
+    WriteStoreyShearCheck(lines, in);
+    EXPECT_EQ(RiskyReport.LargestDriftStorey, 3);
+    EXPECT_EQ(RiskyReport.LargestDrift, 0.0021f);
+}
+
+// Under the 2013 rules a critical storey without a full-height infill wall
+// (its count of such walls 0) gets "Wall not found." and an empty line, and
+// the section ends: no wall is gathered, so every storey's ΣAkn stays 0, as
+// the printed check leaves them; the storey rows then show 0.000 for both.
+TEST_F(UnmeasuredDriftStorey, WallNotFoundLeavesTheWallSumsAtZero) {
+    RiskyReport.StoreyAreaTable[1] = {100, 0, 0, 0};
+    const float kept = model::BuildingClass.StoreyMemberCounts[3][1];
+    model::BuildingClass.StoreyMemberCounts[3][1] = 0;
+    ReportLineList lines;
+    WriteInfillWallInventory(lines, in, 1000, 8);
+    model::BuildingClass.StoreyMemberCounts[3][1] = kept;
+    ASSERT_EQ(lines.lines.size(), 2u);
+    EXPECT_EQ(lines.lines[0].first, "Wall not found.");
+    EXPECT_EQ(lines.lines[1].first, "");
+    EXPECT_EQ(RiskyReport.StoreyAreaTable[1][1], 0);
+    EXPECT_EQ(RiskyReport.StoreyAreaTable[1][2], 0);
+    ReportLineList rows;
+    WriteStoreyShearCheck(rows, in);
+    ASSERT_GE(rows.lines.size(), 5u);
+    EXPECT_NE(rows.lines[4].first.find("¡   0.000 ¡   0.000 ¡"), std::string::npos) << rows.lines[4].first;
 }
 
 }  // namespace

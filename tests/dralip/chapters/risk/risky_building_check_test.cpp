@@ -30,6 +30,8 @@
 #include "dralip/office_export/risk_form_state.h"
 #include "dralip/performance/linear/column_capacity_records.h"
 #include "dralip/retrofit/retrofit_dispatcher.h"
+#include "engineering/risk/infill_wall_runs.h"
+#include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -347,6 +349,104 @@ TEST_F(RiskyTopStoreyWallsTest, EffectiveBeamLineWallsWorkedByHand) {
     EXPECT_NE(text.find(" Y yönü:  äAkn/Ap=0.0185>0.002×N=0.0040,"), std::string::npos);
     EXPECT_EQ(risk::Risk.WallFactorX, 0.75);
     EXPECT_EQ(risk::Risk.WallFactorY, 0.75);
+}
+
+// The top storey without a full-height infill wall of its own (its count
+// of such walls made 0): "Duvar bulunmamıştır." ends the section, and no
+// storey's wall areas are worked out, so every storey's ΣAkn stays 0 where
+// the demo's walls give storey 3 its 3.76 and 2.22 m².
+TEST_F(RiskyTopStoreyWallsTest, WallNotFoundLeavesEveryStoreysWallAreasAtZero) {
+    Chapter("RISK.PRN");
+    ASSERT_FALSE(risk::Risk.Rules2019);
+    ASSERT_EQ(risk::Risk.CriticalStorey, 3);
+    ASSERT_NEAR(risk::Risk.WallAreaX[3], 3.76, 1e-4);
+    for (std::int32_t s = 0; s <= 99; ++s) {
+        risk::Risk.WallAreaX[s] = risk::Risk.WallAreaY[s] = 0;
+        risk::Risk.StoreyHasWalls[s] = 0;
+    }
+    ASSERT_NE(model::BuildingClass.StoreyMemberCounts[1][3], 0);
+    model::BuildingClass.StoreyMemberCounts[3][3] = 0;
+    bool goesOn = false;
+    const std::string text = PrintText([&] { goesOn = risk::PrintWallEffectTable(); });
+    EXPECT_TRUE(goesOn);
+    EXPECT_NE(text.find("Duvar bulunmamıştır."), std::string::npos);
+    EXPECT_EQ(text.find("KRİTİK KAT DUVAR ETKİ KONTROLU"), std::string::npos);
+    for (std::int32_t s = 0; s <= 99; ++s) {
+        EXPECT_EQ(risk::Risk.WallAreaX[s], 0) << s;
+        EXPECT_EQ(risk::Risk.WallAreaY[s], 0) << s;
+        EXPECT_EQ(risk::Risk.StoreyHasWalls[s], 0) << s;
+    }
+    // The storey table's ΣAkn cells of storey 3, as the viewer's show them.
+    const std::string table = PrintText([] { risk::ComputeWallFactorsAndLimits(); });
+    EXPECT_NE(Row(table, "¡   3 ¡").find("¡   0.000 ¡   0.000 ¡"), std::string::npos) << Row(table, "¡   3 ¡");
+}
+
+// A beam wall of kind 5 (K203's code made 5020, stone) has no type text of
+// its own: the cell is empty even when the load library names a kind-5 row.
+TEST_F(RiskyTopStoreyWallsTest, AWallKindAboveFourHasAnEmptyTypeText) {
+    std::int32_t k203 = 0;
+    for (std::int32_t k = 1; k <= model::Model.BeamTotal && k203 == 0; ++k)
+        if (model::Model.BeamTable[k].Number == 203) k203 = k;
+    ASSERT_GT(k203, 0);
+    model::Model.BeamTable[k203].V17 = 5020;
+    const model::LoadUseState kept = model::LoadUse;
+    const std::int32_t row = std::min(model::LoadUse.SlabTypeRecordCount + 1, 20);
+    model::LoadUse.SlabTypeRecords[row].Value1 = 5;
+    model::LoadUse.SlabTypeRecords[row].Text = "Tas";
+    model::LoadUse.SlabTypeRecordCount = row;
+    const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+    model::LoadUse = kept;
+    EXPECT_NE(Row(text, "¡K203 üst").find("¡  250¡ 20 ¡          ¡ 4.70¡"), std::string::npos) << Row(text, "¡K203 üst");
+    for (const std::int32_t kind : {5, 6, 7, 9}) EXPECT_EQ(engineering::risk::InfillWallKindText(kind, 20), "") << kind;
+    EXPECT_EQ(engineering::risk::InfillWallKindText(2, 10), "Tugla");
+    EXPECT_EQ(engineering::risk::InfillWallKindText(2, 8), "Cam Bolme");
+}
+
+// Storeys 3 and 2 of the demo given the same X drift 0.0021, storey 1
+// 0.0005, no Y drift. 0.0021 is no single: the largest so far holds
+// 0.0020999999251 after storey 3, and storey 2's ratio, compared in single
+// as the largest is kept, is equal, not larger: storey 3 stays the
+// largest-drift storey, with its Ct.
+TEST_F(RiskyTopStoreyWallsTest, OfTwoEqualDriftsTheUpperStoreyIsTheLargest) {
+    Chapter("RISK.PRN");
+    risk::RiskChapterState& r = risk::Risk;
+    ASSERT_GE(model::Model.StoreyCount, 3);
+    for (std::int32_t s = 1; s <= model::Model.StoreyCount; ++s) r.StoreyDriftRatios[s + 100] = r.StoreyDriftRatios[s + 200] = 0;
+    r.StoreyDriftRatios[3 + 100] = r.StoreyDriftRatios[2 + 100] = 0.0021;
+    r.StoreyDriftRatios[1 + 100] = 0.0005;
+    r.LargestDriftRatio = 0;
+    r.LargestDriftStorey = 1;
+    r.LargestDriftLimit = 0;
+    PrintText([] { risk::ComputeWallFactorsAndLimits(); });
+    EXPECT_EQ(r.LargestDriftStorey, 3);
+    EXPECT_EQ(r.LargestDriftRatio, 0.0021f);
+}
+
+// The same storey with K203's wall a 90 cm sill wall (the demo's sill
+// wall): 90 + 0 < 300 − 60, so it stops short of the beam, and the beam's
+// one span is judged with the gap above the wall as its opening: 3.00 −
+// 0.50 − 0.90 = 1.60 m over L = 4.70 m, Ab = 7.52 m², against Aw = 4.70 ×
+// 0.90 = 4.23 m²: 7.52/4.23 = 1.78 > 0.05 ("ñ"), while Rd = √(470² + 90²)
+// = 478.54 ("4.79"), Rd/B = 23.9 passes. It does not count: ΣAw along X
+// is 3 × 0.94 = 2.82, not 3.76; along Y 2.22 as before.
+class RiskySillWallTest : public RiskyTopStoreyWallsTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = RiskyTopStoreyWallsTest::Spec();
+        spec.sillWall = true;
+        return spec;
+    }
+};
+
+TEST_F(RiskySillWallTest, ASillWallOnOneBeamTakesItsGapAsOpening) {
+    const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+    ASSERT_EQ(risk::Risk.CriticalStorey, 3);
+    EXPECT_NE(Row(text, "¡K203 üst").find("¡   90¡ 20 ¡Tugla     ¡ 4.70¡4.79/B=23.9 ò¡7.52/4.23=1.78 ñ¡  0.00¡  0.00¡"),
+              std::string::npos)
+        << Row(text, "¡K203 üst");
+    EXPECT_NEAR(risk::Risk.WallAreaX[3], 2.82, 1e-4);
+    EXPECT_NEAR(risk::Risk.WallAreaY[3], 2.22, 1e-4);
+    EXPECT_NE(text.find("äAw=  2.82   2.22"), std::string::npos);
 }
 
 // The critical storey's wall plan on the printer, scaled to the page's
