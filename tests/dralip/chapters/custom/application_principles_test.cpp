@@ -9,6 +9,7 @@
 
 #include "../../print_fixture.h"
 #include "common/helpers/lang_text.h"
+#include "common/helpers/polygon_section_state.h"
 #include "dralip/chapters/custom/application_principles.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_state.h"
@@ -200,6 +201,46 @@ TEST_F(ApplicationPrinciplesPolygonWallTest, TheWallsAreaIsSplitByItsLegAreas) {
     // Awy = 5000 / 12500 x 11875 = 4750.
     const std::string b = "\xA1";
     EXPECT_NE(prn.find(b + "   11875" + b + "     7125" + b + "     4750" + b), std::string::npos) << prn;
+}
+
+// The same wall with a T outline in place of its L (the points the loader
+// reads, the start-up having loaded the demo): a flange 300 x 25 on a stem
+// 25 x 200, Ac = 7500 + 5000 = 12500. Its legs, each pair once: the flange
+// 25 x 300 along X (7500; the flange's top face pairs with one underside,
+// the other underside makes no leg of its own) and the stem 25 x 225 along
+// Y (its centre line runs from the foot to the flange's top: 5625).
+// Awx = 7500 / 13125 x 12500 = 7142.86 -> 7143, Awy = 5625 / 13125 x 12500
+// = 5357.14 -> 5357 (with the flange counted twice they were 9091 / 3409).
+TEST_F(ApplicationPrinciplesPolygonWallTest, ATeeWallsFlangeIsOneLegOfItsSplit) {
+    model::Options.Value[22][3] = 6;
+    model::Model.SpectralAccelerationS = 1.0f;
+    ApplicationClasses = {};
+    ApplicationClasses.HeightClass = 5;
+    common::Language.EnglishFlag = 1;
+    model::Model.ColumnCount = model::Model.ColumnTotal;
+    const std::int32_t tag = model::Model.PolygonColumnTable[1].OutlineTag;
+    auto& list = common::PolygonSections.PolygonPointList;
+    long first = 0;
+    for (long i = 1; i <= 8000; ++i) {
+        if (list[i].Tag != tag) continue;
+        if (first == 0) first = i;
+        list[i] = {};
+    }
+    ASSERT_GT(first, 0);
+    const float tee[][2] = {{0, 225},     {300, 225}, {300, 200},   {162.5f, 200},
+                            {162.5f, 0}, {137.5f, 0}, {137.5f, 200}, {0, 200}};
+    for (long k = 0; k < 8; ++k) {
+        ASSERT_EQ(list[first + k].Tag, 0) << k;
+        list[first + k] = {tee[k][0], tee[k][1], tag};
+    }
+    const std::string path = dir.File("T.PRN");
+    Engine.OutputMode = OutputTextFile;
+    BeginNewOutputFile(path);
+    PrintApplicationPrinciples();
+    rt::Close(OutputFileNumber);
+    const std::string prn = testing_support::ReadFile(path);
+    const std::string b = "\xA1";
+    EXPECT_NE(prn.find(b + "   12500" + b + "     7143" + b + "     5357" + b), std::string::npos) << prn;
 }
 
 }  // namespace
