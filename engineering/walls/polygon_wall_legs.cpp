@@ -142,48 +142,45 @@ PolygonWallLegs FindPolygonWallLegs(const common::WorkPolygonState& w, double b,
         const std::int32_t pk = K.partner;
         if (pk < 1 || K.thickness >= LegLimit) continue;
         Edge& Q = e[static_cast<std::size_t>(pk)];
-        const bool firstOfPair = Q.partner == k && k < pk;
-        if (!firstOfPair && !rules.EveryPartneredEdgeRecords) continue;
+        // Each pair once: from its first edge, when the partner points back.
+        if (Q.partner != k || pk < k) continue;
         const double t = K.thickness;
         const P nrm{-K.dir.y, K.dir.x};
         const P A = Q.a + nrm * (t / 2), B = Q.b + nrm * (t / 2);
         const double L = std::max(K.length, Q.length);
         double W = 0;
-        if (firstOfPair) {
-            std::vector<P> cross;
-            for (std::int32_t j = 1; j <= edges; ++j) {
-                if (j == k || j == pk) continue;
-                const Edge& E = e[static_cast<std::size_t>(j)];
-                double X = 0, Y = 0;
-                std::int32_t on = 0;
-                common::SegmentCrossPoint(A.x, A.y, B.x, B.y, E.a.x, E.a.y, E.b.x, E.b.y, X, Y, on);
-                if (on != 1) continue;
-                if (cross.size() == MostCrossings) return Refused(WallLegsStatus::TooManyCrossings);
-                cross.push_back({X, Y});
-            }
-            const auto ends = [&](P u, P v, bool both) {
-                K.end1 = u, K.end2 = v;
-                if (both) Q.end1 = u, Q.end2 = v;
-            };
-            const bool both = rules.EveryPartneredEdgeRecords;
-            if (cross.size() == 2) {
-                W = Len(cross[1] - cross[0]);
-                ends(cross[0], cross[1], true);
-            } else if (cross.size() < 2) {
-                ends(A, B, both);
-            } else {
-                std::stable_sort(cross.begin(), cross.end(), [&](P u, P v) { return Dot(u, K.dir) < Dot(v, K.dir); });
-                const double mid = Dot(Mid(K), K.dir);
-                bool enclosed = false;
-                for (std::size_t i = 0; i + 1 < cross.size() && !enclosed; ++i) {
-                    const double lo = Dot(cross[i], K.dir), hi = Dot(cross[i + 1], K.dir);
-                    enclosed = rules.MiddleOnACrossingCounts ? lo <= mid && mid <= hi : lo < mid && mid < hi;
-                    if (enclosed) {
-                        W = Len(cross[i + 1] - cross[i]);
-                        ends(cross[i], cross[i + 1], true);
-                    }
+        std::vector<P> cross;
+        for (std::int32_t j = 1; j <= edges; ++j) {
+            if (j == k || j == pk) continue;
+            const Edge& E = e[static_cast<std::size_t>(j)];
+            double X = 0, Y = 0;
+            std::int32_t on = 0;
+            common::SegmentCrossPoint(A.x, A.y, B.x, B.y, E.a.x, E.a.y, E.b.x, E.b.y, X, Y, on);
+            if (on != 1) continue;
+            if (cross.size() == MostCrossings) return Refused(WallLegsStatus::TooManyCrossings);
+            cross.push_back({X, Y});
+        }
+        // The leg's ends: on both edges when crossings bound it; the centre
+        // line's ends on k alone when fewer than two cross it.
+        const auto bothEnds = [&](P u, P v) {
+            K.end1 = Q.end1 = u;
+            K.end2 = Q.end2 = v;
+        };
+        if (cross.size() == 2) {
+            W = Len(cross[1] - cross[0]);
+            bothEnds(cross[0], cross[1]);
+        } else if (cross.size() < 2) {
+            K.end1 = A, K.end2 = B;
+        } else {
+            std::stable_sort(cross.begin(), cross.end(), [&](P u, P v) { return Dot(u, K.dir) < Dot(v, K.dir); });
+            const double mid = Dot(Mid(K), K.dir);
+            for (std::size_t i = 0; i + 1 < cross.size(); ++i) {
+                const double lo = Dot(cross[i], K.dir), hi = Dot(cross[i + 1], K.dir);
+                if (rules.MiddleOnACrossingCounts ? lo <= mid && mid <= hi : lo < mid && mid < hi) {
+                    W = Len(cross[i + 1] - cross[i]);
+                    bothEnds(cross[i], cross[i + 1]);
+                    break;
                 }
-                if (!enclosed && both) ends(A, B, true);
             }
         }
         // A leg an earlier edge already gave is not counted again.

@@ -21,16 +21,12 @@ struct WallLegRules {
     // the leg: true when it encloses the edge's middle, ends included
     // (lo <= mid <= hi); false only when the middle lies strictly between.
     bool MiddleOnACrossingCounts = false;
-    // true: every edge with a partner thinner than the limit records a leg,
-    // and the first edge of a pair gives the pair's leg ends to both edges
-    // (the centre line's ends when no crossings bound it), so that the
-    // second edge is found a duplicate; false: only the first edge of a
-    // pair whose partner points back, its ends as the crossings give them.
-    bool EveryPartneredEdgeRecords = false;
 };
 
-inline constexpr WallLegRules ViewerWallLegRules{false, false};
-inline constexpr WallLegRules PrinterWallLegRules{true, true};
+// Either program records a leg once per pair: only from the first edge of a
+// pair whose partner points back.
+inline constexpr WallLegRules ViewerWallLegRules{false};
+inline constexpr WallLegRules PrinterWallLegRules{true};
 
 struct WallLeg {
     double Thickness = 0, Length = 0;

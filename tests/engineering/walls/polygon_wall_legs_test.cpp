@@ -1,6 +1,7 @@
 // The shared wall-leg routine under both programs' rules: a leg whose
 // face's middle lies on a crossing of its centre line, which only the
-// printer's "encloses" takes as the end of the leg's span; the governing
+// printer's "encloses" takes as the end of the leg's span; a T whose
+// flange face is split by the stem, its flange counted once; the governing
 // leg of a direction kept when the other direction's fall-back is written
 // into entry 2; and the refusal of an outline beyond the fixed sizes.
 
@@ -40,7 +41,6 @@ common::WorkPolygonState Outline(const Pts& pts) {
 // the crossing on face 4 itself.
 // - "encloses" (printer): the pair 400, 100 holds -400 <= -100 <= -100: the
 //   span W = 300 > L = max(200, 100), a leg 25 x 300 along X, area 7500;
-//   face 3 then repeats face 1's ends and is not counted again;
 // - "strictly" (viewer): no pair has -100 strictly inside: W = 0, the leg
 //   takes L, 25 x 200, area 5000.
 TEST(PolygonWallLegsTest, AMiddleOnACrossingEndsTheSpanOnlyWhenEnclosingCountsTheEnds) {
@@ -62,6 +62,45 @@ TEST(PolygonWallLegsTest, AMiddleOnACrossingEndsTheSpanOnlyWhenEnclosingCountsTh
         EXPECT_EQ(l.Table[1].Direction, 1);
         EXPECT_DOUBLE_EQ(l.SumX, 25 * c.length);
         EXPECT_DOUBLE_EQ(l.SumY, 0);
+    }
+}
+
+// A T listed clockwise from (0, 225): a flange 300 x 25 along X on a stem
+// 25 x 200. Faces: 1 the top (0, 225) to (300, 225); 2 down x = 300; 3 the
+// flange's right underside y = 200 back to x = 162.5; 4 down the stem's
+// right face x = 162.5 to y = 0; 5 the stem's foot to x = 137.5; 6 up its
+// left face; 7 the flange's left underside y = 200 to x = 0; 8 up x = 0.
+// Partners: 1 takes 3 (25 apart, the first at that distance; 7 is as near,
+// not nearer); 3 takes 1 and 7 takes 1 (their middles fall on face 1, face
+// 1's middle x = 150 falls on neither); 4 and 6 take each other, 25 apart;
+// 2 and 8 pair 300 apart; 5 pairs with 1 at 225 and is dropped, 1 having
+// the nearer 3.
+// Legs, each pair once:
+// - 1 with 3: centre line y = 212.5 (face 3 moved up 12.5) crosses only
+//   faces 2 and 8 (x = 300 and 0): W = 300 = L, 25 x 300 along X;
+// - 4 with 6: x = 150 crosses face 1 (y = 225) and face 5 (y = 0):
+//   W = 225 > L = 200, 25 x 225 along Y;
+// - 7's partner 1 points back to 3: no leg of its own (the flange is 1-3's).
+// Sums: X 25 x 300 = 7500, Y 25 x 225 = 5625, the same under both rules.
+TEST(PolygonWallLegsTest, AFlangeSplitByItsStemIsOneLeg) {
+    const common::WorkPolygonState w = Outline(
+        {{0, 225}, {300, 225}, {300, 200}, {162.5, 200}, {162.5, 0}, {137.5, 0}, {137.5, 200}, {0, 200}});
+    const struct {
+        double thickness, length;
+        std::int32_t direction;
+    } legs[] = {{25, 300, 1}, {25, 225, 2}};
+    for (const WallLegRules& rules : {PrinterWallLegRules, ViewerWallLegRules}) {
+        SCOPED_TRACE(rules.MiddleOnACrossingCounts ? "printer" : "viewer");
+        const PolygonWallLegs l = FindPolygonWallLegs(w, 300, 225, 2.5, 1, rules);
+        ASSERT_EQ(l.Status, WallLegsStatus::Found);
+        ASSERT_EQ(l.Count, 2);
+        for (std::size_t i = 1; i <= 2; ++i) {
+            EXPECT_DOUBLE_EQ(l.Table[i].Thickness, legs[i - 1].thickness) << i;
+            EXPECT_DOUBLE_EQ(l.Table[i].Length, legs[i - 1].length) << i;
+            EXPECT_EQ(l.Table[i].Direction, legs[i - 1].direction) << i;
+        }
+        EXPECT_DOUBLE_EQ(l.SumX, 7500);
+        EXPECT_DOUBLE_EQ(l.SumY, 5625);
     }
 }
 

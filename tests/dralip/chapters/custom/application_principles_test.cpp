@@ -4,15 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "../../print_fixture.h"
 #include "common/helpers/lang_text.h"
+#include "common/helpers/polygon_section_state.h"
 #include "dralip/chapters/custom/application_principles.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_state.h"
 #include "model/project/project_model.h"
+#include "model/project/startup_log.h"
+#include "model/project/working_folder.h"
 #include "model/settings/options_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -181,6 +185,40 @@ protected:
     }
 };
 
+// Replaces the demo wall's outline points in the list its loader reads
+// (from the wall's first point on, into free entries only).
+bool ReplaceWallOutline(const std::vector<std::array<float, 2>>& points) {
+    const std::int32_t tag = model::Model.PolygonColumnTable[1].OutlineTag;
+    auto& list = common::PolygonSections.PolygonPointList;
+    long first = 0;
+    for (long i = 1; i <= 8000; ++i) {
+        if (list[i].Tag != tag) continue;
+        if (first == 0) first = i;
+        list[i] = {};
+    }
+    if (first == 0 || first + static_cast<long>(points.size()) > 8001) return false;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        common::PolygonPoint& p = list[first + static_cast<long>(k)];
+        if (p.Tag != 0) return false;
+        p = {points[k][0], points[k][1], tag};
+    }
+    return true;
+}
+
+std::string PrintedTable(const std::string& path) {
+    model::Options.Value[22][3] = 6;
+    model::Model.SpectralAccelerationS = 1.0f;
+    ApplicationClasses = {};
+    ApplicationClasses.HeightClass = 5;
+    common::Language.EnglishFlag = 1;
+    model::Model.ColumnCount = model::Model.ColumnTotal;
+    Engine.OutputMode = OutputTextFile;
+    BeginNewOutputFile(path);
+    PrintApplicationPrinciples();
+    rt::Close(OutputFileNumber);
+    return testing_support::ReadFile(path);
+}
+
 TEST_F(ApplicationPrinciplesPolygonWallTest, TheWallsAreaIsSplitByItsLegAreas) {
     model::Options.Value[22][3] = 6;
     model::Model.SpectralAccelerationS = 1.0f;
@@ -200,6 +238,43 @@ TEST_F(ApplicationPrinciplesPolygonWallTest, TheWallsAreaIsSplitByItsLegAreas) {
     // Awy = 5000 / 12500 x 11875 = 4750.
     const std::string b = "\xA1";
     EXPECT_NE(prn.find(b + "   11875" + b + "     7125" + b + "     4750" + b), std::string::npos) << prn;
+}
+
+// The same wall with a T outline in place of its L (the points the loader
+// reads, the start-up having loaded the demo): a flange 300 x 25 on a stem
+// 25 x 200, Ac = 7500 + 5000 = 12500. Its legs, each pair once: the flange
+// 25 x 300 along X (7500; the flange's top face pairs with one underside,
+// the other underside makes no leg of its own) and the stem 25 x 225 along
+// Y (its centre line runs from the foot to the flange's top: 5625).
+// Awx = 7500 / 13125 x 12500 = 7142.86 -> 7143, Awy = 5625 / 13125 x 12500
+// = 5357.14 -> 5357 (with the flange counted twice they were 9091 / 3409).
+TEST_F(ApplicationPrinciplesPolygonWallTest, ATeeWallsFlangeIsOneLegOfItsSplit) {
+    ASSERT_TRUE(ReplaceWallOutline({{0, 225},     {300, 225}, {300, 200},   {162.5f, 200},
+                                    {162.5f, 0}, {137.5f, 0}, {137.5f, 200}, {0, 200}}));
+    const std::string prn = PrintedTable(dir.File("T.PRN"));
+    const std::string b = "\xA1";
+    EXPECT_NE(prn.find(b + "   12500" + b + "     7143" + b + "     5357" + b), std::string::npos) << prn;
+}
+
+// A wall outline of 101 faces, more than the 100 the leg search handles: a
+// zigzag (0, 0), (1, 1), (2, 0) ... (100, 0) closed along y = 0, 50
+// triangles of base 2 and height 1, Ac = 50. The search refuses it: the
+// row splits nothing (Awx = Awy = 0, printed blank) and the error log gets the line that
+// names the column and its 101 faces.
+TEST_F(ApplicationPrinciplesPolygonWallTest, ARefusedOutlineSplitsNoAreaAndLogsTheColumn) {
+    std::vector<std::array<float, 2>> zigzag;
+    for (int k = 0; k <= 100; ++k) zigzag.push_back({static_cast<float>(k), k % 2 == 0 ? 0.0f : 1.0f});
+    ASSERT_TRUE(ReplaceWallOutline(zigzag));
+    model::ClearStartupLog();
+    const std::string prn = PrintedTable(dir.File("Z.PRN"));
+    const std::string b = "\xA1";
+    const std::string none(9, ' ');  // a zero area prints blank
+    EXPECT_NE(prn.find(b + "      50" + b + none + b + none + b), std::string::npos) << prn;
+    std::string log;
+    for (const std::string& line : model::PendingStartupLog()) log += line + "\n";
+    rt::Close(model::ErrorLogFileNo);
+    log += testing_support::ReadFile(model::Paths.ProjectBasePath + ".ERR");
+    EXPECT_NE(log.find(": SECTION OF 101 FACES, WALL LEGS NOT FOUND"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -152,12 +152,11 @@ TEST(PolygonColumnLegs, TheCrosswiseLegInEntryTwoLeavesTheOtherDirectionsLeg) {
 //   direction (-1, 0) they sort as 200, 175, 25, -150; k's middle, x = -75,
 //   lies between 25 and -150: W = 175 > L = 150, a leg 25 x 175 along X
 //   (with two crossings only, it would have kept L = 150);
-// - 5 (its partner 7 pairs with 1): no span, L = max(87.5, 175), 25 x 175
-//   along Y; 4, 7, 11 and 12 repeat the ends of 2, 1, 9 and 8 and are
-//   dropped;
+// - 5 (its partner 7 pairs with 1): no leg, the left leg being 1-7's
+//   (each pair once); 4, 7, 11 and 12 are the second edges of theirs;
 // - 8 with 12: y = 12.5 crosses x = 0 and x = 200: 25 x 200 along X;
 // - 9 with 11: x = 187.5 crosses edges 10 and 12: 25 x 200 along Y.
-// Areas: X 25 (175 + 200) = 9375, Y 25 (200 + 175 + 200) = 14375; the
+// Areas: X 25 (175 + 200) = 9375, Y 25 (200 + 200) = 10000; the
 // governing legs the longest of each direction, 25 x 200.
 TEST(PolygonColumnLegs, AnArmWhoseCentreLineCrossesFourEdgesSpansToTheNextPair) {
     const std::vector<std::pair<float, float>> outline = {
@@ -168,15 +167,15 @@ TEST(PolygonColumnLegs, AnArmWhoseCentreLineCrossesFourEdgesSpansToTheNextPair) 
     const struct {
         float thickness, length;
         std::int16_t direction;
-    } legs[] = {{25, 200, 2}, {25, 175, 1}, {25, 175, 2}, {25, 200, 1}, {25, 200, 2}};
-    ASSERT_EQ(l.Count, 5);
-    for (int i = 1; i <= 5; ++i) {
+    } legs[] = {{25, 200, 2}, {25, 175, 1}, {25, 200, 1}, {25, 200, 2}};
+    ASSERT_EQ(l.Count, 4);
+    for (int i = 1; i <= 4; ++i) {
         EXPECT_FLOAT_EQ(l.Legs[static_cast<std::size_t>(i)].Thickness, legs[i - 1].thickness) << i;
         EXPECT_FLOAT_EQ(l.Legs[static_cast<std::size_t>(i)].Length, legs[i - 1].length) << i;
         EXPECT_EQ(l.Legs[static_cast<std::size_t>(i)].Direction, legs[i - 1].direction) << i;
     }
     EXPECT_FLOAT_EQ(l.AreaX, 9375);
-    EXPECT_FLOAT_EQ(l.AreaY, 14375);
+    EXPECT_FLOAT_EQ(l.AreaY, 10000);
     Outline(outline);
     const member_checks::PolygonLegs g = PolygonColumnLegs(200, 200, 2.5, 0);
     EXPECT_EQ(g.XThickness, 25);
