@@ -299,6 +299,44 @@ protected:
     }
 };
 
+// Panel P201 of the existing five-storey building (a line along X, 10/4.5 =
+// 2.22 slender) takes its surveyed bars: the survey records no panel bars, so
+// at its governing storey 2 (465 × 30 cm, N = 37.5 t, fc 160, k1 0.85) the
+// section is plain concrete: a = 37 500/(0.85·160·30) = 9.191 cm and
+// MpX0 = 37 500·(232.5 − 9.191/2)/1e5 = 85.46 t·m. Each end column (35 × 35,
+// 4 ø12 less 10 % = 4.07 cm², fy 2200, zone 30·100·0.35 = 1050 of 1225 cm²)
+// gives T = 0.857·4.07·2200/1000 = 7.674 t at 2.5 m; the start member
+// compresses under case 9, the end member pulls, so the second sum counts
+// both: Mpx(2) = 85.46 + 2.5·7.674 + 2.5·7.674 = 123.83 t·m. Against the
+// storey's demand 78.35 t·m: α = 123.83/78.35 = 1.5805 (the designed bars
+// gave 5.09), and with the run's factor 1 and |V9| = 52.114 t (cases 1, 2
+// give none): Ve = 1.5805·52.114 = 82.37 t.
+TEST_F(ShearDuctilityFiveStoreys, AnExistingPanelsMomentRatioTakesItsSurveyedBars) {
+    using V = model::VerticalMemberRecord;
+    linear::ComputeMemberCapacities(2);
+    const model::ProjectModel& m = model::Model;
+    std::int32_t pn = 1;
+    V rec;
+    for (; pn <= model::ResultFiles.PanelRecordCount; ++pn) {
+        rt::Get(model::PanelFileNo, pn, rec);
+        if (seismic::MemberLabel(m.BeamTable[rec.Get(V::PanelLink)].Number, m.BeamDivisor) == "201") break;
+    }
+    ASSERT_LE(pn, model::ResultFiles.PanelRecordCount);
+    common::SetElementMaterial(m.BeamTable[rec.Get(V::PanelLink)].MaterialNumber);
+    EXPECT_NEAR(shear_punching::PanelSectionMomentsOf(465, 30, {}, 37.5).X, 85.46, 0.01);
+
+    double alpha = 1, beta = 1, hwlw = 1;
+    std::int16_t caseX = 9, caseY = 11;
+    shear_punching::PanelShearFactors(pn, 2, alpha, beta, caseX, caseY, hwlw);
+    EXPECT_NEAR(hwlw, 10 / 4.5, 0.01);
+    EXPECT_NEAR(alpha, 1.5805, 0.001);
+    EXPECT_NEAR(alpha * 78.35, 123.83, 0.1);
+    EXPECT_DOUBLE_EQ(beta, 1);
+    const double shear = std::fabs(rec.Get(V::ShearX, 1)) + std::fabs(rec.Get(V::ShearX, 2)) + std::fabs(rec.Get(V::ShearX, 9));
+    EXPECT_NEAR(std::fabs(rec.Get(V::ShearX, 9)), 52.114, 0.001);
+    EXPECT_NEAR(alpha * beta * shear, 82.37, 0.01);
+}
+
 TEST_F(ShearDuctilityFiveStoreys, SlenderPanelsTakeTheirMomentRatioAndAmplification) {
     using V = model::VerticalMemberRecord;
     linear::ComputeMemberCapacities(2);
