@@ -17,6 +17,7 @@
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/linear/member_capacity_balance.h"
+#include "model/libraries/seismic_code_library.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
@@ -101,6 +102,45 @@ TEST_F(BalancedMomentStepsOnDemo, ThePlasticCapacityIsHeldAtTheFirstStoreysShear
         EXPECT_NEAR(BalancedMoments.Px, k.px, 0.006) << k.height;
         EXPECT_NEAR(BalancedMoments.Py, k.py, 0.006) << k.height;
     }
+}
+
+// Step 15: the seismic load lines, Vt = factor · u · W with W the storey
+// forces summed from the first row, and λ = factor / behaviour factor (1
+// when the project carries nonlinear results, the load still × factor). The
+// demo: behaviour factors 8, the storey factor option on, two storeys above
+// the basement (factor 8 · 1), W = 28.8469 t in each direction, u = 1:
+//   as built:        Vt = 8 · 28.8469 = 230.775 -> "230.78", λ = 8/8 = 1;
+//   one basement row fewer (three storeys above it): factor 8 · 0.85 = 6.8,
+//                    Vt = 6.8 · 28.8469 = 196.159 -> "196.16", λ = 0.85;
+//   nonlinear results with the factor left at 6.8: Vt = 196.16, λ = 1.
+TEST_F(BalancedMomentStepsOnDemo, TheSeismicLoadLinesByHand) {
+    model::ProjectModel& m = model::Model;
+    ASSERT_FLOAT_EQ(m.BehaviourFactorX, 8);
+    ASSERT_FLOAT_EQ(m.BehaviourFactorY, 8);
+    ASSERT_NE(model::SeismicCodeValues.StoreyFactorOption, 0);
+    ASSERT_EQ(m.StoreyCount - model::BuildingClass.BasementStoreysX, 2);
+    ASSERT_EQ(m.StoreyCount - model::BuildingClass.BasementStoreysY, 2);
+    const auto lines = [this] {
+        const std::string text = Chapter();
+        const auto line = [&text](const char* lead) {
+            std::string l = LineOf(text, lead);
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            return l;
+        };
+        return line("   Vtx=") + "\n" + line("   Vty=");
+    };
+    EXPECT_EQ(lines(), "   Vtx=\xE8.Ao.I.S(t).W=230.78 (t) (\xE8=1)\n   Vty=\xE8.Ao.I.S(t).W=230.78 (t) (\xE8=1)");
+    double wx = 0;
+    for (float f : BalancedMoments.StoreyForceX) wx += f;
+    EXPECT_NEAR(wx, 28.8469, 1e-4);
+
+    model::BuildingClass.BasementStoreysX -= 1;
+    model::BuildingClass.BasementStoreysY -= 1;
+    ComputeMemberCapacities(2);
+    EXPECT_EQ(lines(), "   Vtx=\xE8.Ao.I.S(t).W=196.16 (t) (\xE8=0.85)\n   Vty=\xE8.Ao.I.S(t).W=196.16 (t) (\xE8=0.85)");
+
+    m.Nonlinear = 1;
+    EXPECT_EQ(lines(), "   Vtx=\xE8.Ao.I.S(t).W=196.16 (t) (\xE8=1)\n   Vty=\xE8.Ao.I.S(t).W=196.16 (t) (\xE8=1)");
 }
 
 // The column, wall and joint sums of one run of the chapter.
