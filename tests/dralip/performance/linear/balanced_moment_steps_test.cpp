@@ -263,6 +263,63 @@ TEST_F(BalancedMomentStepsOnDemo, TheWallPassSplitsEachPanelsMoment) {
     }
 }
 
+// A new wall between existing columns: the first wall's panel beam is of
+// the project's set 0 and its end columns of the existing set 1, so at each
+// end its moment G goes half to A1 and half to A2, the wall record's two
+// other joints, which the project holds as 0: no joint takes any of G. Its
+// storey row still takes G in its column sum and 2·G / L in its shear
+// capacity, L = (3 + 3) / 2 = 3 m. Worked against a run in which only this
+// wall carries no moment.
+class NewWallPanelOnDemo : public BalancedMomentStepsOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = BalancedMomentStepsOnDemo::Spec();
+        s.newWallPanel = true;
+        return s;
+    }
+};
+
+TEST_F(NewWallPanelOnDemo, ItsMomentReachesNoJointButItsStoreyRow) {
+    const model::ProjectModel& m = model::Model;
+    auto& walls = LinearCapacity.WallCapacityTable;
+    ASSERT_GE(walls.size(), 2u);
+    V r;
+    rt::Get(model::PanelFileNo, 1, r);
+    B beam;
+    rt::Get(model::BeamFileNo, r.Get(V::PanelLink), beam);
+    ASSERT_EQ(m.BeamTable[r.Get(V::PanelLink)].MaterialNumber, 0);
+    ASSERT_EQ(m.ColumnTable[beam.Get(B::StartColumn)].MaterialNumber, 1);
+    ASSERT_EQ(m.ColumnTable[beam.Get(B::EndColumn)].MaterialNumber, 1);
+    ASSERT_EQ(r.Get(V::WallFirstJoint), 0);
+    ASSERT_EQ(r.Get(V::WallSecondJoint), 0);
+    ASSERT_FLOAT_EQ(m.ColumnTable[beam.Get(B::StartColumn)].V22 - m.ColumnTable[beam.Get(B::StartColumn)].V23, 3);
+    ASSERT_FLOAT_EQ(m.ColumnTable[beam.Get(B::EndColumn)].V22 - m.ColumnTable[beam.Get(B::EndColumn)].V23, 3);
+    const CaseValues g = walls[1].WallMoment;
+    ASSERT_GT(g[1], 0);
+    ASSERT_GT(g[3], 0);
+    const auto run = [&] {
+        (void)Chapter();
+        Sums s;
+        s.joints.assign(15001, {});
+        for (std::size_t j = 0; j < s.joints.size(); ++j)
+            for (std::size_t k = 1; k <= 4; ++k) s.joints[j][k] = LinearCapacity.Joints->Column[j][k];
+        s.rows = BalancedMoments.StoreyColumnCapacitySum;
+        s.shearX = BalancedMoments.StoreyShearCapacityX;
+        s.shearY = BalancedMoments.StoreyShearCapacityY;
+        return s;
+    };
+    const Sums with = run();
+    walls[1].WallMoment = CaseValues{};
+    const Sums none = run();
+    walls[1].WallMoment = g;
+    for (std::size_t j = 1; j < with.joints.size(); ++j)
+        for (std::size_t k = 1; k <= 4; ++k) EXPECT_FLOAT_EQ(with.joints[j][k], none.joints[j][k]) << j << " " << k;
+    const std::size_t row = static_cast<std::size_t>(r.Get(V::DiaphragmRow));
+    for (std::size_t k = 1; k <= 4; ++k) EXPECT_NEAR(with.rows[row][k] - none.rows[row][k], g[k], 2e-3 + 1e-5 * g[k]) << k;
+    EXPECT_NEAR(with.shearX[row] - none.shearX[row], 2 * g[1] / 3.0, 2e-3 + 1e-5 * g[1]);
+    EXPECT_NEAR(with.shearY[row] - none.shearY[row], 2 * g[3] / 3.0, 2e-3 + 1e-5 * g[3]);
+}
+
 // Step 17, each printed storey row a of its block: the base row b (the row
 // below, or the largest analysis row linking up to a in the block), the
 // rows above b in the block and above the rigid base: FX = Σ F and FHX =
