@@ -199,6 +199,10 @@ struct BuildingSpec {
     // The two end columns of the first wall panel of structural steel
     // (tools/demo/demo_steel_panel_end.cpp).
     bool steelPanelEnd = false;
+    // With the existing building, the first wall panel a new wall (its panel
+    // beam of the project's material set 0) between existing columns
+    // (tools/demo/demo_new_wall_panel.cpp).
+    bool newWallPanel = false;
     // The outside performance analysis's result files "_DD1.PERF" to
     // "_DD3.PERF" (tools/demo/demo_perform_results.cpp); performVariant
     // ("failed", "old-version", "damaged", "steel-strains") replaces the

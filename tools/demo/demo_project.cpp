@@ -244,6 +244,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.nonlinearMembers != 0) AddNonlinearMembers(b);
         if (spec.linearHingeBranches) AddLinearHingeBranches(b);
         if (spec.steelPanelEnd) AddSteelPanelEnd(b);
+        if (spec.newWallPanel) AddNewWallPanel(b);
         if (spec.slabBeams) AddSlabBeams(b);
         if (spec.beamDeadLoads) AddBeamDeadLoads(b);
         if (spec.flatSlabStrips) AddFlatSlabStrips(b);

@@ -304,6 +304,9 @@ void WriteLinearHingeBranches(const DemoBuilding& b, const std::string& basePath
 // SteelPanelEndStrength, steel class 7) on the first wall panel's end columns.
 inline constexpr float SteelPanelEndStrength = 2400;
 void AddSteelPanelEnd(const DemoBuilding& b);
+// BuildingSpec::newWallPanel: the first wall panel's beam in material set 0
+// between its existing end columns.
+void AddNewWallPanel(const DemoBuilding& b);
 // The hinge steps of BuildingSpec::hingeSteps in ".BEA" and ".COL".
 void WriteHingeSteps(const DemoBuilding& b, const std::string& basePath);
 // The hinge results of BuildingSpec::hingeResults in ".BEA" and ".COL".

@@ -197,9 +197,11 @@ std::string MiddleCells(const MemberValues& v) {
     return t;
 }
 
-std::string PairBars(double n1, double d1, double n2, double d2) {
+// A section's two bar groups as "2×count ødiameter". A wall leaves out an
+// empty first group (and its " + "); a column always writes its first group.
+std::string PairBars(double n1, double d1, double n2, double d2, bool wall) {
     std::string t;
-    if (n1 > 0 && d1 > 0) t = "2×" + Whole(n1) + "ø" + Whole(d1);
+    if (!wall || (n1 > 0 && d1 > 0)) t = "2×" + Whole(n1) + "ø" + Whole(d1);
     if (n2 > 0) t += (t.empty() ? "" : " + ") + std::string("2×") + Whole(n2) + "ø" + Whole(d2);
     return t;
 }
@@ -422,7 +424,7 @@ void CheckStoreyColumns() {
         if (kind == 1) {
             barText = n1 * d1 == 0 && bars.Get(VR::WebBarCount) * bars.Get(VR::WebBarCode) == 0
                           ? std::string()
-                          : PairBars(n1, d1, bars.Get(VR::WebBarCount), bars.Get(VR::WebBarCode));
+                          : PairBars(n1, d1, bars.Get(VR::WebBarCount), bars.Get(VR::WebBarCode), false);
         } else if (kind == 2) {
             if (n1 * d1 != 0) barText = Whole(n1) + "ø" + Whole(d1);
         } else {
@@ -557,7 +559,7 @@ void CheckStoreyWalls() {
             first += LangText(" Başlık yok", " EndZone not");
         v.Reinforcement = common::PadRight(first, 41) + "¡ ¡" + MiddleCells(v) +
                           common::FitText(PairBars(bars.Get(VR::MainBarCount), bars.Get(VR::MainBarDiameter), bars.Get(VR::WebBarCount),
-                                                   bars.Get(VR::WebBarCode)),
+                                                   bars.Get(VR::WebBarCode), true),
                                           17) +
                           "¡";
         MemberRows(v, m.ColumnTotal + b);  // after every column row, polygon columns included

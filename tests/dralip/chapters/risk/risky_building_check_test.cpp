@@ -29,6 +29,7 @@
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "dralip/performance/linear/column_capacity_records.h"
+#include "dralip/plan/column_shear_section.h"
 #include "dralip/retrofit/retrofit_dispatcher.h"
 #include "engineering/risk/infill_wall_runs.h"
 #include "model/libraries/load_use.h"
@@ -86,6 +87,7 @@ protected:
             EXPECT_EQ(risk::StoreyForceSums(k, 3), 0) << k;
         }
     }
+    std::string WithSurveyedColumn(std::int32_t column, const std::function<void(model::MedRecord&)>& edit);
     static std::string Row(const std::string& text, const std::string& label) {
         const std::size_t at = text.find(label);
         return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
@@ -113,38 +115,49 @@ TEST_F(RiskyBuildingCheckTest, EnglishTextFile2013) {
     ExpectGoldenFile(Chapter("RISK.PRN"), "risk", "risky_2013_en.PRN");
 }
 
+// The first column of the critical storey (2).
+std::int32_t FirstColumnOfStorey2() {
+    const model::ProjectModel& m = model::Model;
+    for (std::int32_t c = 1; c <= m.ColumnCount; ++c)
+        if (m.ColumnTable[c].Number / m.ColumnDivisor == 2) return c;
+    return 0;
+}
+
+// The English chapter after the survey record of `column` was rewritten by
+// `edit` in the project's ".MED" file and the project loaded again.
+std::string RiskyBuildingCheckTest::WithSurveyedColumn(std::int32_t column, const std::function<void(model::MedRecord&)>& edit) {
+    rt::CloseAll();
+    std::string med = testing_support::ReadFile(base + ".MED");
+    int edited = 0;
+    for (std::size_t at = 0; at + model::MedRecord::Size <= med.size(); at += model::MedRecord::Size) {
+        model::MedRecord r;
+        std::copy_n(med.data() + at, model::MedRecord::Size, reinterpret_cast<char*>(r.data()));
+        if (r.Get(model::MedRecord::MemberKey) != 10000 + column) continue;
+        edit(r);
+        std::copy_n(reinterpret_cast<const char*>(r.data()), model::MedRecord::Size, med.data() + at);
+        ++edited;
+    }
+    EXPECT_EQ(edited, 1);
+    testing_support::WriteFile(base + ".MED", med);
+    model::ResetProjectModel();
+    ClearChapterRegistry();
+    const StartResult s = StartPrinter(program);
+    EXPECT_EQ(s.Outcome, StartOutcome::Started) << s.ErrorNumber << " " << s.ErrorDescription;
+    risk::RegisterRiskChapters();
+    SetDefaultChoices();
+    Engine.UsablePageHeight = 285;
+    common::Language.EnglishFlag = 1;
+    return testing_support::ReadFile(Chapter("RISK.PRN"));
+}
+
 // A column whose survey recorded no bars (its ".MED" count is 0) shows the
 // text padded or cut to its 17-character cell, as every other bar text, and
 // is counted under the table; the neighbouring cells keep their places.
 // (Before, the blanks were squeezed out: "REBARHASNOTBEENEN".)
 TEST_F(RiskyBuildingCheckTest, AColumnWithoutSurveyedBarsSaysSoInItsCell) {
-    const model::ProjectModel& m = model::Model;
-    std::int32_t column = 0;  // the first column of the critical storey (2)
-    for (std::int32_t c = 1; c <= m.ColumnCount && column == 0; ++c)
-        if (m.ColumnTable[c].Number / m.ColumnDivisor == 2) column = c;
+    const std::int32_t column = FirstColumnOfStorey2();
     ASSERT_GT(column, 0);
-    rt::CloseAll();
-    std::string med = testing_support::ReadFile(base + ".MED");
-    int blanked = 0;
-    for (std::size_t at = 0; at + model::MedRecord::Size <= med.size(); at += model::MedRecord::Size) {
-        model::MedRecord r;
-        std::copy_n(med.data() + at, model::MedRecord::Size, reinterpret_cast<char*>(r.data()));
-        if (r.Get(model::MedRecord::MemberKey) != 10000 + column) continue;
-        r.Set(model::MedRecord::Data(2), static_cast<std::int16_t>(0));
-        std::copy_n(reinterpret_cast<const char*>(r.data()), model::MedRecord::Size, med.data() + at);
-        ++blanked;
-    }
-    ASSERT_EQ(blanked, 1);
-    testing_support::WriteFile(base + ".MED", med);
-    model::ResetProjectModel();
-    ClearChapterRegistry();
-    const StartResult s = StartPrinter(program);
-    ASSERT_EQ(s.Outcome, StartOutcome::Started) << s.ErrorNumber << " " << s.ErrorDescription;
-    risk::RegisterRiskChapters();
-    SetDefaultChoices();
-    Engine.UsablePageHeight = 285;
-    common::Language.EnglishFlag = 1;
-    const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+    const std::string text = WithSurveyedColumn(column, [](model::MedRecord& r) { r.Set(model::MedRecord::Data(2), static_cast<std::int16_t>(0)); });
     EXPECT_EQ(text.find("REBARHASNOT"), std::string::npos);
     const std::string row = Row(text, "¡COLUMN ¡");
     ASSERT_FALSE(row.empty());
@@ -154,6 +167,39 @@ TEST_F(RiskyBuildingCheckTest, AColumnWithoutSurveyedBarsSaysSoInItsCell) {
     const std::string missing = text.substr(start, text.find('\n', cell) - start);
     EXPECT_EQ(missing.size(), row.size()) << missing << "\n" << row;
     EXPECT_NE(text.find("Rebar has not been entered in the "), std::string::npos);
+}
+
+// A rectangular column's bar cell: "2×", count 1, "ø", diameter 1, and
+// " + 2×", count 2, "ø", diameter 2 when the second group has bars. The first
+// group is written even when it is empty (a wall leaves it out).
+TEST_F(RiskyBuildingCheckTest, ARectangularColumnAlwaysWritesItsFirstBarGroup) {
+    const std::int32_t column = FirstColumnOfStorey2();
+    ASSERT_GT(column, 0);
+    ASSERT_EQ(dralip::ColumnSectionKind(column), 1);
+    struct Case {
+        std::int16_t d1, n1, d2, n2;
+        const char* cell;
+    };
+    // survey values: diameter 1, count 1, diameter 2, count 2
+    const Case cases[] = {
+        {0, 0, 14, 4, "2×0ø0 + 2×4ø14"},
+        {19, 3, 0, 0, "2×3ø19"},
+        {19, 3, 11, 2, "2×3ø19 + 2×2ø11"},
+    };
+    for (const Case& k : cases) {
+        const std::string text = WithSurveyedColumn(column, [&k](model::MedRecord& r) {
+            r.Set(model::MedRecord::Data(1), k.d1);
+            r.Set(model::MedRecord::Data(2), k.n1);
+            r.Set(model::MedRecord::Data(3), k.d2);
+            r.Set(model::MedRecord::Data(4), k.n2);
+        });
+        const std::string cell = std::string("¡") + k.cell;
+        const std::size_t at = text.find(cell);
+        ASSERT_NE(at, std::string::npos) << k.cell << "\n" << text;
+        const std::size_t close = text.find("¡", at + cell.size());
+        EXPECT_EQ(text.substr(at + cell.size(), close - at - cell.size()).find_first_not_of(' '), std::string::npos) << k.cell;
+        EXPECT_EQ(text.find("REBAR HAS NOT BEE"), std::string::npos) << k.cell;
+    }
 }
 
 TEST_F(RiskyBuildingCheckTest, GraphicPageFile2013) { ExpectGoldenFile(Chapter("RISK.GPR"), "risk", "risky_2013_tr.GPR"); }

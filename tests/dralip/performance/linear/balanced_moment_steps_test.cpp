@@ -17,6 +17,7 @@
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/linear/member_capacity_balance.h"
+#include "model/libraries/seismic_code_library.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
@@ -101,6 +102,45 @@ TEST_F(BalancedMomentStepsOnDemo, ThePlasticCapacityIsHeldAtTheFirstStoreysShear
         EXPECT_NEAR(BalancedMoments.Px, k.px, 0.006) << k.height;
         EXPECT_NEAR(BalancedMoments.Py, k.py, 0.006) << k.height;
     }
+}
+
+// Step 15: the seismic load lines, Vt = factor · u · W with W the storey
+// forces summed from the first row, and λ = factor / behaviour factor (1
+// when the project carries nonlinear results, the load still × factor). The
+// demo: behaviour factors 8, the storey factor option on, two storeys above
+// the basement (factor 8 · 1), W = 28.8469 t in each direction, u = 1:
+//   as built:        Vt = 8 · 28.8469 = 230.775 -> "230.78", λ = 8/8 = 1;
+//   one basement row fewer (three storeys above it): factor 8 · 0.85 = 6.8,
+//                    Vt = 6.8 · 28.8469 = 196.159 -> "196.16", λ = 0.85;
+//   nonlinear results with the factor left at 6.8: Vt = 196.16, λ = 1.
+TEST_F(BalancedMomentStepsOnDemo, TheSeismicLoadLinesByHand) {
+    model::ProjectModel& m = model::Model;
+    ASSERT_FLOAT_EQ(m.BehaviourFactorX, 8);
+    ASSERT_FLOAT_EQ(m.BehaviourFactorY, 8);
+    ASSERT_NE(model::SeismicCodeValues.StoreyFactorOption, 0);
+    ASSERT_EQ(m.StoreyCount - model::BuildingClass.BasementStoreysX, 2);
+    ASSERT_EQ(m.StoreyCount - model::BuildingClass.BasementStoreysY, 2);
+    const auto lines = [this] {
+        const std::string text = Chapter();
+        const auto line = [&text](const char* lead) {
+            std::string l = LineOf(text, lead);
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            return l;
+        };
+        return line("   Vtx=") + "\n" + line("   Vty=");
+    };
+    EXPECT_EQ(lines(), "   Vtx=\xE8.Ao.I.S(t).W=230.78 (t) (\xE8=1)\n   Vty=\xE8.Ao.I.S(t).W=230.78 (t) (\xE8=1)");
+    double wx = 0;
+    for (float f : BalancedMoments.StoreyForceX) wx += f;
+    EXPECT_NEAR(wx, 28.8469, 1e-4);
+
+    model::BuildingClass.BasementStoreysX -= 1;
+    model::BuildingClass.BasementStoreysY -= 1;
+    ComputeMemberCapacities(2);
+    EXPECT_EQ(lines(), "   Vtx=\xE8.Ao.I.S(t).W=196.16 (t) (\xE8=0.85)\n   Vty=\xE8.Ao.I.S(t).W=196.16 (t) (\xE8=0.85)");
+
+    m.Nonlinear = 1;
+    EXPECT_EQ(lines(), "   Vtx=\xE8.Ao.I.S(t).W=196.16 (t) (\xE8=1)\n   Vty=\xE8.Ao.I.S(t).W=196.16 (t) (\xE8=1)");
 }
 
 // The column, wall and joint sums of one run of the chapter.
@@ -221,6 +261,63 @@ TEST_F(BalancedMomentStepsOnDemo, TheWallPassSplitsEachPanelsMoment) {
                 << otherSet << " " << r;
         }
     }
+}
+
+// A new wall between existing columns: the first wall's panel beam is of
+// the project's set 0 and its end columns of the existing set 1, so at each
+// end its moment G goes half to A1 and half to A2, the wall record's two
+// other joints, which the project holds as 0: no joint takes any of G. Its
+// storey row still takes G in its column sum and 2·G / L in its shear
+// capacity, L = (3 + 3) / 2 = 3 m. Worked against a run in which only this
+// wall carries no moment.
+class NewWallPanelOnDemo : public BalancedMomentStepsOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = BalancedMomentStepsOnDemo::Spec();
+        s.newWallPanel = true;
+        return s;
+    }
+};
+
+TEST_F(NewWallPanelOnDemo, ItsMomentReachesNoJointButItsStoreyRow) {
+    const model::ProjectModel& m = model::Model;
+    auto& walls = LinearCapacity.WallCapacityTable;
+    ASSERT_GE(walls.size(), 2u);
+    V r;
+    rt::Get(model::PanelFileNo, 1, r);
+    B beam;
+    rt::Get(model::BeamFileNo, r.Get(V::PanelLink), beam);
+    ASSERT_EQ(m.BeamTable[r.Get(V::PanelLink)].MaterialNumber, 0);
+    ASSERT_EQ(m.ColumnTable[beam.Get(B::StartColumn)].MaterialNumber, 1);
+    ASSERT_EQ(m.ColumnTable[beam.Get(B::EndColumn)].MaterialNumber, 1);
+    ASSERT_EQ(r.Get(V::WallFirstJoint), 0);
+    ASSERT_EQ(r.Get(V::WallSecondJoint), 0);
+    ASSERT_FLOAT_EQ(m.ColumnTable[beam.Get(B::StartColumn)].V22 - m.ColumnTable[beam.Get(B::StartColumn)].V23, 3);
+    ASSERT_FLOAT_EQ(m.ColumnTable[beam.Get(B::EndColumn)].V22 - m.ColumnTable[beam.Get(B::EndColumn)].V23, 3);
+    const CaseValues g = walls[1].WallMoment;
+    ASSERT_GT(g[1], 0);
+    ASSERT_GT(g[3], 0);
+    const auto run = [&] {
+        (void)Chapter();
+        Sums s;
+        s.joints.assign(15001, {});
+        for (std::size_t j = 0; j < s.joints.size(); ++j)
+            for (std::size_t k = 1; k <= 4; ++k) s.joints[j][k] = LinearCapacity.Joints->Column[j][k];
+        s.rows = BalancedMoments.StoreyColumnCapacitySum;
+        s.shearX = BalancedMoments.StoreyShearCapacityX;
+        s.shearY = BalancedMoments.StoreyShearCapacityY;
+        return s;
+    };
+    const Sums with = run();
+    walls[1].WallMoment = CaseValues{};
+    const Sums none = run();
+    walls[1].WallMoment = g;
+    for (std::size_t j = 1; j < with.joints.size(); ++j)
+        for (std::size_t k = 1; k <= 4; ++k) EXPECT_FLOAT_EQ(with.joints[j][k], none.joints[j][k]) << j << " " << k;
+    const std::size_t row = static_cast<std::size_t>(r.Get(V::DiaphragmRow));
+    for (std::size_t k = 1; k <= 4; ++k) EXPECT_NEAR(with.rows[row][k] - none.rows[row][k], g[k], 2e-3 + 1e-5 * g[k]) << k;
+    EXPECT_NEAR(with.shearX[row] - none.shearX[row], 2 * g[1] / 3.0, 2e-3 + 1e-5 * g[1]);
+    EXPECT_NEAR(with.shearY[row] - none.shearY[row], 2 * g[3] / 3.0, 2e-3 + 1e-5 * g[3]);
 }
 
 // Step 17, each printed storey row a of its block: the base row b (the row
