@@ -116,6 +116,51 @@ protected:
         rt::Close(OutputFileNumber);
         return path;
     }
+    // Finite-element joints 1.. of our own, in metres.
+    static void SetJoints(const std::vector<std::array<float, 3>>& joints) {
+        model::FeaModelTables& t = model::FeaModel;
+        t.KoorG.assign(joints.size() + 1, FeaJointRecord{});
+        for (std::size_t k = 1; k <= joints.size(); ++k) {
+            t.KoorG[k].Set(FeaJointRecord::X, joints[k - 1][0]);
+            t.KoorG[k].Set(FeaJointRecord::Y, joints[k - 1][1]);
+            t.KoorG[k].Set(FeaJointRecord::Z, joints[k - 1][2]);
+        }
+        t.FeaJointCount = static_cast<std::int32_t>(joints.size());
+    }
+    // The demo's first column moved to (30, 40), from level 0 to 3, with the given joints.
+    static void SetFirstColumn(std::int16_t bottom, std::int16_t top) {
+        using VM = model::VerticalMemberRecord;
+        VM col;
+        rt::Get(model::ColumnFileNo, 1, col);
+        col.Set(VM::PlanX, 30.0f);
+        col.Set(VM::PlanY, 40.0f);
+        col.Set(VM::BottomJoint, bottom);
+        col.Set(VM::TopJoint, top);
+        rt::Put(model::ColumnFileNo, 1, col);
+        model::Model.ColumnTable[1].V23 = 0;
+        model::Model.ColumnTable[1].V22 = 3;
+    }
+    // The demo's first wall panel moved to (10, 20) with the given joints, on
+    // its beam made of levels 280 and 300 cm and depth 50 cm over a storey at 3.0 m.
+    static void SetFirstPanel(float first, float second, model::VerticalMemberRecord& wall) {
+        using VM = model::VerticalMemberRecord;
+        model::ProjectModel& m = model::Model;
+        ASSERT_GE(model::ResultFiles.PanelRecordCount, 1);
+        rt::Get(model::PanelFileNo, 1, wall);
+        const std::int16_t b = wall.Get(VM::PanelLink);
+        ASSERT_GE(b, 1);
+        ASSERT_LE(b, 30001);
+        wall.Set(VM::PlanX, 10.0f);
+        wall.Set(VM::PlanY, 20.0f);
+        wall.Set(VM::WallFirstJoint, first);
+        wall.Set(VM::WallSecondJoint, second);
+        rt::Put(model::PanelFileNo, 1, wall);
+        m.BeamTable[b].StartLevel = 280;
+        m.BeamTable[b].EndLevel = 300;
+        m.BeamTable[b].Depth = 50;
+        m.StoreyTable[m.BeamTable[b].Number / m.BeamDivisor].Level = 3.0f;
+    }
+    static std::int32_t FrameJoints() { return static_cast<std::int32_t>(model::SeismicResults.JointCount); }
     testing_support::TempFolder dir;
     std::string program, base;
 };
@@ -1230,47 +1275,16 @@ TEST_F(FeaReportTest, DriftChapterTakesTheMembersEndJointDrifts) {
 //    5.4): joint 2 is exact, second = 2 (from the unmoved point joint 3 would
 //    be exact, at level 5.9 joint 1).
 TEST_F(FeaReportTest, APolygonWallColumnAndAWallPanelTakeTheirJointsByValue) {
-    using VM = model::VerticalMemberRecord;
     model::ProjectModel& m = model::Model;
-    model::FeaModelTables& t = model::FeaModel;
-    const float joints[8][3] = {{0, 0, 0},         {10.4f, 20, 5.9f}, {10.4f, 20, 5.4f}, {10, 20, 5.4f},
-                                {30.12f, 40, 0},   {30, 40, 0.07f},   {30.12f, 40, 3},   {30, 40, 3}};
-    t.KoorG.assign(8, FeaJointRecord{});
-    for (int k = 1; k <= 7; ++k) {
-        t.KoorG[static_cast<std::size_t>(k)].Set(FeaJointRecord::X, joints[k][0]);
-        t.KoorG[static_cast<std::size_t>(k)].Set(FeaJointRecord::Y, joints[k][1]);
-        t.KoorG[static_cast<std::size_t>(k)].Set(FeaJointRecord::Z, joints[k][2]);
-    }
-    t.FeaJointCount = 7;
-    const auto frameJoints = static_cast<std::int32_t>(model::SeismicResults.JointCount);
+    SetJoints({{10.4f, 20, 5.9f}, {10.4f, 20, 5.4f}, {10, 20, 5.4f}, {30.12f, 40, 0}, {30, 40, 0.07f}, {30.12f, 40, 3},
+               {30, 40, 3}});
+    const auto frameJoints = FrameJoints();
     const std::int16_t n0 = static_cast<std::int16_t>(frameJoints + 400);
-    // The first column.
-    VM col;
-    rt::Get(model::ColumnFileNo, 1, col);
-    col.Set(VM::PlanX, 30.0f);
-    col.Set(VM::PlanY, 40.0f);
-    col.Set(VM::BottomJoint, static_cast<std::int16_t>(n0 + 2));
-    col.Set(VM::TopJoint, static_cast<std::int16_t>(n0 + 3));
-    rt::Put(model::ColumnFileNo, 1, col);
-    m.ColumnTable[1].V23 = 0;
-    m.ColumnTable[1].V22 = 3;
+    SetFirstColumn(static_cast<std::int16_t>(n0 + 2), static_cast<std::int16_t>(n0 + 3));
     const std::int32_t node = m.ColumnTable[1].Number % m.ColumnDivisor;
-    // The first wall panel.
-    ASSERT_GE(model::ResultFiles.PanelRecordCount, 1);
-    VM wall;
-    rt::Get(model::PanelFileNo, 1, wall);
-    const std::int16_t b = wall.Get(VM::PanelLink);
-    ASSERT_GE(b, 1);
-    ASSERT_LE(b, 30001);
-    wall.Set(VM::PlanX, 10.0f);
-    wall.Set(VM::PlanY, 20.0f);
-    wall.Set(VM::WallFirstJoint, static_cast<float>(n0) + 0.4f);
-    wall.Set(VM::WallSecondJoint, static_cast<float>(n0 + 1) - 0.4f);
-    rt::Put(model::PanelFileNo, 1, wall);
-    m.BeamTable[b].StartLevel = 280;
-    m.BeamTable[b].EndLevel = 300;
-    m.BeamTable[b].Depth = 50;
-    m.StoreyTable[m.BeamTable[b].Number / m.BeamDivisor].Level = 3.0f;
+    model::VerticalMemberRecord wall;
+    SetFirstPanel(static_cast<float>(n0) + 0.4f, static_cast<float>(n0 + 1) - 0.4f, wall);
+    if (HasFatalFailure()) return;
     const struct {
         std::int32_t kind, wallFlag, top;
     } cases[] = {{3, 1, 6}, {3, 2, 6}, {1, 1, 7}, {3, 0, 7}};
@@ -1286,11 +1300,53 @@ TEST_F(FeaReportTest, APolygonWallColumnAndAWallPanelTakeTheirJointsByValue) {
     }
     // A panel that names no beam has no level for its joints: they stay
     // unmatched rather than taken at a level that is not the panel's.
-    wall.Set(VM::PanelLink, std::int16_t{0});
+    wall.Set(model::VerticalMemberRecord::PanelLink, std::int16_t{0});
     rt::Put(model::PanelFileNo, 1, wall);
     fea::BuildFeaJointMap(frameJoints);
     EXPECT_EQ(fea::FeaJoints.At(n0), 0);
     EXPECT_EQ(fea::FeaJoints.At(n0 + 1), 0);
+}
+
+// The passes keep a joint's first match. Over joints of our own, in metres:
+//  - the first column's top joint is made the frame joint of the first
+//    member line's end A. Joint 1 (30, 40, 3) is exact at that column's top
+//    (30, 40, 3), so the column pass places the joint on 1. Joint 2 stands
+//    on the line's end A point, where a search alone ends on 2 (exact); the
+//    line pass finds the joint matched and leaves it on 1.
+//  - the first wall panel's first joint is made the first column's top
+//    joint, placed on joint 4 (30, 40, 3) by the column pass (joints 1-3
+//    are 28 m off in plan and only the distance test keeps them; joint 4 is
+//    exact). The panel at (10, 20), z = 580 / 200 + 3.0 = 5.9, takes its
+//    second joint from the unmoved point at 5.9 - 50 / 100 = 5.4:
+//    joint 1 (10.4, 20, 5.9): h 0.4, a 0.5, score 1.4, d 0.64 -> best 0.64;
+//    joint 2 (10.4, 20, 5.4): score 0.4 -> best 0.4, d 0.4 not below it;
+//    joint 3 (10, 20, 5.4): d 0 -> exact, second = 3.
+//    Searched at level 5.9 it would be 1 (joint 1 scores 0.4, none exact);
+//    from the point of the first joint's match (30, 40) it would be 4.
+TEST_F(FeaReportTest, AJointPlacedByTheColumnPassKeepsItsMatchAgainstALaterLine) {
+    fea::BuildFeaJointMap(FrameJoints());
+    ASSERT_FALSE(fea::FeaJoints.Lines.empty());
+    const fea::FeaJointMapState::MemberLine line = fea::FeaJoints.Lines.front();
+    ASSERT_GT(line.JointA, 0);
+    SetJoints({{30, 40, 3}, {line.XA, line.YA, line.ZA}});
+    EXPECT_EQ(fea::ScanJoints(model::FeaModel.KoorG, 2, line.XA, line.YA, line.ZA, fea::JointRule::LineEndA).Joint, 2);
+    SetFirstColumn(static_cast<std::int16_t>(FrameJoints() + 402), line.JointA);
+    fea::BuildFeaJointMap(FrameJoints());
+    ASSERT_FALSE(fea::FeaJoints.Lines.empty());
+    EXPECT_EQ(fea::FeaJoints.Lines.front().JointA, line.JointA);
+    EXPECT_EQ(fea::FeaJoints.At(line.JointA), 1);
+}
+
+TEST_F(FeaReportTest, AWallWhoseFirstJointIsMatchedSearchesItsSecondAtItsBeamLessTheDepth) {
+    const auto n0 = static_cast<std::int16_t>(FrameJoints() + 400);
+    SetJoints({{10.4f, 20, 5.9f}, {10.4f, 20, 5.4f}, {10, 20, 5.4f}, {30, 40, 3}});
+    SetFirstColumn(static_cast<std::int16_t>(n0 + 2), n0);
+    model::VerticalMemberRecord wall;
+    SetFirstPanel(static_cast<float>(n0), static_cast<float>(n0 + 1), wall);
+    if (HasFatalFailure()) return;
+    fea::BuildFeaJointMap(FrameJoints());
+    EXPECT_EQ(fea::FeaJoints.At(n0), 4);
+    EXPECT_EQ(fea::FeaJoints.At(n0 + 1), 3);
 }
 
 TEST_F(FeaReportTest, WallPanelDriftsTakeTheRoundedJointsAndTheRulesForStillEnds) {
