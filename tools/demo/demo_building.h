@@ -403,6 +403,10 @@ struct BuildingSpec {
     // With polygonShapes: the walls' ".COL" records carry the shear areas the
     // analysis gave them (both non-zero) in place of 0.
     bool polygonShearAreas = false;
+    // With polygonShapes: the L carries a middle vertex on both faces of its
+    // X leg, and the T gives way to a C with lips listed counter-clockwise
+    // (tools/demo/demo_polygon_shapes.cpp).
+    bool polygonLegBranches = false;
     // The continuous footing as the foundation design reads it: a 40 x 80 cm
     // web on a 120 cm base slab 25 cm thick, with a 1.5 m cantilever span
     // beyond each end (span types 3 and 4) carrying the footing's line load

@@ -11,6 +11,13 @@
 // ".COL": each is a wall along X whose two shear areas are still 0, so the
 // start-up computes them; with BuildingSpec::polygonShearAreas they hold the
 // analysis's areas (PolygonShapeShearAreas, cm2).
+// With BuildingSpec::polygonLegBranches two outlines change so that their
+// legs' centre lines are found in the other ways: the L's X leg has a middle
+// vertex on both faces (two face pairs, one leg: the second is the first's
+// duplicate), and the T is a C with lips (a 250 web along X, two 150
+// flanges and two 50 lips turned inwards) listed counter-clockwise, whose
+// centre lines lie outside the faces they run along: the web's and the
+// flanges' cross no face, the lips' and one flange's cross four.
 
 #include "tools/demo/demo_polygon_shapes.h"
 
@@ -38,13 +45,28 @@ bool PolygonShapesFit(const DemoBuilding& b) {
     return b.ColumnCount() >= Shapes && b.nodesPerStorey >= Shapes && b.nodesPerStorey + Shapes < b.columnDivisor;
 }
 
-const std::vector<std::array<double, 2>>& PolygonShapeOutline(int shape) {
+const std::vector<std::array<double, 2>>& PolygonShapeOutline(const DemoBuilding& b, int shape) {
     static const std::vector<std::array<double, 2>> outlines[Shapes] = {
         {{0, 0}, {0, -150}, {-25, -150}, {-25, -25}, {-200, -25}, {-200, 0}},
         {{-120, 0}, {-120, 25}, {120, 25}, {120, 0}, {12.5, 0}, {12.5, -175}, {-12.5, -175}, {-12.5, 0}},
         {{0, 0}, {0, -150}, {-25, -150}, {-25, -25}, {-225, -25}, {-225, -150}, {-250, -150}, {-250, 0}},
     };
-    return outlines[shape];
+    static const std::vector<std::array<double, 2>> branches[Shapes - 1] = {
+        {{0, 0}, {0, -150}, {-25, -150}, {-25, -25}, {-100, -25}, {-200, -25}, {-200, 0}, {-100, 0}},
+        {{-250, 0},
+         {-250, -150},
+         {-200, -150},
+         {-200, -125},
+         {-225, -125},
+         {-225, -25},
+         {-25, -25},
+         {-25, -125},
+         {-50, -125},
+         {-50, -150},
+         {0, -150},
+         {0, 0}},
+    };
+    return b.spec.polygonLegBranches && shape < Shapes - 1 ? branches[shape] : outlines[shape];
 }
 
 int PolygonShapeColumn(const DemoBuilding& b, int shape) { return b.ColumnCount() - (Shapes - 1) + shape; }
@@ -68,7 +90,7 @@ void AddPolygonShapes(const DemoBuilding& b) {
         p.DiaphragmNumber = 1;
         p.V12 = F(b.storeys[static_cast<std::size_t>(top - 1)].level);
         double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
-        for (const auto& k : PolygonShapeOutline(s)) {
+        for (const auto& k : PolygonShapeOutline(b, s)) {
             list[at++] = {F(k[0]), F(k[1]), number};
             xmin = std::min(xmin, k[0]);
             xmax = std::max(xmax, k[0]);

@@ -13,8 +13,10 @@ namespace demo {
 // Whether the building has room for them (three columns at least).
 bool PolygonShapesFit(const DemoBuilding& b);
 // Their outlines (cm about their plan nodes, clockwise with y up, running
-// into the building from its back edge): 0 the L, 1 the T, 2 the U.
-const std::vector<std::array<double, 2>>& PolygonShapeOutline(int shape);
+// into the building from its back edge): 0 the L, 1 the T, 2 the U; with
+// BuildingSpec::polygonLegBranches 0 the L with split faces and 1 the C with
+// lips, counter-clockwise.
+const std::vector<std::array<double, 2>>& PolygonShapeOutline(const DemoBuilding& b, int shape);
 // The column table entry of shape 0, 1 or 2 (the building's last three).
 int PolygonShapeColumn(const DemoBuilding& b, int shape);
 // Puts the three walls, their plan nodes and outlines into the filled

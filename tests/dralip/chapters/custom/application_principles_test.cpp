@@ -12,6 +12,8 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/polygon_section_state.h"
 #include "dralip/chapters/custom/application_principles.h"
+#include "dralip/chapters/member_checks/polygon_column_legs.h"
+#include "dralip/plan/outline_points.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_state.h"
 #include "model/project/project_model.h"
@@ -275,6 +277,89 @@ TEST_F(ApplicationPrinciplesPolygonWallTest, ARefusedOutlineSplitsNoAreaAndLogsT
     rt::Close(model::ErrorLogFileNo);
     log += testing_support::ReadFile(model::Paths.ProjectBasePath + ".ERR");
     EXPECT_NE(log.find(": SECTION OF 101 FACES, WALL LEGS NOT FOUND"), std::string::npos) << log;
+}
+
+// The demo's polygon walls of the other centre-line cases, through the
+// start-up: the L whose X leg has a middle vertex on both faces, and the C
+// with lips listed counter-clockwise (the U as before).
+class ApplicationPrinciplesLegBranchesTest : public PrintFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.polygonShapes = true;
+        spec.polygonLegBranches = true;
+        return spec;
+    }
+};
+
+struct ExpectedLeg {
+    float thickness, length;
+    std::int16_t direction;
+};
+
+// The legs of each wall, as the printer finds them on its loaded outline
+// (mode 1; the cover moves only the core, which plays no part in them), and the
+// split of its area in the printed table.
+//
+// The L, (0,0) (0,-150) (-25,-150) (-25,-25) (-100,-25) (-200,-25) (-200,0)
+// (-100,0), Ac = 150 x 25 + 175 x 25 = 8125. Faces 1 and 3 pair (25 apart):
+// the Y leg, its centre line x = -12.5 crossing faces 2 and 8 at y = -150
+// and 0, W = 150 = L: 25 x 150. Faces 4 and 8, 5 and 7 pair (25 apart,
+// each 100 long): the centre line y = -12.5 crosses faces 2 and 6 at x = 0
+// and -200, W = 200 > L = 100, ends (0,-12.5) (-200,-12.5) for both pairs;
+// face 5's ends are face 4's (sum of distances 0 < 10) and face 4's
+// partner (8) is not face 5's (7), so the second pair is dropped: one X leg
+// 25 x 200. X 5000, Y 3750: Awx = 5000 / 8750 x 8125 = 4642.86 -> 4643,
+// Awy = 3750 / 8750 x 8125 = 3482.14 -> 3482 (the dropped pair counted
+// would give X 10000: 5909 / 2216).
+//
+// The C, (-250,0) (-250,-150) (-200,-150) (-200,-125) (-225,-125) (-225,-25)
+// (-25,-25) (-25,-125) (-50,-125) (-50,-150) (0,-150) (0,0), Ac = 250 x 25
+// + 2 x 125 x 25 + 2 x 25 x 25 = 13750. Listed counter-clockwise, each
+// centre line runs t/2 beyond the later face of its pair, outside the wall:
+// - faces 1/5 (left flange, 25 apart): x = -212.5, crossing faces 2, 4, 6
+//   and 12 at y = -150, -125, -25, 0; by their position along face 1
+//   (0, -1): 0, 25, 125, 150, face 1's middle at 75 lies between 25 and
+//   125: W = 100 < L = 150: 25 x 150 along Y;
+// - faces 2/4 (left lip): y = -112.5, crossing faces 1, 5, 7 and 11 at
+//   x = -250, -225, -25, 0; face 2's middle, x = -225, lies on the second
+//   crossing (the pair from -250 to -225 takes it, W = 25): L = 50, 25 x 50
+//   along X;
+// - faces 6/12 (web): y = 12.5, faces 7/11 (right flange): x = 12.5, faces
+//   8/10 (right lip): y = -162.5: no face crosses them, W = 0: 25 x 250
+//   along X, 25 x 150 along Y, 25 x 50 along X.
+// X = 25 x (50 + 250 + 50) = 8750, Y = 25 x 300 = 7500: Awx = 8750 / 16250
+// x 13750 = 7403.85 -> 7404, Awy = 7500 / 16250 x 13750 = 6346.15 -> 6346.
+TEST_F(ApplicationPrinciplesLegBranchesTest, EachWallsLegsAndSplitAreTheHandWorkedOnes) {
+    const std::string prn = PrintedTable(dir.File("B.PRN"));
+    const std::string b = "\xA1";
+    EXPECT_NE(prn.find(b + "    8125" + b + "     4643" + b + "     3482" + b), std::string::npos) << prn;
+    EXPECT_NE(prn.find(b + "   13750" + b + "     7404" + b + "     6346" + b), std::string::npos) << prn;
+    const std::vector<ExpectedLeg> legs[2] = {
+        {{25, 150, 2}, {25, 200, 1}},
+        {{25, 150, 2}, {25, 50, 1}, {25, 250, 1}, {25, 150, 2}, {25, 50, 1}},
+    };
+    const float sums[2][2] = {{5000, 3750}, {8750, 7500}};
+    for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE(s);
+        const model::PolygonColumnEntry& p = model::Model.PolygonColumnTable[s + 1];
+        LoadElementPolygon(p.OutlineTag);
+        ASSERT_EQ(common::WorkPolygon.WorkPolygonCount, s == 0 ? 9 : 13);
+        const model::ColumnEntry* c = nullptr;
+        for (long i = 1; i <= model::Model.ColumnTotal; ++i)
+            if (model::Model.ColumnTable[i].Number == p.Number) c = &model::Model.ColumnTable[i];
+        ASSERT_NE(c, nullptr);
+        const member_checks::PolygonLegs found = member_checks::PolygonColumnLegs(c->SizeX, c->SizeY, model::Options.Value[12][1] - 1.5, 1);
+        ASSERT_EQ(found.Count, static_cast<std::int32_t>(legs[s].size()));
+        for (std::size_t k = 0; k < legs[s].size(); ++k) {
+            const member_checks::WallLeg& l = found.Legs[k + 1];
+            EXPECT_NEAR(l.Thickness, legs[s][k].thickness, 1e-3) << k;
+            EXPECT_NEAR(l.Length, legs[s][k].length, 1e-3) << k;
+            EXPECT_EQ(l.Direction, legs[s][k].direction) << k;
+        }
+        EXPECT_NEAR(found.AreaX, sums[s][0], 0.01);
+        EXPECT_NEAR(found.AreaY, sums[s][1], 0.01);
+    }
 }
 
 }  // namespace
