@@ -41,10 +41,16 @@ inline std::int16_t StripBeamDepth(const ContinuousFootingEntry& e) { return e.V
 inline std::int16_t StripBeamOffset(const ContinuousFootingEntry& e) { return e.V14; }  // mm, the beam across the axis
 inline std::int16_t StripCheckFlag(const ContinuousFootingEntry& e) { return e.V15; }   // status bits of the check (4: too shallow)
 inline std::int16_t StripInsufficient(const ContinuousFootingEntry& e) { return e.V16; }  // 1 or more: the section fails
+// The two fields the design and the demo also write take the entry
+// read-only or writable.
+template <typename Entry>
+concept StripRecord = std::same_as<std::remove_const_t<Entry>, ContinuousFootingEntry>;
+// The line load on the footing Qg, hundredths of t/m: the first value of
+// the entry's second data line.
+template <StripRecord E> auto& StripFillLoad(E& e) { return e.V17; }
 // The base slab (the plate under the web) hp, cm; 0 not given.
-inline std::int16_t StripPlateDepth(const ContinuousFootingEntry& e) { return e.V17; }
+template <StripRecord E> auto& StripPlateDepth(E& e) { return e.V18; }
 inline std::uint8_t StripMaterial(const ContinuousFootingEntry& e) { return e.V20; }  // 0-based
-inline float StripFillLoad(const ContinuousFootingEntry& e) { return e.V21; }        // hundredths of t/m
 
 inline std::int16_t StripEccentricSide(std::int32_t i) { return StripEccentricSide(Strip(i)); }
 inline std::int16_t StripDepth(std::int32_t i) { return StripDepth(Strip(i)); }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "tools/demo/demo_files.h"
@@ -85,7 +86,7 @@ void AddFootingCantileverSizes(const DemoBuilding&) {
     f.V3 = 40;   // web width, cm
     f.V4 = 120;  // base width, cm
     f.V8 = f.V9 = static_cast<int16_t>(Overhang * 100);  // beyond the end crossings, cm
-    f.V17 = 25;  // base slab thickness, cm
+    model::foundationfields::StripPlateDepth(f) = 25;  // base slab thickness, cm
 }
 
 void WriteFootingCantilevers(const DemoBuilding& b, const std::string& base) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "tools/demo/demo_building.h"
@@ -53,7 +54,7 @@ void AddFoundationChapterData(const DemoBuilding& b) {
         s.V12 = 30;                                                     // peripheral beam 30 / 40 cm
         s.V13 = 40;
         s.V20 = static_cast<std::int16_t>(ConcreteMaterial());        // a concrete material set
-        s.V21 = 150;                                                    // fill load 1.50 t/m
+        model::foundationfields::StripFillLoad(s) = 150;                // fill load 1.50 t/m
     }
     // A wall on the continuous footing's first span (the front line between
     // its first two crossings): 20 cm, 2.50 m high, 1.80 t/m.

@@ -16,6 +16,7 @@
 #include "engineering/design/foundation_section.h"
 #include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
+#include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
@@ -71,7 +72,7 @@ FootingEntry EntryOf(std::int32_t number) {
     f.h = e.V2;
     f.bw = e.V3;
     f.B = e.V4;
-    f.SlabThickness = e.V17;
+    f.SlabThickness = model::foundationfields::StripPlateDepth(e);
     if (e.V12 > 0 && e.V13 > 0) {
         f.UpstandWidth = e.V12;
         f.UpstandHeight = e.V13;
@@ -645,9 +646,9 @@ void DesignContinuousFooting(std::int32_t first, std::int32_t last, std::int32_t
     };
     Section s = slab();
     if (resizeMode == 1 && number >= 1 && number <= 1001) {
-        auto& entry = model::Model.ContinuousFootingTable[number];
-        if (entry.V17 != Short(t)) FoundationDesign.SizesChanged = 2;
-        entry.V17 = Short(t);
+        std::int16_t& plate = model::foundationfields::StripPlateDepth(model::Model.ContinuousFootingTable[number]);
+        if (plate != Short(t)) FoundationDesign.SizesChanged = 2;
+        plate = Short(t);
         s = slab();
     }
     rt::Get(model::FoundationDesignFileNo, first, out);

@@ -24,6 +24,7 @@
 #include "dralip/plan/footing_outline.h"
 #include "engineering/design/foundation_section.h"
 #include "engineering/foundation/footing_end_label.h"
+#include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -79,7 +80,8 @@ StripSection Strip(int section) {
     const model::ContinuousFootingEntry* e = StripRow(section);
     if (!e) return s;
     s.WebPosition = e->V1, s.Depth = e->V2, s.WebWidth = e->V3, s.BaseWidth = e->V4, s.WebOffset = e->V10;
-    s.BeamWidth = e->V12, s.BeamDepth = e->V13, s.BeamOffset = e->V14, s.Material = e->V20, s.LineLoad = e->V21;
+    s.BeamWidth = e->V12, s.BeamDepth = e->V13, s.BeamOffset = e->V14, s.Material = e->V20;
+    s.LineLoad = model::foundationfields::StripFillLoad(*e);
     s.Defined = e->V5 > 0;
     return s;
 }

@@ -49,5 +49,54 @@ TEST_F(FoundationFieldsTest, SingleFootingNamesReadTheirPlacesOfTheSection) {
     EXPECT_EQ(FootingSizeX(e), 240);
 }
 
+
+// A continuous footing written by hand, as the project text holds it: the
+// name line, then the data lines of 16 and 8 values. Its line load Qg is
+// the first value of the second line (V17, hundredths of t/m) and the base
+// slab depth the second (V18, cm); the real after the material byte (V21)
+// is not the line load.
+TEST_F(FoundationFieldsTest, ContinuousFootingLineLoadAndPlateDepthFromTheSecondDataLine) {
+    test::SampleProject p = test::MakeSampleProject();
+    p.Section("/Continuous foundations/") = {
+        "CF1",
+        "1,80,40,120,2001,1001,1002,50,50,0,-1.5,30,40,0,4,0",
+        "175,30,0,2,9.75,0,0,0",
+        "", test::Zeros(16), test::Zeros(8)};
+    const std::string path = Data() + "/tower.ZO4";
+    test::WriteFile(path, p.Text());
+    ReadProjectTextFile(path);
+    ASSERT_TRUE(Model.ProjectTextComplete);
+    const ContinuousFootingEntry& e = Strip(1);
+    struct Row {
+        const char* name;
+        double value, expected;
+    };
+    const Row rows[] = {
+        {"one-sided flag", double(StripEccentricSide(e)), 1},
+        {"depth D, cm", double(StripDepth(e)), 80},
+        {"web Bo, cm", double(StripWebWidth(e)), 40},
+        {"base B, cm", double(StripBaseWidth(e)), 120},
+        {"axis", double(StripAxis(e)), 2001},
+        {"bottom level, m", double(StripBottomLevel(e)), -1.5},
+        {"beam depth, cm", double(StripBeamDepth(e)), 40},
+        {"check flag", double(StripCheckFlag(e)), 4},
+        {"Qg, t/m: 175 / 100", StripFillLoad(e) / 100.0, 1.75},
+        {"base slab hp, cm", double(StripPlateDepth(e)), 30},
+        {"material", double(StripMaterial(e)), 2},
+    };
+    for (const Row& r : rows) EXPECT_DOUBLE_EQ(r.value, r.expected) << r.name;
+    EXPECT_EQ(StripAxis(2), 0);  // the zero entry ends the list
+
+    // Written through the names, the two values go back to their places.
+    ContinuousFootingEntry& w = Model.ContinuousFootingTable[1];
+    StripFillLoad(w) = 220;
+    StripPlateDepth(w) = 35;
+    const std::string image = ProjectTextImage();
+    const std::size_t name = image.find("/Continuous foundations/\r\nCF1  \r\n");
+    ASSERT_NE(name, std::string::npos);
+    const std::size_t second = image.find("\r\n", name + 33) + 2;  // after the first data line
+    EXPECT_EQ(image.substr(second, 11), "220,35,0,2,");
+}
+
 }  // namespace
 }  // namespace model

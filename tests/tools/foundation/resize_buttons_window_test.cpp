@@ -230,7 +230,7 @@ TEST_F(ResizeButtonsTest, CancelPutsEverySizeBackAndWritesNothing) {
         for (std::int32_t i = 1; i <= 1000; ++i) {
             const auto& a = model::Model.ContinuousFootingTable[i];
             const auto& b = before.ContinuousFootingTable[i];
-            ASSERT_TRUE(a.V2 == b.V2 && a.V3 == b.V3 && a.V4 == b.V4 && a.V17 == b.V17) << c.name << " " << i;
+            ASSERT_TRUE(a.V2 == b.V2 && a.V3 == b.V3 && a.V4 == b.V4 && ff::StripPlateDepth(a) == ff::StripPlateDepth(b)) << c.name << " " << i;
             ASSERT_EQ(ff::FootingThickness(model::Model.SingleFootingTable[i]), ff::FootingThickness(before.SingleFootingTable[i])) << c.name;
             ASSERT_TRUE(model::Model.TieBeamTable[i].V1 == before.TieBeamTable[i].V1 &&
                         model::Model.TieBeamTable[i].V2 == before.TieBeamTable[i].V2) << c.name;

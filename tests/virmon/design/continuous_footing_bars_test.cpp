@@ -31,7 +31,7 @@ protected:
         e.V3 = bw;
         e.V4 = B;
         e.V5 = 2001;
-        e.V17 = 25;
+        e.V18 = 25;  // base slab 25 cm
     }
     // A 6 m span between two supported joints, offsets of 0.15 m, G shears
     // g / -g t and Q shears q / -q t at the nodes, no seismic shear.

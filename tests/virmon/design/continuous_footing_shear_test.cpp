@@ -23,7 +23,7 @@ protected:
         e.V3 = 40;
         e.V4 = 120;
         e.V5 = 2001;
-        e.V17 = 25;
+        e.V18 = 25;  // base slab 25 cm
     }
     void TearDown() override {
         model::CodeTables = kept;

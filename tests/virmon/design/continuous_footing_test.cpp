@@ -41,7 +41,7 @@ protected:
         e.V3 = 40;
         e.V4 = 120;
         e.V5 = 2001;
-        e.V17 = 25;
+        e.V18 = 25;  // base slab 25 cm
         model::Model.SubgradeModulus = 1000;
     }
 
@@ -251,7 +251,7 @@ TEST_F(ContinuousFootingTest, BaseSlabOneSidedAndResized) {
     auto slabArea = [&](int oneSided, int resize, double resizeTo) {
         model::Model.ContinuousFootingTable[1].V1 = static_cast<std::int16_t>(oneSided);
         model::Model.ContinuousFootingTable[1].V4 = 240;
-        model::Model.ContinuousFootingTable[1].V17 = 25;
+        model::Model.ContinuousFootingTable[1].V18 = 25;
         Write({Span(0, 0, 5, 1, 2)}, {Moments(0, 0, 0, 0)});
         WriteSoil({{1, 3, 0.005, 0}});
         FoundationDesign.ResizeSlabThickness = resizeTo;
@@ -266,7 +266,8 @@ TEST_F(ContinuousFootingTest, BaseSlabOneSidedAndResized) {
     EXPECT_EQ(centred.Get(TD::BaseSlabDepth), 25);
     // Resized to 15 cm: kept in the table, stored raised to the 20 cm minimum.
     const TD resized = slabArea(0, 1, 15);
-    EXPECT_EQ(model::Model.ContinuousFootingTable[1].V17, 15);
+    EXPECT_EQ(model::Model.ContinuousFootingTable[1].V18, 15);
+    EXPECT_EQ(model::Model.ContinuousFootingTable[1].V17, 0);  // the line load untouched
     EXPECT_EQ(FoundationDesign.SizesChanged, 2);
     EXPECT_EQ(resized.Get(TD::BaseSlabDepth), 20);
 }

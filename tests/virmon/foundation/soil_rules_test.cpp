@@ -125,7 +125,7 @@ protected:
         s.V5 = 1001, s.V6 = 2001, s.V7 = 2002;  // 10 m along x = 0
         s.V8 = 50, s.V9 = 50;                   // 0.5 m beyond each end
         s.V4 = 80, s.V2 = 100;                  // base 0.8 m wide, 1.0 m deep
-        s.V21 = 200;                            // 2 t/m more
+        s.V17 = 200;                            // 2 t/m more
         Model.ColumnDivisor = 1000;
         Model.NodeCount = 1;
         Model.NodeTable[1].XAxisId = 1002, Model.NodeTable[1].YAxisId = 2003;  // (20, 30)

@@ -45,7 +45,7 @@ TEST_F(FoundationWeightTest, PlateAndWebOverTheFootingsLength) {
     ASSERT_EQ(e.V2, 80);
     ASSERT_EQ(e.V3, 40);
     ASSERT_EQ(e.V4, 120);
-    ASSERT_EQ(e.V17, 25);
+    ASSERT_EQ(e.V18, 25);  // the base slab
     const double L = std::hypot(common::AxisCrossX(e.V5, e.V7) - common::AxisCrossX(e.V5, e.V6),
                                 common::AxisCrossY(e.V5, e.V7) - common::AxisCrossY(e.V5, e.V6)) +
                      (e.V8 + e.V9) / 100.0;
@@ -70,7 +70,7 @@ TEST_F(FoundationWeightTest, PlateAndWebOverTheFootingsLength) {
         f.V2 = c.height;
         f.V3 = c.web;
         f.V4 = c.base;
-        f.V17 = c.plate;
+        f.V18 = c.plate;
         EXPECT_NEAR(FootingWeight(), L * gamma * c.area, 1e-9) << c.what;
     }
 }

@@ -1456,7 +1456,7 @@ TEST_F(FeaReportTest, FoundationAndTieBeamElementsPrintInTheirOwnSectionsWhenLis
     model::ContinuousFootingEntry& f = model::Model.ContinuousFootingTable[1];
     f = {};
     f.Label = "SF1";
-    f.V2 = 80, f.V4 = 120, f.V5 = 1001, f.V21 = 125;
+    f.V2 = 80, f.V4 = 120, f.V5 = 1001, f.V17 = 125;
     model::Model.ContinuousFootingTable[2] = {};
     model::TieBeamEntry& b = model::Model.TieBeamTable[1];
     b = {};

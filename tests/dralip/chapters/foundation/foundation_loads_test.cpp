@@ -387,7 +387,7 @@ TEST_F(FoundationLoadsTest, FillLoadOfContinuousFootingsInTheFoundationWeight) {
     model::ContinuousFootingEntry& e = model::Model.ContinuousFootingTable[1];
     ASSERT_NE(e.V5, 0);
     const fd::PassiveResistance without = fd::BuildPassiveResistanceTable(1);
-    e.V21 = 150;
+    e.V17 = 150;
     const fd::PassiveResistance with = fd::BuildPassiveResistanceTable(1);
     const double dx = common::AxisCrossX(e.V5, e.V6) - common::AxisCrossX(e.V5, e.V7);
     const double dy = common::AxisCrossY(e.V5, e.V6) - common::AxisCrossY(e.V5, e.V7);
