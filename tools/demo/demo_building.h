@@ -129,6 +129,10 @@ struct BuildingSpec {
     // A nonlinear (pushover) run: second-order analysis variant 2 and a
     // nonlinear result in ".EAR".
     bool nonlinear = false;
+    // The second-order analysis variant 2 and the second record set of the columns
+    // and wall panels only (".COL" doubled, ".SW2"), with nothing else of a
+    // nonlinear run (tools/demo/demo_capacity_run.cpp).
+    bool secondVerticalRecords = false;
     // With nonlinear: the plastic-hinge formation steps of the beam ends and
     // of the first storey's column bottoms (tools/demo/demo_hinge_steps.cpp).
     bool hingeSteps = false;

@@ -41,28 +41,35 @@ void SetCapacityAssessmentValues() {
     model::Model.Setting7_7 = CapacityDataLevel;
 }
 
-void WriteCapacityRunResults(const DemoBuilding& b, const std::string& basePath) {
+void WriteSecondVerticalRecords(const std::string& basePath) {
     {
         RecordPatch<VM> columns(basePath + ".COL");
         const std::size_t n = columns.Count();
         for (std::size_t k = 1; k <= n; ++k) columns.Append(Raised(columns[k], VerticalArrays));
         columns.Write();
     }
+    RecordPatch<VM> panels(basePath + ".SWL");
+    std::string second;
+    for (std::size_t k = 1; k <= panels.Count(); ++k) {
+        const VM r = Raised(panels[k], VerticalArrays);
+        second.append(reinterpret_cast<const char*>(r.data()), VM::Size);
+    }
+    WriteBytes(basePath + ".SW2", second);
+}
+
+void WriteCapacityRunResults(const DemoBuilding& b, const std::string& basePath) {
     {
         RecordPatch<BR> beams(basePath + ".BEA");
         const std::size_t n = beams.Count();
         for (std::size_t k = 1; k <= n; ++k) beams.Append(Raised(beams[k], BeamArrays));
         beams.Write();
     }
-    RecordPatch<VM> panels(basePath + ".SWL");
-    std::string second;
-    for (std::size_t k = 1; k <= panels.Count(); ++k) {
-        panels[k].Set(VM::Height, static_cast<float>(b.spec.storeyHeight));
-        const VM r = Raised(panels[k], VerticalArrays);
-        second.append(reinterpret_cast<const char*>(r.data()), VM::Size);
+    {
+        RecordPatch<VM> panels(basePath + ".SWL");
+        for (std::size_t k = 1; k <= panels.Count(); ++k) panels[k].Set(VM::Height, static_cast<float>(b.spec.storeyHeight));
+        panels.Write();
     }
-    panels.Write();
-    WriteBytes(basePath + ".SW2", second);
+    WriteSecondVerticalRecords(basePath);
 }
 
 }  // namespace demo

@@ -449,6 +449,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.footingPunchingBlocks) WriteFootingPunchingBlocks(b, r.basePath);
         if (spec.columnPunchingBlocks) WriteColumnPunchingBlocks(b, r.basePath);
         if (spec.capacityRun) WriteCapacityRunResults(b, r.basePath);
+        if (spec.secondVerticalRecords && !spec.capacityRun) WriteSecondVerticalRecords(r.basePath);
         if (spec.capacityDamage) WriteCapacityDamage(b, r.basePath);
         if (spec.capacityLevel != 0) WriteCapacityLevels(b, r.basePath, spec.capacityLevel);
         if (spec.capacityTolerance) WriteCapacityTolerance(b, r.basePath);

@@ -211,6 +211,9 @@ inline constexpr int32_t ExistingAssessmentFactors = 30100070;
 inline constexpr float ExistingLapLengthFactor = 0.7f;
 void SetCapacityAssessmentValues();
 void WriteCapacityRunResults(const DemoBuilding& b, const std::string& basePath);
+// The second record set of the vertical members alone: ".COL" doubled and
+// ".SW2" from ".SWL", cases 9 to 12 raised by CapacityRunSetFactor.
+void WriteSecondVerticalRecords(const std::string& basePath);
 // The project text's option flag variants of the BuildingSpec (stirrupHooks90,
 // crackedSections, surveyOnly, jointCheck, openHooks, feaOption,
 // jacketShearTransfer), set in the model before

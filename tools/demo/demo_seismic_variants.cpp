@@ -239,7 +239,7 @@ void ApplySeismicVariants(const DemoBuilding& b) {
     if (spec.analysisMethod >= 0) m.AnalysisMethod = static_cast<std::int16_t>(spec.analysisMethod);
     if (spec.analysisMethod == 2) AddTimeHistoryRecords();
     if (spec.analysisMethod == 2 && spec.hhtIntegration) m.TimeHistoryValue4 = 3;
-    if (spec.nonlinear) m.AnalysisVariant = 2;
+    if (spec.nonlinear || spec.secondVerticalRecords) m.AnalysisVariant = 2;
     if (spec.feaBlocks || spec.feaModel) m.Setting10_4 = 1;
     if (spec.feaStrips) m.Setting10_5 = spec.feaStripSpacing;  // the strip grid spacing, m
     if (spec.seismicLoads) {

@@ -415,6 +415,45 @@ TEST_F(WallBasedMixedTest, TheStoreySumsOfTheWallsAlongX) {
     EXPECT_EQ(s[6], 0);
 }
 
+// With a nonlinear result and the second record set of the vertical members
+// (".SW2", cases 9 to 12 of ".SWL" times 1.25), the analysis run with the
+// second set (mode 1) takes every wall's shears 9 to 12 from ".SW2": on the
+// first storey V(9) = V(10) = 10.1133223 x 1.25 = 12.6416529 t, so Ve =
+// 12.6416529 x 8 / 2 = 50.5666 t. The axial forces stay those of ".SWL", so
+// sigma, tau_em and Vr are as in the first set: P101 Vr = 31.678 t < 50.57,
+// n = (50.5666 - 31.678) / 5.47938 + 0 + 1 = 4.45, rounded 4, at least 5:
+// "BcÈ5"; P107 Vr = 65.758 t holds. Sums along X: sum Vr = 415.66 t as
+// before, sum Ve = 9 x 50.5666 = 455.10 t, and the same five walls fall
+// short: 5 x 50.5666 = 252.83 t.
+class WallBasedMixedSecondSetTest : public WallBasedMixedTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = WallBasedMixedTest::Spec();
+        s.secondVerticalRecords = true;
+        return s;
+    }
+};
+
+TEST_F(WallBasedMixedSecondSetTest, TheWallsTakeTheirShearsFromTheSecondSet) {
+    ASSERT_GT(Model.Nonlinear, 0);
+    ASSERT_TRUE(rt::Files.IsOpen(model::Panel2FileNo));
+    VM second;
+    rt::Get(model::Panel2FileNo, PanelOf("101"), second);
+    ASSERT_FLOAT_EQ(second.Get(VM::ShearX, 9), 10.1133223f * 1.25f);
+    common::Materials.SeismicCodeIndex = 5;
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] {
+        mr::ReadRowFloorAreas();
+        mr::PrintMasonryRigidityCentre(1);
+    });
+    ExpectRowParts(text, {{CapacityTitle, "¡P101    X¡", "¡    50.57  ¡    31.68  ¡  ñ   BcÈ5  ¡"},
+                          {CapacityTitle, "¡P107    X¡", "¡    50.57  ¡    65.76  ¡  ò         ¡"}});
+    const auto& s = mr::Masonry.StoreyShearSums[1];
+    EXPECT_NEAR(s[1], 415.66, 0.02);
+    EXPECT_NEAR(s[3], 455.10, 0.01);
+    EXPECT_NEAR(s[5], 252.83, 0.01);
+}
+
 // In the brick building every wall is of brick: the wall P110 along Y, 19 x
 // 370 cm with a window of 120 and a door of 100 cm (Ab = 7030 - 4180 =
 // 2850 cm2), H = 2.70 m under its 30 cm beam, Ng = 22.5 t and Nq =
