@@ -405,7 +405,7 @@ protected:
             EXPECT_EQ(a, b) << program << " " << key;
         }
     }
-    // The demo written again with the spec of the moment, its web ratio
+    // The demo written again with the building of the moment, its web ratio
     // taken as the fixture takes it.
     void Rewrite() {
         const demo::DemoResult r = demo::WriteDemoProject(data, Spec(), "DEMO.ZO4", program + "/ZOVCARD.OPS");
