@@ -148,6 +148,11 @@ struct BeamEntry {
     // diaphragm row here when its two rows agree. Not in the file.
     uint8_t DiaphragmCopy = 0;
     uint8_t PerformanceMark = 0; // set by the start-up; not in the file
+    // The capacity checks' damage code of the beam or wall panel: 10 x the
+    // brittle flag + the worst damage zone (1 to 4), so above 9 a brittle
+    // member. Written by the capacity ratio tables; not in the file, and
+    // apart from the ZUR wrap value in PerformanceCode.
+    uint8_t BeamDamageCode = 0;
     // The beam's print mark of the member orders (not in the file): 0
     // between the orders, which set it back to 0 when they use it.
     int16_t PrintMark = 0;
@@ -202,6 +207,11 @@ struct ColumnEntry {
     // preparation). Not in the file.
     uint8_t DiaphragmCopy = 0;
     uint8_t PerformanceMark = 0; // set by the start-up; not in the file
+    // The capacity checks' damage code of the column: 10 x the brittle flag
+    // + the worst damage zone (1 to 4), so above 9 a brittle member. Written
+    // by the capacity ratio tables; not in the file, and apart from the ZUR
+    // wrap value in PerformanceCode.
+    uint8_t ColumnDamageCode = 0;
     // The user's ductile-override mark: not 0 keeps every case of this
     // column ductile in the capacity ratio tables (unless the joint check
     // found it brittle). No project or result file carries it, so every

@@ -295,7 +295,7 @@ void PrintBeamCapacityRatioRows(std::int32_t mode) {
             // The rule after the line, or the page break; the table closes
             // after its last printed line.
             rules.End(25);
-            for (std::int32_t j = i; j <= k; ++j) m.BeamTable[j].PerformanceCode = static_cast<float>(damage);
+            for (std::int32_t j = i; j <= k; ++j) m.BeamTable[j].BeamDamageCode = static_cast<std::uint8_t>(damage);
             i = k;
         }
         rules.Close();

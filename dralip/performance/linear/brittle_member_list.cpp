@@ -95,7 +95,7 @@ void PrintBrittleMemberList() {
     {
         KindList columns(LangText("Kolon ", "Column"));
         for (std::int32_t i = 1; i <= m.ColumnTotal; ++i) {
-            if (m.ColumnTable.InRange(i) && m.ColumnTable[i].PerformanceCode > 9) columns.Add(Label("S", m.ColumnTable[i].Number, m.ColumnDivisor));
+            if (m.ColumnTable.InRange(i) && m.ColumnTable[i].ColumnDamageCode > 9) columns.Add(Label("S", m.ColumnTable[i].Number, m.ColumnDivisor));
             PageCheck();
         }
         columns.Finish();
@@ -106,7 +106,7 @@ void PrintBrittleMemberList() {
             model::VerticalMemberRecord r;
             rt::Get(model::PanelFileNo, i, r);
             const std::int32_t p = r.Get(model::VerticalMemberRecord::PanelLink);
-            if (m.BeamTable.InRange(p) && m.BeamTable[p].PerformanceCode > 9) panels.Add(Label("P", m.BeamTable[p].Number, m.BeamDivisor));
+            if (m.BeamTable.InRange(p) && m.BeamTable[p].BeamDamageCode > 9) panels.Add(Label("P", m.BeamTable[p].Number, m.BeamDivisor));
             PageCheck();
         }
         panels.Finish();
@@ -118,7 +118,7 @@ void PrintBrittleMemberList() {
             model::BeamRecord r;
             rt::Get(model::BeamFileNo, i, r);
             const std::int32_t number = m.BeamTable.InRange(i) ? m.BeamTable[i].Number : 0;
-            if (m.BeamTable.InRange(i) && m.BeamTable[i].PerformanceCode > 9 && number != previous && r.Get(model::BeamRecord::PanelRecord) == 0)
+            if (m.BeamTable.InRange(i) && m.BeamTable[i].BeamDamageCode > 9 && number != previous && r.Get(model::BeamRecord::PanelRecord) == 0)
                 beams.Add(Label(i > m.BeamCount ? "M" : "K", number, m.BeamDivisor));
             previous = number;
             PageCheck();

@@ -264,7 +264,7 @@ void PrintColumnCapacityRatioRows(std::int32_t mode) {
         // close it after the last block printed.
         ColumnTableRules.End(25);
         // 11.
-        e.PerformanceCode = static_cast<float>(damageCode);
+        e.ColumnDamageCode = static_cast<std::uint8_t>(damageCode);
         if (worst == 4) AddToTally(t.StoreyMemberTally[0][10]);
     }
 }

@@ -52,13 +52,13 @@ void LoadCapacityFileCodes() {
         model::MemberCapacityRecord g;
         rt::Get(model::CapacityColumnFileNo, c, g);
         t.ColumnCapacityTable[static_cast<std::size_t>(c)].CapacityFileCode = static_cast<std::uint8_t>(g.Get(model::MemberCapacityRecord::JointFlag));
-        if (m.ColumnTable.InRange(c)) m.ColumnTable[c].PerformanceCode = g.Get(model::MemberCapacityRecord::DamageCode);
+        if (m.ColumnTable.InRange(c)) m.ColumnTable[c].ColumnDamageCode = static_cast<std::uint8_t>(g.Get(model::MemberCapacityRecord::DamageCode));
     }
     for (std::int32_t b = 1; b <= m.BeamTotal && static_cast<std::size_t>(b) < t.BeamCapacityTable.size(); ++b) {
         model::BeamEndCapacityRecord g;
         rt::Get(model::CapacityBeamFileNo, b, g);
         t.BeamCapacityTable[static_cast<std::size_t>(b)].CapacityFileCode = static_cast<std::uint8_t>(g.Get(model::BeamEndCapacityRecord::JointFlag));
-        if (m.BeamTable.InRange(b)) m.BeamTable[b].PerformanceCode = g.Get(model::BeamEndCapacityRecord::DamageCode);
+        if (m.BeamTable.InRange(b)) m.BeamTable[b].BeamDamageCode = static_cast<std::uint8_t>(g.Get(model::BeamEndCapacityRecord::DamageCode));
     }
     for (std::int32_t w = 1; w <= model::ResultFiles.PanelRecordCount; ++w) {
         V r;
@@ -66,7 +66,7 @@ void LoadCapacityFileCodes() {
         const std::int32_t panel = r.Get(V::PanelLink);
         model::WallCapacityRecord g;
         rt::Get(CapacityWallFileNumber, w, g);
-        if (m.BeamTable.InRange(panel)) m.BeamTable[panel].PerformanceCode = g.Get(model::WallCapacityRecord::DamageCode);
+        if (m.BeamTable.InRange(panel)) m.BeamTable[panel].BeamDamageCode = static_cast<std::uint8_t>(g.Get(model::WallCapacityRecord::DamageCode));
     }
 }
 

@@ -251,7 +251,7 @@ void PrintWallCapacityRatioRows(std::int32_t mode) {
         // 11. The rule after the block, or the page break.
         ColumnTableRules.End(25);
         // 8.
-        e.PerformanceCode = static_cast<float>(damageCode);
+        e.BeamDamageCode = static_cast<std::uint8_t>(damageCode);
     }
     // 12. The table closes after its last printed block.
     ColumnTableRules.Close();

@@ -278,7 +278,7 @@ TEST_F(CapacityRatioTablesOnDemo, ColumnRowsInBothLanguages) {
     EXPECT_EQ(counted, beamCases);
     // The damage codes left in the column table: 1..4 or 11..14.
     for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
-        const float code = m.ColumnTable[c].PerformanceCode;
+        const int code = m.ColumnTable[c].ColumnDamageCode;
         EXPECT_TRUE((code >= 1 && code <= 4) || (code >= 11 && code <= 14) || code == 0) << c << " " << code;
     }
 }
@@ -380,7 +380,7 @@ TEST_F(CapacityRatioTablesOnDemo, JointBrittleColumnAndDriftClasses) {
         if (l.find("Retrofitting needful brittle member") != std::string::npos) list = true;
     EXPECT_TRUE(list);
     EXPECT_EQ(RatioRun.BrittleCaseCount, 4);
-    EXPECT_GE(m.ColumnTable[1].PerformanceCode, 11);
+    EXPECT_GE(m.ColumnTable[1].ColumnDamageCode, 11);
     // Every column and wall of the top level: its X cases in GB, so counted in slots 1 and 2.
     for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
         model::VerticalMemberRecord r;
@@ -417,7 +417,7 @@ TEST_F(CapacityRatioTablesOnDemo, TheDuctileMarkKeepsItsOwnColumnDuctile) {
         RatioTallies = CapacityRatioTallyTables{};
         (void)PrintText([] { PrintCapacityRatioTables(2); });
         std::vector<int> k;
-        for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) k.push_back(static_cast<int>(m.ColumnTable[c].PerformanceCode));
+        for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) k.push_back(static_cast<int>(m.ColumnTable[c].ColumnDamageCode));
         return k;
     };
     const std::vector<int> plain = codes();

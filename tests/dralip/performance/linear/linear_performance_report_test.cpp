@@ -172,10 +172,10 @@ TEST_F(LinearPerformanceReportOnDemo, BrittleMembersListedOncePerKind) {
     model::ProjectModel& m = model::Model;
     ASSERT_GE(m.ColumnTotal, 2);
     ASSERT_GE(m.BeamCount, 2);
-    for (std::int32_t i = 1; i <= m.ColumnTotal; ++i) m.ColumnTable[i].PerformanceCode = 0;
-    for (std::int32_t i = 1; i <= m.BeamTotal; ++i) m.BeamTable[i].PerformanceCode = 0;
-    m.ColumnTable[2].PerformanceCode = 12;   // brittle, zone 2
-    m.ColumnTable[1].PerformanceCode = 9;    // ductile
+    for (std::int32_t i = 1; i <= m.ColumnTotal; ++i) m.ColumnTable[i].ColumnDamageCode = 0;
+    for (std::int32_t i = 1; i <= m.BeamTotal; ++i) m.BeamTable[i].BeamDamageCode = 0;
+    m.ColumnTable[2].ColumnDamageCode = 12;   // brittle, zone 2
+    m.ColumnTable[1].ColumnDamageCode = 9;    // ductile
     // The first ordinary beam record brittle.
     std::int32_t beam = 0;
     for (std::int32_t i = 1; i <= m.BeamCount && beam == 0; ++i) {
@@ -184,7 +184,7 @@ TEST_F(LinearPerformanceReportOnDemo, BrittleMembersListedOncePerKind) {
         if (r.Get(model::BeamRecord::PanelRecord) == 0) beam = i;
     }
     ASSERT_GT(beam, 0);
-    m.BeamTable[beam].PerformanceCode = 11;
+    m.BeamTable[beam].BeamDamageCode = 11;
     common::Language.EnglishFlag = 1;
     const std::vector<std::string> lines = Lines(PrintText([] { PrintBrittleMemberList(); }));
     ASSERT_GE(lines.size(), 6u);
@@ -201,6 +201,58 @@ TEST_F(LinearPerformanceReportOnDemo, BrittleMembersListedOncePerKind) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "\xC0" + std::string(6, '\xC4') + "\xC1" + std::string(101, '\xC4') + "\xD9");
     EXPECT_TRUE(lines.back().empty());
+}
+
+// The list goes by the members' damage codes alone: the demo's first-storey
+// existing members carry a ZUR wrap (beams 101, columns 201: layers x 100 +
+// product), and a wrap is no damage. Damage 10 x brittle + worst zone: 4 is
+// ductile in the collapse zone (out), 13 brittle in zone 3 (in), 9 is the
+// largest ductile code (out), 10 the smallest brittle one (in).
+TEST_F(LinearPerformanceReportOnDemo, AWrappedMemberIsListedByItsDamageOnly) {
+    model::ProjectModel& m = model::Model;
+    std::vector<std::int32_t> beams, columns;
+    for (std::int32_t i = 1; i <= m.BeamCount; ++i) {
+        model::BeamRecord r;
+        rt::Get(model::BeamFileNo, i, r);
+        const bool distinct = beams.empty() || m.BeamTable[beams.back()].Number != m.BeamTable[i].Number;
+        if (r.Get(model::BeamRecord::PanelRecord) == 0 && m.BeamTable[i].PerformanceCode == 101 && distinct) beams.push_back(i);
+    }
+    for (std::int32_t i = 1; i <= m.ColumnCount; ++i)
+        if (m.ColumnTable[i].PerformanceCode == 201) columns.push_back(i);
+    ASSERT_GE(beams.size(), 2u);
+    ASSERT_GE(columns.size(), 2u);
+    struct Case {
+        std::uint8_t firstBeam, secondBeam, firstColumn, secondColumn;
+        bool firstBeamListed, secondBeamListed, firstColumnListed, secondColumnListed;
+    };
+    const Case cases[] = {
+        {4, 13, 4, 13, false, true, false, true},
+        {9, 10, 10, 9, false, true, true, false},
+        {0, 0, 0, 0, false, false, false, false},
+    };
+    common::Language.EnglishFlag = 1;
+    for (const Case& c : cases) {
+        for (std::int32_t i = 1; i <= m.ColumnTotal; ++i) m.ColumnTable[i].ColumnDamageCode = 0;
+        for (std::int32_t i = 1; i <= m.BeamTotal; ++i) m.BeamTable[i].BeamDamageCode = 0;
+        m.BeamTable[beams[0]].BeamDamageCode = c.firstBeam;
+        m.BeamTable[beams[1]].BeamDamageCode = c.secondBeam;
+        m.ColumnTable[columns[0]].ColumnDamageCode = c.firstColumn;
+        m.ColumnTable[columns[1]].ColumnDamageCode = c.secondColumn;
+        std::string text;
+        for (const std::string& l : Lines(PrintText([] { PrintBrittleMemberList(); }))) text += l + "\n";
+        const auto listed = [&](const std::string& label) { return text.find(label) != std::string::npos; };
+        const std::string b0 = "B" + seismic::MemberLabel(m.BeamTable[beams[0]].Number, m.BeamDivisor);
+        const std::string b1 = "B" + seismic::MemberLabel(m.BeamTable[beams[1]].Number, m.BeamDivisor);
+        const std::string c0 = "C" + seismic::MemberLabel(m.ColumnTable[columns[0]].Number, m.ColumnDivisor);
+        const std::string c1 = "C" + seismic::MemberLabel(m.ColumnTable[columns[1]].Number, m.ColumnDivisor);
+        EXPECT_EQ(listed(b0), c.firstBeamListed) << b0 << "\n" << text;
+        EXPECT_EQ(listed(b1), c.secondBeamListed) << b1 << "\n" << text;
+        EXPECT_EQ(listed(c0), c.firstColumnListed) << c0 << "\n" << text;
+        EXPECT_EQ(listed(c1), c.secondColumnListed) << c1 << "\n" << text;
+        // The wrap values are left as the project gave them.
+        EXPECT_EQ(m.BeamTable[beams[0]].PerformanceCode, 101);
+        EXPECT_EQ(m.ColumnTable[columns[0]].PerformanceCode, 201);
+    }
 }
 
 }  // namespace
@@ -288,10 +340,13 @@ TEST_F(LinearPerformanceReportOnDemo, CapacityFileCodes) {
     // The codes as the load step leaves them: the ratio tables that end the
     // report write the columns' own damage codes (their tests check those).
     RegisterChapter("PrintCapacityRatioTables", [](double) {});
+    std::vector<float> wraps(static_cast<std::size_t>(m.ColumnTotal) + 1, 0.0f);
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) wraps[static_cast<std::size_t>(c)] = m.ColumnTable[c].PerformanceCode;
+    ASSERT_NE(std::count(wraps.begin(), wraps.end(), 201.0f), 0);
     for (const bool asked : {true, false}) {
         m.OptionBit16 = asked ? 1 : 0;
         m.OptionBit1 = 1;
-        for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) m.ColumnTable[c].PerformanceCode = 0;
+        for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) m.ColumnTable[c].ColumnDamageCode = 0;
         (void)PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
         int copied = 0;
         for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
@@ -300,7 +355,9 @@ TEST_F(LinearPerformanceReportOnDemo, CapacityFileCodes) {
             rt::Get(model::ColumnFileNo, c, r);
             const bool plain = c <= m.ColumnCount && r.Get(model::VerticalMemberRecord::PanelLink) == 0;
             EXPECT_EQ(code, asked && plain ? 2 : 0) << c;
-            EXPECT_EQ(m.ColumnTable[c].PerformanceCode, asked && plain ? 13 : 0) << c;
+            EXPECT_EQ(m.ColumnTable[c].ColumnDamageCode, asked && plain ? 13 : 0) << c;
+            // The ZUR wrap of the first storey's existing columns stays.
+            EXPECT_EQ(m.ColumnTable[c].PerformanceCode, wraps[static_cast<std::size_t>(c)]) << c;
             copied += code != 0 ? 1 : 0;
         }
         if (asked) {
@@ -313,7 +370,7 @@ TEST_F(LinearPerformanceReportOnDemo, CapacityFileCodes) {
     for (std::int32_t w = 1; w <= model::ResultFiles.PanelRecordCount; ++w) {
         model::VerticalMemberRecord r;
         rt::Get(model::PanelFileNo, w, r);
-        EXPECT_EQ(m.BeamTable[r.Get(model::VerticalMemberRecord::PanelLink)].PerformanceCode, 12) << w;
+        EXPECT_EQ(m.BeamTable[r.Get(model::VerticalMemberRecord::PanelLink)].BeamDamageCode, 12) << w;
     }
 }
 
@@ -671,7 +728,7 @@ TEST_F(CapacityCodesOnDemo, CodesOfTheCapacityFilesReachTheTables) {
     ASSERT_GE(rows.size(), 4u);
     EXPECT_EQ(rows[1].rfind("\xA1" "CJ>BR \xF1", 0), 0u) << rows[1];
     for (int k = 0; k < 4; ++k) EXPECT_NE(rows[static_cast<std::size_t>(k)].find("\xA1" "BR\xA1"), std::string::npos) << rows[static_cast<std::size_t>(k)];
-    EXPECT_GE(m.ColumnTable[2].PerformanceCode, 11);
+    EXPECT_GE(m.ColumnTable[2].ColumnDamageCode, 11);
     EXPECT_EQ(text.find("nan"), std::string::npos);
 }
 
