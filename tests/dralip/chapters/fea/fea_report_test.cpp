@@ -1673,6 +1673,20 @@ TEST_F(FeaReportTest, TheStairsChapterPrintsTheGroupHeadingAndItsSlabDesignTable
 class StairReportTest : public FeaReportTest {
 protected:
     bool FeaRun() const override { return false; }
+    // The demo's ".Stair" as written: its bytes, its counts and where each
+    // mesh record starts.
+    struct StairFile {
+        std::string bytes;
+        std::int32_t joints = 0, meshes = 0;
+        std::size_t MeshAt(std::int32_t m) const { return 12 + 52 * static_cast<std::size_t>(joints) + 28 * static_cast<std::size_t>(m - 1); }
+    };
+    StairFile DemoStairFile() const {
+        StairFile f;
+        f.bytes = testing_support::ReadFile(base + ".Stair");
+        std::memcpy(&f.joints, f.bytes.data(), 4);
+        std::memcpy(&f.meshes, f.bytes.data() + 4, 4);
+        return f;
+    }
 };
 
 // A ".Stair" cut inside its joint block: both short blocks are told, the
@@ -1722,20 +1736,17 @@ TEST_F(StairReportTest, AStairFileThatCannotBeOpenedLeavesNoGroups) {
 // error 9.
 TEST_F(StairReportTest, AStairFileGroupBeyondTheGroupTableStopsTheStartUp) {
     const std::string path = base + ".Stair";
-    const std::string bytes = testing_support::ReadFile(path);
-    std::int32_t joints = 0, meshes = 0;
-    std::memcpy(&joints, bytes.data(), 4);
-    std::memcpy(&meshes, bytes.data() + 4, 4);
-    ASSERT_GE(meshes, 1);
-    ASSERT_EQ(bytes.size(), 12u + 52u * static_cast<std::size_t>(joints) + 28u * static_cast<std::size_t>(meshes));
+    const StairFile file = DemoStairFile();
+    const std::string& bytes = file.bytes;
+    ASSERT_GE(file.meshes, 1);
+    ASSERT_EQ(bytes.size(), file.MeshAt(file.meshes + 1));
     using Mesh = model::StairMeshRecord;
-    const std::size_t meshes0 = 12 + 52 * static_cast<std::size_t>(joints);
     std::int16_t slab = 0;
-    std::memcpy(&slab, bytes.data() + meshes0 + Mesh::SlabIndex.offset, 2);  // the first mesh's slab
+    std::memcpy(&slab, bytes.data() + file.MeshAt(1) + Mesh::SlabIndex.offset, 2);  // the first mesh's slab
     ASSERT_GE(slab, 1);
     for (const auto& [group, error] : std::vector<std::pair<std::int16_t, int>>{{1000, 0}, {0, 0}, {1001, rt::ErrSubscript}, {-1, rt::ErrSubscript}}) {
         std::string changed = bytes;
-        for (std::int32_t m = 0; m < meshes; ++m) std::memcpy(changed.data() + meshes0 + 28 * static_cast<std::size_t>(m) + Mesh::StairGroup.offset, &group, 2);
+        for (std::int32_t m = 1; m <= file.meshes; ++m) std::memcpy(changed.data() + file.MeshAt(m) + Mesh::StairGroup.offset, &group, 2);
         testing_support::WriteFile(path, changed);
         int number = 0;
         fea::Stairs.StairGroupCount = 0;  // loaded afresh, as at start-up
@@ -1751,6 +1762,45 @@ TEST_F(StairReportTest, AStairFileGroupBeyondTheGroupTableStopsTheStartUp) {
         }
     }
     testing_support::WriteFile(path, bytes);
+}
+
+// The demo's ".Stair" with the first mesh's first corner one above its
+// joints and the second mesh's fourth corner at 1000: the mesh block is told
+// once, those two corners name no joint (0: the second mesh a triangle),
+// and the file's group, the slab's group and every other corner stand.
+TEST_F(StairReportTest, AStairFileCornerBeyondItsJointsNamesNoJoint) {
+    const std::string path = base + ".Stair";
+    const StairFile file = DemoStairFile();
+    const std::string& bytes = file.bytes;
+    ASSERT_GE(file.meshes, 2);
+    using Mesh = model::StairMeshRecord;
+    std::int32_t corners[2][4];  // the corners of the first two meshes as the file has them
+    for (std::int32_t m = 1; m <= 2; ++m) std::memcpy(corners[m - 1], bytes.data() + file.MeshAt(m) + Mesh::Corner1.offset, 16);
+    std::int16_t slab = 0;
+    std::memcpy(&slab, bytes.data() + file.MeshAt(1) + Mesh::SlabIndex.offset, 2);
+    ASSERT_GE(slab, 1);
+    std::string changed = bytes;
+    const std::int32_t past = file.joints + 1, far = 1000;
+    std::memcpy(changed.data() + file.MeshAt(1) + Mesh::Corner1.offset, &past, 4);
+    std::memcpy(changed.data() + file.MeshAt(2) + Mesh::Corner4.offset, &far, 4);
+    testing_support::WriteFile(path, changed);
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK).AnswerMsgBox(gui::vbOK);
+    fea::Stairs.StairGroupCount = 0;  // loaded afresh, as at start-up
+    fea::LoadStairModel();
+    testing_support::WriteFile(path, bytes);
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(answers.Asked()[0].prompt, "MeshMer Error writing file ...");
+    const fea::StairModelState& st = fea::Stairs;
+    EXPECT_EQ(st.StairGroupCount, 1);
+    EXPECT_EQ(st.GroupOf(slab), 1);
+    ASSERT_EQ(st.Plate.StairJointCount, file.joints);
+    ASSERT_EQ(st.Plate.StairMeshCount, file.meshes);
+    const std::int32_t expected[2][4] = {{0, corners[0][1], corners[0][2], corners[0][3]}, {corners[1][0], corners[1][1], corners[1][2], 0}};
+    for (std::size_t m = 0; m < 2; ++m)
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(st.Plate.MeshMer[m + 1].Corner(k), expected[m][k - 1]) << m + 1 << " " << k;
+    for (std::int32_t m = 3; m <= file.meshes; ++m)
+        EXPECT_EQ(std::memcmp(&st.Plate.MeshMer[static_cast<std::size_t>(m)], bytes.data() + file.MeshAt(m), 28), 0) << m;
 }
 
 // The direction across a flight from its direction code: a state 1..4, or
