@@ -40,6 +40,7 @@
 #include "dralip/engine/chapter_failure.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/fea_page_estimates.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_job.h"
@@ -2202,6 +2203,21 @@ TEST_F(FeaReportTest, ALargeVectorFileCutShortKeepsTheVectorsBeforeItsShortBlock
     EXPECT_EQ(v.At(23, 1, 1), 0.0f);
     // The table holds joints 0 to 22 only: 23 x 6 x 62,501 values.
     EXPECT_EQ(v.Values.size(), 23u * 6 * 62501);
+    // The modal file was read before the vectors: its periods reach the
+    // seismic chapters (the demo's first period stays where the header's new
+    // mode count leaves it, at the first period's place), and the chapter
+    // selection shows the model's counts with no joint counted.
+    const std::vector<double>& periods = seismic::ChapterInputs.FeaModePeriods;
+    ASSERT_EQ(periods.size(), static_cast<std::size_t>(modes) + 1);
+    EXPECT_EQ(periods, model::FeaModel.FeaModePeriod);
+    double first = 0;
+    std::memcpy(&first, mod.data() + 12 + 8, 8);
+    EXPECT_GT(first, 0.0);
+    EXPECT_EQ(periods[1], first);
+    ASSERT_TRUE(FeaModelCounts.has_value());
+    EXPECT_EQ(FeaModelCounts->Joints, 27);
+    EXPECT_EQ(FeaModelCounts->ConstraintJoints, 0);
+    EXPECT_EQ(FeaModelCounts->Modes, modes);
 }
 
 // The stair groups of the floor slabs: a flight gathers the slabs joined
