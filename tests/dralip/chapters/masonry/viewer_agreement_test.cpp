@@ -407,11 +407,10 @@ TEST_F(OneWallAgreementTest, AWallsStressAndCapacityAreTheSameInBoth) {
 // table shows its own distribution's shares, whatever the set.)
 class SecondSetAgreementTest : public OneWallAgreementTest {
 protected:
-    std::string Kind() const override { return "mixed"; }
+    std::string Kind() const override { return "mixed,brickcolumn"; }
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s = OneWallAgreementTest::Spec();
         s.secondVerticalRecords = true;
-        s.masonryMixedBrickColumn = true;
         return s;
     }
 };

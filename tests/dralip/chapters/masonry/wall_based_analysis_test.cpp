@@ -498,11 +498,7 @@ TEST_F(WallBasedMixedSecondSetTest, TheStressCheckTakesTheSecondSetsShears) {
 //   concrete).
 class WallBasedMixedBrickColumnTest : public WallBasedMixedSecondSetTest {
 protected:
-    demo::BuildingSpec Spec() const override {
-        demo::BuildingSpec s = WallBasedMixedSecondSetTest::Spec();
-        s.masonryMixedBrickColumn = true;
-        return s;
-    }
+    std::string Kind() const override { return "mixed,brickcolumn"; }
 };
 
 TEST_F(WallBasedMixedBrickColumnTest, TheColumnTakesItsShearsFromTheSecondBlock) {
