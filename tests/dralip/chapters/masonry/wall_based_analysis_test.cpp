@@ -544,8 +544,8 @@ TEST_F(WallBasedMixedBrickColumnTest, TheColumnTakesItsShearsFromTheSecondBlock)
 // replacement by the second set reaches cases 9 to 12 only. The column C101
 // (Vr = 1.08 + 0.5 x (13.44375 + 0.3 x 3) = 8.25 t, as above) has 0 there,
 // the analysis having no case 20, so Ve = 0.00 in mode 1 too, though its
-// second-block record holds V(12) = -2.5 t (10.00 t by R = 2) and 3 t in its
-// own element 20.
+// second-block record holds V(12) = -2.5 t (10.00 t by R = 2) and 3 t in
+// that record's element 20.
 class WallBasedRiskySecondSetTest : public WallBasedRiskyTest {
 protected:
     demo::BuildingSpec Spec() const override {
