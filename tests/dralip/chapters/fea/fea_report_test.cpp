@@ -2103,6 +2103,11 @@ TEST_F(FeaReportTest, ADamagedModelFileShowsItsOneMessageAndKeepsTheTablesReadBe
         EXPECT_EQ(fea::FeaLoad.LastMessage, c.message);
         EXPECT_FALSE(fea::FeaLoad.Loaded);
         EXPECT_EQ(fea::FeaLoad.ConstraintJointCount, 0);
+        // The chapter selection shows the counts read, with no joint counted.
+        ASSERT_TRUE(FeaModelCounts.has_value());
+        EXPECT_EQ(FeaModelCounts->Joints, n[1]);
+        EXPECT_EQ(FeaModelCounts->AreaElements, n[0]);
+        EXPECT_EQ(FeaModelCounts->ConstraintJoints, 0);
         // The tables before the failed one are read whole.
         EXPECT_EQ(t.FeaMeshCount, n[0]);
         EXPECT_EQ(t.FeaJointCount, n[1]);
