@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/passes/seismic_pass.h"
+#include "model/results/seismic_results.h"
+
 namespace engineering {
 
 namespace {
@@ -75,6 +78,18 @@ StoreyMechanism StoreyRowMechanism(const StoreyMechanismInputs& in, std::int32_t
     m.Y = GoverningMechanism(3, At(in.ColumnSums, m.FirstY), beams[3], beams[4], m.LoadY, m.MomentY,
                              At(in.SoftY, m.FirstY), rules);
     return m;
+}
+
+StoreyRowBlocks StoreyRowBlocksOf(const model::SeismicResultsState& results, const model::DiaphragmBlockState& blocks) {
+    const std::int32_t rows = std::clamp<std::int32_t>(results.DiaphragmCount, 0, model::MaxDiaphragmRows);
+    StoreyRowBlocks t;
+    t.Level.assign(static_cast<std::size_t>(rows) + 1, 0.0);
+    t.Block.assign(static_cast<std::size_t>(rows) + 1, 0);
+    for (std::int32_t i = 0; i <= rows; ++i) {
+        t.Level[static_cast<std::size_t>(i)] = results.DiaphragmLevel[i];
+        t.Block[static_cast<std::size_t>(i)] = blocks.BlockOf.InRange(i) ? blocks.BlockOf[i] : 0;
+    }
+    return t;
 }
 
 }  // namespace engineering

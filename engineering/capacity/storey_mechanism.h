@@ -11,6 +11,12 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
+
+namespace model {
+struct SeismicResultsState;
+struct DiaphragmBlockState;
+}  // namespace model
 
 namespace engineering {
 
@@ -75,6 +81,14 @@ struct StoreyMechanism {
     std::int32_t FirstX = 0, FirstY = 0;
     MechanismSide X, Y;
 };
+
+// The storey rows' levels and blocks of the seismic results, rows 0..their
+// row count, for StoreyMechanismInputs.
+struct StoreyRowBlocks {
+    std::vector<double> Level;
+    std::vector<std::int32_t> Block;
+};
+StoreyRowBlocks StoreyRowBlocksOf(const model::SeismicResultsState& results, const model::DiaphragmBlockState& blocks);
 
 StoreyMechanism StoreyRowMechanism(const StoreyMechanismInputs& in, std::int32_t block, std::int32_t baseRow,
                                    const MechanismLimitRules& rules);
