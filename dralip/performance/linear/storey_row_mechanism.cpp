@@ -29,17 +29,16 @@ engineering::StoreyMechanism PrintedStoreyRowMechanism(const StoreyMechanismTabl
                                                        std::int32_t base) {
     const BalancedMomentResults& r = BalancedMoments;
     const model::ProjectModel& m = model::Model;
-    engineering::StoreyMechanismInputs in;
-    in.Level = tables.Rows.Level;
-    in.Block = tables.Rows.Block;
-    in.ForceX = r.StoreyForceX;
-    in.ForceY = r.StoreyForceY;
-    in.BaseLevelX = m.SeismicLoadLevel;
-    in.BaseLevelY = m.Setting7_6;
-    in.ColumnSums = r.StoreyColumnCapacitySum;
-    in.SoftX = r.StoreyShearCapacityX;
-    in.SoftY = r.StoreyShearCapacityY;
-    in.Columns = tables.Columns;
+    const engineering::StoreyMechanismInputs in{.Level = tables.Rows.Level,
+                                                .Block = tables.Rows.Block,
+                                                .ForceX = r.StoreyForceX,
+                                                .ForceY = r.StoreyForceY,
+                                                .BaseLevelX = m.SeismicLoadLevel,
+                                                .BaseLevelY = m.Setting7_6,
+                                                .ColumnSums = r.StoreyColumnCapacitySum,
+                                                .SoftX = r.StoreyShearCapacityX,
+                                                .SoftY = r.StoreyShearCapacityY,
+                                                .Columns = tables.Columns};
     return engineering::StoreyRowMechanism(in, block, base, engineering::PrintedRowMechanismLimit);
 }
 
