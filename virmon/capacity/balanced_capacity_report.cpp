@@ -256,16 +256,10 @@ void StoreyCapacityRow(std::int32_t /*mode*/, std::int32_t block, std::int32_t p
     const CapacityInputs& in = CapacityRun.In;
     const JointReportState& J = JointReport;
     const RowMechanismTables t = RowMechanismTablesOf();
-    const engineering::StoreyMechanismInputs inputs{.Level = t.Rows.Level,
-                                                    .Block = t.Rows.Block,
-                                                    .ForceX = t.ForceX,
-                                                    .ForceY = t.ForceY,
-                                                    .BaseLevelX = in.BasementTopLevelX,
-                                                    .BaseLevelY = in.BasementTopLevelY,
-                                                    .ColumnSums = J.StoreyColumnMoments,
-                                                    .SoftX = J.SoftStoreyCapacityX,
-                                                    .SoftY = J.SoftStoreyCapacityY,
-                                                    .Columns = t.Columns};
+    const engineering::StoreyMechanismInputs inputs{
+        .Level = t.Rows.Level, .Block = t.Rows.Block, .ForceX = t.ForceX, .ForceY = t.ForceY,
+        .BaseLevelX = in.BasementTopLevelX, .BaseLevelY = in.BasementTopLevelY, .ColumnSums = J.StoreyColumnMoments,
+        .SoftX = J.SoftStoreyCapacityX, .SoftY = J.SoftStoreyCapacityY, .Columns = t.Columns};
     const engineering::StoreyMechanism m =
         engineering::StoreyRowMechanism(inputs, block, q, engineering::SinglePrecisionMechanismLimit);
     // The lowest loaded rows index the joint run's storey sums.

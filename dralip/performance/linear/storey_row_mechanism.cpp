@@ -29,16 +29,10 @@ engineering::StoreyMechanism PrintedStoreyRowMechanism(const StoreyMechanismTabl
                                                        std::int32_t base) {
     const BalancedMomentResults& r = BalancedMoments;
     const model::ProjectModel& m = model::Model;
-    const engineering::StoreyMechanismInputs in{.Level = tables.Rows.Level,
-                                                .Block = tables.Rows.Block,
-                                                .ForceX = r.StoreyForceX,
-                                                .ForceY = r.StoreyForceY,
-                                                .BaseLevelX = m.SeismicLoadLevel,
-                                                .BaseLevelY = m.Setting7_6,
-                                                .ColumnSums = r.StoreyColumnCapacitySum,
-                                                .SoftX = r.StoreyShearCapacityX,
-                                                .SoftY = r.StoreyShearCapacityY,
-                                                .Columns = tables.Columns};
+    const engineering::StoreyMechanismInputs in{
+        .Level = tables.Rows.Level, .Block = tables.Rows.Block, .ForceX = r.StoreyForceX, .ForceY = r.StoreyForceY,
+        .BaseLevelX = m.SeismicLoadLevel, .BaseLevelY = m.Setting7_6, .ColumnSums = r.StoreyColumnCapacitySum,
+        .SoftX = r.StoreyShearCapacityX, .SoftY = r.StoreyShearCapacityY, .Columns = tables.Columns};
     return engineering::StoreyRowMechanism(in, block, base, engineering::PrintedRowMechanismLimit);
 }
 
