@@ -141,6 +141,32 @@ protected:
         }
         return lin::PrintedStoreyRowMechanism(lin::StoreyMechanismTablesOf(columns), block, base);
     }
+    struct RowCase {
+        std::int32_t row, base;
+        RowValue want;
+    };
+    // Both programs' row of `block` over its base row, against the values
+    // worked by hand.
+    static void ExpectBoth(const std::vector<RowSums>& sums, std::int32_t block, const std::vector<RowCase>& cases) {
+        for (const RowCase& k : cases) {
+            ASSERT_EQ(BaseRowOf(block, k.row), k.base) << k.row;
+            const std::array<double, 2> viewer = Viewer(sums, block, k.row, k.base);
+            const std::string line = LastLine();
+            EXPECT_TRUE(HoldsGroup(line, k.want.mcX, k.want.mbX, k.want.px)) << line;
+            EXPECT_TRUE(HoldsGroup(line, k.want.mcY, k.want.mbY, k.want.py)) << line;
+            const engineering::StoreyMechanism printed = Printer(sums, block, k.base);
+            EXPECT_NEAR(viewer[0], k.want.px, 1e-3) << k.row;
+            EXPECT_NEAR(viewer[1], k.want.py, 1e-3) << k.row;
+            EXPECT_EQ(printed.X.Capacity, viewer[0]) << k.row;
+            EXPECT_EQ(printed.Y.Capacity, viewer[1]) << k.row;
+            EXPECT_EQ(printed.X.Case, k.want.caseX) << k.row;
+            EXPECT_EQ(printed.Y.Case, k.want.caseY) << k.row;
+            EXPECT_NEAR(printed.X.Column, k.want.mcX, 1e-9) << k.row;
+            EXPECT_NEAR(printed.X.Beam, k.want.mbX, 1e-9) << k.row;
+            EXPECT_NEAR(printed.Y.Column, k.want.mcY, 1e-9) << k.row;
+            EXPECT_NEAR(printed.Y.Beam, k.want.mbY, 1e-9) << k.row;
+        }
+    }
 };
 
 // The demo's storey rows (read, asserted): rows 1 to 3 of one block, 3 m
@@ -182,28 +208,52 @@ TEST_F(StoreyMechanismBesidePrint, BothProgramsGiveTheRowsTheSameCapacity) {
     }
     const std::vector<RowSums> sums = {{2, {0, 200, 190, 150, 151}, 1000, 1000, {0, 20, 30, 6, 6}},
                                        {3, {0, 100, 90, 80, 80}, 1000, 20, {0, 10, 15, 5, 4}}};
-    const struct {
-        std::int32_t row, base;
-        RowValue want;
-    } cases[] = {{3, 2, {2, 4, 90, 15, 35.0, 80, 4, 20.0}}, {2, 1, {1, 3, 200, 30, 46.0, 150, 11, 32.2}}};
-    for (const auto& k : cases) {
-        ASSERT_EQ(BaseRowOf(1, k.row), k.base) << k.row;
-        const std::array<double, 2> viewer = Viewer(sums, 1, k.row, k.base);
-        const std::string line = LastLine();
-        EXPECT_TRUE(HoldsGroup(line, k.want.mcX, k.want.mbX, k.want.px)) << line;
-        EXPECT_TRUE(HoldsGroup(line, k.want.mcY, k.want.mbY, k.want.py)) << line;
-        const engineering::StoreyMechanism printed = Printer(sums, 1, k.base);
-        EXPECT_NEAR(viewer[0], k.want.px, 1e-3) << k.row;
-        EXPECT_NEAR(viewer[1], k.want.py, 1e-3) << k.row;
-        EXPECT_EQ(printed.X.Capacity, viewer[0]) << k.row;
-        EXPECT_EQ(printed.Y.Capacity, viewer[1]) << k.row;
-        EXPECT_EQ(printed.X.Case, k.want.caseX) << k.row;
-        EXPECT_EQ(printed.Y.Case, k.want.caseY) << k.row;
-        EXPECT_NEAR(printed.X.Column, k.want.mcX, 1e-9) << k.row;
-        EXPECT_NEAR(printed.X.Beam, k.want.mbX, 1e-9) << k.row;
-        EXPECT_NEAR(printed.Y.Column, k.want.mcY, 1e-9) << k.row;
-        EXPECT_NEAR(printed.Y.Beam, k.want.mbY, 1e-9) << k.row;
+    ExpectBoth(sums, 1, {{3, 2, {2, 4, 90, 15, 35.0, 80, 4, 20.0}}, {2, 1, {1, 3, 200, 30, 46.0, 150, 11, 32.2}}});
+}
+
+// The building of two blocks over a basement (read, asserted): row 1 at the
+// basement top, 3 m, in block 1; block 1 rows 2 (6 m) and 4 (9 m), block 2
+// rows 3 (6 m) and 5 (9 m); storey loads rows 2 and 3 4.80781 t, rows 4 and
+// 5 9.61562 t in both directions. Hand-set sums (cases 1..4): row 2 columns
+// and beams 1000 in every case; row 3 columns 50, 60, 40, 45, beams 5, 1,
+// 2, 2, soft storeys 1000 and 5; row 4 columns 30, 33, 21, 20, beams 3, 0,
+// 0, 4; row 5 beams 3, 3, 1, 1; the other soft storeys 1000. Worked by hand:
+// - block 2, row 3 over base row 1: rows 3 and 5 load it, 4.80781 +
+//   9.61562 = 14.42343, moment 3 · 4.80781 + 6 · 9.61562 = 72.11715, F / FH
+//   = 0.2; beams of rows 3 and 5 only (not block 1's rows 2 and 4). X: 50 +
+//   5 + 3 = 58 against 60 + 1 + 3 = 64: case 1, Mc 50, Mb 8, Px = 58 · 0.2 =
+//   11.6. Y: 40 + 2 + 1 = 43 against 45 + 2 + 1 = 48: case 3, Mc 40, Mb 3,
+//   Py = 43 · 0.2 = 8.6, held at row 3's soft storey 5.
+// - block 1, row 4 over base row 2: its own load over 3 m, P = S / 3; its
+//   own column's beams (not block 2's row 5). X: 30 + 3 = 33 against 33 + 0
+//   = 33, a tie: case 1, Mc 30, Mb 3, Px = 11. Y: 21 + 0 = 21 against 20 + 4
+//   = 24: case 3, Mc 21, Mb 0, Py = 7.
+class TwoBlockMechanismBesidePrint : public StoreyMechanismBesidePrint {
+protected:
+    demo::BuildingSpec Spec() const override { return TwoBlockSpec(); }
+};
+
+TEST_F(TwoBlockMechanismBesidePrint, EachRowTakesOnlyItsBlock) {
+    const model::SeismicResultsState& e = model::SeismicResults;
+    ASSERT_EQ(Rows(), 5);
+    ASSERT_EQ(model::DiaphragmBlocks.BlockCount, 2);
+    const std::int32_t block[] = {0, 1, 1, 2, 1, 2};
+    const double level[] = {0, 3, 6, 6, 9, 9}, force[] = {0, 0, 4.80781, 4.80781, 9.61562, 9.61562};
+    for (std::int32_t i = 1; i <= 5; ++i) {
+        EXPECT_EQ(model::DiaphragmBlocks.BlockOf[i], block[i]) << i;
+        EXPECT_NEAR(e.DiaphragmLevel[i], level[i], 1e-6) << i;
+        EXPECT_NEAR(e.DesignForceX[i], force[i], 1e-5) << i;
+        EXPECT_NEAR(e.DesignForceY[i], force[i], 1e-5) << i;
     }
+    EXPECT_NEAR(CapacityRun.In.BasementTopLevelX, 3.0, 1e-6);
+    EXPECT_NEAR(CapacityRun.In.BasementTopLevelY, 3.0, 1e-6);
+    for (std::int32_t r = 2; r <= 5; ++r) ASSERT_GE(ColumnOfRow(r), 1) << r;
+    const std::vector<RowSums> sums = {{2, {0, 1000, 1000, 1000, 1000}, 1000, 1000, {0, 1000, 1000, 1000, 1000}},
+                                       {3, {0, 50, 60, 40, 45}, 1000, 5, {0, 5, 1, 2, 2}},
+                                       {4, {0, 30, 33, 21, 20}, 1000, 1000, {0, 3, 0, 0, 4}},
+                                       {5, {}, 1000, 1000, {0, 3, 3, 1, 1}}};
+    ExpectBoth(sums, 2, {{3, 1, {1, 3, 50, 8, 11.6, 40, 3, 5.0}}});
+    ExpectBoth(sums, 1, {{4, 2, {1, 3, 30, 3, 11.0, 21, 0, 7.0}}});
 }
 
 }  // namespace
