@@ -56,8 +56,8 @@ std::size_t Row(std::int32_t r, std::size_t rows) {
 
 std::string F(double v) { return common::FormatNum(v, Fmt); }
 
-// The storey rows, the joint run's sums and the columns' top-joint beam
-// sums of a storey row's mechanism, over `rows` storey rows.
+// What a storey row's mechanism takes besides the joint run's storey sums:
+// the storey rows, their loads and each column's row and top-joint beam sums.
 struct RowMechanismTables {
     engineering::StoreyRowBlocks Rows;
     std::vector<float> ForceX, ForceY;
