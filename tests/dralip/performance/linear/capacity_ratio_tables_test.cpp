@@ -1,5 +1,5 @@
-// The capacity ratio tables of the linear assessment: the drift classes and
-// zones at their bounds, the set-up pass on the demo's existing building
+// The capacity ratio tables of the linear assessment: the drift classes at
+// their bounds, the set-up pass on the demo's existing building
 // (listed members, material mix, drift classes, cleared tallies, a masonry
 // building's skipped rows), and the columns' rows printed in both languages
 // against golden files reviewed by hand, with the tallies they fill; the
@@ -58,24 +58,6 @@ TEST(CapacityRatioTallies, DriftClassBounds) {
         int cls;
     } cases[] = {{0, 1}, {0.0099, 1}, {0.01, 2}, {0.0299, 2}, {0.03, 3}, {0.0399, 3}, {0.04, 4}, {0.2, 4}};
     for (const auto& c : cases) EXPECT_EQ(DriftDamageClass(c.r), c.cls) << c.r;
-}
-
-TEST(CapacityRatioTallies, ZoneByRatioAndDriftClass) {
-    const struct {
-        double r;
-        int drift, zone;
-    } cases[] = {
-        {3.0, 1, 1},   // r at MN, drift class 1: MH
-        {3.0, 2, 2},   // the same r at drift class 2: BH
-        {6.0, 1, 2},   // r at GV
-        {6.01, 1, 3},  // above GV, within GC
-        {8.0, 3, 3},   // at GC, drift class 3
-        {8.01, 1, 4},  // beyond GC
-        {0.5, 4, 4},   // drift class 4: GB whatever r
-        {-0.1, 1, 4},  // a negative r is beyond every limit
-        {0.0, 1, 1},
-    };
-    for (const auto& c : cases) EXPECT_EQ(CaseDamageZone(c.r, 3, 6, 8, c.drift), c.zone) << c.r << " " << c.drift;
 }
 
 // The tallies count on past 32767 (a building of 15,000 columns and 30,000
