@@ -64,4 +64,11 @@ void BeamDemandRatioLimits(double confinement, double steelRatio, double shearRa
     Put(t, limitIO, limitLS, limitCP);
 }
 
+int DemandRatioZone(double r, double limitIO, double limitLS, double limitCP, int driftClass) {
+    if (r >= 0 && r <= limitIO && driftClass <= 1) return 1;
+    if (r >= 0 && r <= limitLS && driftClass <= 2) return 2;
+    if (r >= 0 && r <= limitCP && driftClass <= 3) return 3;
+    return 4;
+}
+
 }  // namespace engineering

@@ -22,4 +22,10 @@ void WallDemandRatioLimits(double confinement, double& limitIO, double& limitLS,
 void BeamDemandRatioLimits(double confinement, double steelRatio, double shearRatio, double& limitIO, double& limitLS,
                            double& limitCP);
 
+// The damage zone of a column's or a wall's case from its ratio r, its three
+// limits and the storey drift class d (1 to 4): 1 (MH) when 0 <= r <= IO
+// and d <= 1, else 2 (BH) when 0 <= r <= LS and d <= 2, else 3 (IH) when
+// 0 <= r <= CP and d <= 3, else 4 (GB); a negative r is beyond every limit.
+int DemandRatioZone(double r, double limitIO, double limitLS, double limitCP, int driftClass);
+
 }  // namespace engineering

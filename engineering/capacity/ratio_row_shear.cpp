@@ -105,4 +105,6 @@ RatioStresses CaseStressRatios(double N, double Ve, double Ac, double fc, double
     return r;
 }
 
+bool CaseShearBrittle(double Ve, double Vr, double Vmax) { return Ve >= Vmax || Ve > Vr; }
+
 }  // namespace engineering

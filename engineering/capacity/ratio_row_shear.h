@@ -96,4 +96,9 @@ struct RatioStresses {
 // 1000·N/Ac/fc and 1000·Ve/Ac/fct, 0 where a divisor is 0.
 RatioStresses CaseStressRatios(double N, double Ve, double Ac, double fc, double fct);
 
+// A case is brittle in shear when Ve reaches the shear limit Vmax or is
+// above its direction's capacity Vr: Ve = Vmax is brittle, Ve = Vr (below
+// Vmax) ductile.
+bool CaseShearBrittle(double Ve, double Vr, double Vmax);
+
 }  // namespace engineering

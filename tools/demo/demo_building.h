@@ -829,6 +829,9 @@ struct BuildingSpec {
     bool orthogonalColumn = false;  // column 1 marked for the orthogonal earthquake share (column table value 17)
     bool columnLapOptions = false;  // storey 1's columns 4 and 5 with the second and the first starter-bar lap option (value 16)
     double columnFootLevel = 0;  // every plan node's base level (m): the column lines' foot (tools/demo/demo_model.cpp)
+    // With the linear schedules: a wall panel and a beam line of two records
+    // brittle in shear in the capacity ratio tables (tools/demo/demo_linear_brittle.cpp).
+    bool linearBrittle = false;
 };
 
 // The demo of the shear-wall checks over s: five storeys with column-type

@@ -299,6 +299,11 @@ void AddLinearCompanion(const DemoBuilding& b);
 void WriteLinearCompanionLinks(const DemoBuilding& b, const std::string& basePath);
 // Its pinned beam end: the right end of the first storey-1 beam line along X.
 void PinLinearScheduleBeamEnd(const DemoBuilding& b);
+// BuildingSpec::linearBrittle (tools/demo/demo_linear_brittle.cpp): the beam
+// line's shared member number in the model, then the brittle wall's and the
+// line's records.
+void JoinLinearBrittleBeamLine(const DemoBuilding& b);
+void WriteLinearBrittleMembers(const DemoBuilding& b, const std::string& basePath);
 // The printed chapters' project values of BuildingSpec::printValues
 // (tools/demo/demo_print_values.cpp): the model's before its text is
 // written, the options and the project's code table after.

@@ -184,6 +184,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.linearSchedules) PinLinearScheduleBeamEnd(b);
         if (spec.capacityDamage) PinCapacityDamageBeamEnds(b);
         if (spec.linearSchedules && spec.linearCompanion) AddLinearCompanion(b);
+        if (spec.linearSchedules && spec.linearBrittle) JoinLinearBrittleBeamLine(b);
         ApplySeismicCodeSettings(spec);
         ApplyGroundMotionLevel(spec);
         ApplySeismicVariants(b);
@@ -425,6 +426,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.linearSchedules) WriteExistingWallBars(b, r.basePath, spec.linearVerdict);
         if (spec.linearSchedules && spec.capacityCodes) WriteCapacityFileCodes(r.basePath);
         if (spec.linearSchedules && spec.linearCompanion) WriteLinearCompanionLinks(b, r.basePath);
+        if (spec.linearSchedules && spec.linearBrittle) WriteLinearBrittleMembers(b, r.basePath);
         if (spec.assessed) WriteAssessmentValue(r.basePath);
         if (spec.riskyBuilding) WriteRiskyBuildingFiles(b, r.basePath);
         if (spec.riskCheck) WriteRiskCheckFiles(b, r.basePath);

@@ -11,6 +11,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
+#include "engineering/capacity/demand_ratio_limits.h"
 #include "engineering/capacity/ratio_row_shear.h"
 #include "engineering/capacity/wall_stack_aspect.h"
 #include "model/passes/basement_levels.h"
@@ -311,7 +312,7 @@ void ColumnRows(ReportLines& out, std::int32_t c, bool last) {
             k.defined ? engineering::CaseStressRatios(N, Ve, k.Ac, k.fc, k.fct) : engineering::RatioStresses{};
         const double axial = stress.Axial, shearRatio = stress.Shear;
         bool brittle = false;
-        if (!k.ductileMark) brittle = Ve >= k.Vmax || vrDir < Ve;
+        if (!k.ductileMark) brittle = engineering::CaseShearBrittle(Ve, vrDir, k.Vmax);
         const double shownVr = std::min(vrDir, k.Vmax);
         double ratio = 0;
         if (!k.wallLike || k.aspect >= 2) ratio = MrE != 0 ? std::fabs(Md) / MrE : 0.0;
@@ -352,7 +353,7 @@ void ColumnRows(ReportLines& out, std::int32_t c, bool last) {
         }
         const long driftRow = std::clamp<long>(k.row, 0, 100);
         const int drift = X ? r.StoreyDriftCodeX[driftRow] : r.StoreyDriftCodeY[driftRow];
-        const int zone = k.defined ? RatioDamageZone(ratio, io, ls, cp, drift) : 0;
+        const int zone = k.defined ? engineering::DemandRatioZone(ratio, io, ls, cp, drift) : 0;
 
         const double V = std::fabs(cap.Get(CapacityValue(CR::CapacityShear, cs)));
         if (zone > 0) {
@@ -461,13 +462,6 @@ std::string RatioDriftCell(std::int32_t row) {
     const long at = std::clamp<long>(row, 0, 100);
     const int d = std::max(r.StoreyDriftCodeX[at], r.StoreyDriftCodeY[at]);
     return LangText("¡KO:", "¡SD:") + common::DamageCodeText(d == 1 ? "MH" : d == 2 ? "BH" : d == 3 ? "IH" : "GB");
-}
-
-int RatioDamageZone(double r, double io, double ls, double cp, int drift) {
-    if (r >= 0 && r <= io && drift <= 1) return 1;
-    if (r >= 0 && r <= ls && drift <= 2) return 2;
-    if (r >= 0 && r <= cp && drift <= 3) return 3;
-    return 4;
 }
 
 void ReportColumnCapacityRatios(ReportLines& out) {

@@ -13,11 +13,6 @@ namespace virmon {
 
 class ReportLines;
 
-// The damage zone of r against the limits and a storey drift code D: 1 when
-// 0 <= r <= IO and D <= 1, 2 when 0 <= r <= LS and D <= 2, 3 when
-// 0 <= r <= CP and D <= 3, else 4.
-int RatioDamageZone(double r, double io, double ls, double cp, int drift);
-
 // The cells of a case row from Ve to the zone (forces and moments in the
 // report's units), the member's corrosion line, the rule after a member
 // (the closing rule after the last) and the drift cell of the fourth row.

@@ -9,6 +9,7 @@
 #include "common/helpers/exchange_order.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
+#include "engineering/capacity/demand_ratio_limits.h"
 #include "engineering/capacity/ratio_row_shear.h"
 #include "common/helpers/member_labels.h"
 #include "model/project/existing_building_values.h"
@@ -241,7 +242,7 @@ void ReportWallCapacityRatios(ReportLines& out) {
             const engineering::RatioStresses stress = defined ? engineering::CaseStressRatios(N, Ve, Ac, fc, fct) : engineering::RatioStresses{};
             const double axial = stress.Axial, shearRatio = stress.Shear;
             const double vr = X ? VrX : VrY;
-            const bool brittle = defined && (Ve >= Vmax || vr < Ve);
+            const bool brittle = defined && engineering::CaseShearBrittle(Ve, vr, Vmax);
             const double shownVr = std::min(vr, Vmax);
             double ratio = 0;
             if (aspect >= 2) ratio = MrE != 0 ? std::fabs(Md) / MrE : 0.0;
@@ -255,7 +256,7 @@ void ReportWallCapacityRatios(ReportLines& out) {
             }
             const long driftRow = std::clamp<long>(row, 0, 100);
             const int drift = X ? r.StoreyDriftCodeX[driftRow] : r.StoreyDriftCodeY[driftRow];
-            const int zone = defined ? RatioDamageZone(ratio, io, ls, cp, drift) : 0;
+            const int zone = defined ? engineering::DemandRatioZone(ratio, io, ls, cp, drift) : 0;
             const double V = std::fabs(caseShear);
             if (zone > 0) {
                 r.StoreyShearByZone[zone][cs][row] += static_cast<float>(V);

@@ -77,10 +77,6 @@ struct ColumnRatioValues {
 // Column table row `column` in the report's mode.
 ColumnRatioValues ColumnCapacityValues(std::int32_t column, std::int32_t mode, const ScheduleParameters& s);
 
-// The zone of a ratio r within the limits at drift class d (a negative r
-// is beyond every limit).
-std::int32_t CaseDamageZone(double r, double mn, double gv, double gc, std::int32_t drift);
-
 // The columns' rows of the column capacity ratio table (title, legend,
 // header and one block per column); the table stays open for the walls.
 void PrintColumnCapacityRatioRows(std::int32_t mode);

@@ -24,6 +24,7 @@
 #include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "engineering/capacity/demand_ratio_limits.h"
+#include "engineering/capacity/ratio_row_shear.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -115,13 +116,6 @@ BlockRules ColumnTableRules(MiddleRule, BottomRule, Header);
 
 }  // namespace ratio_table
 
-std::int32_t CaseDamageZone(double r, double mn, double gv, double gc, std::int32_t drift) {
-    if (r >= 0 && r <= mn && drift <= 1) return 1;
-    if (r >= 0 && r <= gv && drift <= 2) return 2;
-    if (r >= 0 && r <= gc && drift <= 3) return 3;
-    return 4;
-}
-
 void PrintColumnCapacityRatioRows(std::int32_t mode) {
     model::ProjectModel& m = model::Model;
     const ScheduleParameters s = LoadScheduleParameters();
@@ -182,7 +176,7 @@ void PrintColumnCapacityRatioRows(std::int32_t mode) {
             // a. and b.
             double Vr = x ? v.VrX : v.VrY;
             bool caseBrittle = false;
-            if (!ductileMark && (v.Ve[kk] >= v.Vmax || v.Ve[kk] > Vr)) caseBrittle = true;
+            if (!ductileMark && engineering::CaseShearBrittle(v.Ve[kk], Vr, v.Vmax)) caseBrittle = true;
             if (Vr > v.Vmax) Vr = v.Vmax;
             // c.
             double r = 0;
@@ -214,7 +208,7 @@ void PrintColumnCapacityRatioRows(std::int32_t mode) {
             }
             // g. to i.
             const std::int32_t d = x ? run.StoreyDriftDamageX[L] : run.StoreyDriftDamageY[L];
-            const std::int32_t z = CaseDamageZone(r, mn, gv, gc, d);
+            const std::int32_t z = engineering::DemandRatioZone(r, mn, gv, gc, d);
             const float shear = std::fabs(cap.EndShear[kk]);
             t.StoreyShearSum[L][kk][static_cast<std::size_t>(z)] += shear;
             t.StoreyShearSum[L][kk][0] += shear;

@@ -204,13 +204,13 @@ void PrintWallCapacityRatioRows(std::int32_t mode) {
             const double capacity = s.RatioMethod == 1 ? Mr - u * MG : Mr;
             const engineering::RatioStresses stress = engineering::CaseStressRatios(N, Ve, Ach, fc, fct);
             const double axialRatio = stress.Axial, shearRatio = stress.Shear;
-            const bool ductile = Ve < Vmax && Ve <= Vr0;
+            const bool ductile = !engineering::CaseShearBrittle(Ve, Vr0, Vmax);
             const double Vr = std::min(Vr0, Vmax);
             double ratioR = 0;
             if (hwlw >= 2) ratioR = capacity != 0 ? std::fabs(Md) / capacity : 0.0;
             else ratioR = Vr != 0 ? Ve / Vr : 0.0;
             const std::int32_t drift = x ? run.StoreyDriftDamageX[L] : run.StoreyDriftDamageY[L];
-            const std::int32_t z = CaseDamageZone(ratioR, mn, gv, gc, drift);
+            const std::int32_t z = engineering::DemandRatioZone(ratioR, mn, gv, gc, drift);
             if (!ductile) {
                 run.BrittleCaseCount += 1;
                 brittleWall = true;

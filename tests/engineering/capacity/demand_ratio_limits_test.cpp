@@ -1,5 +1,6 @@
 // The damage limits of a member end's r ratio: hand-worked rows and the
-// interpolations in the shear and the force ratio.
+// interpolations in the shear and the force ratio; the damage zone of a
+// column's or a wall's case at the limits' and the drift classes' bounds.
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,36 @@ TEST(DemandRatioLimits, HighBeamRowIsContinuousAtTheFirstShearLimit) {
     BeamDemandRatioLimits(0, 0.5, 0.65, a[0], a[1], a[2]);
     BeamDemandRatioLimits(0, 0.5, 0.6500001, b[0], b[1], b[2]);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(a[i], b[i], 1e-5);
+}
+
+// The zone rule, both programs' one: MH when 0 <= r <= IO and d <= 1, BH
+// when 0 <= r <= LS and d <= 2, IH when 0 <= r <= CP and d <= 3, else GB.
+// With a confined wall's limits 3 / 6 / 8 and an unconfined one's 2 / 4 / 6.
+TEST(DemandRatioZone, AtTheBoundsOfTheLimitsAndTheDriftClasses) {
+    const struct {
+        double r, io, ls, cp;
+        int drift, zone;
+    } cases[] = {
+        {3.0, 3, 6, 8, 1, 1},   // r at IO, drift class 1: MH
+        {3.0, 3, 6, 8, 2, 2},   // the same r at drift class 2: BH
+        {3.01, 3, 6, 8, 1, 2},  // just above IO
+        {6.0, 3, 6, 8, 1, 2},   // r at LS
+        {6.0, 3, 6, 8, 3, 3},   // at LS, drift class 3: IH
+        {6.01, 3, 6, 8, 1, 3},  // above LS, within CP
+        {8.0, 3, 6, 8, 3, 3},   // at CP, drift class 3
+        {8.0, 3, 6, 8, 4, 4},   // at CP, drift class 4: GB
+        {8.01, 3, 6, 8, 1, 4},  // beyond CP
+        {0.5, 3, 6, 8, 4, 4},   // drift class 4: GB whatever r
+        {0.0, 3, 6, 8, 1, 1},   // r = 0 is within every limit
+        {-0.1, 3, 6, 8, 1, 4},  // a negative r is beyond every limit
+        {2.0, 2, 4, 6, 1, 1},
+        {2.01, 2, 4, 6, 1, 2},
+        {0.5, 2, 4, 6, 3, 3},   // drift class 3 holds the zone at IH
+        {6.0, 2, 4, 6, 2, 3},
+        {6.01, 2, 4, 6, 1, 4},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DemandRatioZone(c.r, c.io, c.ls, c.cp, c.drift), c.zone) << c.r << " " << c.io << "/" << c.ls << "/" << c.cp << " d=" << c.drift;
 }
 
 }  // namespace

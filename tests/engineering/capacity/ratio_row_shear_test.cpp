@@ -195,5 +195,23 @@ TEST(RatioRowShear, StressRatios) {
     EXPECT_EQ(none.Shear, 0);
 }
 
+// A case's shear mark: ductile while Ve is below Vmax and not above the
+// direction's Vr. With Vr = 306.94 and Vmax = 687.5 (a 500 × 25 cm wall of
+// C25) and with Vr above Vmax (the limit governs alone).
+TEST(RatioRowShear, ABrittleCaseByItsShearAndTheLimit) {
+    const struct {
+        double Ve, Vr, Vmax;
+        bool brittle;
+    } cases[] = {
+        {306.94, 306.94, 687.5, false},  // Ve equal to Vr keeps it ductile
+        {306.95, 306.94, 687.5, true},   // just above Vr
+        {100.0, 306.94, 687.5, false},
+        {687.5, 800.0, 687.5, true},     // Ve equal to Vmax is brittle
+        {687.49, 800.0, 687.5, false},
+        {0.0, 0.0, 0.0, true},           // no capacity and no limit: Ve reaches Vmax
+    };
+    for (const auto& c : cases) EXPECT_EQ(CaseShearBrittle(c.Ve, c.Vr, c.Vmax), c.brittle) << c.Ve << " " << c.Vr << " " << c.Vmax;
+}
+
 }  // namespace
 }  // namespace engineering

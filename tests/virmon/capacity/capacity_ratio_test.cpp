@@ -134,16 +134,6 @@ TEST(RatioTableRows, TheCorrosionLineNamesTheRatioOfAWallLikeMember) {
     EXPECT_EQ(column.size(), RatioMemberRule(false).size());
 }
 
-TEST(RatioDamageZone, LimitsAndDriftCodes) {
-    EXPECT_EQ(RatioDamageZone(2.0, 2, 4, 6, 1), 1);    // r at IO stays in zone 1
-    EXPECT_EQ(RatioDamageZone(2.01, 2, 4, 6, 1), 2);
-    EXPECT_EQ(RatioDamageZone(0.5, 2, 4, 6, 3), 3);    // a drift code of 3 caps the zone at 3
-    EXPECT_EQ(RatioDamageZone(0.5, 2, 4, 6, 4), 4);
-    EXPECT_EQ(RatioDamageZone(-0.1, 2, 4, 6, 1), 4);   // a negative r collapses
-    EXPECT_EQ(RatioDamageZone(6, 2, 4, 6, 2), 3);
-    EXPECT_EQ(RatioDamageZone(6.01, 2, 4, 6, 1), 4);
-}
-
 struct Shares {
     double beamLS = 0, beamCP = 0, beamCC = 0, colLS = 0, colCP = 0, colCC = 0, topCP = 0, topCC = 0, plastic = 0, plasticCC = 0;
     int level = 0;

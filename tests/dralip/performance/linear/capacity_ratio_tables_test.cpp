@@ -1,9 +1,11 @@
-// The capacity ratio tables of the linear assessment: the drift classes and
-// zones at their bounds, the set-up pass on the demo's existing building
+// The capacity ratio tables of the linear assessment: the drift classes at
+// their bounds, the set-up pass on the demo's existing building
 // (listed members, material mix, drift classes, cleared tallies, a masonry
 // building's skipped rows), and the columns' rows printed in both languages
 // against golden files reviewed by hand, with the tallies they fill; the
-// wall-like columns' shear factors by the project's critical heights.
+// wall-like columns' shear factors by the project's critical heights; a
+// wall panel and a beam line brittle in shear, their codes and the list of
+// brittle members.
 
 #include <algorithm>
 #include <array>
@@ -27,6 +29,7 @@
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
+#include "dralip/performance/linear/brittle_member_list.h"
 #include "dralip/performance/linear/capacity_ratio_tables.h"
 #include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/capacity_tables.h"
@@ -58,24 +61,6 @@ TEST(CapacityRatioTallies, DriftClassBounds) {
         int cls;
     } cases[] = {{0, 1}, {0.0099, 1}, {0.01, 2}, {0.0299, 2}, {0.03, 3}, {0.0399, 3}, {0.04, 4}, {0.2, 4}};
     for (const auto& c : cases) EXPECT_EQ(DriftDamageClass(c.r), c.cls) << c.r;
-}
-
-TEST(CapacityRatioTallies, ZoneByRatioAndDriftClass) {
-    const struct {
-        double r;
-        int drift, zone;
-    } cases[] = {
-        {3.0, 1, 1},   // r at MN, drift class 1: MH
-        {3.0, 2, 2},   // the same r at drift class 2: BH
-        {6.0, 1, 2},   // r at GV
-        {6.01, 1, 3},  // above GV, within GC
-        {8.0, 3, 3},   // at GC, drift class 3
-        {8.01, 1, 4},  // beyond GC
-        {0.5, 4, 4},   // drift class 4: GB whatever r
-        {-0.1, 1, 4},  // a negative r is beyond every limit
-        {0.0, 1, 1},
-    };
-    for (const auto& c : cases) EXPECT_EQ(CaseDamageZone(c.r, 3, 6, 8, c.drift), c.zone) << c.r << " " << c.drift;
 }
 
 // The tallies count on past 32767 (a building of 15,000 columns and 30,000
@@ -177,6 +162,54 @@ protected:
         std::size_t at = lines.size();
         for (std::size_t i = 0; i < lines.size(); ++i)
             if (lines[i].find(label) != std::string::npos && lines[i].find("\xA1Lft\xA1") != std::string::npos) at = i;
+        return at;
+    }
+    // The wall record `w`'s panel made 5 m long (its axis span and the two
+    // extensions) and 25 cm thick, of C25 (250 kg/cm²) and S420 (4200), with
+    // web bars ø10 and no spacing given (20 cm); forces in t, the live-load
+    // factor 0.5 under the assessment rules; its beam table entry.
+    static model::BeamEntry& SetDemoWallSection(std::int32_t w) {
+        using B = model::BeamRecord;
+        using VM = model::VerticalMemberRecord;
+        using VR = model::VerticalRebarRecord;
+        model::ProjectModel& m = model::Model;
+        VM wall;
+        rt::Get(model::PanelFileNo, w, wall);
+        const std::int32_t b = wall.Get(VM::PanelLink);
+        m.OptionBit1 = 1;
+        m.OptionBit2 = 0;
+        m.PackedFactor1 = 0.5f;
+        model::Options.Value[22][3] = 5;
+        model::Options.ForceUnitFactor = 1;
+        common::MaterialState& mat = common::Materials;
+        mat.DesignMethod = 1;
+        mat.ConcreteClassStrength[mat.BeamColumnConcreteClass] = 250;
+        mat.SteelClassStrength[mat.BeamColumnSteelClass] = 4200;
+        model::BeamEntry& e = m.BeamTable[b];
+        e.Width = 25;
+        const double L = std::hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
+                                    common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis));
+        EXPECT_LE(L, 5);
+        B beam;
+        rt::Get(model::BeamFileNo, b, beam);
+        beam.Set(B::StartSupportOuter, static_cast<float>((5 - L) / 2));
+        beam.Set(B::EndSupportOuter, static_cast<float>((5 - L) / 2));
+        rt::Put(model::BeamFileNo, b, beam);
+        VR bars;
+        rt::Get(model::PanelRebarFileNo, w, bars);
+        bars.Set(VR::TieDiameter, std::int16_t{10});
+        bars.Set(VR::TieSpacing, std::int16_t{0});
+        bars.Set(VR::TieSpacingConfined, std::int16_t{0});
+        rt::Put(model::PanelRebarFileNo, w, bars);
+        return e;
+    }
+    // The last of `lines` with the -X row of the wall panel `e`;
+    // lines.size() with none.
+    static std::size_t LastWallRow(const std::vector<std::string>& lines, const model::BeamEntry& e) {
+        const std::string label = "\xA1P" + (seismic::MemberLabel(e.Number, model::Model.BeamDivisor) + "   ").substr(0, 6) + "\xA1-X\xA1";
+        std::size_t at = lines.size();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(label) != std::string::npos) at = i;
         return at;
     }
 };
@@ -1033,46 +1066,20 @@ using namespace dralip::linear;
 //   N(1) = 100 + 0.5 · 40 + 10 = 130 t, N/(Ac.fc) = 130000 / 12500 / 250 =
 //   0.042.
 TEST_F(CapacityRatioTablesOnDemo, WallRowsWorkedByHand) {
-    using B = model::BeamRecord;
     using VM = model::VerticalMemberRecord;
-    using VR = model::VerticalRebarRecord;
     model::ProjectModel& m = model::Model;
     const combined::PanelOpeningIndex openings;
-    std::int32_t w = 0, b = 0;
+    std::int32_t w = 0;
     for (std::int32_t k = 1; k <= model::ResultFiles.PanelRecordCount && w == 0; ++k) {
         VM r;
         rt::Get(model::PanelFileNo, k, r);
         const std::int32_t panel = r.Get(VM::PanelLink);
-        if (m.BeamTable.InRange(panel) && panel >= 1 && openings.Of(panel).empty()) w = k, b = panel;
+        if (m.BeamTable.InRange(panel) && panel >= 1 && openings.Of(panel).empty()) w = k;
     }
     ASSERT_GT(w, 0);
-    m.OptionBit1 = 1;
-    m.OptionBit2 = 0;
-    m.PackedFactor1 = 0.5f;
-    model::Options.Value[22][3] = 5;
-    model::Options.ForceUnitFactor = 1;
-    common::MaterialState& mat = common::Materials;
-    mat.DesignMethod = 1;
-    mat.ConcreteClassStrength[mat.BeamColumnConcreteClass] = 250;
-    mat.SteelClassStrength[mat.BeamColumnSteelClass] = 4200;
-    model::BeamEntry& e = m.BeamTable[b];
+    model::BeamEntry& e = SetDemoWallSection(w);
+    ASSERT_FALSE(HasFailure());
     e.MaterialNumber = 0;
-    e.Width = 25;
-    // The panel's length: its axis span and the two extensions, 5 m.
-    const double L = std::hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
-                                common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis));
-    ASSERT_LE(L, 5);
-    B beam;
-    rt::Get(model::BeamFileNo, b, beam);
-    beam.Set(B::StartSupportOuter, static_cast<float>((5 - L) / 2));
-    beam.Set(B::EndSupportOuter, static_cast<float>((5 - L) / 2));
-    rt::Put(model::BeamFileNo, b, beam);
-    VR bars;
-    rt::Get(model::PanelRebarFileNo, w, bars);
-    bars.Set(VR::TieDiameter, std::int16_t{10});
-    bars.Set(VR::TieSpacing, std::int16_t{0});
-    bars.Set(VR::TieSpacingConfined, std::int16_t{0});
-    rt::Put(model::PanelRebarFileNo, w, bars);
     VM wall;
     rt::Get(model::PanelFileNo, w, wall);
     wall.Set(VM::AxialForce, 1, 100.0f);
@@ -1081,10 +1088,7 @@ TEST_F(CapacityRatioTablesOnDemo, WallRowsWorkedByHand) {
     LinearCapacity.WallCapacityTable.at(static_cast<std::size_t>(w)).WallAxialForce[1] = 10;
     common::Language.EnglishFlag = 1;
     const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
-    const std::string label = "\xA1P" + (seismic::MemberLabel(e.Number, m.BeamDivisor) + "   ").substr(0, 6) + "\xA1-X\xA1";
-    std::size_t at = lines.size();
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find(label) != std::string::npos) at = i;
+    const std::size_t at = LastWallRow(lines, e);
     ASSERT_LT(at + 3, lines.size());
     const bool alongX = e.LineAxis > 2000;
     const std::string x = alongX ? "\xA1  306.94\xA1" : "\xA1  228.63\xA1", y = alongX ? "\xA1  228.63\xA1" : "\xA1  306.94\xA1";
@@ -1093,6 +1097,243 @@ TEST_F(CapacityRatioTablesOnDemo, WallRowsWorkedByHand) {
     EXPECT_NE(lines[at + 1].find(x), std::string::npos) << lines[at + 1];
     EXPECT_NE(lines[at + 2].find(y), std::string::npos) << lines[at + 2];
     EXPECT_NE(lines[at + 3].find(y), std::string::npos) << lines[at + 3];
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+using B = model::BeamRecord;
+using VM = model::VerticalMemberRecord;
+
+class BrittleMembersOnDemo : public CapacityRatioTablesOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = CapacityRatioTablesOnDemo::Spec();
+        s.linearBrittle = true;
+        return s;
+    }
+    // The demo's brittle wall: the panel record with its seismic shear of
+    // 1500 t along X.
+    static std::int32_t BrittleWall() {
+        for (std::int32_t w = 1; w <= model::ResultFiles.PanelRecordCount; ++w) {
+            VM r;
+            rt::Get(model::PanelFileNo, w, r);
+            if (r.Get(VM::ShearX, 9) == 1500.0f) return w;
+        }
+        return 0;
+    }
+    // The first record of the demo's beam line of two records.
+    static std::int32_t TwoRecordLine() {
+        for (std::int32_t i = 1; i < model::Model.BeamTotal; ++i)
+            if (LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(i)].ChainEnd == i + 1) return i;
+        return 0;
+    }
+    static std::string Text(const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& l : lines) text += l + "\n";
+        return text;
+    }
+    // The items the list of brittle members names under the kind's label
+    // (its continuation lines too).
+    static std::vector<std::string> ListItems(const std::vector<std::string>& lines, const std::string& kind) {
+        std::vector<std::string> items;
+        bool in = false;
+        for (const std::string& l : lines) {
+            if (l.size() != 110) continue;
+            const std::string head = l.substr(1, 6);
+            if (head == kind) in = true;
+            else if (head != std::string(6, ' ')) in = false;
+            if (!in || l[7] != '\xA1') continue;
+            std::string list = l.substr(8, 101);
+            list.erase(list.find_last_not_of(' ') + 1);
+            for (std::size_t from = 0; from <= list.size();) {
+                const std::size_t comma = std::min(list.find(',', from), list.size());
+                if (comma > from) items.push_back(list.substr(from, comma - from));
+                from = comma + 1;
+            }
+        }
+        return items;
+    }
+};
+
+// The wall along X (axis above 2000) made 5 m long and 25 cm thick, of C25
+// and S420 with ø10 web bars and no spacing given, as the wall rows worked
+// by hand elsewhere: Vr = 306.94 t along its length, 228.63 across it, Vmax
+// = 0.22 · 12500 · 250 / 1000 = 687.5 t. Its seismic shear VE = 1500 t in
+// both X cases, no gravity shear, the seismic factor 1 and Hw/Lw below 2
+// (α = 1): Ve = min(|±1 · 1500 / 2|, |±1500|) = 750 ≥ Vmax, brittle in -X
+// and +X; r = Ve / Vr = 750 / 306.94 = 2.44, past IO 2 and within LS 4 of an
+// unconfined wall at drift class 1: zone BH ("LS"). The Y cases: Ve = 0,
+// ductile, r = 0, zone MH ("IO"). The wall's code: 10 × 1 + 2 = 12, on its
+// panel's beam table entry, and the list names the panel.
+// A brittle case 1 of a wall along X adds 1 to the flagged tally (s, 3) when
+// its material index is above 0; case 2, brittle as well, adds nothing, and
+// slot 4 takes only the case 3 of a wall along Y.
+TEST_F(BrittleMembersOnDemo, AWallBrittleAlongItsLength) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t w = BrittleWall();
+    ASSERT_GT(w, 0);
+    VM wall;
+    rt::Get(model::PanelFileNo, w, wall);
+    const std::int32_t b = wall.Get(VM::PanelLink), s = wall.Get(VM::DiaphragmRow);
+    ASSERT_TRUE(m.BeamTable.InRange(b));
+    const combined::PanelOpeningIndex openings;
+    ASSERT_TRUE(openings.Of(b).empty());
+    model::BeamEntry& e = m.BeamTable[b];
+    ASSERT_GT(e.LineAxis, 2000);
+    ASSERT_EQ(wall.Get(VM::ShearX, 1), 0.0f);
+    ASSERT_EQ(wall.Get(VM::ShearX, 2), 0.0f);
+    const std::int32_t material = e.MaterialNumber;
+    ASSERT_GT(material, 0);
+    CapacityRunValues.SeismicFactorX = CapacityRunValues.SeismicFactorY = 1;
+    ASSERT_EQ(&SetDemoWallSection(w), &e);
+    common::Language.EnglishFlag = 1;
+    const struct {
+        std::int32_t material;
+        int flaggedX;  // the tally (s, 3)
+        bool byHand;   // the project's default material: the strengths above
+    } runs[] = {{0, 0, true}, {material, 1, false}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.material);
+        e.MaterialNumber = run.material;
+        RatioTallies = CapacityRatioTallyTables{};
+        const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
+        const std::size_t at = LastWallRow(lines, e);
+        ASSERT_LT(at + 4, lines.size());
+        for (std::size_t k = 0; k < 2; ++k) EXPECT_NE(lines[at + k].find("\xA1  750.00\xA1"), std::string::npos) << lines[at + k];
+        for (std::size_t k = 0; k < 2; ++k) EXPECT_NE(lines[at + k].find("\xA1" "BR\xA1"), std::string::npos) << lines[at + k];
+        for (std::size_t k = 2; k < 4; ++k) EXPECT_NE(lines[at + k].find("\xA1" "DC\xA1"), std::string::npos) << lines[at + k];
+        EXPECT_NE(lines[at + 4].find("> r=Vd/Vr"), std::string::npos) << lines[at + 4];
+        EXPECT_EQ(RatioTallies.StoreyFlaggedTally[s][3], run.flaggedX);
+        EXPECT_EQ(RatioTallies.StoreyFlaggedTally[s][4], 0);
+        if (!run.byHand) {
+            EXPECT_GE(e.BeamDamageCode, 11);
+            continue;
+        }
+        for (std::size_t k = 0; k < 2; ++k) {
+            EXPECT_NE(lines[at + k].find("\xA1  306.94\xA1" "BR\xA1"), std::string::npos) << lines[at + k];
+            EXPECT_NE(lines[at + k].find("\xA1 2.44\xA1" "2.00\xA1" "4.00\xA1" "6.00\xA1  LS \xA1"), std::string::npos) << lines[at + k];
+        }
+        for (std::size_t k = 2; k < 4; ++k) {
+            EXPECT_NE(lines[at + k].find("\xA1    0.00\xA1  228.63\xA1" "DC\xA1"), std::string::npos) << lines[at + k];
+            EXPECT_NE(lines[at + k].find("\xA1 0.00\xA1" "2.00\xA1" "4.00\xA1" "6.00\xA1  IO \xA1"), std::string::npos) << lines[at + k];
+        }
+        EXPECT_EQ(e.BeamDamageCode, 12);
+        // The list: the panel under its letter, not among the beams.
+        const std::string panel = seismic::MemberLabel(e.Number, m.BeamDivisor);
+        EXPECT_EQ(ListItems(lines, "Panel "), std::vector<std::string>{"P" + panel}) << Text(lines);
+        const std::vector<std::string> beams = ListItems(lines, "Beam  ");
+        EXPECT_EQ(std::count(beams.begin(), beams.end(), "B" + panel), 0) << Text(lines);
+    }
+}
+
+// The line of two records i, i + 1 (one member number; no column between
+// them) made 30 × 60 cm, cover 3 cm, C25 and S420, with no stirrup set: Vr
+// = 0.65 · 0.8 · 1.106 √250 · 30 · 57 / 1000 = 15.55 t at both ends (the
+// right end takes the last record's section, the same). Its end shears:
+// dead load 40 t at the left end of i and −40 t at the right end of i + 1,
+// no live or seismic shear, so Va = |40| and Ve = min(40 + Vm, 40) = 40 at
+// both ends: 40 / 15.55 = 2.57, brittle in both X cases ("BR"; the line runs
+// along X, so no Y case). The left end's capacities set to −1 t·m: zone GB
+// ("CC") at that end in both cases. The line's code 10 × 1 + 4 = 14 on both
+// records; the summary ends brittle (" ñ", "BR"), the second case's right
+// end line reads "Brittle", and the list names the line's member once.
+TEST_F(BrittleMembersOnDemo, ABeamLineOfTwoRecordsBrittleInShear) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t i = TwoRecordLine(), k = i + 1;
+    ASSERT_GT(i, 0);
+    ASSERT_EQ(m.BeamTable[i].Number, m.BeamTable[k].Number);
+    B first, last;
+    rt::Get(model::BeamFileNo, i, first);
+    rt::Get(model::BeamFileNo, k, last);
+    ASSERT_EQ(first.Get(B::EndColumn), 0);
+    ASSERT_GT(first.Get(B::StartColumn) + last.Get(B::EndColumn), 0);
+    model::BeamEntry& e = SetDemoBeamLineSection(i);
+    m.BeamTable[k].Width = 30;
+    m.BeamTable[k].Depth = 60;
+    e.V10 = 0;
+    m.BeamTable[k].V11 = 0;
+    SetDemoBeamLineStirrups(i, 0);
+    BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(i)];
+    ASSERT_LE(row.DirectionShareY, 0.2f);
+    row.NegativeCapacityI = row.PositiveCapacityI = -1;
+    for (std::int32_t j = 1; j <= m.BeamTotal; ++j) m.BeamTable[j].BeamDamageCode = 0;
+    const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
+    const std::size_t at = LastLeftEndRow(lines, e);
+    ASSERT_LT(at + 4, lines.size());
+    const char* const sides[4] = {"-X\xA1Lft\xA1", "-X\xA1Rgt\xA1", "+X\xA1Lft\xA1", "+X\xA1Rgt\xA1"};
+    for (std::size_t n = 0; n < 4; ++n) {
+        const std::string& line = lines[at + n];
+        EXPECT_NE(line.find(sides[n]), std::string::npos) << line;
+        EXPECT_NE(line.find("\xA1" "40.0/15.55=2.57 "), std::string::npos) << line;
+        EXPECT_NE(line.find(" \xA1" "BR\xA1 "), std::string::npos) << line;
+        if (n % 2 == 0) {
+            EXPECT_NE(line.find("\xA1  CC \xA1"), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(lines[at + 3].substr(0, 9), "\xA1" "Brittle\xA1");
+    const std::string& summary = lines[at + 4];
+    EXPECT_NE(summary.find(" \xF1"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\xA1" "BR\xA1Vp="), std::string::npos) << summary;
+    EXPECT_EQ(m.BeamTable[i].BeamDamageCode, 14);
+    EXPECT_EQ(m.BeamTable[k].BeamDamageCode, 14);
+    EXPECT_GE(RatioRun.BrittleCaseCount, 2);
+    EXPECT_NE(Text(lines).find("Retrofitting needful brittle member"), std::string::npos);
+    const std::vector<std::string> beams = ListItems(lines, "Beam  ");
+    EXPECT_EQ(std::count(beams.begin(), beams.end(), "B" + seismic::MemberLabel(e.Number, m.BeamDivisor)), 1) << Text(lines);
+}
+
+// The list by the codes alone, set by hand on the demo's members: a code
+// above 9 lists, 9 does not. A panel (its wall record's beam table entry) is
+// listed with the letter "P" and its own beam record is left out of the
+// beams; the two records of the beam line (one member number) at 11 name the
+// member once (a record whose number is the previous entry's is never
+// listed, whatever that entry's code); a beam record past the frame beams (the last record, with the
+// frame's beam count one lower) takes the letter "M".
+TEST_F(BrittleMembersOnDemo, TheListNamesAPanelOnceAndALineOnce) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t w = BrittleWall(), i = TwoRecordLine(), last = m.BeamTotal;
+    ASSERT_GT(w, 0);
+    ASSERT_GT(i, 0);
+    VM wall;
+    rt::Get(model::PanelFileNo, w, wall);
+    const std::int32_t p = wall.Get(VM::PanelLink);
+    ASSERT_TRUE(m.BeamTable.InRange(p));
+    B lastRecord;
+    rt::Get(model::BeamFileNo, last, lastRecord);
+    ASSERT_EQ(lastRecord.Get(B::PanelRecord), 0);
+    ASSERT_NE(m.BeamTable[last].Number, m.BeamTable[i].Number);
+    const std::string panel = seismic::MemberLabel(m.BeamTable[p].Number, m.BeamDivisor);
+    const std::string line = seismic::MemberLabel(m.BeamTable[i].Number, m.BeamDivisor);
+    const std::string further = seismic::MemberLabel(m.BeamTable[last].Number, m.BeamDivisor);
+    const std::int32_t frameBeams = m.BeamCount;
+    m.BeamCount = last - 1;
+    common::Language.EnglishFlag = 1;
+    const struct {
+        std::uint8_t panel, first, second, further;
+        std::vector<std::string> panels, beams;
+    } cases[] = {
+        {12, 11, 11, 11, {"P" + panel}, {"B" + line, "M" + further}},
+        {9, 11, 9, 10, {}, {"B" + line, "M" + further}},  // the first record alone
+        {10, 9, 11, 9, {"P" + panel}, {}},  // the second alone: its number is the previous entry's
+        {9, 9, 9, 9, {}, {}},
+    };
+    for (const auto& c : cases) {
+        for (std::int32_t j = 1; j <= m.ColumnTotal; ++j) m.ColumnTable[j].ColumnDamageCode = 0;
+        for (std::int32_t j = 1; j <= m.BeamTotal; ++j) m.BeamTable[j].BeamDamageCode = 0;
+        m.BeamTable[p].BeamDamageCode = c.panel;
+        m.BeamTable[i].BeamDamageCode = c.first;
+        m.BeamTable[i + 1].BeamDamageCode = c.second;
+        m.BeamTable[last].BeamDamageCode = c.further;
+        const std::vector<std::string> lines = Lines(PrintText([] { PrintBrittleMemberList(); }));
+        EXPECT_EQ(ListItems(lines, "Panel "), c.panels) << Text(lines);
+        EXPECT_EQ(ListItems(lines, "Beam  "), c.beams) << Text(lines);
+    }
+    m.BeamCount = frameBeams;
 }
 
 }  // namespace
