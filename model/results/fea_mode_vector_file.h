@@ -6,8 +6,10 @@
 //
 // A file below 32,500,000 bytes is read whole, and the values past its end
 // are 0. A larger one is read block by block (one block of N values per joint
-// and component), and a block the file cannot hold leaves the table empty and
-// reports the file damaged, so a short file never yields half its vectors.
+// and component, in file order): the first block the file cannot fill ends
+// the read and reports the file damaged. The blocks before it stay read, the
+// short block keeps the values that arrived, and the table then holds only
+// the joints the file reached (`At` gives 0 beyond them).
 //
 // Tests reset the table with `FeaModeVectors = FeaModeVectorTable{}`.
 
@@ -21,8 +23,9 @@ inline constexpr long long FeaVectorWholeReadLimit = 32500000;
 
 struct FeaModeVectorTable {
     std::int32_t JointCount = 0, ModeCount = 0;
-    // [(joint * 6 + component - 1) * (ModeCount + 1) + mode], joints 0..J,
-    // modes 0..N; joint 0 and mode 0 stay 0.
+    // [(joint * 6 + component - 1) * (ModeCount + 1) + mode], joints 0..J
+    // (after a damaged read, those the file reached), modes 0..N; joint 0
+    // and mode 0 stay 0.
     std::vector<float> Values;
 
     bool Loaded() const { return !Values.empty(); }
@@ -40,8 +43,10 @@ extern FeaModeVectorTable FeaModeVectors;
 enum class FeaVectorRead { Read, Missing, Damaged };
 
 // Reads the file at `path` for `joints` joints and `modes` modes into `t`.
-// Missing file, or no joint or mode: `t` empty, Missing. Damaged: `t` empty.
+// Missing file, or no joint or mode: `t` empty, Missing. Damaged: `t` holds
+// what was read before the short block. Files of `wholeReadLimit` bytes or
+// more are read block by block.
 FeaVectorRead ReadFeaModeVectorFile(const std::string& path, std::int32_t joints, std::int32_t modes,
-                                    FeaModeVectorTable& t);
+                                    FeaModeVectorTable& t, long long wholeReadLimit = FeaVectorWholeReadLimit);
 
 }  // namespace model

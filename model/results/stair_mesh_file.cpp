@@ -60,30 +60,29 @@ StairReadOutcome ReadStairMeshFile(const std::string& path, std::int32_t slabCou
     // Each block is read as far as it arrived: a short one is named and the
     // reader goes on with the rest of its table zero.
     out.Result = StairReadOutcome::Read;
-    auto shortBlock = [&out](const char* table) {
+    auto damaged = [&out](const char* table) {
         out.Result = StairReadOutcome::Damaged;
         if (out.Table.empty()) out.Table = table;
         out.Tables.emplace_back(table);
     };
-    if (!ReadRecords(f, 13, length, t.KoorMer, nj)) shortBlock("KoorMer");
-    if (!ReadRecords(f, 13 + 52LL * std::max(nj, 0), length, t.MeshMer, nm)) shortBlock("MeshMer");
+    if (!ReadRecords(f, 13, length, t.KoorMer, nj)) damaged("KoorMer");
+    if (!ReadRecords(f, 13 + 52LL * std::max(nj, 0), length, t.MeshMer, nm)) damaged("MeshMer");
     rt::Close(f);
     t.StairJointCount = static_cast<std::int32_t>(t.KoorMer.size()) - 1;
     t.StairMeshCount = static_cast<std::int32_t>(t.MeshMer.size()) - 1;
     t.MaxStairGroup = 0;
     t.SlabStairGroup.assign(static_cast<std::size_t>(std::max(slabCount, 0)) + 1, 0);
-    // A corner outside the joints makes the mesh block unusable.
+    // A corner beyond the joints names no joint of the file: it is read as 0,
+    // as a corner that names none, so no reader of the tables looks past the
+    // joints; the rest of its element and the other elements stand. The
+    // mesh block is told damaged once.
     for (std::int32_t m = 1; m <= t.StairMeshCount; ++m)
-        for (int k = 1; k <= 4; ++k)
-            if (t.MeshMer[static_cast<std::size_t>(m)].Corner(k) > t.StairJointCount) {
-                t.StairJointCount = t.StairMeshCount = 0;
-                t.KoorMer.clear();
-                t.MeshMer.clear();
-                out.Result = StairReadOutcome::Damaged;
-                out.Table = "MeshMer";
-                out.Tables.assign(1, "MeshMer");
-                return out;
-            }
+        for (int k = 1; k <= 4; ++k) {
+            StairMeshRecord& e = t.MeshMer[static_cast<std::size_t>(m)];
+            if (e.Corner(k) <= t.StairJointCount) continue;
+            e.SetCorner(k, 0);
+            if (std::find(out.Tables.begin(), out.Tables.end(), "MeshMer") == out.Tables.end()) damaged("MeshMer");
+        }
     for (std::int32_t m = 1; m <= t.StairMeshCount; ++m) {
         const StairMeshRecord& e = t.MeshMer[static_cast<std::size_t>(m)];
         const std::int16_t group = e.Get(StairMeshRecord::StairGroup);

@@ -8,8 +8,11 @@
 // A short block names its table ("KoorMer", "MeshMer"; both when both are
 // short) and the reader goes on with what arrived: the missing records stay
 // zero and the slabs still take their stair groups. A negative count reads
-// nothing, and a count above the file's length in bytes is cut to it. A corner outside the joints leaves both tables empty and no
-// slab with a stair group, since the mesh could not be drawn.
+// nothing, and a count above the file's length in bytes is cut to it. A
+// corner above the joint count names no joint of the file: it is read as 0
+// (no joint; a fourth corner of 0 makes a triangle) and the mesh table is
+// named damaged once; the element keeps its slab, group and storey, and the
+// other elements and the joints stand.
 //
 // Tests reset the tables with `StairMesh = StairMeshTables{}`.
 
@@ -54,6 +57,7 @@ struct StairMeshRecord : rt::Record<28> {
     static constexpr I16 StairGroup{24};
     static constexpr I16 Storey{26};
     std::int32_t Corner(int k) const { return Int32(4 * static_cast<std::size_t>(k)); }  // k = 1..4
+    void SetCorner(int k, std::int32_t joint) { SetInt32(4 * static_cast<std::size_t>(k), joint); }
 };
 
 struct StairMeshTables {
@@ -71,8 +75,8 @@ extern StairMeshTables StairMesh;
 
 struct StairReadOutcome {
     enum Kind { Read, Missing, Damaged, Unopenable } Result = Missing;
-    std::string Table;                // the first short table when Damaged
-    std::vector<std::string> Tables;  // every short table, in file order
+    std::string Table;                // the first damaged table when Damaged
+    std::vector<std::string> Tables;  // every damaged table once, in file order
 };
 
 // Reads the file at `path` into `t` and gives the slabs 1..slabCount their

@@ -828,6 +828,7 @@ struct BuildingSpec {
     bool masonryTieBeams = false;  // tie beams on the brick wall panels (tools/demo/demo_masonry_tie_beams.cpp)
     bool masonryStoreyPictures = false;  // the storey wall pictures a masonry report leaves (tools/demo/demo_masonry_walls.cpp)
     bool masonryBasementWalls = false;  // the two lowest storeys' masonry walls marked as basement walls (tools/demo/demo_masonry_walls.cpp)
+    bool masonryMixedBrickColumn = false;  // in the mixed building, its first column of brick (tools/demo/demo_masonry_walls.cpp)
     double roofLiveLoadFactor = 0;  // above 0: the top storey's own live-load participation (tools/demo/demo_record_meanings.cpp)
     int surveyTieValue = 0;  // with existing: value 5 of the surveyed columns' ".MED" records (10 x tie-leg code + layout side)
     int arrangedColumn = 0;  // with existing: this column's ".MED" record carries value 5 = 1 (the second direction weight), the others surveyTieValue

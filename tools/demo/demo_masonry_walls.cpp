@@ -7,7 +7,7 @@
 // piers of the brick class; the brick building is the same with every wall
 // of the brick class. In the mixed building the walls along X are masonry
 // (brick on odd storeys, stone on even ones) and the walls along Y and the
-// columns concrete.
+// columns concrete, but for its first column when a brick one is asked for.
 //
 // The masonry walls take, in turn: no opening (and no concrete beam over
 // the wall); a window and a door; a door at the wall's start (a pier of no
@@ -61,6 +61,7 @@ bool ParseMasonryWalls(const std::string& value, BuildingSpec& spec) {
         else if (option == "piers") spec.optionValues += " 32.7=14";
         else if (option == "kn") spec.optionValues += " 3.2=1";
         else if (option == "basement") spec.masonryBasementWalls = true;
+        else if (option == "brickcolumn") spec.masonryMixedBrickColumn = true;
         else if (!option.empty()) return false;
     }
     spec.shearWalls = false;
@@ -100,6 +101,9 @@ void AddMasonryPierWalls(const DemoBuilding& b) {
         // A polygon column is written from its own entry, which the reader
         // appends after the plain columns: it is of brick too.
         for (int k = 1; k <= m.PolygonColumnCount; ++k) m.PolygonColumnTable[k].V3 = MasonryBrickClass;
+    } else if (b.spec.masonryMixedBrickColumn && b.ColumnCount() >= 1) {
+        // When asked for, the mixed building's first column is a brick pier.
+        m.ColumnTable[1].MaterialNumber = MasonryBrickClass;
     }
 
     int free = 1;

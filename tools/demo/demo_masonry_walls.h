@@ -4,12 +4,13 @@
 // walls of the two masonry kinds with windows and doors, concrete jackets,
 // the walls' heights and, when asked for, the existing-building options.
 //
-//   --masonry-walls masonry|brick|mixed[,existing|,risky][,piers][,kn][,basement]
+//   --masonry-walls masonry|brick|mixed[,existing|,risky][,piers][,kn][,basement][,brickcolumn]
 //
 // "piers" sets the masonry options (pier heights from the openings, the
 // factor 1.2 at wall junctions, the 1 m rule of low piers), "kn" reports
 // forces in kN, "basement" marks the walls of the two lowest storeys as
-// basement walls.
+// basement walls, "brickcolumn" makes the mixed building's first column of
+// brick.
 
 #include <string>
 

@@ -324,12 +324,13 @@
 // the second 5 end-zone bars.
 // --punching-zero-slab makes the top storey's front left slab 0 cm thick and sets the
 // slab search of the left line's column beside it.
-// --masonry-walls masonry|brick|mixed[,existing|,risky][,piers][,kn][,basement] puts a wall on every
+// --masonry-walls masonry|brick|mixed[,existing|,risky][,piers][,kn][,basement][,brickcolumn] puts a wall on every
 // beam: masonry walls of two masonry kinds (one in the brick building) with
 // windows, doors and jackets, cut into piers by the masonry reports, in a
 // masonry or a mixed building, with the existing-building options when asked
 // for; "piers" sets the masonry pier options, "kn" reports forces in kN,
-// "basement" marks the walls of the two lowest storeys as basement walls.
+// "basement" marks the walls of the two lowest storeys as basement walls,
+// "brickcolumn" makes the mixed building's first column of brick.
 // --masonry-tie-beams (with --masonry-walls) gives the brick wall panels
 // horizontal tie beams, 20 cm deep, 19 cm deep and none in turn.
 // --masonry-storey-pictures (with --masonry-walls) leaves beside the project
@@ -385,7 +386,7 @@ int Usage() {
                  "       [--linear-hinge-branches]\n"
                  "       [--nonlinear-members[=panel-wraps|=light-damage|=slight-damage]]\n"
                  "       [--ground-motion-level 1|2|3|4]\n"
-                 "       [--masonry-walls masonry|brick|mixed[,existing|,risky][,piers][,kn][,basement]] [--masonry-tie-beams]\n"
+                 "       [--masonry-walls masonry|brick|mixed[,existing|,risky][,piers][,kn][,basement][,brickcolumn]] [--masonry-tie-beams]\n"
                  "       [--masonry-storey-pictures]\n"
                  "       [--wall-weights]\n"
                  "       [--capacity-branches]\n"

@@ -6,6 +6,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
+#include "engineering/capacity/storey_mechanism.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
@@ -55,18 +56,33 @@ std::size_t Row(std::int32_t r, std::size_t rows) {
 
 std::string F(double v) { return common::FormatNum(v, Fmt); }
 
-// The balanced beam sums at the top joints of each storey row's columns.
-void GatherRowBeamMoments() {
-    const std::size_t rows = static_cast<std::size_t>(std::max(model::SeismicResults.DiaphragmCount, 0)) + 1;
-    std::vector<std::array<double, 5>>& sums = BalancedCapacity.RowBeamMoments;
-    sums.assign(rows, {});
+// What a storey row's mechanism takes besides the joint run's storey sums:
+// the storey rows, their loads and each column's row and top-joint beam sums.
+struct RowMechanismTables {
+    engineering::StoreyRowBlocks Rows;
+    std::vector<float> ForceX, ForceY;
+    std::vector<engineering::ColumnTopBeams> Columns;
+};
+
+RowMechanismTables RowMechanismTablesOf() {
+    const model::SeismicResultsState& sr = model::SeismicResults;
+    RowMechanismTables t;
+    t.Rows = engineering::StoreyRowBlocksOf(sr, model::DiaphragmBlocks);
+    const std::size_t rows = t.Rows.Level.size();
+    for (std::size_t i = 0; i < rows; ++i) {
+        t.ForceX.push_back(sr.DesignForceXSingle[static_cast<long>(i)]);
+        t.ForceY.push_back(sr.DesignForceYSingle[static_cast<long>(i)]);
+    }
     const auto& jb = JointMoments.JointBeamMomentTable;
     for (std::size_t c = 1; c < CapacityRun.Columns.size(); ++c) {
         const V& rec = CapacityRun.Columns[c];
-        const std::size_t r = Row(rec.Get(V::DiaphragmRow), rows);
+        engineering::ColumnTopBeams column;
+        column.Row = static_cast<std::int32_t>(Row(rec.Get(V::DiaphragmRow), rows));
         const std::int32_t J = rec.Get(V::TopJoint);
-        for (std::size_t k = 1; k <= 4; ++k) sums[r][k] += jb[J][k];
+        for (std::size_t k = 1; k <= 4; ++k) column.Beam[k] = jb[J][k];
+        t.Columns.push_back(column);
     }
+    return t;
 }
 
 void BaseShearLines(std::int32_t mode, std::int32_t reportFlag, const BalancedCapacitySums& s) {
@@ -95,7 +111,6 @@ void StoreyCapacityTables(std::int32_t mode) {
     const model::SeismicResultsState& sr = model::SeismicResults;
     const float base = model::LowerBasementLevel();
     const std::int32_t blocks = model::DiaphragmBlocks.BlockCount;
-    GatherRowBeamMoments();
     for (std::int32_t b = 1; b <= blocks; ++b) {
         if (blocks >= 2)
             Add("   " + std::to_string(b) +
@@ -158,21 +173,18 @@ BalancedCapacitySums PlasticCapacities(double VtX, double MotX, std::int32_t fX,
     const std::size_t rows = J.StoreyColumnMoments.size();
     BalancedCapacitySums s;
     s.VtX = VtX, s.MotX = MotX, s.fX = fX, s.VtY = VtY, s.MotY = MotY, s.fY = fY;
-    // The side with the smaller sum governs; the negative side on a tie.
-    auto side = [&](std::int32_t lowest, int k1, int k2, const std::vector<float>& soft, double Vt, double Mot,
+    auto side = [&](std::int32_t lowest, std::int32_t k1, const std::vector<float>& soft, double Vt, double Mot,
                     double& Mc, double& Mb) {
         const std::size_t f = Row(lowest, rows);
-        const double m1 = J.StoreyColumnMoments[f][static_cast<std::size_t>(k1)] + J.ArrangedBeamSums[k1];
-        const double m2 = J.StoreyColumnMoments[f][static_cast<std::size_t>(k2)] + J.ArrangedBeamSums[k2];
-        const int k = m1 > m2 ? k2 : k1;
-        Mc = J.StoreyColumnMoments[f][static_cast<std::size_t>(k)];
-        Mb = J.ArrangedBeamSums[k];
-        double P = Mot > 0 ? Vt * (Mc + Mb) / Mot : 0;
-        if (static_cast<float>(P) > soft[f]) P = soft[f];
-        return P;
+        const engineering::MechanismSide g =
+            engineering::GoverningMechanism(k1, J.StoreyColumnMoments[f], J.ArrangedBeamSums[k1], J.ArrangedBeamSums[k1 + 1],
+                                            Vt, Mot, soft[f], engineering::SinglePrecisionMechanismLimit);
+        Mc = g.Column;
+        Mb = g.Beam;
+        return g.Capacity;
     };
-    s.Px = side(fX, 1, 2, J.SoftStoreyCapacityX, VtX, MotX, s.McX, s.MbX);
-    s.Py = side(fY, 3, 4, J.SoftStoreyCapacityY, VtY, MotY, s.McY, s.MbY);
+    s.Px = side(fX, 1, J.SoftStoreyCapacityX, VtX, MotX, s.McX, s.MbX);
+    s.Py = side(fY, 3, J.SoftStoreyCapacityY, VtY, MotY, s.McY, s.MbY);
     BalancedCapacityState& st = BalancedCapacity;
     st.LinearPerformanceRatioX = static_cast<float>(VtX > 0 ? s.Px / VtX : 1.0);
     st.LinearPerformanceRatioY = static_cast<float>(VtY > 0 ? s.Py / VtY : 1.0);
@@ -241,62 +253,28 @@ void ReportBalancedCapacity(std::int32_t mode, std::int32_t reportFlag, const Ba
 
 void StoreyCapacityRow(std::int32_t /*mode*/, std::int32_t block, std::int32_t p, std::int32_t q) {
     SizeStoreyCollapseTables();
-    const model::SeismicResultsState& s = model::SeismicResults;
     const CapacityInputs& in = CapacityRun.In;
     const JointReportState& J = JointReport;
-    const std::int32_t rows = s.DiaphragmCount;
-    double SFX = 0, MFX = 0, SFY = 0, MFY = 0;
-    std::int32_t gX = rows, gY = rows;
-    const double levelQ = q >= 0 && q <= rows ? s.DiaphragmLevel[q] : 0;
-    for (std::int32_t i = q + 1; i <= rows; ++i) {
-        if (BlockOf(i) != block) continue;
-        if (s.DiaphragmLevel[i] > in.BasementTopLevelX + 0.5) {
-            SFX += s.DesignForceXSingle[i];
-            MFX += s.DesignForceXSingle[i] * (s.DiaphragmLevel[i] - levelQ);
-            gX = std::min(gX, i);
-        }
-        if (s.DiaphragmLevel[i] > in.BasementTopLevelY + 0.5) {
-            SFY += s.DesignForceYSingle[i];
-            MFY += s.DesignForceYSingle[i] * (s.DiaphragmLevel[i] - levelQ);
-            gY = std::min(gY, i);
-        }
-    }
-    if (BalancedCapacity.RowBeamMoments.size() != static_cast<std::size_t>(rows) + 1) GatherRowBeamMoments();
-    const auto& rb = BalancedCapacity.RowBeamMoments;
-    const std::size_t n = J.StoreyColumnMoments.size();
-    struct Group {
-        double Mc = 0, Mb = 0, Vr = 0;
-    };
-    auto group = [&](std::int32_t g, int k1, double SF, double MF, const std::vector<float>& soft) {
-        double mb1 = 0, mb2 = 0;
-        for (std::int32_t r = std::max(g, 0); r <= rows; ++r) {
-            if (BlockOf(r) != block) continue;
-            mb1 += rb[static_cast<std::size_t>(r)][static_cast<std::size_t>(k1)];
-            mb2 += rb[static_cast<std::size_t>(r)][static_cast<std::size_t>(k1 + 1)];
-        }
-        const std::size_t gi = Row(g, n);
-        const double c1 = J.StoreyColumnMoments[gi][static_cast<std::size_t>(k1)];
-        const double c2 = J.StoreyColumnMoments[gi][static_cast<std::size_t>(k1 + 1)];
-        const double s1 = c1 + mb1, s2 = c2 + mb2;
-        Group v;
-        v.Mc = s1 > s2 ? c2 : c1;
-        v.Mb = s1 > s2 ? mb2 : mb1;
-        v.Vr = MF > 0 ? SF * std::min(s1, s2) / MF : 0;
-        if (static_cast<float>(v.Vr) > soft[gi]) v.Vr = soft[gi];
-        return v;
-    };
-    const Group x = group(gX, 1, SFX, MFX, J.SoftStoreyCapacityX);
-    const Group y = group(gY, 3, SFY, MFY, J.SoftStoreyCapacityY);
-    StoreyCollapse.StoreyCapacityX[static_cast<std::size_t>(p)] = x.Vr;
-    StoreyCollapse.StoreyCapacityY[static_cast<std::size_t>(p)] = y.Vr;
+    const RowMechanismTables t = RowMechanismTablesOf();
+    const engineering::StoreyMechanismInputs inputs{
+        .Level = t.Rows.Level, .Block = t.Rows.Block, .ForceX = t.ForceX, .ForceY = t.ForceY,
+        .BaseLevelX = in.BasementTopLevelX, .BaseLevelY = in.BasementTopLevelY, .ColumnSums = J.StoreyColumnMoments,
+        .SoftX = J.SoftStoreyCapacityX, .SoftY = J.SoftStoreyCapacityY, .Columns = t.Columns};
+    const engineering::StoreyMechanism m =
+        engineering::StoreyRowMechanism(inputs, block, q, engineering::SinglePrecisionMechanismLimit);
+    // The lowest loaded rows index the joint run's storey sums.
+    (void)Row(m.FirstX, J.StoreyColumnMoments.size());
+    (void)Row(m.FirstY, J.StoreyColumnMoments.size());
+    StoreyCollapse.StoreyCapacityX[static_cast<std::size_t>(p)] = m.X.Capacity;
+    StoreyCollapse.StoreyCapacityY[static_cast<std::size_t>(p)] = m.Y.Capacity;
     const double M = common::NumberText.MomentUnitFactor;
     const double Fu = model::Options.ForceUnitFactor;
-    auto text = [&](std::int32_t g, const Group& v) {
+    auto text = [&](std::int32_t g, const engineering::MechanismSide& v) {
         if (p < g) return std::string("     -     ¡        -       ¡     -     ¡");
-        return common::FieldNum(M * v.Mc, 10, 2) + " ¡ " + common::FieldNum(M * v.Mb, 10, 2) + "     ¡" +
-               common::FieldNum(Fu * v.Vr, 10, 2) + " ¡";
+        return common::FieldNum(M * v.Column, 10, 2) + " ¡ " + common::FieldNum(M * v.Beam, 10, 2) + "     ¡" +
+               common::FieldNum(Fu * v.Capacity, 10, 2) + " ¡";
     };
-    Add("   ¡" + common::StoreyRowLabel(p, 6) + "¡" + text(gX, x) + text(gY, y));
+    Add("   ¡" + common::StoreyRowLabel(p, 6) + "¡" + text(m.FirstX, m.X) + text(m.FirstY, m.Y));
 }
 
 }  // namespace virmon

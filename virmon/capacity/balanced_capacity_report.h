@@ -26,9 +26,6 @@ struct BalancedCapacitySums {
 struct BalancedCapacityState {
     float LinearPerformanceRatioX = 0, LinearPerformanceRatioY = 0;
     BalancedCapacitySums Last;
-    // By storey row: the balanced beam sums (directions 1..4) at the top
-    // joints of the row's columns, gathered once per section.
-    std::vector<std::array<double, 5>> RowBeamMoments;
     std::int32_t SectionRuns = 0;
 };
 

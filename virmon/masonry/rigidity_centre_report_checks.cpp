@@ -25,6 +25,7 @@
 #include "virmon/checks/section_tie_legs.h"
 #include "virmon/column_results/column_sheet.h"
 #include "engineering/masonry/masonry_wall_values.h"
+#include "engineering/masonry/member_seismic_shear.h"
 #include "virmon/masonry/piers_options.h"
 #include "virmon/masonry/rigidity_centre_report_walls.h"
 
@@ -208,20 +209,12 @@ void ShearCapacityCheck(Run& run) {
         if (secondRecords) {
             VM second;
             rt::Get(model::ColumnFileNo, model::SecondSetColumnRecord(Model, c), second);
-            for (int lc = 9; lc <= 12; ++lc) {
-                rec.Set(VM::ShearX, lc, second.Get(VM::ShearX, lc));
-                rec.Set(VM::ShearY, lc, second.Get(VM::ShearY, lc));
-            }
+            TakeSecondSetShears(rec, second);
         }
         const bool area = ab > 0;
         const double vr = FrictionShear(e.MaterialNumber, fem, kappa, ab, rec, n).Vr;
-        double vx = std::max(std::fabs(rec.Get(VM::ShearX, 9)), std::fabs(rec.Get(VM::ShearX, 10))) * rx / 2;
-        double vy = std::max(std::fabs(rec.Get(VM::ShearY, 11)), std::fabs(rec.Get(VM::ShearY, 12))) * ry / 2;
-        if (masonryBuilding) {
-            vx = rec.Get(model::masonry_fields::WallShearShareX);
-            vy = rec.Get(model::masonry_fields::WallShearShareY);
-        }
-        const double ve = vx > vy ? vx : vy;
+        const MemberSeismicShear shear = MasonryMemberShear(rec, rx, ry, masonryBuilding);
+        const double vx = shear.X, vy = shear.Y, ve = shear.Ve();
         const std::string name = common::ElementName(e.Number, Model.ColumnDivisor) + "   ";
         std::string line = "¡" + common::ElementLetter("S") + name.substr(0, 6) + "  ¡" + FieldNum(100 * rec.Get(VM::Height), 5, 0) +
                            "  ¡  " + section;
@@ -246,10 +239,7 @@ void ShearCapacityCheck(Run& run) {
         if (secondRecords && rt::Files.IsOpen(model::Panel2FileNo)) {
             VM second;
             rt::Get(model::Panel2FileNo, r, second);
-            for (int lc = 9; lc <= 12; ++lc) {
-                rec.Set(VM::ShearX, lc, second.Get(VM::ShearX, lc));
-                rec.Set(VM::ShearY, lc, second.Get(VM::ShearY, lc));
-            }
+            TakeSecondSetShears(rec, second);
         }
         const WallAreas a = AreasOf(w, w.Lw);
         const double ab = a.Aw;
@@ -257,13 +247,8 @@ void ShearCapacityCheck(Run& run) {
         const double fem = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
         const bool area = ab != 0;
         const double vr = FrictionShear(e.MaterialNumber, fem, kappa, ab, rec, n).Vr;
-        double vx = std::max(std::fabs(rec.Get(VM::ShearX, 9)), std::fabs(rec.Get(VM::ShearX, 10))) * rx / 2;
-        double vy = std::max(std::fabs(rec.Get(VM::ShearY, 11)), std::fabs(rec.Get(VM::ShearY, 12))) * ry / 2;
-        if (masonryBuilding) {
-            vx = rec.Get(model::masonry_fields::WallShearShareX);
-            vy = rec.Get(model::masonry_fields::WallShearShareY);
-        }
-        const double ve = vx > vy ? vx : vy;
+        const MemberSeismicShear shear = MasonryMemberShear(rec, rx, ry, masonryBuilding);
+        const double vx = shear.X, vy = shear.Y, ve = shear.Ve();
         const bool fails = ve > vr;
         const std::int32_t code = fails ? 2 : 1;
         const std::int32_t L = rt::CLng(100 * w.Lw);

@@ -103,19 +103,30 @@ void ReadFeaModel() {
     const std::string path = FilePath(".Fea3D");
     if (!rt::FileExists(path)) return;
     const model::FeaReadOutcome read = model::ReadFeaModelFile(path, t);
-    if (read.Result == model::FeaReadOutcome::Damaged) return Tell(read.Table);
+    if (read.Result == model::FeaReadOutcome::Damaged) {
+        // The counts and the tables read before the damaged one stay, and
+        // the chapter selection shows them; no joint was counted.
+        ShareCounts(0);
+        return Tell(read.Table);
+    }
     if (read.Result != model::FeaReadOutcome::Read) return;
     // 6. The modes; what a short file does not reach stays 0.
     const std::string modes = FilePath(".FeaMod");
     const bool modesRead = rt::FileExists(modes) && model::ReadFeaModeFile(modes, t);
+    // The periods are the modal file's: the seismic chapters read them
+    // whatever the vectors below give.
+    seismic::SeismicChapterInputs& in = seismic::ChapterInputs;
+    in.FeaModePeriods = t.FeaModePeriod;
     // 7. The joint of each dynamic equation.
     if (modesRead) NumberDynamicEquations();
     // 8. The joints' mode vectors.
     const std::string vectors = FilePath(".FeaVec");
     if (modesRead && t.FeaModeCount > 0 && rt::FileExists(vectors)) {
         if (model::ReadFeaModeVectorFile(vectors, t.FeaJointCount, t.FeaModeCount, model::FeaModeVectors) ==
-            model::FeaVectorRead::Damaged)
+            model::FeaVectorRead::Damaged) {
+            ShareCounts(0);
             return Tell("KoorG");
+        }
         BorrowModeVectors();
     }
     // 9. Constraint joints.
@@ -124,7 +135,6 @@ void ReadFeaModel() {
         if (t.KoorG[static_cast<std::size_t>(j)].Get(JR::Constraint) != 0) ++constraints;
     FeaLoad.ConstraintJointCount = constraints;
     // 9-10. The storeys' seismic displacements: the larger mean of each direction.
-    seismic::SeismicChapterInputs& in = seismic::ChapterInputs;
     in.StoreySeismicDisplacementX.resize(100, 0.0f);
     in.StoreySeismicDisplacementY.resize(100, 0.0f);
     const model::FeaStoreyMeans means =
@@ -134,7 +144,6 @@ void ReadFeaModel() {
         in.StoreySeismicDisplacementX[s] = means.X[s];
         in.StoreySeismicDisplacementY[s] = means.Y[s];
     }
-    in.FeaModePeriods = t.FeaModePeriod;
     ShareCounts(constraints);
     // 11. The joint map, then the block seismic loads report.
     BuildFeaJointMap(static_cast<std::int32_t>(rt::RoundEven(std::clamp(model::SeismicResults.JointCount, 0.0, 1e7))));

@@ -29,7 +29,9 @@ extern FeaLoadState FeaLoad;
 void LoadFeaModelAtStartup();
 
 // Loads the three files; a damaged file shows its one message ("<table>
-// Error reading file ...") and ends the load with nothing of that file kept.
+// Error reading file ...") and ends the load: what was read before the
+// damaged block stays, and the joint counts and the derived data are not
+// worked out.
 void ReadFeaModel();
 
 // The joints' mode vectors of ".FeaVec" for joints without their own: a

@@ -27,6 +27,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/section_bar_counts.h"
 #include "engineering/masonry/masonry_wall_values.h"
+#include "engineering/masonry/member_seismic_shear.h"
 #include "engineering/masonry/wall_line_areas.h"
 #include "engineering/masonry/wall_openings.h"
 #include "model/geometry/model_fields.h"
@@ -176,17 +177,11 @@ void WallShears(VM wall, std::int32_t p, int mode, double& vex, double& vey) {
     if (mode == 1 && rt::Files.IsOpen(model::Panel2FileNo) && p <= rt::LOF(model::Panel2FileNo) / model::VerticalMemberRecordLength) {
         VM second;
         rt::Get(model::Panel2FileNo, p, second);
-        for (int k = 9; k <= 12; ++k) {
-            wall.Set(VM::ShearX, k, second.Get(VM::ShearX, k));
-            wall.Set(VM::ShearY, k, second.Get(VM::ShearY, k));
-        }
+        engineering::masonry::TakeSecondSetShears(wall, second);
     }
-    vex = std::max(std::fabs(wall.Get(VM::ShearX, 9)), std::fabs(wall.Get(VM::ShearX, 10))) * Model.BehaviourFactorX / 2;
-    vey = std::max(std::fabs(wall.Get(VM::ShearY, 11)), std::fabs(wall.Get(VM::ShearY, 12))) * Model.BehaviourFactorY / 2;
-    if (BuildingKindFlags() & 2) {
-        vex = wall.Get(VM::ShearX, 20);
-        vey = wall.Get(VM::ShearY, 20);
-    }
+    const engineering::masonry::MemberSeismicShear v =
+        engineering::masonry::MasonryMemberShear(wall, Model.BehaviourFactorX, Model.BehaviourFactorY, (BuildingKindFlags() & 2) != 0);
+    vex = v.X, vey = v.Y;
 }
 
 
@@ -487,7 +482,7 @@ void PrintWallShearCapacityCheck(int mode) {
         if (mode == 1 && model::SecondSetColumnRecord(Model, i) <= columnRecords && rt::Files.IsOpen(model::Panel2FileNo)) {
             VM second;
             rt::Get(model::ColumnFileNo, model::SecondSetColumnRecord(Model, i), second);
-            for (int c = 9; c <= 12; ++c) col.Set(VM::ShearX, c, second.Get(VM::ShearX, c)), col.Set(VM::ShearY, c, second.Get(VM::ShearY, c));
+            engineering::masonry::TakeSecondSetShears(col, second);
         }
         const double vr = FrictionShear(e.MaterialNumber, factor(e.MaterialNumber), ab, col, n).Vr;
         double vex, vey;

@@ -18,6 +18,8 @@
 #include "dralip/performance/linear/joint_moment_check.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/linear/member_capacity_balance.h"
+#include "dralip/performance/linear/storey_row_mechanism.h"
+#include "engineering/capacity/storey_mechanism.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
@@ -100,17 +102,6 @@ void HeadLines() {
     TableLine(Runs("\xC3", "\xC5", "\xB4"));
 }
 
-// The governing sense of a direction: the second when the first's total is
-// larger (the first on a tie).
-struct Governing {
-    double Total = 0, Beam = 0, Column = 0;
-};
-Governing Govern(const std::array<float, 5>& columns, double b1, double b2, int k1) {
-    const double s1 = columns[static_cast<std::size_t>(k1)] + b1, s2 = columns[static_cast<std::size_t>(k1 + 1)] + b2;
-    const bool second = s1 > s2;
-    return {second ? s2 : s1, second ? b2 : b1, columns[static_cast<std::size_t>(second ? k1 + 1 : k1)]};
-}
-
 class Chapter {
 public:
     Chapter(std::int32_t mode, std::int32_t hideVt) : mode_(mode), hideVt_(hideVt) {}
@@ -136,8 +127,7 @@ private:
     std::int32_t joints_ = 0;
     std::vector<V> columns_, walls_;
     std::vector<B> beams_;
-    // Per storey row, the beam sums at the top joints of its columns.
-    std::vector<std::array<double, 5>> rowBeams_;
+    StoreyMechanismTables mechanism_;
 };
 
 void Chapter::ReadRecords() {
@@ -360,36 +350,9 @@ void Chapter::Heading() {
 }
 
 void Chapter::StoreyRow(std::int32_t block, std::int32_t a, std::int32_t base) {
-    const model::ProjectModel& m = model::Model;
-    const double h0 = Row(base) ? rows_.Level(base) : 0.0;
-    double FX = 0, FHX = 0, FY = 0, FHY = 0;
-    std::int32_t fx = rows_.Count, fy = rows_.Count;
-    for (std::int32_t s = std::max(base, 0) + 1; s <= rows_.Count; ++s) {
-        if (StoreyRows::Block(s) != block) continue;
-        const double h = rows_.Level(s);
-        if (h > m.SeismicLoadLevel + 0.5f) {
-            FX += R().StoreyForceX[static_cast<std::size_t>(s)];
-            FHX += (h - h0) * R().StoreyForceX[static_cast<std::size_t>(s)];
-            fx = std::min(fx, s);
-        }
-        if (h > m.Setting7_6 + 0.5f) {
-            FY += R().StoreyForceY[static_cast<std::size_t>(s)];
-            FHY += (h - h0) * R().StoreyForceY[static_cast<std::size_t>(s)];
-            fy = std::min(fy, s);
-        }
-    }
-    double bx1 = 0, bx2 = 0, by3 = 0, by4 = 0;
-    for (std::int32_t r = std::min(fx, fy); r <= rows_.Count; ++r) {
-        if (StoreyRows::Block(r) != block) continue;
-        const std::array<double, 5>& b = rowBeams_[static_cast<std::size_t>(r)];
-        if (r >= fx) bx1 += b[1], bx2 += b[2];
-        if (r >= fy) by3 += b[3], by4 += b[4];
-    }
-    const Governing gx = Govern(ColumnSum(fx), bx1, bx2, 1);
-    const Governing gy = Govern(ColumnSum(fy), by3, by4, 3);
-    double PX = 0, PY = 0;
-    if (FHX > 0) PX = std::min<double>(gx.Total * FX / FHX, R().StoreyShearCapacityX[static_cast<std::size_t>(fx)]);
-    if (FHY > 0) PY = std::min<double>(gy.Total * FY / FHY, R().StoreyShearCapacityY[static_cast<std::size_t>(fy)]);
+    const engineering::StoreyMechanism row = PrintedStoreyRowMechanism(mechanism_, block, base);
+    const engineering::MechanismSide &gx = row.X, &gy = row.Y;
+    const double PX = gx.Capacity, PY = gy.Capacity;
     R().StoreyShearResultX[static_cast<std::size_t>(a)] = PX;
     R().StoreyShearResultY[static_cast<std::size_t>(a)] = PY;
     const double u = common::NumberText.MomentUnitFactor, f = model::Options.ForceUnitFactor;
@@ -403,14 +366,7 @@ void Chapter::StoreyTables() {
     const std::int32_t blocks = model::DiaphragmBlocks.BlockCount;
     const float basement = model::LowerBasementLevel();
     const std::int32_t analysisRows = std::clamp<std::int32_t>(s.AnalysisStoreyCount > 0 ? s.AnalysisStoreyCount : rows_.Count, 0, rows_.Count);
-    const JointSums& J = *LinearCapacity.Joints;
-    rowBeams_.assign(static_cast<std::size_t>(rows_.Count) + 1, {});
-    for (std::size_t c = 1; c < columns_.size(); ++c) {
-        const std::int32_t r = columns_[c].Get(V::DiaphragmRow);
-        const std::int32_t top = columns_[c].Get(V::TopJoint);
-        if (!Row(r) || !InJoints(top)) continue;
-        for (std::size_t k = 1; k <= 4; ++k) rowBeams_[static_cast<std::size_t>(r)][k] += J.Beam[top][k];
-    }
+    mechanism_ = StoreyMechanismTablesOf(columns_);
     WriteTextLine("");
     Engine.LineY += 3;
     for (std::int32_t block = 1; block <= blocks; ++block) {
@@ -503,13 +459,13 @@ void Chapter::Run() {
     BeamPass();
     JointLines();
 
-    const Governing gx = Govern(ColumnSum(t_.FirstX), t_.Bk[1], t_.Bk[2], 1);
-    const Governing gy = Govern(ColumnSum(t_.FirstY), t_.Bk[3], t_.Bk[4], 3);
+    const std::size_t fx = static_cast<std::size_t>(t_.FirstX), fy = static_cast<std::size_t>(t_.FirstY);
+    const engineering::MechanismSide gx = engineering::GoverningMechanism(
+        1, ColumnSum(t_.FirstX), t_.Bk[1], t_.Bk[2], t_.SumFx, t_.SumFhx, r.StoreyShearCapacityX[fx], engineering::SinglePrecisionMechanismLimit);
+    const engineering::MechanismSide gy = engineering::GoverningMechanism(
+        3, ColumnSum(t_.FirstY), t_.Bk[3], t_.Bk[4], t_.SumFy, t_.SumFhy, r.StoreyShearCapacityY[fy], engineering::SinglePrecisionMechanismLimit);
     t_.McX = gx.Column, t_.BX = gx.Beam, t_.McY = gy.Column, t_.BY = gy.Beam;
-    t_.Px = gx.Total * t_.SumFx / t_.SumFhx;
-    if (static_cast<float>(t_.Px) > r.StoreyShearCapacityX[static_cast<std::size_t>(t_.FirstX)]) t_.Px = r.StoreyShearCapacityX[static_cast<std::size_t>(t_.FirstX)];
-    t_.Py = gy.Total * t_.SumFy / t_.SumFhy;
-    if (static_cast<float>(t_.Py) > r.StoreyShearCapacityY[static_cast<std::size_t>(t_.FirstY)]) t_.Py = r.StoreyShearCapacityY[static_cast<std::size_t>(t_.FirstY)];
+    t_.Px = gx.Capacity, t_.Py = gy.Capacity;
     r.Px = t_.Px, r.Py = t_.Py;
     if (model::BuildingClass.MasonryClass == 2) return;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -139,18 +140,52 @@ TEST_F(StairMeshFileTest, ARecordCutShortKeepsTheBytesThatArrived) {
     }
 }
 
-TEST_F(StairMeshFileTest, ACornerOutsideTheJointsLeavesNoMesh) {
-    std::string corner = StairBytes(3, {{1, 1}, {1, 1}});
-    const std::int32_t far = 4;
-    std::memcpy(corner.data() + 12 + 3 * 52 + 28 + 4, &far, 4);
-    t.KoorMer.resize(9);
-    const StairReadOutcome r = ReadStairMeshFile(dir.Write("D.Stair", corner), 4, t);
-    EXPECT_EQ(r.Result, StairReadOutcome::Damaged);
-    EXPECT_EQ(r.Table, "MeshMer");
-    EXPECT_FALSE(t.Loaded());
-    EXPECT_TRUE(t.MeshMer.empty());
-    EXPECT_EQ(t.SlabStairGroup[1], 0);
-    EXPECT_EQ(t.MaxStairGroup, 0);
+// Three joints; element 1 of slab 1 (group 1) and element 2 of slab 2
+// (group 2), 12 + 156 + 56 = 224 bytes. A corner above the 3 joints names no
+// joint: it is read as 0 and the mesh table is named damaged, once; a corner
+// of 3 or a negative one is kept as it stands, and the elements keep their
+// slabs and groups.
+TEST_F(StairMeshFileTest, ACornerBeyondTheJointsIsReadAsNoJoint) {
+    using M = StairMeshRecord;
+    const std::size_t second = 12 + 3 * 52 + 28;  // element 2
+    const auto corners = [](std::string s, std::size_t at, std::array<std::int32_t, 4> c) {
+        return s.replace(at + 4, 16, reinterpret_cast<const char*>(c.data()), 16);
+    };
+    const std::string plain = StairBytes(3, {{1, 1}, {2, 2}});
+    struct Case {
+        std::string bytes;
+        StairReadOutcome::Kind result;
+        std::vector<std::string> tables;
+        std::array<std::int32_t, 4> first, second;  // the corners after the read
+    };
+    const std::string beyond = corners(corners(plain, 12 + 3 * 52, {1, 2, 3, -1}), second, {1, 4, 3, 9});
+    const Case cases[] = {
+        // Corners 4 and 9 of element 2 go to 0 (its fourth 0: a triangle);
+        // corner 3 and element 1's -1 stand.
+        {beyond, StairReadOutcome::Damaged, {"MeshMer"}, {1, 2, 3, -1}, {1, 0, 3, 0}},
+        // The same cut by its last byte: the mesh block is short as well,
+        // and is named once.
+        {beyond.substr(0, 223), StairReadOutcome::Damaged, {"MeshMer"}, {1, 2, 3, -1}, {1, 0, 3, 0}},
+        // Corners of 0 to 3 and below 0 only: nothing is damaged.
+        {corners(plain, second, {3, 2, 1, 0}), StairReadOutcome::Read, {}, {1, 0, 0, 0}, {3, 2, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.size());
+        const StairReadOutcome r = ReadStairMeshFile(dir.Write("D.Stair", c.bytes), 4, t);
+        EXPECT_EQ(r.Result, c.result);
+        EXPECT_EQ(r.Tables, c.tables);
+        EXPECT_EQ(r.Table, c.tables.empty() ? "" : c.tables.front());
+        ASSERT_EQ(t.StairJointCount, 3);
+        ASSERT_EQ(t.StairMeshCount, 2);
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(t.MeshMer[1].Corner(k), c.first[static_cast<std::size_t>(k - 1)]) << k;
+            EXPECT_EQ(t.MeshMer[2].Corner(k), c.second[static_cast<std::size_t>(k - 1)]) << k;
+        }
+        EXPECT_EQ(t.MeshMer[2].Get(M::SlabIndex), 2);
+        EXPECT_EQ(t.SlabStairGroup[1], 1);
+        EXPECT_EQ(t.SlabStairGroup[2], 2);
+        EXPECT_EQ(t.MaxStairGroup, 2);
+    }
     // No joints: nothing to read for the joint block, and no complaint.
     EXPECT_EQ(ReadStairMeshFile(dir.Write("E.Stair", StairBytes(0, {{1, 3}})), 4, t).Result, StairReadOutcome::Read);
     EXPECT_EQ(t.SlabStairGroup[1], 3);

@@ -24,6 +24,14 @@ inline demo::BuildingSpec CapacityRunSpec() {
     return spec;
 }
 
+// The same in two blocks over a basement (BuildingSpec::twoBlocks), whose
+// storey rows are not its storeys.
+inline demo::BuildingSpec TwoBlockSpec() {
+    demo::BuildingSpec spec = CapacityRunSpec();
+    spec.twoBlocks = spec.basement = true;
+    return spec;
+}
+
 // The same with the top-storey beam of three spans (BuildingSpec::beamChain).
 inline demo::BuildingSpec BeamChainSpec() {
     demo::BuildingSpec spec = CapacityRunSpec();

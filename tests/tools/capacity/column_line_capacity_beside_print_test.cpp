@@ -285,11 +285,7 @@ TEST_F(CompanionLineBesidePrint, ThePairsSumsAreAddedFirst) {
 // DX = 48 + 18 + 27 = 93 and the shares 18.58, 6.97, 10.45.)
 class TwoBlockLineBesidePrint : public ColumnLineCapacityBesidePrint {
 protected:
-    demo::BuildingSpec Spec() const override {
-        demo::BuildingSpec spec = CapacityRunSpec();
-        spec.twoBlocks = spec.basement = true;
-        return spec;
-    }
+    demo::BuildingSpec Spec() const override { return TwoBlockSpec(); }
 };
 
 TEST_F(TwoBlockLineBesidePrint, EachColumnTakesItsOwnStoreyRow) {

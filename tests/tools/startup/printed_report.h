@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "common/helpers/language_state.h"
 #include "platform/rt/numtext.h"
 #include "support/temp_folder.h"
@@ -35,7 +37,13 @@ inline std::string ShellOutput(const std::string& command) {
 // the data folder beside `program`.
 inline std::string PrintedText(const std::string& program, const std::string& settings, const std::string& out, int tab = 0) {
     namespace fs = std::filesystem;
-    fs::copy_file(std::string(ZOV_BINARY_DIR) + "/bin/dralip", program + "/dralip", fs::copy_options::overwrite_existing);
+    // Another test may be running the copy already in this folder: writing
+    // over a running program fails ("Text file busy"), so the new copy takes
+    // its own name and is renamed over the old one, which the running
+    // program keeps until it ends.
+    const std::string fresh = program + "/dralip." + std::to_string(getpid()) + ".new";
+    fs::copy_file(std::string(ZOV_BINARY_DIR) + "/bin/dralip", fresh, fs::copy_options::overwrite_existing);
+    fs::rename(fresh, program + "/dralip");
     const std::string rc = ShellOutput("ZOV_SETTINGS_DIR='" + settings + "' QT_QPA_PLATFORM=offscreen ZOV_PRINT='" + out +
                                        "' ZOV_PRINT_TAB=" + std::to_string(tab) + " '" + program + "/dralip' 2>&1; echo rc=$?");
     EXPECT_NE(rc.find("rc=0"), std::string::npos) << rc;

@@ -40,6 +40,7 @@
 #include "dralip/engine/chapter_failure.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/fea_page_estimates.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_job.h"
@@ -1673,6 +1674,20 @@ TEST_F(FeaReportTest, TheStairsChapterPrintsTheGroupHeadingAndItsSlabDesignTable
 class StairReportTest : public FeaReportTest {
 protected:
     bool FeaRun() const override { return false; }
+    // The demo's ".Stair" as written: its bytes, its counts and where each
+    // mesh record starts.
+    struct StairFile {
+        std::string bytes;
+        std::int32_t joints = 0, meshes = 0;
+        std::size_t MeshAt(std::int32_t m) const { return 12 + 52 * static_cast<std::size_t>(joints) + 28 * static_cast<std::size_t>(m - 1); }
+    };
+    StairFile DemoStairFile() const {
+        StairFile f;
+        f.bytes = testing_support::ReadFile(base + ".Stair");
+        std::memcpy(&f.joints, f.bytes.data(), 4);
+        std::memcpy(&f.meshes, f.bytes.data() + 4, 4);
+        return f;
+    }
 };
 
 // A ".Stair" cut inside its joint block: both short blocks are told, the
@@ -1722,20 +1737,17 @@ TEST_F(StairReportTest, AStairFileThatCannotBeOpenedLeavesNoGroups) {
 // error 9.
 TEST_F(StairReportTest, AStairFileGroupBeyondTheGroupTableStopsTheStartUp) {
     const std::string path = base + ".Stair";
-    const std::string bytes = testing_support::ReadFile(path);
-    std::int32_t joints = 0, meshes = 0;
-    std::memcpy(&joints, bytes.data(), 4);
-    std::memcpy(&meshes, bytes.data() + 4, 4);
-    ASSERT_GE(meshes, 1);
-    ASSERT_EQ(bytes.size(), 12u + 52u * static_cast<std::size_t>(joints) + 28u * static_cast<std::size_t>(meshes));
+    const StairFile file = DemoStairFile();
+    const std::string& bytes = file.bytes;
+    ASSERT_GE(file.meshes, 1);
+    ASSERT_EQ(bytes.size(), file.MeshAt(file.meshes + 1));
     using Mesh = model::StairMeshRecord;
-    const std::size_t meshes0 = 12 + 52 * static_cast<std::size_t>(joints);
     std::int16_t slab = 0;
-    std::memcpy(&slab, bytes.data() + meshes0 + Mesh::SlabIndex.offset, 2);  // the first mesh's slab
+    std::memcpy(&slab, bytes.data() + file.MeshAt(1) + Mesh::SlabIndex.offset, 2);  // the first mesh's slab
     ASSERT_GE(slab, 1);
     for (const auto& [group, error] : std::vector<std::pair<std::int16_t, int>>{{1000, 0}, {0, 0}, {1001, rt::ErrSubscript}, {-1, rt::ErrSubscript}}) {
         std::string changed = bytes;
-        for (std::int32_t m = 0; m < meshes; ++m) std::memcpy(changed.data() + meshes0 + 28 * static_cast<std::size_t>(m) + Mesh::StairGroup.offset, &group, 2);
+        for (std::int32_t m = 1; m <= file.meshes; ++m) std::memcpy(changed.data() + file.MeshAt(m) + Mesh::StairGroup.offset, &group, 2);
         testing_support::WriteFile(path, changed);
         int number = 0;
         fea::Stairs.StairGroupCount = 0;  // loaded afresh, as at start-up
@@ -1751,6 +1763,45 @@ TEST_F(StairReportTest, AStairFileGroupBeyondTheGroupTableStopsTheStartUp) {
         }
     }
     testing_support::WriteFile(path, bytes);
+}
+
+// The demo's ".Stair" with the first mesh's first corner one above its
+// joints and the second mesh's fourth corner at 1000: the mesh block is told
+// once, those two corners name no joint (0: the second mesh a triangle),
+// and the file's group, the slab's group and every other corner stand.
+TEST_F(StairReportTest, AStairFileCornerBeyondItsJointsNamesNoJoint) {
+    const std::string path = base + ".Stair";
+    const StairFile file = DemoStairFile();
+    const std::string& bytes = file.bytes;
+    ASSERT_GE(file.meshes, 2);
+    using Mesh = model::StairMeshRecord;
+    std::int32_t corners[2][4];  // the corners of the first two meshes as the file has them
+    for (std::int32_t m = 1; m <= 2; ++m) std::memcpy(corners[m - 1], bytes.data() + file.MeshAt(m) + Mesh::Corner1.offset, 16);
+    std::int16_t slab = 0;
+    std::memcpy(&slab, bytes.data() + file.MeshAt(1) + Mesh::SlabIndex.offset, 2);
+    ASSERT_GE(slab, 1);
+    std::string changed = bytes;
+    const std::int32_t past = file.joints + 1, far = 1000;
+    std::memcpy(changed.data() + file.MeshAt(1) + Mesh::Corner1.offset, &past, 4);
+    std::memcpy(changed.data() + file.MeshAt(2) + Mesh::Corner4.offset, &far, 4);
+    testing_support::WriteFile(path, changed);
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK).AnswerMsgBox(gui::vbOK);
+    fea::Stairs.StairGroupCount = 0;  // loaded afresh, as at start-up
+    fea::LoadStairModel();
+    testing_support::WriteFile(path, bytes);
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(answers.Asked()[0].prompt, "MeshMer Error writing file ...");
+    const fea::StairModelState& st = fea::Stairs;
+    EXPECT_EQ(st.StairGroupCount, 1);
+    EXPECT_EQ(st.GroupOf(slab), 1);
+    ASSERT_EQ(st.Plate.StairJointCount, file.joints);
+    ASSERT_EQ(st.Plate.StairMeshCount, file.meshes);
+    const std::int32_t expected[2][4] = {{0, corners[0][1], corners[0][2], corners[0][3]}, {corners[1][0], corners[1][1], corners[1][2], 0}};
+    for (std::size_t m = 0; m < 2; ++m)
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(st.Plate.MeshMer[m + 1].Corner(k), expected[m][k - 1]) << m + 1 << " " << k;
+    for (std::int32_t m = 3; m <= file.meshes; ++m)
+        EXPECT_EQ(std::memcmp(&st.Plate.MeshMer[static_cast<std::size_t>(m)], bytes.data() + file.MeshAt(m), 28), 0) << m;
 }
 
 // The direction across a flight from its direction code: a state 1..4, or
@@ -2052,6 +2103,11 @@ TEST_F(FeaReportTest, ADamagedModelFileShowsItsOneMessageAndKeepsTheTablesReadBe
         EXPECT_EQ(fea::FeaLoad.LastMessage, c.message);
         EXPECT_FALSE(fea::FeaLoad.Loaded);
         EXPECT_EQ(fea::FeaLoad.ConstraintJointCount, 0);
+        // The chapter selection shows the counts read, with no joint counted.
+        ASSERT_TRUE(FeaModelCounts.has_value());
+        EXPECT_EQ(FeaModelCounts->Joints, n[1]);
+        EXPECT_EQ(FeaModelCounts->AreaElements, n[0]);
+        EXPECT_EQ(FeaModelCounts->ConstraintJoints, 0);
         // The tables before the failed one are read whole.
         EXPECT_EQ(t.FeaMeshCount, n[0]);
         EXPECT_EQ(t.FeaJointCount, n[1]);
@@ -2072,13 +2128,32 @@ TEST_F(FeaReportTest, ADamagedModelFileShowsItsOneMessageAndKeepsTheTablesReadBe
             EXPECT_EQ(std::memcmp(&t.FeaMember[1], bytes.data() + members + 972, 972), 0);
         }
     }
-    // A vector file beyond the whole-read size that is short is damaged too.
+    // A vector file of the whole-read size is read block by block; when it is
+    // short it is damaged, and keeps the blocks before its short block and
+    // the values of that block that arrived. With 1,000,000 joints and 3
+    // modes a joint has 18 values; the file's 32,500,000 / 4 = 8,125,000
+    // values reach joint 451,389 (451,388 x 18 = 8,124,984, and 16 more:
+    // components 1 to 5 and mode 1 of component 6, which is the file's last
+    // value). Value k (from 0) belongs to joint j, component c, mode m when
+    // k = ((j - 1) x 6 + c - 1) x 3 + m - 1.
     testing_support::WriteFile(path, bytes);
     std::string big(static_cast<std::size_t>(model::FeaVectorWholeReadLimit), '\0');
+    const auto mark = [&big](std::size_t k, float v) { std::memcpy(big.data() + 4 * k, &v, 4); };
+    mark(0, 1.0f);          // joint 1, component 1, mode 1
+    mark(8124983, 2.0f);    // (451,387 x 6 + 5) x 3 + 2: joint 451,388, component 6, mode 3
+    mark(8124998, 4.0f);    // (451,388 x 6 + 4) x 3 + 2: joint 451,389, component 5, mode 3
+    mark(8124999, 3.0f);    // (451,388 x 6 + 5) x 3: joint 451,389, component 6, mode 1
     testing_support::WriteFile(base + ".FeaVec", big);
     model::FeaModeVectorTable t;
     EXPECT_EQ(model::ReadFeaModeVectorFile(base + ".FeaVec", 1000000, 3, t), model::FeaVectorRead::Damaged);
-    EXPECT_FALSE(t.Loaded());
+    EXPECT_EQ(t.At(1, 1, 1), 1.0f);
+    EXPECT_EQ(t.At(451388, 6, 3), 2.0f);
+    EXPECT_EQ(t.At(451389, 5, 3), 4.0f);
+    EXPECT_EQ(t.At(451389, 6, 1), 3.0f);
+    EXPECT_EQ(t.At(451389, 6, 2), 0.0f);  // the short block's values that did not arrive
+    EXPECT_EQ(t.At(451390, 1, 1), 0.0f);
+    // The table holds the joints reached, 0 to 451,389, by 6 components and modes 0 to 3.
+    EXPECT_EQ(t.Values.size(), 451390u * 6 * 4);
     // A short one below it reads 0 past its end.
     testing_support::WriteFile(base + ".FeaVec", std::string("\0\0\x80\x3f", 4));
     EXPECT_EQ(model::ReadFeaModeVectorFile(base + ".FeaVec", 2, 3, t), model::FeaVectorRead::Read);
@@ -2086,6 +2161,68 @@ TEST_F(FeaReportTest, ADamagedModelFileShowsItsOneMessageAndKeepsTheTablesReadBe
     EXPECT_EQ(t.At(1, 1, 2), 0.0f);
     EXPECT_EQ(t.At(2, 6, 3), 0.0f);
     EXPECT_EQ(t.At(3, 1, 1), 0.0f);  // beyond the joints
+}
+
+// The demo's ".FeaMod" set to 62,500 modes, so that its 27 joints need a
+// ".FeaVec" of 27 x 6 x 62,500 x 4 = 40,500,000 bytes; one of 32,500,000
+// bytes is read block by block (blocks of 250,000 bytes, 1,500,000 bytes a
+// joint). It holds joints 1 to 21 (31,500,000 bytes) and the blocks of
+// components 1 to 4 of joint 22; the block of its component 5 gets nothing:
+// the load tells "KoorG Error reading file ..." and stops, the vectors read
+// stay, and the constraint joints (step after the vectors) are not counted.
+TEST_F(FeaReportTest, ALargeVectorFileCutShortKeepsTheVectorsBeforeItsShortBlock) {
+    const std::string fea = testing_support::ReadFile(base + ".Fea3D");
+    std::int32_t joints = 0;
+    std::memcpy(&joints, fea.data() + 4, 4);
+    ASSERT_EQ(joints, 27);
+    ASSERT_EQ(model::FeaModel.FeaModeCount, 3);
+    ASSERT_GT(fea::FeaLoad.ConstraintJointCount, 0);
+    // The mode count in the header, the file long enough for its periods and
+    // frequencies (12 + 16 x 62,501 bytes); the rest it does not reach is 0.
+    std::string mod = testing_support::ReadFile(base + ".FeaMod");
+    const std::int32_t modes = 62500;
+    std::memcpy(mod.data() + 4, &modes, 4);
+    mod.resize(12 + 16 * (static_cast<std::size_t>(modes) + 1), '\0');
+    testing_support::WriteFile(base + ".FeaMod", mod);
+    // Value k (from 0) of joint j, component c, mode m: k = ((j - 1) x 6 + c - 1) x 62,500 + m - 1.
+    std::string vec(static_cast<std::size_t>(model::FeaVectorWholeReadLimit), '\0');
+    const auto mark = [&vec](std::size_t k, float v) { std::memcpy(vec.data() + 4 * k, &v, 4); };
+    mark(0, 0.5f);         // joint 1, component 1, mode 1
+    mark(7874999, 0.25f);  // 125 x 62,500 + 62,499: joint 21, component 6, mode 62,500
+    mark(8124999, 0.125f); // 129 x 62,500 + 62,499: joint 22, component 4, mode 62,500, the file's last value
+    testing_support::WriteFile(base + ".FeaVec", vec);
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK);
+    fea::ReadFeaModel();
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(answers.Asked()[0].prompt, "KoorG Error reading file ...");
+    EXPECT_EQ(fea::FeaLoad.LastMessage, "KoorG Error reading file ...");
+    EXPECT_FALSE(fea::FeaLoad.Loaded);
+    EXPECT_EQ(fea::FeaLoad.ConstraintJointCount, 0);
+    const model::FeaModeVectorTable& v = model::FeaModeVectors;
+    EXPECT_EQ(model::FeaModel.FeaModeCount, modes);
+    EXPECT_EQ(v.At(1, 1, 1), 0.5f);
+    EXPECT_EQ(v.At(21, 6, 62500), 0.25f);
+    EXPECT_EQ(v.At(22, 4, 62500), 0.125f);
+    EXPECT_EQ(v.At(22, 5, 1), 0.0f);
+    EXPECT_EQ(v.At(23, 1, 1), 0.0f);
+    // The table holds joints 0 to 22 only: 23 x 6 x 62,501 values.
+    EXPECT_EQ(v.Values.size(), 23u * 6 * 62501);
+    // The modal file was read before the vectors: its periods reach the
+    // seismic chapters (the demo's first period stays where the header's new
+    // mode count leaves it, at the first period's place), and the chapter
+    // selection shows the model's counts with no joint counted.
+    const std::vector<double>& periods = seismic::ChapterInputs.FeaModePeriods;
+    ASSERT_EQ(periods.size(), static_cast<std::size_t>(modes) + 1);
+    EXPECT_EQ(periods, model::FeaModel.FeaModePeriod);
+    double first = 0;
+    std::memcpy(&first, mod.data() + 12 + 8, 8);
+    EXPECT_GT(first, 0.0);
+    EXPECT_EQ(periods[1], first);
+    ASSERT_TRUE(FeaModelCounts.has_value());
+    EXPECT_EQ(FeaModelCounts->Joints, 27);
+    EXPECT_EQ(FeaModelCounts->ConstraintJoints, 0);
+    EXPECT_EQ(FeaModelCounts->Modes, modes);
 }
 
 // The stair groups of the floor slabs: a flight gathers the slabs joined

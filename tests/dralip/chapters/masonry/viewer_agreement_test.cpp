@@ -397,6 +397,42 @@ TEST_F(OneWallAgreementTest, AWallsStressAndCapacityAreTheSameInBoth) {
     }
 }
 
+// The second result set in both programs' capacity tables (mode 1): the
+// mixed building with the brick column C101, the second block of ".COL" and
+// ".SW2" holding the demo's 1.25 times the first set's cases 9 to 12. Both
+// take the column's Ve from its second-block record, VeY = 0.0115102 x 1.25
+// x 8 / 2 = 0.06 t beside Vr = 1.08 + 0.5 x 16.44375 = 9.30 t, and the wall
+// P101's from ".SW2", Ve = 10.1133223 x 1.25 x 8 / 2 = 50.57 t beside Vr =
+// 31.68 t (the first set gives 0.05 t and 40.45 t). (The viewer's stress
+// table shows its own distribution's shares, whatever the set.)
+class SecondSetAgreementTest : public OneWallAgreementTest {
+protected:
+    std::string Kind() const override { return "mixed,brickcolumn"; }
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = OneWallAgreementTest::Spec();
+        s.secondVerticalRecords = true;
+        return s;
+    }
+};
+
+TEST_F(SecondSetAgreementTest, TheCapacityTablesTakeTheSecondSetInBoth) {
+    const std::string printed = PrintText([] {
+        PrintPageHeader(0);
+        mr::ReadRowFloorAreas();
+        mr::PrintMasonryRigidityCentre(1);
+    });
+    std::string viewed;
+    for (const virmon::MasonryReportLine& line : virmon::MasonryRigidityCentreLines(1)) viewed += line.Text + "\n";
+    const struct {
+        const char *label, *cell;
+    } cells[] = {{"C101 ", "¡     0.06  ¡     9.30  ¡  ò  ¡"}, {"P101 ", "¡    50.57  ¡    31.68  ¡  ñ"}};
+    for (const std::string* text : std::initializer_list<const std::string*>{&printed, &viewed})
+        for (const auto& c : cells) {
+            const std::string row = LineAfter(*text, "MASONRY WALLS SHEAR CAPACITY CHECK", c.label);
+            EXPECT_NE(row.find(c.cell), std::string::npos) << (text == &printed ? "printer" : "viewer") << ": " << row;
+        }
+}
+
 // One storey ratio, one routine: the storey shear capacity table of a new
 // building under TBDY2018 (limit 40 %) in both programs, with the same sums
 // in each. Storey 1: 60 of 100 t failing along X, r = 0.6, Collapse

@@ -21,6 +21,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::test {
@@ -40,13 +41,14 @@ protected:
         s.masonryStoreyPictures = true;
         return s;
     }
-    // The whole wall-based analysis, printed in English under seismic code `code`.
-    std::string Analysis(int code) {
+    // The whole wall-based analysis, printed in English under seismic code
+    // `code`, run as the chapters of `mode` run it.
+    std::string Analysis(int code, int mode = 2) {
         common::Materials.SeismicCodeIndex = code;
         common::Language.EnglishFlag = 1;
-        return PrintText([] {
+        return PrintText([mode] {
             mr::ReadRowFloorAreas();
-            mr::PrintMasonryRigidityCentre(2);
+            mr::PrintMasonryRigidityCentre(mode);
         });
     }
 };
@@ -452,6 +454,120 @@ TEST_F(WallBasedMixedSecondSetTest, TheWallsTakeTheirShearsFromTheSecondSet) {
     EXPECT_NEAR(s[1], 415.66, 0.02);
     EXPECT_NEAR(s[3], 455.10, 0.01);
     EXPECT_NEAR(s[5], 252.83, 0.01);
+}
+
+// The stress check of the same run divides each wall's Ve by its net area,
+// which the second set leaves as it is, so tau grows by 1.25 with Ve (the
+// compression cells stay):
+// - P101 (25 x 470, no opening, no jacket: Ab = 11750 cm2; H = 3.00 m,
+//   lambda = 300 / 25 = 12, Ca = 1 - 6 x 0.49 / 18 = 0.83667, fm = 10.040;
+//   sigma = 2.992, tau_em = 2.696): tau = 40453.29 / 11750 = 3.443 with the
+//   first set, 50566.61 / 11750 = 4.304 (= 3.44283 x 1.25) with the second,
+//   above tau_em either way: " ñ";
+// - P107 (Bc 14, openings 80 + 100 cm: Ab = 11750 - 4500 + 5 x 14 x 470 =
+//   40150 cm2; H = 2.70 m, Ca = 1 - 4.8 x 0.49 / 18 = 0.86933, fm = 10.432;
+//   sigma = 0.876, tau_em = 1.638): tau = 40453.29 / 40150 = 1.008, then
+//   50566.61 / 40150 = 1.259, within tau_em: " ò".
+TEST_F(WallBasedMixedSecondSetTest, TheStressCheckTakesTheSecondSetsShears) {
+    const struct {
+        int mode;
+        const char *p101, *p107;
+    } cases[] = {{2, "¡  40.45¡  28.13¡   7.03¡ 10.040¡  2.992 ò¡  1.200¡  2.696¡  3.443 ñ¡", "¡  40.45¡  28.13¡   7.03¡ 10.432¡  0.876 ò¡  1.200¡  1.638¡  1.008 ò¡"},
+                 {1, "¡  50.57¡  28.13¡   7.03¡ 10.040¡  2.992 ò¡  1.200¡  2.696¡  4.304 ñ¡", "¡  50.57¡  28.13¡   7.03¡ 10.432¡  0.876 ò¡  1.200¡  1.638¡  1.259 ò¡"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const std::string text = Analysis(5, c.mode);
+        ExpectRowParts(text, {{StressTitle, "¡P101   X¡", c.p101}, {StressTitle, "¡P107   X¡", c.p107}});
+    }
+}
+
+// The mixed building on the brick column C101 (30 x 30: Ab = 900 cm2;
+// Ng = 13.44375 t, Nq = 3 t, n = 1 in a new building): Vr = 1.2 x 900 /
+// 1000 + 0.5 x 16.44375 = 1.08 + 8.22188 = 9.30 t. A mixed building takes
+// the analysis shears brought to R = 2: VeX = max(|V(9)|, |V(10)|) x 8 / 2
+// and VeY = max(|V(11)|, |V(12)|) x 8 / 2, and with the second set (mode 1)
+// cases 9 to 12 come from the column's record in the second block of
+// ".COL" (record ColumnTotal + 1), the demo's 1.25 times the first:
+// - as the demo writes them, V(9) = V(10) = 0.0052427 and V(11) = V(12) =
+//   0.0115102 t: the first set gives VeX = 0.02097, VeY = 0.04604, Ve =
+//   0.05 t; the second VeY = 0.0143877 x 4 = 0.05755, Ve = 0.06 t;
+// - with V(12) = -2.0 t in the column's own record and -2.5 t in the
+//   second block: the first set gives Ve = VeY = 8.00 t <= 9.30, "ò", and
+//   nothing for the storey's failing shear along Y; the second 10.00 t >
+//   9.30, "ñ", and 10.00 t in it (the column alone: the walls along Y are
+//   concrete).
+class WallBasedMixedBrickColumnTest : public WallBasedMixedSecondSetTest {
+protected:
+    std::string Kind() const override { return "mixed,brickcolumn"; }
+};
+
+TEST_F(WallBasedMixedBrickColumnTest, TheColumnTakesItsShearsFromTheSecondBlock) {
+    ASSERT_EQ(mr::BuildingKindFlags() & 2, 0);
+    ASSERT_EQ(Model.ColumnTable[1].MaterialNumber, demo::MasonryBrickClass);
+    const std::int32_t second = model::SecondSetColumnRecord(Model, 1);
+    ASSERT_EQ(second, Model.ColumnTotal + 1);
+    VM own, raised;
+    rt::Get(model::ColumnFileNo, 1, own);
+    rt::Get(model::ColumnFileNo, second, raised);
+    ASSERT_FLOAT_EQ(own.Get(VM::AxialForce, 1), 13.44375f);
+    ASSERT_FLOAT_EQ(own.Get(VM::AxialForce, 2), 3.0f);
+    ASSERT_FLOAT_EQ(own.Get(VM::ShearX, 9), 0.0052427463f);
+    ASSERT_FLOAT_EQ(own.Get(VM::ShearY, 11), 0.0115101878f);
+    for (int k = 9; k <= 12; ++k) {
+        ASSERT_FLOAT_EQ(raised.Get(VM::ShearX, k), own.Get(VM::ShearX, k) * 1.25f) << k;
+        ASSERT_FLOAT_EQ(raised.Get(VM::ShearY, k), own.Get(VM::ShearY, k) * 1.25f) << k;
+    }
+    const struct {
+        bool raise;
+        int mode;
+        const char* row;
+        double failingY;
+    } cases[] = {{false, 2, "¡     0.05  ¡     9.30  ¡  ò  ¡", 0},
+                 {false, 1, "¡     0.06  ¡     9.30  ¡  ò  ¡", 0},
+                 {true, 2, "¡     8.00  ¡     9.30  ¡  ò  ¡", 0},
+                 {true, 1, "¡    10.00  ¡     9.30  ¡  ñ  ¡", 10.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        if (c.raise) {
+            own.Set(VM::ShearY, 12, -2.0f);
+            raised.Set(VM::ShearY, 12, -2.5f);
+            rt::Put(model::ColumnFileNo, 1, own);
+            rt::Put(model::ColumnFileNo, second, raised);
+        }
+        ExpectRowParts(Analysis(5, c.mode), {{CapacityTitle, "¡C101 ", c.row}});
+        EXPECT_NEAR(mr::Masonry.StoreyShearSums[1][6], c.failingY, 1e-5);
+    }
+}
+
+// In the masonry building a member's Ve is element 20 of its own record as
+// stored, for a wall its share of the chapter's distribution; the
+// replacement by the second set reaches cases 9 to 12 only. The column C101
+// (Vr = 1.08 + 0.5 x (13.44375 + 0.3 x 3) = 8.25 t, as above) has 0 there,
+// the analysis having no case 20, so Ve = 0.00 in mode 1 too, though its
+// second-block record holds V(12) = -2.5 t (10.00 t by R = 2) and 3 t in
+// that record's element 20.
+class WallBasedRiskySecondSetTest : public WallBasedRiskyTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = WallBasedRiskyTest::Spec();
+        s.secondVerticalRecords = true;
+        return s;
+    }
+};
+
+TEST_F(WallBasedRiskySecondSetTest, AMasonryBuildingsColumnKeepsItsOwnElement20) {
+    ASSERT_NE(mr::BuildingKindFlags() & 2, 0);
+    ASSERT_TRUE(rt::Files.IsOpen(model::Panel2FileNo));
+    VM own, raised;
+    rt::Get(model::ColumnFileNo, 1, own);
+    ASSERT_EQ(own.Get(VM::ShearX, 20), 0.0f);
+    ASSERT_EQ(own.Get(VM::ShearY, 20), 0.0f);
+    const std::int32_t second = model::SecondSetColumnRecord(Model, 1);
+    rt::Get(model::ColumnFileNo, second, raised);
+    raised.Set(VM::ShearY, 12, -2.5f);
+    raised.Set(VM::ShearY, 20, 3.0f);
+    rt::Put(model::ColumnFileNo, second, raised);
+    ExpectRowParts(Analysis(5, 1), {{CapacityTitle, "¡C101 ", "¡     0.00  ¡     8.25  ¡  ò  ¡"}});
 }
 
 // In the brick building every wall is of brick: the wall P110 along Y, 19 x

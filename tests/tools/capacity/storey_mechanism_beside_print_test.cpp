@@ -1,0 +1,260 @@
+// A storey row's mechanism capacity, the viewer's block storey table beside
+// the printed chapter's, on the demo's existing building: both read the
+// storey rows, storey loads and column records through their own readers;
+// the storey column sums, soft-storey capacities and the beam sums at the
+// columns' top joints are then put by hand in both programs' tables, and
+// each program's row takes its loads, beam sums, governing case and
+// capacity from them.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/helpers/number_text.h"
+#include "dralip/performance/linear/balanced_moment_performance.h"
+#include "dralip/performance/linear/capacity_tables.h"
+#include "dralip/performance/linear/storey_row_mechanism.h"
+#include "model/passes/seismic_pass.h"
+#include "model/project/project_model.h"
+#include "model/results/seismic_results.h"
+#include "platform/rt/filetable.h"
+#include "tests/tools/capacity/capacity_settings_fixture.h"
+#include "virmon/capacity/balanced_capacity_report.h"
+#include "virmon/capacity/capacity_services.h"
+#include "virmon/capacity/joint_moment_report.h"
+#include "virmon/capacity/joint_moment_tables.h"
+#include "virmon/capacity/member_capacity_run.h"
+#include "virmon/capacity/storey_collapse_load.h"
+#include "virmon/mainwindow/zov_main.h"
+
+namespace virmon::test {
+namespace {
+
+using namespace capacity_records;
+namespace lin = dralip::linear;
+
+using Cases = std::array<float, 5>;
+
+// By storey row: the column sums, the soft-storey capacities and the beam
+// sums at the top joint of one column of the row (every other top joint 0).
+struct RowSums {
+    std::int32_t row;
+    Cases columns;
+    float softX, softY;
+    Cases beams;
+};
+
+struct RowValue {
+    std::int32_t caseX, caseY;
+    double mcX, mbX, px, mcY, mbY, py;
+};
+
+// Whether `line` holds the texts of Mc, Mb and the capacity in this order.
+bool HoldsGroup(const std::string& line, double mc, double mb, double capacity) {
+    std::size_t at = 0;
+    for (const double v : {mc, mb, capacity}) {
+        at = line.find(common::FieldNum(v, 10, 2), at);
+        if (at == std::string::npos) return false;
+        at += 10;
+    }
+    return true;
+}
+
+class StoreyMechanismBesidePrint : public CapacitySettingsFixture {
+protected:
+    // The viewer's capacity run and joint run, without report lines.
+    void SetUp() override {
+        CapacitySettingsFixture::SetUp();
+        ASSERT_EQ(Start(), StartOutcome::Started);
+        WriteCapacityFiles(0);
+        ResetJointStoreyTables();
+        ReportJointMomentCapacity(0, -1);
+    }
+    demo::BuildingSpec Spec() const override { return CapacityRunSpec(); }
+    void TearDown() override {
+        lin::LinearCapacity = lin::LinearCapacityState{};
+        lin::BalancedMoments = lin::BalancedMomentResults{};
+        CapacitySettingsFixture::TearDown();
+    }
+    static std::int32_t Rows() { return model::SeismicResults.DiaphragmCount; }
+    // The first column of storey row r in the viewer's records, and its top
+    // joint, which no other column has as its top joint.
+    static std::int32_t ColumnOfRow(std::int32_t r) {
+        for (std::size_t c = 1; c < CapacityRun.Columns.size(); ++c)
+            if (CapacityRun.Columns[c].Get(V::DiaphragmRow) == r) return static_cast<std::int32_t>(c);
+        return 0;
+    }
+    static std::int32_t TopOf(std::int32_t c) { return CapacityRun.Columns[static_cast<std::size_t>(c)].Get(V::TopJoint); }
+    // The viewer: its joint run's tables set to `sums`, then its row p.
+    static std::array<double, 2> Viewer(const std::vector<RowSums>& sums, std::int32_t block, std::int32_t p, std::int32_t q) {
+        auto& jb = JointMoments.JointBeamMomentTable;
+        for (long j = 0; j <= jb.LastJoint(); ++j)
+            for (std::size_t k = 1; k <= 4; ++k) jb[j][k] = 0;
+        JointReportState& J = JointReport;
+        for (auto* soft : {&J.SoftStoreyCapacityX, &J.SoftStoreyCapacityY}) soft->assign(soft->size(), 0.0f);
+        J.StoreyColumnMoments.assign(J.StoreyColumnMoments.size(), {});
+        for (const RowSums& s : sums) {
+            const std::size_t r = static_cast<std::size_t>(s.row);
+            J.StoreyColumnMoments.at(r) = s.columns;
+            J.SoftStoreyCapacityX.at(r) = s.softX;
+            J.SoftStoreyCapacityY.at(r) = s.softY;
+            for (std::size_t k = 1; k <= 4; ++k) jb[TopOf(ColumnOfRow(s.row))][k] = s.beams[k];
+        }
+        StoreyCapacityRow(0, block, p, q);
+        return {StoreyCollapse.StoreyCapacityX.at(static_cast<std::size_t>(p)),
+                StoreyCollapse.StoreyCapacityY.at(static_cast<std::size_t>(p))};
+    }
+    // The row the viewer added last to its report list.
+    static std::string LastLine() {
+        ZovMain* w = MainWindow();
+        return w && w->ZovList1.ListCount() > 0 ? w->ZovList1.List(w->ZovList1.ListCount() - 1) : std::string();
+    }
+    // The printer on the same project: its column records read by its own
+    // reader, the same sums in its chapter's tables, then its row.
+    static engineering::StoreyMechanism Printer(const std::vector<RowSums>& sums, std::int32_t block, std::int32_t base) {
+        const model::SeismicResultsState& e = model::SeismicResults;
+        lin::LinearCapacity = lin::LinearCapacityState{};
+        lin::BalancedMomentResults& r = lin::BalancedMoments;
+        r = lin::BalancedMomentResults{};
+        const std::size_t n = static_cast<std::size_t>(Rows()) + 1;
+        r.StoreyColumnCapacitySum.assign(n, {});
+        for (auto* v : {&r.StoreyShearCapacityX, &r.StoreyShearCapacityY, &r.StoreyForceX, &r.StoreyForceY}) v->assign(n, 0.0f);
+        for (std::int32_t i = 1; i <= Rows(); ++i) {
+            r.StoreyForceX[static_cast<std::size_t>(i)] = static_cast<float>(e.DesignForceX[i]);
+            r.StoreyForceY[static_cast<std::size_t>(i)] = static_cast<float>(e.DesignForceY[i]);
+        }
+        std::vector<V> columns(static_cast<std::size_t>(Model.ColumnTotal) + 1);
+        for (std::int32_t c = 1; c <= Model.ColumnTotal; ++c) {
+            rt::Get(model::ColumnFileNo, c, columns[static_cast<std::size_t>(c)]);
+            EXPECT_EQ(columns[static_cast<std::size_t>(c)].Get(V::DiaphragmRow), CapacityRun.Columns.at(static_cast<std::size_t>(c)).Get(V::DiaphragmRow)) << c;
+            EXPECT_EQ(columns[static_cast<std::size_t>(c)].Get(V::TopJoint), TopOf(c)) << c;
+        }
+        for (const RowSums& s : sums) {
+            const std::size_t row = static_cast<std::size_t>(s.row);
+            r.StoreyColumnCapacitySum.at(row) = s.columns;
+            r.StoreyShearCapacityX.at(row) = s.softX;
+            r.StoreyShearCapacityY.at(row) = s.softY;
+            for (std::size_t k = 1; k <= 4; ++k) lin::LinearCapacity.Joints->Beam[TopOf(ColumnOfRow(s.row))][k] = s.beams[k];
+        }
+        return lin::PrintedStoreyRowMechanism(lin::StoreyMechanismTablesOf(columns), block, base);
+    }
+    struct RowCase {
+        std::int32_t row, base;
+        RowValue want;
+    };
+    // Both programs' row of `block` over its base row, against the values
+    // worked by hand.
+    static void ExpectBoth(const std::vector<RowSums>& sums, std::int32_t block, const std::vector<RowCase>& cases) {
+        for (const RowCase& k : cases) {
+            ASSERT_EQ(BaseRowOf(block, k.row), k.base) << k.row;
+            const std::array<double, 2> viewer = Viewer(sums, block, k.row, k.base);
+            const std::string line = LastLine();
+            EXPECT_TRUE(HoldsGroup(line, k.want.mcX, k.want.mbX, k.want.px)) << line;
+            EXPECT_TRUE(HoldsGroup(line, k.want.mcY, k.want.mbY, k.want.py)) << line;
+            const engineering::StoreyMechanism printed = Printer(sums, block, k.base);
+            EXPECT_NEAR(viewer[0], k.want.px, 1e-3) << k.row;
+            EXPECT_NEAR(viewer[1], k.want.py, 1e-3) << k.row;
+            EXPECT_EQ(printed.X.Capacity, viewer[0]) << k.row;
+            EXPECT_EQ(printed.Y.Capacity, viewer[1]) << k.row;
+            EXPECT_EQ(printed.X.Case, k.want.caseX) << k.row;
+            EXPECT_EQ(printed.Y.Case, k.want.caseY) << k.row;
+            EXPECT_NEAR(printed.X.Column, k.want.mcX, 1e-9) << k.row;
+            EXPECT_NEAR(printed.X.Beam, k.want.mbX, 1e-9) << k.row;
+            EXPECT_NEAR(printed.Y.Column, k.want.mcY, 1e-9) << k.row;
+            EXPECT_NEAR(printed.Y.Beam, k.want.mbY, 1e-9) << k.row;
+        }
+    }
+};
+
+// The demo's storey rows (read, asserted): rows 1 to 3 of one block, 3 m
+// apart, row 1 at the basement top (the rigid base of both directions);
+// storey loads row 2 9.6156 t and row 3 19.2313 t in both directions.
+// Hand-set sums (cases 1..4): row 2 columns 200, 190, 150, 151 and the beams
+// at one of its columns' top joints 20, 30, 6, 6; row 3 columns 100, 90, 80,
+// 80 and beams 10, 15, 5, 4; soft storeys row 2 1000, 1000 and row 3 1000,
+// 20. Worked by hand:
+// - row 3 over its base row 2: load 19.2313, moment 3 · 19.2313, so P =
+//   S / 3. X: 100 + 10 = 110 against 90 + 15 = 105: case 2, Mc 90, Mb 15,
+//   Px = 105 / 3 = 35. Y: 80 + 5 = 85 against 80 + 4 = 84: case 4, Py =
+//   84 / 3 = 28, held at row 3's soft storey 20.
+// - row 2 over its base row 1: load 9.6156 + 19.2313 = 28.8469, moment
+//   3 · 9.6156 + 6 · 19.2313 = 144.2346, F / FH = 0.2; beams of rows 2 and
+//   3. X: 200 + 20 + 10 = 230 against 190 + 30 + 15 = 235: case 1, Mc 200,
+//   Mb 30, Px = 230 · 0.2 = 46.0. Y: 150 + 6 + 5 = 161 against 151 + 6 + 4
+//   = 161, a tie: case 3, Py = 161 · 0.2 = 32.2.
+TEST_F(StoreyMechanismBesidePrint, BothProgramsGiveTheRowsTheSameCapacity) {
+    const model::SeismicResultsState& e = model::SeismicResults;
+    ASSERT_EQ(Rows(), 3);
+    ASSERT_EQ(model::DiaphragmBlocks.BlockCount, 1);
+    for (std::int32_t i = 1; i <= 3; ++i) ASSERT_EQ(model::DiaphragmBlocks.BlockOf[i], 1) << i;
+    EXPECT_NEAR(e.DiaphragmLevel[2] - e.DiaphragmLevel[1], 3.0, 1e-6);
+    EXPECT_NEAR(e.DiaphragmLevel[3] - e.DiaphragmLevel[2], 3.0, 1e-6);
+    EXPECT_NEAR(CapacityRun.In.BasementTopLevelX, e.DiaphragmLevel[1], 1e-6);
+    EXPECT_NEAR(CapacityRun.In.BasementTopLevelY, e.DiaphragmLevel[1], 1e-6);
+    EXPECT_NEAR(e.DesignForceX[2], 9.6156, 1e-4);
+    EXPECT_NEAR(e.DesignForceX[3], 19.2313, 1e-4);
+    EXPECT_NEAR(e.DesignForceY[2], 9.6156, 1e-4);
+    EXPECT_NEAR(e.DesignForceY[3], 19.2313, 1e-4);
+    const std::int32_t c2 = ColumnOfRow(2), c3 = ColumnOfRow(3);
+    ASSERT_GE(c2, 1);
+    ASSERT_GE(c3, 1);
+    for (std::size_t c = 1; c < CapacityRun.Columns.size(); ++c) {
+        const std::int32_t top = CapacityRun.Columns[c].Get(V::TopJoint);
+        EXPECT_TRUE(static_cast<std::int32_t>(c) == c2 || top != TopOf(c2)) << c;
+        EXPECT_TRUE(static_cast<std::int32_t>(c) == c3 || top != TopOf(c3)) << c;
+    }
+    const std::vector<RowSums> sums = {{2, {0, 200, 190, 150, 151}, 1000, 1000, {0, 20, 30, 6, 6}},
+                                       {3, {0, 100, 90, 80, 80}, 1000, 20, {0, 10, 15, 5, 4}}};
+    ExpectBoth(sums, 1, {{3, 2, {2, 4, 90, 15, 35.0, 80, 4, 20.0}}, {2, 1, {1, 3, 200, 30, 46.0, 150, 11, 32.2}}});
+}
+
+// The building of two blocks over a basement (read, asserted): row 1 at the
+// basement top, 3 m, in block 1; block 1 rows 2 (6 m) and 4 (9 m), block 2
+// rows 3 (6 m) and 5 (9 m); storey loads rows 2 and 3 4.80781 t, rows 4 and
+// 5 9.61562 t in both directions. Hand-set sums (cases 1..4): row 2 columns
+// and beams 1000 in every case; row 3 columns 50, 60, 40, 45, beams 5, 1,
+// 2, 2, soft storeys 1000 and 5; row 4 columns 30, 33, 21, 20, beams 3, 0,
+// 0, 4; row 5 beams 3, 3, 1, 1; the other soft storeys 1000. Worked by hand:
+// - block 2, row 3 over base row 1: rows 3 and 5 load it, 4.80781 +
+//   9.61562 = 14.42343, moment 3 · 4.80781 + 6 · 9.61562 = 72.11715, F / FH
+//   = 0.2; beams of rows 3 and 5 only (not block 1's rows 2 and 4). X: 50 +
+//   5 + 3 = 58 against 60 + 1 + 3 = 64: case 1, Mc 50, Mb 8, Px = 58 · 0.2 =
+//   11.6. Y: 40 + 2 + 1 = 43 against 45 + 2 + 1 = 48: case 3, Mc 40, Mb 3,
+//   Py = 43 · 0.2 = 8.6, held at row 3's soft storey 5.
+// - block 1, row 4 over base row 2: its own load over 3 m, P = S / 3; its
+//   own column's beams (not block 2's row 5). X: 30 + 3 = 33 against 33 + 0
+//   = 33, a tie: case 1, Mc 30, Mb 3, Px = 11. Y: 21 + 0 = 21 against 20 + 4
+//   = 24: case 3, Mc 21, Mb 0, Py = 7.
+class TwoBlockMechanismBesidePrint : public StoreyMechanismBesidePrint {
+protected:
+    demo::BuildingSpec Spec() const override { return TwoBlockSpec(); }
+};
+
+TEST_F(TwoBlockMechanismBesidePrint, EachRowTakesOnlyItsBlock) {
+    const model::SeismicResultsState& e = model::SeismicResults;
+    ASSERT_EQ(Rows(), 5);
+    ASSERT_EQ(model::DiaphragmBlocks.BlockCount, 2);
+    const std::int32_t block[] = {0, 1, 1, 2, 1, 2};
+    const double level[] = {0, 3, 6, 6, 9, 9}, force[] = {0, 0, 4.80781, 4.80781, 9.61562, 9.61562};
+    for (std::int32_t i = 1; i <= 5; ++i) {
+        EXPECT_EQ(model::DiaphragmBlocks.BlockOf[i], block[i]) << i;
+        EXPECT_NEAR(e.DiaphragmLevel[i], level[i], 1e-6) << i;
+        EXPECT_NEAR(e.DesignForceX[i], force[i], 1e-5) << i;
+        EXPECT_NEAR(e.DesignForceY[i], force[i], 1e-5) << i;
+    }
+    EXPECT_NEAR(CapacityRun.In.BasementTopLevelX, 3.0, 1e-6);
+    EXPECT_NEAR(CapacityRun.In.BasementTopLevelY, 3.0, 1e-6);
+    for (std::int32_t r = 2; r <= 5; ++r) ASSERT_GE(ColumnOfRow(r), 1) << r;
+    const std::vector<RowSums> sums = {{2, {0, 1000, 1000, 1000, 1000}, 1000, 1000, {0, 1000, 1000, 1000, 1000}},
+                                       {3, {0, 50, 60, 40, 45}, 1000, 5, {0, 5, 1, 2, 2}},
+                                       {4, {0, 30, 33, 21, 20}, 1000, 1000, {0, 3, 0, 0, 4}},
+                                       {5, {}, 1000, 1000, {0, 3, 3, 1, 1}}};
+    ExpectBoth(sums, 2, {{3, 1, {1, 3, 50, 8, 11.6, 40, 3, 5.0}}});
+    ExpectBoth(sums, 1, {{4, 2, {1, 3, 30, 3, 11.0, 21, 0, 7.0}}});
+}
+
+}  // namespace
+}  // namespace virmon::test
