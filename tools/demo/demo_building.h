@@ -262,6 +262,12 @@ struct BuildingSpec {
     // has no mode vectors of its own and a one-joint member to that
     // column's joint, whose vectors it takes (tools/demo/demo_fea_model.cpp).
     bool feaStillJoint = false;
+    // With feaModel, polygonColumns with polygonWall, and infillWallAnalysis:
+    // the frame lines of the joint map take a polygon wall and wall-effect
+    // members. The polygon wall stands on a plan node of its own, so its foot
+    // is a frame joint of its own (the frame's joint count + 1) that no
+    // column below reaches first (tools/demo/demo_fea_frame_lines.cpp).
+    bool feaFrameLines = false;
     bool stairModel = false;
     // With stairModel: the meshed slab is a straight stair flight.
     bool stairFlight = false;

@@ -1,7 +1,7 @@
 // The analysed infill walls of BuildingSpec::infillWallAnalysis: the brick
 // walls that AddInfillWalls put on the outer and inner beams and the garden
 // wall, each with its wall member record (".Wmem": masonry class, frame
-// members and joints, strut stiffnesses, plan ends, size, axial forces, deductions and
+// members and joints, storey, strut stiffnesses, plan ends, size, axial forces, deductions and
 // areas, the strut flags of the wall cases), the wall-direction file (".Wdrc") and the wall-effect seismic
 // cases 18 to 21 (-X, +X, -Y, +Y) of ".BEA", ".COL", ".SWL" and ".DIS".
 
@@ -31,7 +31,7 @@ constexpr double FrameShare = 0.85;
 constexpr double DisplacementShare = 0.7;
 
 struct AnalysedWall {
-    int kind = 1, member = 0, masonryClass = 0, topBeam = 0, firstColumn = 0, secondColumn = 0;
+    int kind = 1, member = 0, masonryClass = 0, topBeam = 0, firstColumn = 0, secondColumn = 0, storey = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0, height = 0, thickness = 0;
 };
 
@@ -52,6 +52,7 @@ std::vector<AnalysedWall> AnalysedWalls(const DemoBuilding& b) {
         w.kind = 0;
         w.member = g;
         w.masonryClass = 1;
+        w.storey = m.WallTable[g].V1;
         w.firstColumn = e.startColumn, w.secondColumn = e.endColumn;
         w.x1 = b.nodes[static_cast<std::size_t>(e.startNode)].x, w.y1 = b.nodes[static_cast<std::size_t>(e.startNode)].y;
         w.x2 = b.nodes[static_cast<std::size_t>(e.endNode)].x, w.y2 = b.nodes[static_cast<std::size_t>(e.endNode)].y;
@@ -67,6 +68,7 @@ std::vector<AnalysedWall> AnalysedWalls(const DemoBuilding& b) {
         AnalysedWall w;
         w.member = k;
         w.masonryClass = t.V17 >= 20 ? 0 : 1;
+        w.storey = e.storey;
         w.topBeam = k + perStorey < static_cast<int>(b.beams.size()) ? k + perStorey : 0;
         w.firstColumn = e.startColumn, w.secondColumn = e.endColumn;
         w.x1 = b.nodes[static_cast<std::size_t>(e.startNode)].x, w.y1 = b.nodes[static_cast<std::size_t>(e.startNode)].y;
@@ -168,6 +170,7 @@ void WriteInfillWallAnalysisFiles(const DemoBuilding& b, const std::string& base
         r.Set(WF::JointTopA, joint(w.firstColumn, true));
         r.Set(WF::JointBottomB, joint(w.secondColumn, false));
         r.Set(WF::JointTopB, joint(w.secondColumn, true));
+        r.Set(WF::MemberStorey, static_cast<int16_t>(w.storey));
         const double cos2 = (L / diag) * (L / diag);
         r.Set(WF::StrutStiffness0, static_cast<float>(Ew * A0 / diag * cos2));
         r.Set(WF::StrutStiffness1, static_cast<float>(Ew * A1 / diag * cos2));

@@ -8,6 +8,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/paths.h"
 #include "tools/demo/demo_capacity_tolerance.h"
+#include "tools/demo/demo_fea_frame_lines.h"
 #include "tools/demo/demo_fea_model.h"
 #include "tools/demo/demo_files.h"
 #include "tools/demo/demo_built_up_bracing.h"
@@ -375,6 +376,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.builtUpBracing && !optionsFile.empty())
             WriteBuiltUpProfileGroups(fs::path(optionsFile).parent_path().string());
         if (spec.polygonColumns) WritePolygonColumnResults(b, r.basePath);
+        if (spec.feaFrameLines && spec.feaModel && spec.polygonColumns) WriteFeaFrameLineJoints(b, r.basePath);
         if (spec.footingEndMarks && spec.foundationChapters && spec.polygonColumns) WriteFootingEndMarks(b, r.basePath);
         if (spec.skewedColumns) WriteSkewedColumnResults(b, r.basePath);
         if (spec.polygonShapes && !spec.polygonColumns && !spec.columnVariety) WritePolygonShapeResults(b, r.basePath);

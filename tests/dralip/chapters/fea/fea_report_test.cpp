@@ -2608,3 +2608,153 @@ TEST(StairBandsTest, TenLevelsRefinementZeroLevelAndBandPolygons) {
 }  // namespace dralip::test
 
 
+
+namespace dralip::test {
+namespace {
+
+// The demo run of three storeys (levels 0, 3, 6 and 9 m; one bay of 5 by
+// 4 m: plan nodes 1 (0, 0), 2 (5, 0), 3 (0, 4), 4 (5, 4); frame joint
+// (s - 1) x 4 + n at the head of storey s over node n, 0 at the base) with
+// the L-shaped polygon wall of the top storey at node 4, its foot the frame
+// joint of its own node, 13, and the analysed infill walls: the garden wall
+// on the ground (storey 0) and the brick walls on the back and right beams
+// of storey 2, between the columns of storey 2 (no wall stands on the top
+// storey's beams, nor on beams with a wall panel).
+class FeaFrameLinesTest : public FeaReportTest {
+protected:
+    void Adjust(demo::BuildingSpec& spec) const override {
+        spec.storeys = 3;
+        spec.feaFrameLines = spec.polygonColumns = spec.polygonWall = true;
+        spec.infillWalls = spec.infillWallAnalysis = true;
+    }
+    using Line = fea::FeaJointMapState::MemberLine;
+    static void ExpectLine(const Line& l, const std::array<float, 8>& want, const std::string& what) {
+        EXPECT_EQ(l.JointA, want[0]) << what;
+        EXPECT_EQ(l.JointB, want[1]) << what;
+        EXPECT_NEAR(l.XA, want[2], 1e-5) << what;
+        EXPECT_NEAR(l.YA, want[3], 1e-5) << what;
+        EXPECT_NEAR(l.ZA, want[4], 1e-5) << what;
+        EXPECT_NEAR(l.XB, want[5], 1e-5) << what;
+        EXPECT_NEAR(l.YB, want[6], 1e-5) << what;
+        EXPECT_NEAR(l.ZB, want[7], 1e-5) << what;
+    }
+};
+
+// The wall's outline about node 4, N = (5, 4), in cm: (12.5, 12.5),
+// (12.5, -187.5), (-12.5, -187.5), (-12.5, -12.5), (-287.5, -12.5),
+// (-287.5, 12.5) and the closing point: n = 7, 300 x 200 cm, so its
+// corners stand up. Nearest other corners: 1-4 35.4 cm, 2-3 25, 5-6 25, all
+// below 50, so corners 1 and 4 take (0, 0), 2 and 3 (0, -187.5), 5 and 6
+// (-287.5, 0): V1 = V4 = (5, 4), V2 = V3 = (5, 2.125), V5 = V6 = (2.125, 4).
+// For k = 1 to 5 the upright (13, 12) at Vk from 6 to 9 m, the foot line
+// (13, 13) Vk to Vk+1 at 6 m and the head line (12, 12) at 9 m; no top shift
+// (its node's foot offsets are 0).
+TEST_F(FeaFrameLinesTest, ThePolygonWallStandsOnItsMergedCorners) {
+    ASSERT_EQ(model::Model.ColumnTotal, 12);
+    std::vector<const Line*> got;
+    for (const Line& l : fea::FeaJoints.Lines)
+        if ((l.JointA == 12 || l.JointA == 13) && (l.JointB == 12 || l.JointB == 13)) got.push_back(&l);
+    const float v[7][2] = {{}, {5, 4}, {5, 2.125f}, {5, 2.125f}, {5, 4}, {2.125f, 4}, {2.125f, 4}};
+    ASSERT_EQ(got.size(), 15u);
+    for (int k = 1; k <= 5; ++k) {
+        const std::size_t at = 3 * static_cast<std::size_t>(k - 1);
+        ExpectLine(*got[at], {13, 12, v[k][0], v[k][1], 6, v[k][0], v[k][1], 9}, "upright " + std::to_string(k));
+        ExpectLine(*got[at + 1], {13, 13, v[k][0], v[k][1], 6, v[k + 1][0], v[k + 1][1], 6}, "foot " + std::to_string(k));
+        ExpectLine(*got[at + 2], {12, 12, v[k][0], v[k][1], 9, v[k + 1][0], v[k + 1][1], 9}, "head " + std::to_string(k));
+    }
+}
+
+// ".Wmem" record 2, the back wall of storey 2: columns 7 (node 3) and 8
+// (node 4), both from 3 to 6 m, joints 3 / 7 at side A's foot / head and
+// 4 / 8 at side B's, ends (0, 4) and (5, 4): (3, 8) from (0, 4, 3) to
+// (5, 4, 6) and (7, 4) from (0, 4, 6) to (5, 4, 3). Record 3, the right
+// wall: columns 6 (node 2) and 8, joints 2 / 6 and 4 / 8, ends (5, 0) and
+// (5, 4): (2, 8) from (5, 0, 3) to (5, 4, 6) and (6, 4) from (5, 0, 6) to
+// (5, 4, 3). They follow the storey-2 pass's column lines, the last of which
+// is column 8's upright (4, 8). The garden wall (storey 0) adds none; with
+// the wall-effect option 0 no record adds any.
+TEST_F(FeaFrameLinesTest, TheWallEffectMembersOfStoreyTwoAddTheirCrossingLines) {
+    model::ProjectModel& m = model::Model;
+    ASSERT_EQ(model::ResultFiles.WallMemberRecordCount, 3);
+    const std::vector<std::array<float, 8>> want = {
+        {3, 8, 0, 4, 3, 5, 4, 6}, {7, 4, 0, 4, 6, 5, 4, 3}, {2, 8, 5, 0, 3, 5, 4, 6}, {6, 4, 5, 0, 6, 5, 4, 3}};
+    const auto crossing = [&](const Line& l) {
+        for (const auto& w : want)
+            if (l.JointA == w[0] && l.JointB == w[1]) return true;
+        return false;
+    };
+    const std::int32_t keptOption = m.Setting8_10;
+    for (const std::int32_t option : {1, 0}) {
+        m.Setting8_10 = option;
+        fea::BuildMemberLines();
+        const std::vector<Line>& lines = fea::FeaJoints.Lines;
+        const auto first = std::find_if(lines.begin(), lines.end(), crossing);
+        const auto count = std::count_if(lines.begin(), lines.end(), crossing);
+        if (option == 0) {
+            EXPECT_EQ(count, 0);
+            continue;
+        }
+        ASSERT_EQ(count, 4);
+        ASSERT_TRUE(first != lines.begin() && lines.end() - first >= 4);
+        ExpectLine(*(first - 1), {4, 8, 5, 4, 3, 5, 4, 6}, "column 8");
+        for (std::size_t k = 0; k < 4; ++k) ExpectLine(*(first + static_cast<long>(k)), want[k], "crossing " + std::to_string(k));
+    }
+    m.Setting8_10 = keptOption;
+    fea::BuildMemberLines();
+}
+
+// The column pass on the polygon wall (column 12: node kind 3, wall code 3,
+// foot 13 at 6 m, head 12 at 9 m, plan point (5, 4)); finite-element joint
+// 9 (s) + 3 (gj) + gi + 1 at grid point (2.5 gi, 2 gj) and level 3 s.
+// As written: the foot search meets joint 27 at (5, 4, 6), exact; the head
+// search from its plan point meets joint 36 at (5, 4, 9), exact. The wall's
+// member lines that follow do not move 13 (its uprights at (5, 2.125) and
+// (2.125, 4) would take joints 24 and 26): a joint keeps its first match.
+// Moved: joints 27 and 36 stand 0.3 m along X, at (5.3, 4), and a joint 37
+// at (4.8, 4, 9) is added. The foot search (2 a + h, no distance test):
+// joint 27 scores 0.3, no other joint of level 6 lies within 2 m (joint 24 at
+// (5, 2) is 2 m off, not below), so 13 -> 27, not exact, candidate 27.
+// With the wall code above 0 the head search starts from (5.3, 4, 9): the
+// distance test keeps joint 27 (d 3), then joint 33 at (5, 2, 9)
+// (h 2.02, d 2.02); joint 36 scores 0 and is exact: 12 -> 36. From the
+// record's (5, 4, 9) instead (wall code 0, or a node that is not a polygon):
+// joint 33 (h 2, not below the window; d 2), joint 36 (score 0.3), joint 37
+// (score 0.2), none exact: 12 -> 37.
+TEST_F(FeaFrameLinesTest, ThePolygonWallsHeadIsSoughtAboveItsFootsCandidate) {
+    model::ProjectModel& m = model::Model;
+    const std::vector<std::int32_t>& map = fea::FeaJoints.JointMap;
+    ASSERT_GT(map.size(), 13u);
+    EXPECT_EQ(map[13], 27);
+    EXPECT_EQ(map[12], 36);
+
+    model::FeaModelTables& t = model::FeaModel;
+    ASSERT_EQ(t.FeaJointCount, 36);
+    const model::FeaModelTables kept = t;
+    for (const std::size_t k : {27u, 36u}) t.KoorG[k].Set(FeaJointRecord::X, 5.3f);
+    FeaJointRecord extra = t.KoorG[36];
+    extra.Set(FeaJointRecord::X, 4.8f);
+    t.KoorG.push_back(extra);
+    t.FeaJointCount = 37;
+    const std::int32_t node = m.ColumnTable[12].Number % m.ColumnDivisor;
+    const std::int16_t keptFlag = model::PreparedMembers.Columns[12].WallDirection;
+    const int keptKind = m.NodeTable[node].Kind;
+    struct Case {
+        int kind;
+        std::int16_t wallFlag;
+        std::int32_t foot, head;
+    };
+    for (const Case& c : {Case{3, keptFlag, 27, 36}, Case{3, 0, 27, 37}, Case{1, keptFlag, 27, 37}}) {
+        m.NodeTable[node].Kind = c.kind;
+        model::PreparedMembers.Columns[12].WallDirection = c.wallFlag;
+        fea::BuildFeaJointMap(FrameJoints());
+        EXPECT_EQ(map[13], c.foot) << c.kind << "/" << c.wallFlag;
+        EXPECT_EQ(map[12], c.head) << c.kind << "/" << c.wallFlag;
+    }
+    m.NodeTable[node].Kind = keptKind;
+    model::PreparedMembers.Columns[12].WallDirection = keptFlag;
+    t = kept;
+    fea::BuildFeaJointMap(FrameJoints());
+}
+
+}  // namespace
+}  // namespace dralip::test
