@@ -51,6 +51,12 @@ protected:
         ChapterCallObserver = nullptr;
         JobMessage = nullptr;
         JobEnded = nullptr;
+        StartProgram();
+    }
+
+    // The printing program started on the project, with the job's fixed
+    // date and firm (again, after a test changed the project's files).
+    void StartProgram() {
         const StartResult s = StartPrinter(program);
         ASSERT_EQ(s.Outcome, StartOutcome::Started) << s.ErrorNumber << " " << s.ErrorDescription;
         Engine.PrintDateText = "17-12-2026";

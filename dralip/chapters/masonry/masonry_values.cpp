@@ -26,7 +26,7 @@ using model::Model;
 
 int ElasticAnalysisFlag() { return model::RiskyBuildingRules(Model) == 1 ? 1 : 0; }
 int ExistingBuildingFlag() { return model::RetrofitProject(Model) == 1 ? 1 : 0; }
-int SecondResultsFlag() { return rt::Files.IsOpen(model::Panel2FileNo) ? 1 : 0; }
+int SecondResultsFlag() { return Model.Nonlinear == 1 ? 1 : 0; }
 
 void MarkPerformanceRecord(std::int32_t line, std::uint8_t status, int mode) {
     if (!(mode == 2 || (mode == 1 && SecondResultsFlag() == 1))) return;

@@ -13,8 +13,11 @@ namespace dralip::masonry {
 int ElasticAnalysisFlag();
 // Bit value 1 of the same bits: an existing building (0 or 1).
 int ExistingBuildingFlag();
-// 1 when the analysis left its second result set (the panels' ".SW2" is
-// open), else 0.
+// 1 when the project's results hold a second result set (a ground
+// acceleration above 0 and an analysis of the second run: the model's
+// nonlinear flag), else 0. The columns' second records then follow the
+// first in ".COL"; the panels' are in ".SW2", open only where the file
+// exists.
 int SecondResultsFlag();
 // The check mark a masonry wall line's status (0 excluded, 1 sufficient,
 // 2 insufficient) leaves in the line's performance record, which the

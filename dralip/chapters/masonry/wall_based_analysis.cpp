@@ -172,9 +172,12 @@ engineering::masonry::WallFrictionValues FrictionShear(std::int32_t m, double c,
 }
 
 // The wall's seismic shear: the analysis shears brought to R = 2, or in a
-// masonry building the shares of the distribution.
+// masonry building the shares of the distribution. With the second result
+// set (mode 1) cases 9 to 12 come from the panel's ".SW2" record where the
+// file holds one.
 void WallShears(VM wall, std::int32_t p, int mode, double& vex, double& vey) {
-    if (mode == 1 && rt::Files.IsOpen(model::Panel2FileNo) && p <= rt::LOF(model::Panel2FileNo) / model::VerticalMemberRecordLength) {
+    if (mode == 1 && SecondResultsFlag() == 1 && rt::Files.IsOpen(model::Panel2FileNo) &&
+        p <= rt::LOF(model::Panel2FileNo) / model::VerticalMemberRecordLength) {
         VM second;
         rt::Get(model::Panel2FileNo, p, second);
         engineering::masonry::TakeSecondSetShears(wall, second);
@@ -479,7 +482,9 @@ void PrintWallShearCapacityCheck(int mode) {
         const std::int32_t st = static_cast<std::int32_t>(e.Number / std::max(Model.ColumnDivisor, 1));
         const std::int32_t k = e.Number - st * std::max(Model.ColumnDivisor, 1);
         const double ab = ClearHeightGeometry(i, k, SectionBarRules{}).Area;
-        if (mode == 1 && model::SecondSetColumnRecord(Model, i) <= columnRecords && rt::Files.IsOpen(model::Panel2FileNo)) {
+        // The second result set of a column follows the first records in
+        // ".COL", whether or not the project has wall panels.
+        if (mode == 1 && SecondResultsFlag() == 1 && model::SecondSetColumnRecord(Model, i) <= columnRecords) {
             VM second;
             rt::Get(model::ColumnFileNo, model::SecondSetColumnRecord(Model, i), second);
             engineering::masonry::TakeSecondSetShears(col, second);

@@ -2,6 +2,7 @@
 // The demo's masonry (or mixed) building started in the printing program,
 // with the masonry report's tables reset.
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 
@@ -43,6 +44,18 @@ protected:
         demo::ParseMasonryWalls(Kind(), s);
         return s;
     }
+    // The project without its files of these extensions, the printing
+    // program started again on what is left.
+    void RestartWithout(std::initializer_list<const char*> extensions) {
+        for (const char* ext : extensions) std::filesystem::remove(base + ext);
+        rt::CloseAll();
+        ClearChapterRegistry();
+        StartProgram();
+        if (HasFatalFailure()) return;
+        SetDefaultChoices();
+        Engine.UsablePageHeight = 285;
+        masonry::Masonry = masonry::MasonryReportState{};
+    }
     void SetUp() override {
         SlabBeamFixture::SetUp();
         if (HasFatalFailure()) return;
@@ -51,6 +64,31 @@ protected:
     void TearDown() override {
         masonry::Masonry = masonry::MasonryReportState{};
         SlabBeamFixture::TearDown();
+    }
+};
+
+// On the fixture `Base`, the mixed building whose one masonry member is its
+// brick column C101: an existing building with its surveyed bars, whose
+// analysis wrote the second record set behind the first in ".COL", started
+// again without its wall panel records (".SWL", ".SWX" and ".SW2"). The
+// start-up's masonry classification gives such an existing building the
+// mixed class when its bars were surveyed and the project text's value 12.6
+// is 4.
+template <class Base>
+class ColumnsOnlyMixed : public Base {
+protected:
+    std::string Kind() const override { return "mixed,brickcolumn,existing"; }
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = Base::Spec();
+        s.existing = true;
+        s.secondVerticalRecords = true;
+        s.headerValues += " 12.6=4";
+        return s;
+    }
+    void SetUp() override {
+        Base::SetUp();
+        if (this->HasFatalFailure()) return;
+        this->RestartWithout({".SWL", ".SWX", ".SW2"});
     }
 };
 

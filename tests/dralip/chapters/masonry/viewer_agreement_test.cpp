@@ -32,9 +32,11 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "masonry_fixture.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/settings.h"
@@ -431,6 +433,58 @@ TEST_F(SecondSetAgreementTest, TheCapacityTablesTakeTheSecondSetInBoth) {
             const std::string row = LineAfter(*text, "MASONRY WALLS SHEAR CAPACITY CHECK", c.label);
             EXPECT_NE(row.find(c.cell), std::string::npos) << (text == &printed ? "printer" : "viewer") << ": " << row;
         }
+}
+
+// The second result set of the columns where the project has no wall
+// panels (no ".SWL", so no ".SW2"): the mixed building whose one masonry
+// member is the brick column C101, an existing building with the
+// assessment's live-load share n = 0.5 in both programs. With V(12) = -2.0 t
+// in the column's record and -2.5 t in its second record, Vr = 1.2 x 900 /
+// 1000 + 0.5 x (13.44375 + 0.5 x 3) = 1.08 + 7.471875 = 8.55 t; Ve = 2.0 x
+// 8 / 2 = 8.00 t with the first set (mode 2), "ò", and 2.5 x 8 / 2 = 10.00 t
+// with the second (mode 1), "ñ", in both.
+class ColumnsOnlySecondSetAgreementTest : public ColumnsOnlyMixed<OneWallAgreementTest> {
+protected:
+    void SetUp() override {
+        ColumnsOnlyMixed<OneWallAgreementTest>::SetUp();
+        if (HasFatalFailure()) return;
+        common::Materials.SeismicCodeIndex = 5;
+        common::Language.EnglishFlag = 1;
+        ASSERT_DOUBLE_EQ(model::AssessmentLiveLoadFactor(Model), 0.5);
+        Model.LiveLoadFactor = 0.5f;
+    }
+};
+
+TEST_F(ColumnsOnlySecondSetAgreementTest, TheColumnTakesTheSecondBlockInBoth) {
+    ASSERT_EQ(model::ResultFiles.PanelRecordCount, 0);
+    ASSERT_EQ(Model.Nonlinear, 1);
+    ASSERT_EQ(mr::BuildingKindFlags(), 1);
+    const std::int32_t second = model::SecondSetColumnRecord(Model, 1);
+    model::VerticalMemberRecord own, raised;
+    rt::Get(model::ColumnFileNo, 1, own);
+    rt::Get(model::ColumnFileNo, second, raised);
+    own.Set(model::VerticalMemberRecord::ShearY, 12, -2.0f);
+    raised.Set(model::VerticalMemberRecord::ShearY, 12, -2.5f);
+    rt::Put(model::ColumnFileNo, 1, own);
+    rt::Put(model::ColumnFileNo, second, raised);
+    const struct {
+        int mode;
+        const char* cell;
+    } cases[] = {{2, "¡     8.00  ¡     8.55  ¡  ò  ¡"}, {1, "¡    10.00  ¡     8.55  ¡  ñ  ¡"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const std::string printed = PrintText([&c] {
+            PrintPageHeader(0);
+            mr::ReadRowFloorAreas();
+            mr::PrintMasonryRigidityCentre(c.mode);
+        });
+        std::string viewed;
+        for (const virmon::MasonryReportLine& line : virmon::MasonryRigidityCentreLines(c.mode)) viewed += line.Text + "\n";
+        for (const std::string* text : std::initializer_list<const std::string*>{&printed, &viewed}) {
+            const std::string row = LineAfter(*text, "MASONRY WALLS SHEAR CAPACITY CHECK", "C101 ");
+            EXPECT_NE(row.find(c.cell), std::string::npos) << (text == &printed ? "printer" : "viewer") << ": " << row;
+        }
+    }
 }
 
 // One storey ratio, one routine: the storey shear capacity table of a new

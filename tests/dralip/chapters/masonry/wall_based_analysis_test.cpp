@@ -18,6 +18,7 @@
 #include "dralip/chapters/masonry/wall_based_analysis.h"
 #include "dralip/engine/page_header.h"
 #include "masonry_fixture.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -92,6 +93,15 @@ std::int32_t PanelOf(const std::string& name) {
         if (line >= 1 && common::ElementName(Model.BeamTable[line].Number, Model.BeamDivisor) == name) return p;
     }
     return 0;
+}
+
+// The ".SWL" record of the wall named `name`, its record number in `p` (0
+// when there is none).
+VM PanelRecordOf(const std::string& name, std::int32_t& p) {
+    VM r;
+    p = PanelOf(name);
+    if (p > 0) rt::Get(model::PanelFileNo, p, r);
+    return r;
 }
 
 const char* const RigidityTitle = "MASONRY WALL SHEAR RIGIDITY CENTER";
@@ -499,44 +509,52 @@ TEST_F(WallBasedMixedSecondSetTest, TheStressCheckTakesTheSecondSetsShears) {
 class WallBasedMixedBrickColumnTest : public WallBasedMixedSecondSetTest {
 protected:
     std::string Kind() const override { return "mixed,brickcolumn"; }
-};
-
-TEST_F(WallBasedMixedBrickColumnTest, TheColumnTakesItsShearsFromTheSecondBlock) {
-    ASSERT_EQ(mr::BuildingKindFlags() & 2, 0);
-    ASSERT_EQ(Model.ColumnTable[1].MaterialNumber, demo::MasonryBrickClass);
-    const std::int32_t second = model::SecondSetColumnRecord(Model, 1);
-    ASSERT_EQ(second, Model.ColumnTotal + 1);
-    VM own, raised;
-    rt::Get(model::ColumnFileNo, 1, own);
-    rt::Get(model::ColumnFileNo, second, raised);
-    ASSERT_FLOAT_EQ(own.Get(VM::AxialForce, 1), 13.44375f);
-    ASSERT_FLOAT_EQ(own.Get(VM::AxialForce, 2), 3.0f);
-    ASSERT_FLOAT_EQ(own.Get(VM::ShearX, 9), 0.0052427463f);
-    ASSERT_FLOAT_EQ(own.Get(VM::ShearY, 11), 0.0115101878f);
-    for (int k = 9; k <= 12; ++k) {
-        ASSERT_FLOAT_EQ(raised.Get(VM::ShearX, k), own.Get(VM::ShearX, k) * 1.25f) << k;
-        ASSERT_FLOAT_EQ(raised.Get(VM::ShearY, k), own.Get(VM::ShearY, k) * 1.25f) << k;
-    }
-    const struct {
+    struct ColumnCase {
         bool raise;
         int mode;
         const char* row;
         double failingY;
-    } cases[] = {{false, 2, "¡     0.05  ¡     9.30  ¡  ò  ¡", 0},
-                 {false, 1, "¡     0.06  ¡     9.30  ¡  ò  ¡", 0},
-                 {true, 2, "¡     8.00  ¡     9.30  ¡  ò  ¡", 0},
-                 {true, 1, "¡    10.00  ¡     9.30  ¡  ñ  ¡", 10.0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.row);
-        if (c.raise) {
-            own.Set(VM::ShearY, 12, -2.0f);
-            raised.Set(VM::ShearY, 12, -2.5f);
-            rt::Put(model::ColumnFileNo, 1, own);
-            rt::Put(model::ColumnFileNo, second, raised);
+    };
+    // C101's capacity row and the storey's failing shear along Y in each
+    // case, the inputs of its two records asserted first; from the first
+    // raised case on V(12) is -2.0 t in the column's own record and -2.5 t
+    // in its second-block record.
+    void ExpectColumnCases(std::initializer_list<ColumnCase> cases) {
+        ASSERT_EQ(Model.ColumnTable[1].MaterialNumber, demo::MasonryBrickClass);
+        const std::int32_t second = model::SecondSetColumnRecord(Model, 1);
+        ASSERT_EQ(second, Model.ColumnTotal + 1);
+        ASSERT_LE(second, rt::LOF(model::ColumnFileNo) / model::VerticalMemberRecordLength);
+        VM own, raised;
+        rt::Get(model::ColumnFileNo, 1, own);
+        rt::Get(model::ColumnFileNo, second, raised);
+        ASSERT_FLOAT_EQ(own.Get(VM::AxialForce, 1), 13.44375f);
+        ASSERT_FLOAT_EQ(own.Get(VM::AxialForce, 2), 3.0f);
+        ASSERT_FLOAT_EQ(own.Get(VM::ShearX, 9), 0.0052427463f);
+        ASSERT_FLOAT_EQ(own.Get(VM::ShearY, 11), 0.0115101878f);
+        for (int k = 9; k <= 12; ++k) {
+            ASSERT_FLOAT_EQ(raised.Get(VM::ShearX, k), own.Get(VM::ShearX, k) * 1.25f) << k;
+            ASSERT_FLOAT_EQ(raised.Get(VM::ShearY, k), own.Get(VM::ShearY, k) * 1.25f) << k;
         }
-        ExpectRowParts(Analysis(5, c.mode), {{CapacityTitle, "¡C101 ", c.row}});
-        EXPECT_NEAR(mr::Masonry.StoreyShearSums[1][6], c.failingY, 1e-5);
+        for (const ColumnCase& c : cases) {
+            SCOPED_TRACE(c.row);
+            if (c.raise) {
+                own.Set(VM::ShearY, 12, -2.0f);
+                raised.Set(VM::ShearY, 12, -2.5f);
+                rt::Put(model::ColumnFileNo, 1, own);
+                rt::Put(model::ColumnFileNo, second, raised);
+            }
+            ExpectRowParts(Analysis(5, c.mode), {{CapacityTitle, "¡C101 ", c.row}});
+            EXPECT_NEAR(mr::Masonry.StoreyShearSums[1][6], c.failingY, 1e-5);
+        }
     }
+};
+
+TEST_F(WallBasedMixedBrickColumnTest, TheColumnTakesItsShearsFromTheSecondBlock) {
+    ASSERT_EQ(mr::BuildingKindFlags() & 2, 0);
+    ExpectColumnCases({{false, 2, "¡     0.05  ¡     9.30  ¡  ò  ¡", 0},
+                       {false, 1, "¡     0.06  ¡     9.30  ¡  ò  ¡", 0},
+                       {true, 2, "¡     8.00  ¡     9.30  ¡  ò  ¡", 0},
+                       {true, 1, "¡    10.00  ¡     9.30  ¡  ñ  ¡", 10.0}});
 }
 
 // In the masonry building a member's Ve is element 20 of its own record as
@@ -660,6 +678,165 @@ TEST_F(WallBasedRiskFormTest, TheFormsFieldsOfTheChosenStorey) {
         const char* text;
     } cases[] = {{0, "360.0"}, {1, "120.0"}, {7, "6.5"}, {8, "0.0"}, {13, "0.0"}, {14, "0.0"}, {15, "93.2 t"}, {16, "0.0 t"}, {17, "0.283"}, {18, "0.0"}};
     for (const auto& c : cases) EXPECT_EQ(office_export::RiskFormFields[c.field], c.text) << c.field;
+}
+
+}  // namespace
+}  // namespace dralip::test
+#include "dralip/performance/nonlinear/retrofit_member_lists.h"
+
+namespace dralip::test {
+namespace {
+
+// A project whose analysis wrote the second result set holds it for the
+// columns in ".COL" whether or not it has wall panels, so the analysis run
+// with the second set (mode 1) takes a column's cases 9 to 12 from there
+// even where no ".SWL", hence no ".SW2", exists. Here the mixed building
+// has no wall panel records, and its one masonry member is the brick column
+// C101 (30 x 30: Ab = 900 cm2; Ng = 13.44375 t, Nq = 3 t). As an existing
+// building outside the elastic analysis rules n = 0.3; the knowledge level
+// factor is 1 and the brick's row value 1.2 stands: Vr = 1.2 x 900 / 1000 +
+// 0.5 x (13.44375 + 0.3 x 3) = 1.08 + 7.171875 = 8.25 t. Ve = VeY =
+// max(|V(11)|, |V(12)|) x 8 / 2, VeX being far below:
+// - the demo's shears: the second block's V(12) = 0.0115102 x 1.25 =
+//   0.0143877 t, Ve = 0.05755, "0.06" (the first set's gives 0.05);
+// - with V(12) = -2.0 t in the column's record and -2.5 t in its second
+//   record: the first set (mode 2) Ve = 8.00 t <= 8.25, "ò", nothing failing
+//   along Y; the second (mode 1) Ve = 10.00 t > 8.25, "ñ", and 10.00 t as
+//   the storey's failing shear along Y.
+class WallBasedColumnsOnlyTest : public ColumnsOnlyMixed<WallBasedMixedBrickColumnTest> {};
+
+TEST_F(WallBasedColumnsOnlyTest, TheColumnTakesTheSecondBlockWithoutWallPanels) {
+    ASSERT_EQ(model::ResultFiles.PanelRecordCount, 0);
+    ASSERT_FALSE(rt::Files.IsOpen(model::Panel2FileNo));
+    ASSERT_EQ(Model.Nonlinear, 1);
+    ASSERT_EQ(mr::BuildingKindFlags(), 1);
+    ASSERT_EQ(mr::ExistingBuildingFlag(), 1);
+    ASSERT_EQ(mr::ElasticAnalysisFlag(), 0);
+    ASSERT_FLOAT_EQ(static_cast<float>(mr::ProjectLiveLoadFactor()), 0.3f);
+    ASSERT_FLOAT_EQ(model::KnowledgeLevelFactor(Model), 1.0f);
+    ASSERT_FLOAT_EQ(Model.BehaviourFactorY, 8.0f);
+    ExpectColumnCases({{false, 1, "¡     0.06  ¡     8.25  ¡  ò  ¡", 0},
+                       {true, 2, "¡     8.00  ¡     8.25  ¡  ò  ¡", 0},
+                       {true, 1, "¡    10.00  ¡     8.25  ¡  ñ  ¡", 10.0}});
+}
+
+// The mixed building of the second set whose ".SW2" is missing: its walls
+// keep the shears of ".SWL" (P101: Ve = 10.1133223 x 8 / 2 = 40.45 t above
+// Vr = 31.68 t, the mark 2; P107: Vr = 65.76 t, the mark 1), and in mode 1
+// each line's mark goes to its performance record all the same, the
+// project's results being those of the second run; in mode 0 it does not.
+class WallBasedMixedNoSecondWallFileTest : public WallBasedMixedSecondSetTest {
+protected:
+    void SetUp() override {
+        WallBasedMixedSecondSetTest::SetUp();
+        if (HasFatalFailure()) return;
+        RestartWithout({".SW2"});
+    }
+};
+
+TEST_F(WallBasedMixedNoSecondWallFileTest, TheMarksReachThePerformanceRecordsInMode1) {
+    ASSERT_EQ(Model.Nonlinear, 1);
+    ASSERT_GT(model::ResultFiles.PanelRecordCount, 0);
+    ASSERT_FALSE(rt::Files.IsOpen(model::Panel2FileNo));
+    const auto lineOf = [](const char* name) {
+        std::int32_t p = 0;
+        return PanelRecordOf(name, p).Get(VM::PanelLink);
+    };
+    const std::int32_t p101 = lineOf("101"), p107 = lineOf("107");
+    ASSERT_GT(p101, 0);
+    ASSERT_GT(p107, 0);
+    auto& marks = nonlinear::RetrofitMarks.BeamCheckFlags;
+    const struct {
+        int mode;
+        int mark101, mark107;
+    } cases[] = {{1, 2, 1}, {0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        nonlinear::RetrofitMarks = nonlinear::RetrofitMarkState{};
+        const std::string text = Analysis(5, c.mode);
+        ExpectRowParts(text, {{CapacityTitle, "¡P101    X¡", "¡    40.45  ¡    31.68  ¡  ñ   BcÈ5  ¡"},
+                              {CapacityTitle, "¡P107    X¡", "¡    40.45  ¡    65.76  ¡  ò         ¡"}});
+        EXPECT_EQ(Model.BeamTable[p101].PerformanceMark, 2);
+        EXPECT_EQ(Model.BeamTable[p107].PerformanceMark, 1);
+        EXPECT_EQ(static_cast<int>(marks[p101]), c.mark101);
+        EXPECT_EQ(static_cast<int>(marks[p107]), c.mark107);
+    }
+}
+
+// The existing masonry building with the knowledge level factor c = 0.9
+// (outside the elastic analysis rules: n = 0.3). The wall P101 (brick, fem
+// 12, 25 x 470 cm, no opening, no jacket: Ab = 11750 cm2; H = 3.00 m,
+// lambda = 300 / 25 = 12, Ca = 1 - 6 x 0.49 / 18 = 0.836667).
+class WallBasedExistingTest : public WallBasedTest {
+protected:
+    std::string Kind() const override { return "masonry,existing"; }
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = WallBasedTest::Spec();
+        s.headerValues = "7.7=0.9";
+        return s;
+    }
+    void SetUp() override {
+        WallBasedTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(mr::ExistingBuildingFlag(), 1);
+        ASSERT_EQ(mr::ElasticAnalysisFlag(), 0);
+        ASSERT_FLOAT_EQ(model::KnowledgeLevelFactor(Model), 0.9f);
+        ASSERT_FLOAT_EQ(static_cast<float>(mr::ProjectLiveLoadFactor()), 0.3f);
+    }
+    static std::string Line(const std::string& text, const char* table, const char* label) {
+        std::string line = LineAfter(text, table, label);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return line;
+    }
+};
+
+// The stress check's strengths take c: the allowable stress line names it
+// before each kind-6 material's fem (the materials 1, fem 20, and 3, the
+// brick, fem 12), and P101's fm = Ca x fem x c = 0.836667 x 12 x 0.9 =
+// 9.036 (10.040 with c left out). tau_o stays the brick's row value 1.2;
+// sigma = (28.125 + 0.3 x 7.03125) x 1000 / 11750 = 30234.375 / 11750 =
+// 2.573 <= 9.036, " ò"; tau_em = 1.2 + 0.5 x 2.57314 = 2.487.
+TEST_F(WallBasedExistingTest, TheStrengthFactorTakesPartInTheStressCheck) {
+    ASSERT_EQ(mr::MaterialKind(1), 6);
+    ASSERT_EQ(mr::MaterialKind(demo::MasonryBrickClass), 6);
+    ASSERT_EQ(demo::MasonryBrickClass, 3);
+    const std::string text = Analysis(5);
+    EXPECT_EQ(Line(text, StressTitle, "Wall allowable stress"),
+              "Wall allowable stress              fem=0.90 · 20.00 (E2),  fem=0.90 · 12.00 (E4)" + model::Options.StressUnitText);
+    ExpectRowParts(text, {{StressTitle, "¡P101   X¡", "¡  28.13¡   7.03¡  9.036¡  2.573 ò¡  1.200¡  2.487¡"}});
+}
+
+// The capacity check takes c by the mode: 1 in mode 0, else the knowledge
+// level factor. P101 with Ng = 110 t: N = 110 + 0.3 x 7.03125 = 112.109375
+// t, sigma = 112109.375 / 11750 = 9.541, between Ca x fem x 0.9 = 9.036 and
+// Ca x fem = 10.040; tau_em = 1.2 + 0.5 x 9.54122 = 5.97061 (the row value,
+// whatever c), Vr = 5.97061 x 11750 / 1000 = 70.15 t, well above its share
+// of the storey shear (5.94 t), so no least layer. Mode 2: 9.036 < sigma,
+// "ñ" and the mark 2; mode 0: 10.040 >= sigma, the shear decides, "ò" and
+// the mark 1. The stress check, with c = 0.9 in every mode, marks sigma " ñ".
+TEST_F(WallBasedExistingTest, TheCapacityCheckTakesTheStrengthFactorByTheMode) {
+    std::int32_t p = 0;
+    VM r = PanelRecordOf("101", p);
+    ASSERT_GT(p, 0);
+    ASSERT_FLOAT_EQ(r.Get(VM::AxialForce, 2), 7.03125f);
+    r.Set(VM::AxialForce, 1, 110.0f);
+    rt::Put(model::PanelFileNo, p, r);
+    const std::int32_t line = r.Get(VM::PanelLink);
+    const struct {
+        int mode;
+        const char* capacity;
+        int status;
+    } cases[] = {{2, "¡    70.15  ¡  ñ         ¡", 2}, {0, "¡    70.15  ¡  ò         ¡", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const std::string text = Analysis(5, c.mode);
+        ExpectRowParts(text, {{StressTitle, "¡P101   X¡", "¡ 110.00¡   7.03¡  9.036¡  9.541 ñ¡  1.200¡  5.971¡"},
+                              {CapacityTitle, "¡P101    X¡", c.capacity}});
+        model::BeamRecord bea;
+        rt::Get(model::BeamFileNo, line, bea);
+        EXPECT_EQ(Model.BeamTable[line].PerformanceMark, c.status);
+        EXPECT_EQ(bea.Get(model::BeamRecord::MemberPerformance), c.status);
+    }
 }
 
 }  // namespace
