@@ -154,6 +154,41 @@ protected:
         bars.Set(K::StirrupSpacing2, std::int16_t{10});
         rt::Put(model::BeamRebarFileNo, beam, bars);
     }
+    // The fixed line worked by hand below on the first demo line along X
+    // only; its record number, 0 with none.
+    static std::int32_t SetDemoFixedLine() {
+        using B = model::BeamRecord;
+        const std::int32_t beam = DemoBeamLine([](const BeamCapacityRow& row) { return row.DirectionShareY <= 0.2f; });
+        if (beam == 0) return 0;
+        model::BeamEntry& e = SetDemoBeamLineSection(beam);
+        e.V10 = e.V11 = 0;
+        model::Model.PackedFactor1 = 0.5f;
+        model::Model.PackedFactor2 = 0.8f;
+        common::NumberText.MomentUnitFactor = 1;
+        CapacityRunValues.SeismicFactorX = CapacityRunValues.SeismicFactorY = 1;
+        BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(beam)];
+        row.ClearSpan = 4.6f;
+        row.EndZoneI = row.EndZoneJ = 0.2f;
+        row.NegativeCapacityI = 10;
+        row.PositiveCapacityJ = 6;
+        row.PositiveCapacityI = 5;
+        row.NegativeCapacityJ = 9;
+        row.BalanceRatioI = row.BalanceRatioJ = 0;
+        row.ConfinementFlag = 1;
+        row.EndMomentI = {0, 12, -12, 0, 0};
+        row.EndMomentJ = {0, 8, -8, 0, 0};
+        B r;
+        rt::Get(model::BeamFileNo, beam, r);
+        for (int c = 1; c <= 12; ++c) {
+            r.Set(B::LeftMoment, c, c == 1 ? -4.0f : c == 2 ? -2.0f : c == 9 ? 12.0f : c == 10 ? -12.0f : 0.0f);
+            r.Set(B::RightMoment, c, c == 1 ? -3.0f : c == 2 ? -1.0f : c == 9 ? 8.0f : c == 10 ? -8.0f : 0.0f);
+            r.Set(B::LeftShear, c, c == 1 ? 5.0f : c == 2 ? 2.0f : 0.0f);
+            r.Set(B::RightShear, c, c == 1 ? -5.0f : c == 2 ? -2.0f : 0.0f);
+        }
+        rt::Put(model::BeamFileNo, beam, r);
+        SetDemoBeamLineStirrups(beam, 0);
+        return beam;
+    }
     // The last of `lines` with a left end row of the beam line `e`;
     // lines.size() with none.
     static std::size_t LastLeftEndRow(const std::vector<std::string>& lines, const model::BeamEntry& e) {
@@ -432,6 +467,7 @@ TEST_F(CapacityRatioTablesOnDemo, JointBrittleColumnAndDriftClasses) {
     EXPECT_EQ(RatioTallies.StoreyMemberTally[top][0], topCollapse);
     EXPECT_GE(RatioTallies.StoreyMemberTally[0][10], topColumns);
 }
+
 
 
 // The user's ductile mark of a column's table entry keeps every case of
@@ -967,36 +1003,9 @@ TEST_F(CapacityRatioTablesOnDemo, APinnedEndLineDividesByItsClearSpanAndItsOther
 // r 3.23 is LS, the others IO. Vlim = 0.85 · 10.197 · √25 · 30 · 57 / 1000
 // = 74.11 under the 2018 rules, else 0.22 · 250 · 30 · 57 / 1000 = 94.05.
 TEST_F(CapacityRatioTablesOnDemo, AFixedLinesMomentRatiosWithTheRigidZones) {
-    using B = model::BeamRecord;
-    const std::int32_t beam = DemoBeamLine([](const BeamCapacityRow& row) { return row.DirectionShareY <= 0.2f; });
+    const std::int32_t beam = SetDemoFixedLine();
     ASSERT_GT(beam, 0);
-    model::BeamEntry& e = SetDemoBeamLineSection(beam);
-    e.V10 = e.V11 = 0;
-    model::Model.PackedFactor1 = 0.5f;
-    model::Model.PackedFactor2 = 0.8f;
-    common::NumberText.MomentUnitFactor = 1;
-    CapacityRunValues.SeismicFactorX = CapacityRunValues.SeismicFactorY = 1;
-    BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(beam)];
-    row.ClearSpan = 4.6f;
-    row.EndZoneI = row.EndZoneJ = 0.2f;
-    row.NegativeCapacityI = 10;
-    row.PositiveCapacityJ = 6;
-    row.PositiveCapacityI = 5;
-    row.NegativeCapacityJ = 9;
-    row.BalanceRatioI = row.BalanceRatioJ = 0;
-    row.ConfinementFlag = 1;
-    row.EndMomentI = {0, 12, -12, 0, 0};
-    row.EndMomentJ = {0, 8, -8, 0, 0};
-    B r;
-    rt::Get(model::BeamFileNo, beam, r);
-    for (int c = 1; c <= 12; ++c) {
-        r.Set(B::LeftMoment, c, c == 1 ? -4.0f : c == 2 ? -2.0f : c == 9 ? 12.0f : c == 10 ? -12.0f : 0.0f);
-        r.Set(B::RightMoment, c, c == 1 ? -3.0f : c == 2 ? -1.0f : c == 9 ? 8.0f : c == 10 ? -8.0f : 0.0f);
-        r.Set(B::LeftShear, c, c == 1 ? 5.0f : c == 2 ? 2.0f : 0.0f);
-        r.Set(B::RightShear, c, c == 1 ? -5.0f : c == 2 ? -2.0f : 0.0f);
-    }
-    rt::Put(model::BeamFileNo, beam, r);
-    SetDemoBeamLineStirrups(beam, 0);
+    const model::BeamEntry& e = model::Model.BeamTable[beam];
     const ScheduleParameters s = LoadScheduleParameters();
     ASSERT_TRUE(s.Assessment && !s.RiskyRegulation) << "n and f are the project's factors";
     struct Case {
@@ -1042,6 +1051,79 @@ TEST_F(CapacityRatioTablesOnDemo, AFixedLinesMomentRatiosWithTheRigidZones) {
         EXPECT_NE(summary.find("Vp/Vlim="), std::string::npos) << summary;
         EXPECT_NE(summary.find(std::string("\xA1") + c.vp + " "), std::string::npos) << summary;
         EXPECT_NE(summary.find(std::string("=\xA1") + (s.Tbdy2018 ? c.vpOverVlim2018 : c.vpOverVlim)), std::string::npos) << summary;
+    }
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+}
+
+
+// The same line under r = Md/(Mr − Mg) ("CapacityRatioMethod" 1 in the
+// settings store), with the end capacity of the sense itself, not what is
+// left after the gravity moment, deciding an end's zone and the case's
+// count. −X as above: Mcap,left 14.96, r,left 11.2/14.96 = 0.75 (IO, limits
+// 3 / 7 / 10 at both ends).
+//   No bottom bars at the right end (Mr,right = 0 for −X): Mcap,right = 0 −
+//   (+1)(−1.84) = 1.84 > 0, r,right = 7.2/1.84 = 3.91. The end prints
+//   "7.2/1.84=3.91" and, its Mr not being negative, LS (3 < 3.91 ≤ 7); but
+//   Mr,right is not above 0, so the case counts as collapse, at the line's
+//   storey, not as significant damage.
+//   The right end pinned (Mr,right 6): limits 1 / 1 / 1, r = 0 and Mr =
+//   0.00001 > 0, so IO; the printed capacity stays Mcap,right = 6 + 1.84 =
+//   7.84: "7.2/7.84=0.0"; both ends within IO: a minimum damage count.
+TEST_F(CapacityRatioTablesOnDemo, AnEndWithoutCapacityOfItsSenseCountsAsCollapse) {
+    const std::int32_t beam = SetDemoFixedLine();
+    ASSERT_GT(beam, 0);
+    model::BeamEntry& e = model::Model.BeamTable[beam];
+    BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(beam)];
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "CapacityRatioMethod", "1");
+    model::LoadNamedSettingsFromStore();
+    struct Counts {
+        std::int32_t io = 0, ls = 0, cp = 0, cc = 0;
+    };
+    // The −X counts of every storey.
+    auto counts = [] {
+        const CapacityRatioTallyTables& t = RatioTallies;
+        Counts n;
+        for (int lev = 0; lev <= MaxTallyLevel; ++lev) {
+            n.io += t.BeamCountMinimumDamage[lev][1];
+            n.ls += t.BeamCountSignificantDamage[lev][1];
+            n.cp += t.BeamCountAdvancedDamage[lev][1];
+            n.cc += t.BeamCountCollapse[lev][1];
+        }
+        return n;
+    };
+    (void)PrintText([] { PrintCapacityRatioTables(2); });
+    const Counts base = counts();  // the line in IO at both ends: one minimum count
+    struct Case {
+        const char* what;
+        float rightCapacity;
+        std::int16_t rightRelease;
+        const char* cell;
+        const char* zone;
+        Counts gained;
+    };
+    const Case cases[] = {
+        {"no capacity of the sense", 0.0f, 0, "7.2/1.84=3.91", "LS", {-1, 0, 0, 1}},
+        {"a pinned end", 6.0f, -1, "7.2/7.84=0.0", "IO", {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        row.PositiveCapacityJ = c.rightCapacity;
+        e.V11 = c.rightRelease;
+        const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
+        const std::size_t at = LastLeftEndRow(lines, e);
+        ASSERT_LT(at + 1, lines.size());
+        EXPECT_NE(lines[at].find("\xA1" "11.2/14.96=0.75 "), std::string::npos) << lines[at];
+        const std::string& right = lines[at + 1];
+        EXPECT_NE(right.find("-X\xA1Rgt\xA1"), std::string::npos) << right;
+        EXPECT_NE(right.find(std::string("\xA1") + c.cell + " "), std::string::npos) << right;
+        EXPECT_NE(right.find(std::string("\xA1  ") + c.zone + " \xA1"), std::string::npos) << right;
+        const Counts now = counts();
+        EXPECT_EQ(now.io - base.io, c.gained.io);
+        EXPECT_EQ(now.ls - base.ls, c.gained.ls);
+        EXPECT_EQ(now.cp - base.cp, c.gained.cp);
+        EXPECT_EQ(now.cc - base.cc, c.gained.cc);
     }
     rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
     model::LoadNamedSettingsFromStore();
@@ -1230,6 +1312,7 @@ TEST_F(BrittleMembersOnDemo, AWallBrittleAlongItsLength) {
         EXPECT_EQ(std::count(beams.begin(), beams.end(), "B" + panel), 0) << Text(lines);
     }
 }
+
 
 // The line of two records i, i + 1 (one member number; no column between
 // them) made 30 × 60 cm, cover 3 cm, C25 and S420, with no stirrup set: Vr
