@@ -1230,6 +1230,58 @@ TEST_F(CapacityRatioTablesOnDemo, AFixedLinesMomentRatiosWithTheRigidZones) {
 }
 
 
+// The same line brittle by its capacity shear: both end capacities of one
+// sense raised to 250 t·m, so that Vp = (250 + 250) / 4.6 = 108.7 t reaches
+// Vlim (94.05 t, under the 2018 rules 74.11 t); its end shears stay within
+// Vr (Ve = min(|6 + 4|, |6|) = 6 < 15.55). The case is brittle when the
+// largest Vp so far, this case's included, is not below Vlim:
+//   raised in −X: −X brittle, and +X too (its own Vp 3.04, the largest
+//   108.7); −X r = 6.24/250 = 0.02 and 5.36/250 = 0.02 (IO), +X 3.23 (LS)
+//   and 1.0 (IO): the code 10 + 2 = 12;
+//   raised in +X: −X ductile (Vp 3.48 so far), +X brittle; −X IO and IO,
+//   +X 16.16/250 = 0.06 and 9.04/250 = 0.04 (IO): the code max(1, 10 + 1) =
+//   11.
+// The summary: 108.7/94.05 = 1.16 (1.47 under the 2018 rules), " ñ" and
+// "BR" (the last case brittle).
+TEST_F(CapacityRatioTablesOnDemo, ALineBrittleByItsCapacityShear) {
+    const std::int32_t beam = SetDemoFixedLine();
+    ASSERT_GT(beam, 0);
+    const model::BeamEntry& e = model::Model.BeamTable[beam];
+    BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(beam)];
+    const ScheduleParameters s = LoadScheduleParameters();
+    const struct {
+        const char* what;
+        bool raisedInMinusX;
+        std::array<const char*, 2> marks;  // -X, +X
+        std::array<const char*, 4> cells;  // -X left, right, +X left, right
+        int code;
+    } cases[] = {
+        {"raised in -X", true, {"BR", "BR"}, {"6.24/250.0=0.02", "5.36/250.0=0.02", "16.16/5.0=3.23", "9.04/9.0=1.0"}, 12},
+        {"raised in +X", false, {"DC", "BR"}, {"6.24/10.0=0.62", "5.36/6.0=0.89", "16.16/250.0=0.06", "9.04/250.0=0.04"}, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        row.NegativeCapacityI = c.raisedInMinusX ? 250 : 10;
+        row.PositiveCapacityJ = c.raisedInMinusX ? 250 : 6;
+        row.PositiveCapacityI = c.raisedInMinusX ? 5 : 250;
+        row.NegativeCapacityJ = c.raisedInMinusX ? 9 : 250;
+        const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
+        const std::size_t at = LastLeftEndRow(lines, e);
+        ASSERT_LT(at + 4, lines.size());
+        for (std::size_t k = 0; k < 4; ++k) {
+            const std::string& line = lines[at + k];
+            EXPECT_NE(line.find(std::string(" \xA1") + c.marks[k / 2] + "\xA1 "), std::string::npos) << line;
+            EXPECT_NE(line.find(std::string("\xA1") + c.cells[k] + " "), std::string::npos) << line;
+        }
+        EXPECT_EQ(lines[at + 3].substr(0, 9), "\xA1" "Brittle\xA1");
+        const std::string& summary = lines[at + 4];
+        EXPECT_NE(summary.find(std::string("=\xA1") + (s.Tbdy2018 ? "108.7/74.11=1.47 \xF1" : "108.7/94.05=1.16 \xF1")), std::string::npos) << summary;
+        EXPECT_NE(summary.find("\xA1" "BR\xA1Vp="), std::string::npos) << summary;
+        EXPECT_NE(summary.find("\xA1(250.0+250.0)/4.6=108.7\xA1"), std::string::npos) << summary;  // 23 characters, the whole cell
+        EXPECT_EQ(e.BeamDamageCode, c.code);
+    }
+}
+
 // The same line under r = Md/(Mr − Mg) ("CapacityRatioMethod" 1 in the
 // settings store), with the end capacity of the sense itself, not what is
 // left after the gravity moment, deciding an end's zone and the case's
