@@ -71,4 +71,26 @@ int DemandRatioZone(double r, double limitIO, double limitLS, double limitCP, in
     return 4;
 }
 
+int BeamEndZone(const BeamRatioEnd& end) {
+    if (end.capacity < 0) return 4;
+    if (end.r <= end.limitIO) return 1;
+    if (end.r <= end.limitLS) return 2;
+    if (end.r <= end.limitCP) return 3;
+    return 4;
+}
+
+BeamCaseZone BeamCaseZoneOf(const BeamRatioEnd& first, const BeamRatioEnd& second, const BeamCaseZoneRules& rules) {
+    // The end beyond `limit` whose storey the case counts at.
+    auto beyond = [&](double BeamRatioEnd::*limit) {
+        const bool a = first.r > first.*limit, b = second.r > second.*limit;
+        if (a && b) return rules.secondEndWins ? 2 : 1;
+        return a ? 1 : b ? 2 : 0;
+    };
+    if (!(first.capacity > 0 && second.capacity > 0 && first.r <= first.limitCP && second.r <= second.limitCP))
+        return {4, beyond(&BeamRatioEnd::limitCP)};
+    if (first.r > first.limitLS || second.r > second.limitLS) return {3, beyond(&BeamRatioEnd::limitLS)};
+    if (first.r > first.limitIO || second.r > second.limitIO) return {2, beyond(&BeamRatioEnd::limitIO)};
+    return {1, first.r > second.r ? 2 : 1};
+}
+
 }  // namespace engineering

@@ -28,4 +28,32 @@ void BeamDemandRatioLimits(double confinement, double steelRatio, double shearRa
 // 0 <= r <= CP and d <= 3, else 4 (GB); a negative r is beyond every limit.
 int DemandRatioZone(double r, double limitIO, double limitLS, double limitCP, int driftClass);
 
+// One end of a beam line in a seismic case: its moment capacity Mr for the
+// case's sense (0.00001 at a pinned end; not the capacity left after the
+// gravity moment), its ratio r and its three limits.
+struct BeamRatioEnd {
+    double capacity = 0, r = 0, limitIO = 0, limitLS = 0, limitCP = 0;
+};
+
+// The damage zone of a beam end: 4 (GB) when its capacity is negative, else
+// 1 (MH) when r <= IO, 2 (BH) when r <= LS, 3 (IH) when r <= CP, else 4.
+int BeamEndZone(const BeamRatioEnd& end);
+
+// Which end's storey a beam case counts at when both ends pass the limit
+// that decides its zone: the viewer takes the first end, the printer the
+// second.
+struct BeamCaseZoneRules {
+    bool secondEndWins = false;
+};
+
+// The zone a beam case is counted in and the end whose storey it counts at
+// (0 keeps the storey of the line's previous case, 1 the first end, 2 the
+// second): 4 unless both capacities are above 0 and both r within CP; else
+// 3 when either r is beyond LS; else 2 when either is beyond IO; else 1, at
+// the second end when the first end's r is the larger.
+struct BeamCaseZone {
+    int zone = 4, end = 0;
+};
+BeamCaseZone BeamCaseZoneOf(const BeamRatioEnd& first, const BeamRatioEnd& second, const BeamCaseZoneRules& rules);
+
 }  // namespace engineering

@@ -10,6 +10,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
 #include "engineering/capacity/beam_schedule_shear.h"
+#include "engineering/capacity/demand_ratio_limits.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -50,10 +51,9 @@ double Larger(const B& r, model::CaseArray block, int first) {
     return std::fabs(a) > std::fabs(b) ? std::fabs(a) : std::fabs(b);
 }
 
-std::string ZoneText(double Mr, double r, double io, double ls, double cp) {
-    const char* z = "GB";
-    if (Mr >= 0) z = r <= io ? "MH" : r <= ls ? "BH" : r <= cp ? "IH" : "GB";
-    return common::DamageCodeText(z);
+std::string ZoneText(const engineering::BeamRatioEnd& end) {
+    static const char* const Codes[5] = {"", "MH", "BH", "IH", "GB"};
+    return common::DamageCodeText(Codes[engineering::BeamEndZone(end)]);
 }
 
 struct EndRow {
@@ -287,28 +287,13 @@ void ReportBeamCapacityRatios(ReportLines& out) {
                 chainBrittle = true;
             }
             lastBrittle = brittle;
-            int zone = 4;
-            if (Mr1 > 0 && Mr2 > 0 && r1 <= cp1 && r2 <= cp2) {
-                if (r1 <= ls1 && r2 <= ls2 && r1 <= io1 && r2 <= io2) {
-                    zone = 1;
-                    zoneRow = r1 > r2 ? row2 : row1;
-                    ++r.BeamZoneCountIO[c][std::clamp<long>(zoneRow, 0, 1111)];
-                } else if (r1 <= ls1 && r2 <= ls2) {
-                    zone = 2;
-                    if (r1 > io1) zoneRow = row1;
-                    else if (r2 > io2) zoneRow = row2;
-                    ++r.BeamZoneCountLS[c][std::clamp<long>(zoneRow, 0, 1111)];
-                } else {
-                    zone = 3;
-                    if (r1 > ls1) zoneRow = row1;
-                    else if (r2 > ls2) zoneRow = row2;
-                    ++r.BeamZoneCountCP[c][std::clamp<long>(zoneRow, 0, 1111)];
-                }
-            } else {
-                if (r1 > cp1) zoneRow = row1;
-                else if (r2 > cp2) zoneRow = row2;
-                ++r.BeamZoneCountCC[c][std::clamp<long>(zoneRow, 0, 1111)];
-            }
+            const engineering::BeamRatioEnd end1{Mr1, r1, io1, ls1, cp1}, end2{Mr2, r2, io2, ls2, cp2};
+            const engineering::BeamCaseZone counted = engineering::BeamCaseZoneOf(end1, end2, {.secondEndWins = false});
+            const int zone = counted.zone;
+            if (counted.end == 1) zoneRow = row1;
+            if (counted.end == 2) zoneRow = row2;
+            auto& counts = zone == 1 ? r.BeamZoneCountIO : zone == 2 ? r.BeamZoneCountLS : zone == 3 ? r.BeamZoneCountCP : r.BeamZoneCountCC;
+            ++counts[c][std::clamp<long>(zoneRow, 0, 1111)];
             code = std::max(code, (chainBrittle ? 10 : 0) + zone);
             max1 = std::max(max1, std::fabs(r1));
             max2 = std::max(max2, std::fabs(r2));
@@ -320,11 +305,11 @@ void ReportBeamCapacityRatios(ReportLines& out) {
                 cell1 = "¡       ";
                 if (jointCheck) cell1 = e.Get(BR::JointFlag) != 0 ? std::string("¡KK>GV  ") : LangText("¡KK ò   ", "¡CJ ò   ");
             } else cell1 = previousCell;
-            out.AddItem(EndLine(cell1, caseText[c], true, {p1, Ve1, Vr1, t1, Md1, Mr1e, r1, io1, ls1, cp1, ZoneText(Mr1, r1, io1, ls1, cp1)}, mark));
+            out.AddItem(EndLine(cell1, caseText[c], true, {p1, Ve1, Vr1, t1, Md1, Mr1e, r1, io1, ls1, cp1, ZoneText(end1)}, mark));
             if (rows == 0) cell2 = zeta > 0 ? LangText("¡Sargıò ", "¡Conf.ò ") : LangText("¡Sargıñ ", "¡Conf.ñ ");
             else if (rows == 2) cell2 = chainBrittle ? LangText("¡Gevrek ", "¡Brittle") : LangText("¡Sunek  ", "¡Ductil ");
             else cell2 = "¡       ";
-            out.AddItem(EndLine(cell2, caseText[c], false, {p2, Ve2, Vr2, t2, Md2, Mr2e, r2, io2, ls2, cp2, ZoneText(Mr2, r2, io2, ls2, cp2)}, mark));
+            out.AddItem(EndLine(cell2, caseText[c], false, {p2, Ve2, Vr2, t2, Md2, Mr2e, r2, io2, ls2, cp2, ZoneText(end2)}, mark));
             previousCell = cell2;
             rows += 2;
         }

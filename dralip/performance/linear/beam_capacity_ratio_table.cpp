@@ -7,6 +7,7 @@
 // then the list of the brittle members.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -66,15 +67,6 @@ std::string Num(double v) { return FormatNum(v, "####0.0#"); }
 std::string Fit(const std::string& text, std::size_t width) { return (text + std::string(width, ' ')).substr(0, width); }
 
 double Larger(const B& r, rt::LoadCaseField f, int first) { return std::max(std::fabs(r.Get(f, first)), std::fabs(r.Get(f, first + 1))); }
-
-// The zone of one end: GB for a negative capacity, else by its limits.
-int EndZone(double mr, double r, double io, double ls, double cp) {
-    if (mr < 0) return 4;
-    if (r <= io) return 1;
-    if (r <= ls) return 2;
-    if (r <= cp) return 3;
-    return 4;
-}
 
 }  // namespace
 
@@ -180,8 +172,8 @@ void PrintBeamCapacityRatioRows(std::int32_t mode) {
                 const std::size_t dd = static_cast<std::size_t>(d);
                 const bool x = d <= 2;
                 const double u = d == 1 || d == 3 ? 1.0 : -1.0;
-                const double MrL0 = d == 1 || d == 3 ? row.NegativeCapacityI : row.PositiveCapacityI;
-                const double MrR0 = d == 1 || d == 3 ? row.PositiveCapacityJ : row.NegativeCapacityJ;
+                double MrL = d == 1 || d == 3 ? row.NegativeCapacityI : row.PositiveCapacityI;
+                double MrR = d == 1 || d == 3 ? row.PositiveCapacityJ : row.NegativeCapacityJ;
                 const int ca = x ? 9 : 11;
                 const double E = x ? CapacityRunValues.SeismicFactorX : CapacityRunValues.SeismicFactorY;
                 if (!((x ? row.DirectionShareX : row.DirectionShareY) > 0.2f)) continue;
@@ -190,7 +182,7 @@ void PrintBeamCapacityRatioRows(std::int32_t mode) {
                     MgR -= b * f * (K.Get(B::RightShear, 1) + n * K.Get(B::RightShear, 2));
                     rigidDone = true;
                 }
-                double McL = s.RatioMethod != 0 ? MrL0 - u * MgL : MrL0, McR = s.RatioMethod != 0 ? MrR0 - u * MgR : MrR0;
+                const double McL = s.RatioMethod != 0 ? MrL - u * MgL : MrL, McR = s.RatioMethod != 0 ? MrR - u * MgR : MrR;
                 const double Vp = (McL + McR) / Ln;
                 if (Vp > Vpmax) {
                     Vpmax = Vp;
@@ -223,33 +215,25 @@ void PrintBeamCapacityRatioRows(std::int32_t mode) {
                 engineering::BeamDemandRatioLimits(row.ConfinementFlag, rhoR, tauR, ioR, lsR, cpR);
                 if (!(McL > 0)) rL = cpL + 0.01;
                 if (!(McR > 0)) rR = cpR + 0.01;
-                // 16. A pinned end carries no moment: limits 1, ratio 0.
-                if (e.V10 == -1) ioL = lsL = cpL = 1, rL = 0, McL = 0.00001;
-                if (ek.V11 == -1) ioR = lsR = cpR = 1, rR = 0, McR = 0.00001;
+                // 16. A pinned end carries no moment: limits 1, ratio 0, and a
+                // capacity just above 0 for its zone and its count; the
+                // available capacity printed stays.
+                if (e.V10 == -1) ioL = lsL = cpL = 1, rL = 0, MrL = 0.00001;
+                if (ek.V11 == -1) ioR = lsR = cpR = 1, rR = 0, MrR = 0.00001;
                 if (brittle) {
                     brittleLine = true;
                     run.BrittleCaseCount += 1;
                 }
                 lastDuctile = !brittle;
-                const int zL = EndZone(McL, rL, ioL, lsL, cpL), zR = EndZone(McR, rR, ioR, lsR, cpR);
-                // 19. One count per case.
-                const std::int32_t levL = F.Get(B::DiaphragmRowA), levR = F.Get(B::DiaphragmRowB);
-                if (!(McL > 0 && rL <= cpL && rR <= cpR && McR > 0)) {
-                    if (rL > cpL) lev = levL;
-                    if (rR > cpR) lev = levR;
-                    AddToTally(t.BeamCountCollapse[lev][dd]);
-                } else if (rL > lsL || rR > lsR) {
-                    if (rL > lsL) lev = levL;
-                    if (rR > lsR) lev = levR;
-                    AddToTally(t.BeamCountAdvancedDamage[lev][dd]);
-                } else if (rL > ioL || rR > ioR) {
-                    if (rL > ioL) lev = levL;
-                    if (rR > ioR) lev = levR;
-                    AddToTally(t.BeamCountSignificantDamage[lev][dd]);
-                } else {
-                    lev = rL > rR ? levR : levL;
-                    AddToTally(t.BeamCountMinimumDamage[lev][dd]);
-                }
+                const engineering::BeamRatioEnd endL{MrL, rL, ioL, lsL, cpL}, endR{MrR, rR, ioR, lsR, cpR};
+                const int zL = engineering::BeamEndZone(endL), zR = engineering::BeamEndZone(endR);
+                // 19. One count per case, at the storey of the end that decides it.
+                const engineering::BeamCaseZone counted = engineering::BeamCaseZoneOf(endL, endR, {.secondEndWins = true});
+                if (counted.end == 1) lev = F.Get(B::DiaphragmRowA);
+                if (counted.end == 2) lev = F.Get(B::DiaphragmRowB);
+                static constexpr auto Counts = std::array{&CapacityRatioTallyTables::BeamCountMinimumDamage, &CapacityRatioTallyTables::BeamCountSignificantDamage,
+                                                          &CapacityRatioTallyTables::BeamCountAdvancedDamage, &CapacityRatioTallyTables::BeamCountCollapse};
+                AddToTally((t.*Counts[static_cast<std::size_t>(counted.zone - 1)])[lev][dd]);
                 // 20.
                 if (printed >= 2 && Engine.LineY > Engine.UsablePageHeight - 25 && Engine.OutputMode != OutputTextFile) {
                     ratio_table::Line(BottomRule);

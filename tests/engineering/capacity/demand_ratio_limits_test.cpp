@@ -84,5 +84,54 @@ TEST(DemandRatioZone, AtTheBoundsOfTheLimitsAndTheDriftClasses) {
         EXPECT_EQ(DemandRatioZone(c.r, c.io, c.ls, c.cp, c.drift), c.zone) << c.r << " " << c.io << "/" << c.ls << "/" << c.cp << " d=" << c.drift;
 }
 
+// A beam end's zone: by its r against its limits, GB for a negative
+// capacity; a capacity of 0 is judged by r.
+TEST(BeamEndZone, ByTheEndsRatioAndItsCapacity) {
+    const struct {
+        double capacity, r;
+        int zone;
+    } cases[] = {
+        {10, 3.0, 1}, {10, 3.01, 2}, {10, 7.0, 2}, {10, 7.01, 3}, {10, 10.0, 3}, {10, 10.01, 4},
+        {-0.5, 0.2, 4},  // a negative capacity: GB whatever r
+        {0, 3.91, 2},    // no capacity of the sense: still by r (3 < 3.91 <= 7)
+        {0.00001, 0, 1}, // a pinned end: r 0
+    };
+    for (const auto& c : cases) EXPECT_EQ(BeamEndZone({c.capacity, c.r, 3, 7, 10}), c.zone) << c.capacity << " " << c.r;
+}
+
+// A beam case's count and the end whose storey it takes, both ends with the
+// limits 3 / 7 / 10 (a pinned end 1 / 1 / 1): the first rule that holds of
+// collapse (a capacity not above 0, or an r beyond CP), advanced damage (an
+// r beyond LS), significant damage (beyond IO), else minimum damage.
+TEST(BeamCaseZoneOf, TheCountAndItsStoreyEnd) {
+    const struct {
+        const char* what;
+        double cap1, r1, cap2, r2;
+        int zone, firstWins, secondWins;  // the zone; the end under each rule
+    } cases[] = {
+        {"both within IO, the second larger", 10, 0.75, 7.84, 0.92, 1, 1, 1},
+        {"both within IO, the first larger", 10, 2.0, 7.84, 0.92, 1, 2, 2},
+        {"equal r: the first end", 10, 1.0, 8, 1.0, 1, 1, 1},
+        {"the second beyond IO", 10, 0.75, 7.84, 3.5, 2, 2, 2},
+        {"both beyond IO", 10, 3.5, 7.84, 3.5, 2, 1, 2},
+        {"the first beyond LS", 10, 7.5, 7.84, 3.5, 3, 1, 1},
+        {"both beyond LS", 10, 7.5, 7.84, 7.5, 3, 1, 2},
+        {"the first at CP", 10, 10.0, 7.84, 0.5, 3, 1, 1},
+        {"the second beyond CP", 10, 0.5, 7.84, 10.01, 4, 2, 2},
+        {"both beyond CP", 10, 11, 7.84, 11, 4, 1, 2},
+        {"the second's capacity 0 (r 3.91, LS): collapse at the line's storey", 14.96, 0.75, 0, 3.91, 4, 0, 0},
+        {"the first's capacity negative", -1, 0.5, 7.84, 0.5, 4, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BeamRatioEnd a{c.cap1, c.r1, 3, 7, 10}, b{c.cap2, c.r2, 3, 7, 10};
+        const BeamCaseZone viewer = BeamCaseZoneOf(a, b, {.secondEndWins = false}), printer = BeamCaseZoneOf(a, b, {.secondEndWins = true});
+        EXPECT_EQ(viewer.zone, c.zone);
+        EXPECT_EQ(printer.zone, c.zone);
+        EXPECT_EQ(viewer.end, c.firstWins);
+        EXPECT_EQ(printer.end, c.secondWins);
+    }
+}
+
 }  // namespace
 }  // namespace engineering

@@ -154,6 +154,70 @@ protected:
         bars.Set(K::StirrupSpacing2, std::int16_t{10});
         rt::Put(model::BeamRebarFileNo, beam, bars);
     }
+    // The top level's storey drift made `x` of its height in X and `y` in
+    // Y (the displacements times the behaviour factors); the level, 0 when
+    // the demo has no height or factor there.
+    static std::int32_t DriftTopLevel(double x, double y) {
+        const model::ProjectModel& m = model::Model;
+        model::SeismicResultsState& sr = model::SeismicResults;
+        const std::int32_t top = sr.DiaphragmCount, below = sr.DiaphragmLinkA[top];
+        const double h = sr.DiaphragmLevel[top] - sr.DiaphragmLevel[below];
+        const double rx = m.BehaviourFactorX, ry = m.BehaviourFactorY;
+        if (!(h > 0 && rx > 0 && ry > 0)) return 0;
+        for (int k : {1, 2}) sr.SeismicDisp[k][top] = sr.SeismicDisp[k][below] + x * h / rx;
+        for (int k : {3, 4}) sr.SeismicDisp[k][top] = sr.SeismicDisp[k][below] + y * h / ry;
+        return top;
+    }
+    // The first column of `level` of an existing material (index above 0,
+    // not of a joined-tension class) that is no wall panel; 0 with none.
+    static std::int32_t ExistingColumnAt(std::int32_t level) {
+        using VM = model::VerticalMemberRecord;
+        for (std::int32_t c = 1; c <= model::Model.ColumnTotal; ++c) {
+            VM r;
+            rt::Get(model::ColumnFileNo, c, r);
+            const model::ProjectModel& m = model::Model;
+            const std::int32_t material = m.ColumnTable[c].MaterialNumber;
+            if (r.Get(VM::DiaphragmRow) != level || r.Get(VM::PanelLink) != 0 || material < 1 || !m.MaterialTable.InRange(material)) continue;
+            const float code = m.MaterialTable[material].SteelClass;  // 6 masonry, 7 joined tension, 8 plain concrete
+            if (code < 6 || code > 8) return c;
+        }
+        return 0;
+    }
+    // The fixed line worked by hand below on the first demo line along X
+    // only; its record number, 0 with none.
+    static std::int32_t SetDemoFixedLine() {
+        using B = model::BeamRecord;
+        const std::int32_t beam = DemoBeamLine([](const BeamCapacityRow& row) { return row.DirectionShareY <= 0.2f; });
+        if (beam == 0) return 0;
+        model::BeamEntry& e = SetDemoBeamLineSection(beam);
+        e.V10 = e.V11 = 0;
+        model::Model.PackedFactor1 = 0.5f;
+        model::Model.PackedFactor2 = 0.8f;
+        common::NumberText.MomentUnitFactor = 1;
+        CapacityRunValues.SeismicFactorX = CapacityRunValues.SeismicFactorY = 1;
+        BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(beam)];
+        row.ClearSpan = 4.6f;
+        row.EndZoneI = row.EndZoneJ = 0.2f;
+        row.NegativeCapacityI = 10;
+        row.PositiveCapacityJ = 6;
+        row.PositiveCapacityI = 5;
+        row.NegativeCapacityJ = 9;
+        row.BalanceRatioI = row.BalanceRatioJ = 0;
+        row.ConfinementFlag = 1;
+        row.EndMomentI = {0, 12, -12, 0, 0};
+        row.EndMomentJ = {0, 8, -8, 0, 0};
+        B r;
+        rt::Get(model::BeamFileNo, beam, r);
+        for (int c = 1; c <= 12; ++c) {
+            r.Set(B::LeftMoment, c, c == 1 ? -4.0f : c == 2 ? -2.0f : c == 9 ? 12.0f : c == 10 ? -12.0f : 0.0f);
+            r.Set(B::RightMoment, c, c == 1 ? -3.0f : c == 2 ? -1.0f : c == 9 ? 8.0f : c == 10 ? -8.0f : 0.0f);
+            r.Set(B::LeftShear, c, c == 1 ? 5.0f : c == 2 ? 2.0f : 0.0f);
+            r.Set(B::RightShear, c, c == 1 ? -5.0f : c == 2 ? -2.0f : 0.0f);
+        }
+        rt::Put(model::BeamFileNo, beam, r);
+        SetDemoBeamLineStirrups(beam, 0);
+        return beam;
+    }
     // The last of `lines` with a left end row of the beam line `e`;
     // lines.size() with none.
     static std::size_t LastLeftEndRow(const std::vector<std::string>& lines, const model::BeamEntry& e) {
@@ -385,15 +449,8 @@ using namespace dralip::linear;
 // drift mark is the larger class.
 TEST_F(CapacityRatioTablesOnDemo, JointBrittleColumnAndDriftClasses) {
     model::ProjectModel& m = model::Model;
-    model::SeismicResultsState& sr = model::SeismicResults;
-    const std::int32_t top = sr.DiaphragmCount, below = sr.DiaphragmLinkA[top];
-    const double h = sr.DiaphragmLevel[top] - sr.DiaphragmLevel[below];
-    const double rx = m.BehaviourFactorX, ry = m.BehaviourFactorY;
-    ASSERT_GT(h, 0);
-    ASSERT_GT(rx, 0);
-    ASSERT_GT(ry, 0);
-    for (int k : {1, 2}) sr.SeismicDisp[k][top] = sr.SeismicDisp[k][below] + 0.05 * h / rx;
-    for (int k : {3, 4}) sr.SeismicDisp[k][top] = sr.SeismicDisp[k][below] + 0.015 * h / ry;
+    const std::int32_t top = DriftTopLevel(0.05, 0.015);
+    ASSERT_GT(top, 0);
     LinearCapacity.ColumnCapacityTable[1].CapacityFileCode = 1;
     common::Language.EnglishFlag = 1;
     const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
@@ -431,6 +488,158 @@ TEST_F(CapacityRatioTablesOnDemo, JointBrittleColumnAndDriftClasses) {
     EXPECT_EQ(RatioTallies.StoreyMemberTally[top][2], RatioTallies.StoreyMemberTally[top][0]);
     EXPECT_EQ(RatioTallies.StoreyMemberTally[top][0], topCollapse);
     EXPECT_GE(RatioTallies.StoreyMemberTally[0][10], topColumns);
+}
+
+
+// A brittle column's counts. The top level drifted into class 4 in X and
+// class 1 in Y; the column's moments all 0 (Md = 0, r = 0), so its X cases
+// are in GB (zone 4) by the drift and its Y cases in MH. Its section cut to
+// 1 × 1 cm, so that Vr and Vmax are near 0. The reference run: the column
+// counted as a wall in X, its ductile mark on (the shear tests leave it
+// ductile) and no joint mark: it adds to none of the slots below. Made
+// brittle by the joint check (all four cases), or, counted as a wall, by a
+// seismic shear of 5 t in one direction only (Ve = |0.5 · E · 5| > Vr
+// there; the other direction's shears all 0, Ve = 0: ductile):
+//   an ordinary column (wall flag 0) of an existing material adds 1 to slot 5
+//   at case 1 and 1 to slot 6 at case 3 (cases 2 and 4 add nothing); and,
+//   in GB at case 1 (not at case 3, MH), 1 to slot 7 and none to slot 8,
+//   brittle or not;
+//   of the project's default material (index 0) it adds to none of them;
+//   a column counted as a wall adds none of slots 5 to 8, but, brittle, 1 to
+//   the flagged tally 3 at case 1 when it is a wall in X (bit value 1) and 1
+//   to the flagged tally 4 at case 3 when in Y (bit value 2).
+// The code: the largest of 10 × the brittle flag so far + the zone.
+TEST_F(CapacityRatioTablesOnDemo, TheCountsOfABrittleColumnBySlot) {
+    using VM = model::VerticalMemberRecord;
+    model::ProjectModel& m = model::Model;
+    const std::int32_t top = DriftTopLevel(0.05, 0);
+    ASSERT_GT(top, 0);
+    const std::int32_t c = ExistingColumnAt(top);
+    ASSERT_GT(c, 0);
+    const std::int32_t material = m.ColumnTable[c].MaterialNumber;
+    for (std::int32_t j = 1; j <= m.ColumnTotal; ++j) LinearCapacity.ColumnCapacityTable[static_cast<std::size_t>(j)].CapacityFileCode = 0;
+    m.ColumnTable[c].SizeX = m.ColumnTable[c].SizeY = 1;
+    enum By { Ductile, Joint, ShearX, ShearY };
+    struct Slots {
+        std::int32_t s5, s6, s7, s8, f3, f4;
+    };
+    auto run = [&](std::int16_t wallFlag, std::int32_t index, By by) {
+        model::PreparedMembers.Columns[c].WallDirection = wallFlag;
+        m.ColumnTable[c].MaterialNumber = index;
+        m.ColumnTable[c].DuctileMark = by == Ductile || by == Joint ? 1 : 0;
+        LinearCapacity.ColumnCapacityTable[static_cast<std::size_t>(c)].CapacityFileCode = by == Joint ? 1 : 0;
+        VM r;
+        rt::Get(model::ColumnFileNo, c, r);
+        for (int k = 1; k <= 12; ++k) {
+            r.Set(VM::ShearX, k, by == ShearX && (k == 9 || k == 10) ? 5.0f : 0.0f);
+            r.Set(VM::ShearY, k, by == ShearY && (k == 11 || k == 12) ? 5.0f : 0.0f);
+            for (const model::CaseArray a : {VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY}) r.Set(a, k, 0.0f);
+        }
+        rt::Put(model::ColumnFileNo, c, r);
+        (void)PrintText([] { PrintCapacityRatioTables(2); });
+        EXPECT_EQ(RatioRun.StoreyDriftDamageX[top], 4);
+        EXPECT_EQ(RatioRun.StoreyDriftDamageY[top], 1);
+        const auto& n = RatioTallies.StoreyMemberTally[top];
+        const auto& f = RatioTallies.StoreyFlaggedTally[top];
+        return Slots{n[5], n[6], n[7], n[8], f[3], f[4]};
+    };
+    const Slots ref = run(1, material, Ductile);
+    const struct {
+        const char* what;
+        std::int16_t wallFlag;
+        bool defaultMaterial;
+        By by;
+        Slots gained;
+        int code;
+    } cases[] = {
+        {"an ordinary column, brittle by its joint", 0, false, Joint, {1, 1, 1, 0, 0, 0}, 14},
+        {"an ordinary ductile column", 0, false, Ductile, {0, 0, 1, 0, 0, 0}, 4},
+        {"of the default material", 0, true, Joint, {0, 0, 0, 0, 0, 0}, 14},
+        {"a wall in X", 1, false, Joint, {0, 0, 0, 0, 1, 0}, 14},
+        {"a wall in Y", 2, false, Joint, {0, 0, 0, 0, 0, 1}, 14},
+        {"a wall in both", 3, false, Joint, {0, 0, 0, 0, 1, 1}, 14},
+        {"a wall in both, brittle in X", 3, false, ShearX, {0, 0, 0, 0, 1, 0}, 14},
+        {"a wall in both, brittle in Y (from case 3: 4, 4, 11, 11)", 3, false, ShearY, {0, 0, 0, 0, 0, 1}, 11},
+        {"a wall in both, of the default material", 3, true, Joint, {0, 0, 0, 0, 0, 0}, 14},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const Slots now = run(k.wallFlag, k.defaultMaterial ? 0 : material, k.by);
+        EXPECT_EQ(now.s5 - ref.s5, k.gained.s5);
+        EXPECT_EQ(now.s6 - ref.s6, k.gained.s6);
+        EXPECT_EQ(now.s7 - ref.s7, k.gained.s7);
+        EXPECT_EQ(now.s8 - ref.s8, k.gained.s8);
+        EXPECT_EQ(now.f3 - ref.f3, k.gained.f3);
+        EXPECT_EQ(now.f4 - ref.f4, k.gained.f4);
+        EXPECT_EQ(m.ColumnTable[c].ColumnDamageCode, k.code);
+    }
+}
+
+// The end-pair code of a column's case, at the top level in GB (drift class
+// 4 in X and Y, zone 4 >= 2). The column's moments: at its top end 50 t·m in
+// each seismic case (so the top end governs), no gravity moment there; the
+// bottom end is the other end, with the seismic moments 0 and a dead-load
+// moment G of 0 or 100000 t·m. Its joints: 1.2 × the beams' sum below the
+// columns' sum (1 against 100) at both, or above it (100 against 1).
+//   Strong columns at both joints: the other end's code is 1, the pair 1.
+//   Weak columns, G 0: the other end's code 4 is worked again from the
+//   other end, r' = |±0 + 0| / Mr' = 0 <= MN: code 1, the pair 1.
+//   Weak columns, G 100000: r' = 100000 / Mr' beyond GC (or negative): code
+//   4, and with the zone 4 the pair 2.
+// A pair of 1 puts |CaseShear| into the category 5 of the storey's sums, 2
+// into 6: between the runs the column's shear moves between the two.
+TEST_F(CapacityRatioTablesOnDemo, TheEndPairCodeOfAColumnByItsJointsAndItsOtherEnd) {
+    using VM = model::VerticalMemberRecord;
+    const std::int32_t top = DriftTopLevel(0.05, 0.05);
+    ASSERT_GT(top, 0);
+    const std::int32_t c = ExistingColumnAt(top);
+    ASSERT_GT(c, 0);
+    VM rec;
+    rt::Get(model::ColumnFileNo, c, rec);
+    const std::int32_t upper = rec.Get(VM::TopJoint), lower = rec.Get(VM::BottomJoint);
+    ASSERT_GT(upper, 0);
+    for (int k = 1; k <= 12; ++k)
+        for (const model::CaseArray a : {VM::TopMomentX, VM::TopMomentY}) rec.Set(a, k, k >= 9 ? 50.0f : 0.0f);
+    for (int k = 1; k <= 12; ++k)
+        for (const model::CaseArray a : {VM::BottomMomentX, VM::BottomMomentY}) rec.Set(a, k, 0.0f);
+    auto run = [&](bool strongColumns, float otherGravity) {
+        for (const std::int32_t j : {upper, lower}) {
+            if (j < 1) continue;
+            for (std::size_t k = 1; k <= 4; ++k) {
+                LinearCapacity.Joints->Beam[j][k] = strongColumns ? 1.0f : 100.0f;
+                LinearCapacity.Joints->Column[j][k] = strongColumns ? 100.0f : 1.0f;
+            }
+        }
+        rec.Set(VM::BottomMomentX, 1, otherGravity);
+        rec.Set(VM::BottomMomentY, 1, otherGravity);
+        rt::Put(model::ColumnFileNo, c, rec);
+        (void)PrintText([] { PrintCapacityRatioTables(2); });
+        std::array<std::array<float, 2>, 5> sums{};
+        for (std::size_t k = 1; k <= 4; ++k) sums[k] = {RatioTallies.StoreyShearSum[top][k][5], RatioTallies.StoreyShearSum[top][k][6]};
+        return sums;
+    };
+    const auto bothEnds = run(false, 100000.0f);
+    const struct {
+        const char* what;
+        bool strongColumns;
+        float otherGravity;
+        int pair;
+    } cases[] = {
+        {"strong columns at both joints", true, 100000.0f, 1},
+        {"weak columns, the other end within MN", false, 0.0f, 1},
+        {"weak columns, the other end beyond GC", false, 100000.0f, 2},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const auto now = run(k.strongColumns, k.otherGravity);
+        for (std::size_t n = 1; n <= 4; ++n) {
+            const float shear = std::fabs(LinearCapacity.ColumnCapacityTable[static_cast<std::size_t>(c)].EndShear[n]);
+            ASSERT_GT(shear, 0.0f) << n;
+            const float moved = k.pair == 1 ? shear : 0.0f;
+            EXPECT_NEAR(now[n][0] - bothEnds[n][0], moved, 0.01) << n;
+            EXPECT_NEAR(bothEnds[n][1] - now[n][1], moved, 0.01) << n;
+        }
+    }
 }
 
 
@@ -967,36 +1176,9 @@ TEST_F(CapacityRatioTablesOnDemo, APinnedEndLineDividesByItsClearSpanAndItsOther
 // r 3.23 is LS, the others IO. Vlim = 0.85 · 10.197 · √25 · 30 · 57 / 1000
 // = 74.11 under the 2018 rules, else 0.22 · 250 · 30 · 57 / 1000 = 94.05.
 TEST_F(CapacityRatioTablesOnDemo, AFixedLinesMomentRatiosWithTheRigidZones) {
-    using B = model::BeamRecord;
-    const std::int32_t beam = DemoBeamLine([](const BeamCapacityRow& row) { return row.DirectionShareY <= 0.2f; });
+    const std::int32_t beam = SetDemoFixedLine();
     ASSERT_GT(beam, 0);
-    model::BeamEntry& e = SetDemoBeamLineSection(beam);
-    e.V10 = e.V11 = 0;
-    model::Model.PackedFactor1 = 0.5f;
-    model::Model.PackedFactor2 = 0.8f;
-    common::NumberText.MomentUnitFactor = 1;
-    CapacityRunValues.SeismicFactorX = CapacityRunValues.SeismicFactorY = 1;
-    BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(beam)];
-    row.ClearSpan = 4.6f;
-    row.EndZoneI = row.EndZoneJ = 0.2f;
-    row.NegativeCapacityI = 10;
-    row.PositiveCapacityJ = 6;
-    row.PositiveCapacityI = 5;
-    row.NegativeCapacityJ = 9;
-    row.BalanceRatioI = row.BalanceRatioJ = 0;
-    row.ConfinementFlag = 1;
-    row.EndMomentI = {0, 12, -12, 0, 0};
-    row.EndMomentJ = {0, 8, -8, 0, 0};
-    B r;
-    rt::Get(model::BeamFileNo, beam, r);
-    for (int c = 1; c <= 12; ++c) {
-        r.Set(B::LeftMoment, c, c == 1 ? -4.0f : c == 2 ? -2.0f : c == 9 ? 12.0f : c == 10 ? -12.0f : 0.0f);
-        r.Set(B::RightMoment, c, c == 1 ? -3.0f : c == 2 ? -1.0f : c == 9 ? 8.0f : c == 10 ? -8.0f : 0.0f);
-        r.Set(B::LeftShear, c, c == 1 ? 5.0f : c == 2 ? 2.0f : 0.0f);
-        r.Set(B::RightShear, c, c == 1 ? -5.0f : c == 2 ? -2.0f : 0.0f);
-    }
-    rt::Put(model::BeamFileNo, beam, r);
-    SetDemoBeamLineStirrups(beam, 0);
+    const model::BeamEntry& e = model::Model.BeamTable[beam];
     const ScheduleParameters s = LoadScheduleParameters();
     ASSERT_TRUE(s.Assessment && !s.RiskyRegulation) << "n and f are the project's factors";
     struct Case {
@@ -1042,6 +1224,131 @@ TEST_F(CapacityRatioTablesOnDemo, AFixedLinesMomentRatiosWithTheRigidZones) {
         EXPECT_NE(summary.find("Vp/Vlim="), std::string::npos) << summary;
         EXPECT_NE(summary.find(std::string("\xA1") + c.vp + " "), std::string::npos) << summary;
         EXPECT_NE(summary.find(std::string("=\xA1") + (s.Tbdy2018 ? c.vpOverVlim2018 : c.vpOverVlim)), std::string::npos) << summary;
+    }
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+}
+
+
+// The same line brittle by its capacity shear: both end capacities of one
+// sense raised to 250 t·m, so that Vp = (250 + 250) / 4.6 = 108.7 t reaches
+// Vlim (94.05 t, under the 2018 rules 74.11 t); its end shears stay within
+// Vr (Ve = min(|6 + 4|, |6|) = 6 < 15.55). The case is brittle when the
+// largest Vp so far, this case's included, is not below Vlim:
+//   raised in −X: −X brittle, and +X too (its own Vp 3.04, the largest
+//   108.7); −X r = 6.24/250 = 0.02 and 5.36/250 = 0.02 (IO), +X 3.23 (LS)
+//   and 1.0 (IO): the code 10 + 2 = 12;
+//   raised in +X: −X ductile (Vp 3.48 so far), +X brittle; −X IO and IO,
+//   +X 16.16/250 = 0.06 and 9.04/250 = 0.04 (IO): the code max(1, 10 + 1) =
+//   11.
+// The summary: 108.7/94.05 = 1.16 (1.47 under the 2018 rules), " ñ" and
+// "BR" (the last case brittle).
+TEST_F(CapacityRatioTablesOnDemo, ALineBrittleByItsCapacityShear) {
+    const std::int32_t beam = SetDemoFixedLine();
+    ASSERT_GT(beam, 0);
+    const model::BeamEntry& e = model::Model.BeamTable[beam];
+    BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(beam)];
+    const ScheduleParameters s = LoadScheduleParameters();
+    const struct {
+        const char* what;
+        bool raisedInMinusX;
+        std::array<const char*, 2> marks;  // -X, +X
+        std::array<const char*, 4> cells;  // -X left, right, +X left, right
+        int code;
+    } cases[] = {
+        {"raised in -X", true, {"BR", "BR"}, {"6.24/250.0=0.02", "5.36/250.0=0.02", "16.16/5.0=3.23", "9.04/9.0=1.0"}, 12},
+        {"raised in +X", false, {"DC", "BR"}, {"6.24/10.0=0.62", "5.36/6.0=0.89", "16.16/250.0=0.06", "9.04/250.0=0.04"}, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        row.NegativeCapacityI = c.raisedInMinusX ? 250 : 10;
+        row.PositiveCapacityJ = c.raisedInMinusX ? 250 : 6;
+        row.PositiveCapacityI = c.raisedInMinusX ? 5 : 250;
+        row.NegativeCapacityJ = c.raisedInMinusX ? 9 : 250;
+        const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
+        const std::size_t at = LastLeftEndRow(lines, e);
+        ASSERT_LT(at + 4, lines.size());
+        for (std::size_t k = 0; k < 4; ++k) {
+            const std::string& line = lines[at + k];
+            EXPECT_NE(line.find(std::string(" \xA1") + c.marks[k / 2] + "\xA1 "), std::string::npos) << line;
+            EXPECT_NE(line.find(std::string("\xA1") + c.cells[k] + " "), std::string::npos) << line;
+        }
+        EXPECT_EQ(lines[at + 3].substr(0, 9), "\xA1" "Brittle\xA1");
+        const std::string& summary = lines[at + 4];
+        EXPECT_NE(summary.find(std::string("=\xA1") + (s.Tbdy2018 ? "108.7/74.11=1.47 \xF1" : "108.7/94.05=1.16 \xF1")), std::string::npos) << summary;
+        EXPECT_NE(summary.find("\xA1" "BR\xA1Vp="), std::string::npos) << summary;
+        EXPECT_NE(summary.find("\xA1(250.0+250.0)/4.6=108.7\xA1"), std::string::npos) << summary;  // 23 characters, the whole cell
+        EXPECT_EQ(e.BeamDamageCode, c.code);
+    }
+}
+
+// The same line under r = Md/(Mr − Mg) ("CapacityRatioMethod" 1 in the
+// settings store), with the end capacity of the sense itself, not what is
+// left after the gravity moment, deciding an end's zone and the case's
+// count. −X as above: Mcap,left 14.96, r,left 11.2/14.96 = 0.75 (IO, limits
+// 3 / 7 / 10 at both ends).
+//   No bottom bars at the right end (Mr,right = 0 for −X): Mcap,right = 0 −
+//   (+1)(−1.84) = 1.84 > 0, r,right = 7.2/1.84 = 3.91. The end prints
+//   "7.2/1.84=3.91" and, its Mr not being negative, LS (3 < 3.91 ≤ 7); but
+//   Mr,right is not above 0, so the case counts as collapse, at the line's
+//   storey, not as significant damage.
+//   The right end pinned (Mr,right 6): limits 1 / 1 / 1, r = 0 and Mr =
+//   0.00001 > 0, so IO; the printed capacity stays Mcap,right = 6 + 1.84 =
+//   7.84: "7.2/7.84=0.0"; both ends within IO: a minimum damage count.
+TEST_F(CapacityRatioTablesOnDemo, AnEndWithoutCapacityOfItsSenseCountsAsCollapse) {
+    const std::int32_t beam = SetDemoFixedLine();
+    ASSERT_GT(beam, 0);
+    model::BeamEntry& e = model::Model.BeamTable[beam];
+    BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(beam)];
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "CapacityRatioMethod", "1");
+    model::LoadNamedSettingsFromStore();
+    struct Counts {
+        std::int32_t io = 0, ls = 0, cp = 0, cc = 0;
+    };
+    // The −X counts of every storey.
+    auto counts = [] {
+        const CapacityRatioTallyTables& t = RatioTallies;
+        Counts n;
+        for (int lev = 0; lev <= MaxTallyLevel; ++lev) {
+            n.io += t.BeamCountMinimumDamage[lev][1];
+            n.ls += t.BeamCountSignificantDamage[lev][1];
+            n.cp += t.BeamCountAdvancedDamage[lev][1];
+            n.cc += t.BeamCountCollapse[lev][1];
+        }
+        return n;
+    };
+    (void)PrintText([] { PrintCapacityRatioTables(2); });
+    const Counts base = counts();  // the line in IO at both ends: one minimum count
+    struct Case {
+        const char* what;
+        float rightCapacity;
+        std::int16_t rightRelease;
+        const char* cell;
+        const char* zone;
+        Counts gained;
+    };
+    const Case cases[] = {
+        {"no capacity of the sense", 0.0f, 0, "7.2/1.84=3.91", "LS", {-1, 0, 0, 1}},
+        {"a pinned end", 6.0f, -1, "7.2/7.84=0.0", "IO", {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        row.PositiveCapacityJ = c.rightCapacity;
+        e.V11 = c.rightRelease;
+        const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
+        const std::size_t at = LastLeftEndRow(lines, e);
+        ASSERT_LT(at + 1, lines.size());
+        EXPECT_NE(lines[at].find("\xA1" "11.2/14.96=0.75 "), std::string::npos) << lines[at];
+        const std::string& right = lines[at + 1];
+        EXPECT_NE(right.find("-X\xA1Rgt\xA1"), std::string::npos) << right;
+        EXPECT_NE(right.find(std::string("\xA1") + c.cell + " "), std::string::npos) << right;
+        EXPECT_NE(right.find(std::string("\xA1  ") + c.zone + " \xA1"), std::string::npos) << right;
+        const Counts now = counts();
+        EXPECT_EQ(now.io - base.io, c.gained.io);
+        EXPECT_EQ(now.ls - base.ls, c.gained.ls);
+        EXPECT_EQ(now.cp - base.cp, c.gained.cp);
+        EXPECT_EQ(now.cc - base.cc, c.gained.cc);
     }
     rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
     model::LoadNamedSettingsFromStore();
@@ -1230,6 +1537,76 @@ TEST_F(BrittleMembersOnDemo, AWallBrittleAlongItsLength) {
         EXPECT_EQ(std::count(beams.begin(), beams.end(), "B" + panel), 0) << Text(lines);
     }
 }
+
+// The end-pair category of the brittle wall's X cases (zone BH, so first 6;
+// unconfined, limit 1 = 2.00), its moment capacity Mr set to 1000 t·m in
+// every case, no gravity moment unless said, the seismic factor 1 and the
+// r method 0 (Ek = u · gk + |block(9)|, Rk = Mr − u · gk):
+//   both ends 100 t·m: R 1000, |E|/R = 0.1 and 0.1 <= 2: category 5;
+//   the second end 2500 t·m: 2500 / 1000 = 2.5 > 2: category 6 (the
+//   reference);
+//   Mr −1000: R = −1000 is not above 0, the ends are not judged: the zone's
+//   6;
+//   the second end with a dead-load moment of −1500 t·m: in −X (u = −1) R2 =
+//   1000 − 1500 = −500, not judged: 6; in +X (u = +1) R2 = 1000 + 1500 =
+//   2500 and E2 = −1500 + 100 = −1400, 1400 / 2500 = 0.56, E1 / R1 = 0.1:
+//   category 5.
+// The case shear |Vcase| = |u · Mr / H| moves between the storey's sums of
+// categories 5 and 6.
+TEST_F(BrittleMembersOnDemo, TheEndPairCategoryOfTheBrittleWall) {
+    const std::int32_t w = BrittleWall();
+    ASSERT_GT(w, 0);
+    VM wall;
+    rt::Get(model::PanelFileNo, w, wall);
+    const std::int32_t s = wall.Get(VM::DiaphragmRow);
+    model::BeamEntry& e = SetDemoWallSection(w);
+    ASSERT_FALSE(HasFailure());
+    e.MaterialNumber = 0;
+    CapacityRunValues.SeismicFactorX = CapacityRunValues.SeismicFactorY = 1;
+    common::Language.EnglishFlag = 1;
+    WallCapacityRow& state = LinearCapacity.WallCapacityTable.at(static_cast<std::size_t>(w));
+    auto run = [&](float Mr, float second, float secondGravity, std::vector<std::string>* lines) {
+        for (std::size_t k = 1; k <= 4; ++k) state.WallMoment[k] = Mr;
+        for (int k = 1; k <= 12; ++k) {
+            wall.Set(VM::TopMomentX, k, k == 9 || k == 10 ? 100.0f : 0.0f);
+            wall.Set(VM::BottomMomentX, k, k == 9 || k == 10 ? second : k == 1 ? secondGravity : 0.0f);
+        }
+        rt::Put(model::PanelFileNo, w, wall);
+        const std::string text = PrintText([] { PrintCapacityRatioTables(2); });
+        if (lines) *lines = Lines(text);
+        std::array<std::array<float, 3>, 3> v{};  // [case][0 |Vcase|, 1 sum 5, 2 sum 6]
+        for (std::size_t k = 1; k <= 2; ++k)
+            v[k] = {std::fabs(state.WallShear[k]), RatioTallies.StoreyShearSum[s][k][5], RatioTallies.StoreyShearSum[s][k][6]};
+        return v;
+    };
+    std::vector<std::string> lines;
+    const auto ref = run(1000, 2500, 0, &lines);
+    const std::size_t at = LastWallRow(lines, e);
+    ASSERT_LT(at + 1, lines.size());
+    for (std::size_t k = 0; k < 2; ++k) EXPECT_NE(lines[at + k].find("\xA1" "2.00\xA1" "4.00\xA1" "6.00\xA1  LS \xA1"), std::string::npos) << lines[at + k];
+    const struct {
+        const char* what;
+        float Mr, second, secondGravity;
+        std::array<int, 3> category;  // -X, +X
+    } cases[] = {
+        {"both ends within limit 1", 1000, 100, 0, {0, 5, 5}},
+        {"the second end beyond limit 1", 1000, 2500, 0, {0, 6, 6}},
+        {"no residual capacity", -1000, 100, 0, {0, 6, 6}},
+        {"the second end's residual capacity by the sense", 1000, 100, -1500, {0, 6, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto now = run(c.Mr, c.second, c.secondGravity, nullptr);
+        for (std::size_t k = 1; k <= 2; ++k) {
+            ASSERT_GT(now[k][0], 0.0f) << k;
+            EXPECT_FLOAT_EQ(now[k][0], ref[k][0]) << k;
+            const float moved = c.category[k] == 5 ? now[k][0] : 0.0f;
+            EXPECT_NEAR(now[k][1] - ref[k][1], moved, 0.05) << k;
+            EXPECT_NEAR(ref[k][2] - now[k][2], moved, 0.05) << k;
+        }
+    }
+}
+
 
 // The line of two records i, i + 1 (one member number; no column between
 // them) made 30 × 60 cm, cover 3 cm, C25 and S420, with no stirrup set: Vr
