@@ -398,9 +398,12 @@ TEST_F(StoreyCollapseBesidePrint, BothProgramsGiveTheExistingCapacity) {
         EXPECT_EQ(printed.Y.Case, k.caseY) << k.p;
         // The loads above the base: the single precision storey loads, in
         // both programs.
-        double load = 0;
-        for (std::int32_t i = k.q + 1; i <= 3; ++i) load += e.DesignForceXSingle[i];
+        double load = 0, doubleLoad = 0;
+        for (std::int32_t i = k.q + 1; i <= 3; ++i) load += e.DesignForceXSingle[i], doubleLoad += e.DesignForceX[i];
         EXPECT_EQ(printed.LoadX, load) << k.p;
+        // The demo's double loads are not those (so the line above tells
+        // which the printer takes).
+        EXPECT_NE(doubleLoad, load) << k.p;
         EXPECT_EQ(static_cast<float>(printed.LoadX), static_cast<float>(viewer[2])) << k.p;
         EXPECT_EQ(static_cast<float>(printed.LoadY), static_cast<float>(viewer[3])) << k.p;
         EXPECT_NEAR(printed.LoadX, k.p == 2 ? 28.8469 : 19.2313, 1e-4) << k.p;
