@@ -37,10 +37,9 @@ MechanismSide GoverningMechanism(std::int32_t firstCase, const std::array<float,
     return side;
 }
 
-StoreyMechanism StoreyRowMechanism(const StoreyMechanismInputs& in, std::int32_t block, std::int32_t baseRow,
-                                   const MechanismLimitRules& rules) {
+StoreyLoads StoreyRowLoads(const StoreyLoadInputs& in, std::int32_t block, std::int32_t baseRow) {
     const std::int32_t rows = std::max<std::int32_t>(static_cast<std::int32_t>(in.Level.size()) - 1, 0);
-    StoreyMechanism m;
+    StoreyLoads m;
     m.FirstX = m.FirstY = rows;
     const double h0 = At(in.Level, baseRow);
     for (std::int32_t s = std::max(baseRow, 0) + 1; s <= rows; ++s) {
@@ -59,6 +58,34 @@ StoreyMechanism StoreyRowMechanism(const StoreyMechanismInputs& in, std::int32_t
             m.FirstY = std::min(m.FirstY, s);
         }
     }
+    return m;
+}
+
+StoreyLoadInputs SeismicStoreyLoadInputs(const StoreyRowBlocks& rows, const model::SeismicResultsState& results,
+                                         double baseLevelX, double baseLevelY) {
+    return {.Level = rows.Level, .Block = rows.Block,
+            .ForceX = {results.DesignForceXSingle.begin(), results.DesignForceXSingle.end()},
+            .ForceY = {results.DesignForceYSingle.begin(), results.DesignForceYSingle.end()},
+            .BaseLevelX = baseLevelX, .BaseLevelY = baseLevelY};
+}
+
+StoreyMechanism StoreyLoadsMechanism(const StoreyLoads& loads, const std::array<double, 5>& beams,
+                                     std::span<const std::array<float, 5>> columnSums, std::span<const float> softX,
+                                     std::span<const float> softY, const MechanismLimitRules& rules) {
+    StoreyMechanism m;
+    static_cast<StoreyLoads&>(m) = loads;
+    m.X = GoverningMechanism(1, At(columnSums, m.FirstX), beams[1], beams[2], m.LoadX, m.MomentX, At(softX, m.FirstX),
+                             rules);
+    m.Y = GoverningMechanism(3, At(columnSums, m.FirstY), beams[3], beams[4], m.LoadY, m.MomentY, At(softY, m.FirstY),
+                             rules);
+    return m;
+}
+
+StoreyMechanism StoreyRowMechanism(const StoreyMechanismInputs& in, std::int32_t block, std::int32_t baseRow,
+                                   const MechanismLimitRules& rules) {
+    const std::int32_t rows = std::max<std::int32_t>(static_cast<std::int32_t>(in.Level.size()) - 1, 0);
+    const StoreyLoads m =
+        StoreyRowLoads({in.Level, in.Block, in.ForceX, in.ForceY, in.BaseLevelX, in.BaseLevelY}, block, baseRow);
     // The beam sums at the top joints of each row's columns, then over the
     // block's rows from the lowest loaded one up.
     std::vector<std::array<double, 5>> byRow(static_cast<std::size_t>(rows) + 1);
@@ -73,11 +100,7 @@ StoreyMechanism StoreyRowMechanism(const StoreyMechanismInputs& in, std::int32_t
         if (r >= m.FirstX) beams[1] += b[1], beams[2] += b[2];
         if (r >= m.FirstY) beams[3] += b[3], beams[4] += b[4];
     }
-    m.X = GoverningMechanism(1, At(in.ColumnSums, m.FirstX), beams[1], beams[2], m.LoadX, m.MomentX,
-                             At(in.SoftX, m.FirstX), rules);
-    m.Y = GoverningMechanism(3, At(in.ColumnSums, m.FirstY), beams[3], beams[4], m.LoadY, m.MomentY,
-                             At(in.SoftY, m.FirstY), rules);
-    return m;
+    return StoreyLoadsMechanism(m, beams, in.ColumnSums, in.SoftX, in.SoftY, rules);
 }
 
 StoreyRowBlocks StoreyRowBlocksOf(const model::SeismicResultsState& results, const model::DiaphragmBlockState& blocks) {

@@ -73,12 +73,16 @@ struct StoreyMechanismInputs {
 
 // The rows of `block` above `baseRow` and over a direction's base level
 // load it: Load = Σ F, Moment = Σ F·(h − h(base row)), First = the lowest of
-// them (the row count when none). The beam sums are those at the top joints
-// of the block's columns in rows First and up; the columns are those of row
-// First.
-struct StoreyMechanism {
+// them (the row count when none).
+struct StoreyLoads {
     double LoadX = 0, MomentX = 0, LoadY = 0, MomentY = 0;
     std::int32_t FirstX = 0, FirstY = 0;
+};
+
+// A row's loads and its governing sides. In StoreyRowMechanism the beam sums
+// are those at the top joints of the block's columns in rows First and up;
+// the columns are those of row First.
+struct StoreyMechanism : StoreyLoads {
     MechanismSide X, Y;
 };
 
@@ -92,5 +96,26 @@ StoreyRowBlocks StoreyRowBlocksOf(const model::SeismicResultsState& results, con
 
 StoreyMechanism StoreyRowMechanism(const StoreyMechanismInputs& in, std::int32_t block, std::int32_t baseRow,
                                    const MechanismLimitRules& rules);
+
+// The loads of a row alone, from the storey rows' levels and blocks (as in
+// StoreyMechanismInputs), their storey loads and the base levels.
+struct StoreyLoadInputs {
+    std::span<const double> Level;
+    std::span<const std::int32_t> Block;
+    std::span<const float> ForceX, ForceY;
+    double BaseLevelX = 0, BaseLevelY = 0;
+};
+StoreyLoads StoreyRowLoads(const StoreyLoadInputs& in, std::int32_t block, std::int32_t baseRow);
+// The load inputs of the seismic results' rows (`rows` as StoreyRowBlocksOf
+// gives them) with their single precision storey loads.
+StoreyLoadInputs SeismicStoreyLoadInputs(const StoreyRowBlocks& rows, const model::SeismicResultsState& results,
+                                         double baseLevelX, double baseLevelY);
+
+// Both directions of a row from its loads and the beam sums above it, by case
+// (1..4): the column sums and soft-storey capacities are those of each
+// direction's lowest loaded row (0 outside their spans).
+StoreyMechanism StoreyLoadsMechanism(const StoreyLoads& loads, const std::array<double, 5>& beams,
+                                     std::span<const std::array<float, 5>> columnSums, std::span<const float> softX,
+                                     std::span<const float> softY, const MechanismLimitRules& rules);
 
 }  // namespace engineering

@@ -5,6 +5,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "engineering/capacity/storey_mechanism.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
@@ -69,23 +70,11 @@ void ReportStoreyCollapseLoad(std::int32_t mode, std::int32_t block, std::int32_
     const model::SeismicResultsState& s = model::SeismicResults;
     const CapacityInputs& in = CapacityRun.In;
     StoreyCollapseState& st = StoreyCollapse;
-    const std::int32_t rows = s.DiaphragmCount;
-    double SFX = 0, MFX = 0, SFY = 0, MFY = 0;
-    std::int32_t gX = rows, gY = rows;
-    const double levelQ = q >= 0 && q <= rows ? s.DiaphragmLevel[q] : 0;
-    for (std::int32_t i = q + 1; i <= rows; ++i) {
-        if (BlockOf(i) != block) continue;
-        if (s.DiaphragmLevel[i] > in.BasementTopLevelX + 0.5) {
-            SFX += s.DesignForceXSingle[i];
-            MFX += s.DesignForceXSingle[i] * (s.DiaphragmLevel[i] - levelQ);
-            gX = std::min(gX, i);
-        }
-        if (s.DiaphragmLevel[i] > in.BasementTopLevelY + 0.5) {
-            SFY += s.DesignForceYSingle[i];
-            MFY += s.DesignForceYSingle[i] * (s.DiaphragmLevel[i] - levelQ);
-            gY = std::min(gY, i);
-        }
-    }
+    // The loads above the base row, as the block storey table's rows take them.
+    const engineering::StoreyRowBlocks rowTable = engineering::StoreyRowBlocksOf(s, model::DiaphragmBlocks);
+    const engineering::StoreyLoads loads = engineering::StoreyRowLoads(
+        engineering::SeismicStoreyLoadInputs(rowTable, s, in.BasementTopLevelX, in.BasementTopLevelY), block, q);
+    const std::int32_t gX = loads.FirstX, gY = loads.FirstY;
     auto& shear = CheckRuns.StoreyShearTable;
     if (shear[0][0] == 0) {
         std::int32_t unused = mode;
@@ -117,20 +106,14 @@ void ReportStoreyCollapseLoad(std::int32_t mode, std::int32_t block, std::int32_
         EY3 += NY3;
         EY4 += NY4;
     }
+    // The existing building's capacity: its own members' column sums with
+    // these beam sums, through the same mechanism as the table's rows.
     const JointReportState& J = JointReport;
-    auto existing = [&](std::int32_t g, int k1, double e1, double e2, double SF, double MF, const std::vector<float>& soft) {
-        const std::size_t gi = static_cast<std::size_t>(g);
-        const bool have = gi < J.StoreyExistingColumnMoments.size();
-        const double m1 = (have ? J.StoreyExistingColumnMoments[gi][static_cast<std::size_t>(k1)] : 0) + e1;
-        const double m2 = (have ? J.StoreyExistingColumnMoments[gi][static_cast<std::size_t>(k1 + 1)] : 0) + e2;
-        const double e = m2 < m1 ? m2 : m1;
-        double v = MF > 0 ? SF * e / MF : 0;
-        const float limit = gi < soft.size() ? soft[gi] : 0.0f;
-        if (static_cast<float>(v) > limit) v = limit;
-        return v;
-    };
-    const double VrEX = existing(gX, 1, EX1, EX2, SFX, MFX, J.SoftStoreyCapacityX);
-    const double VrEY = existing(gY, 3, EY3, EY4, SFY, MFY, J.SoftStoreyCapacityY);
+    const engineering::StoreyMechanism existing =
+        engineering::StoreyLoadsMechanism(loads, {0, EX1, EX2, EY3, EY4}, J.StoreyExistingColumnMoments,
+                                          J.SoftStoreyCapacityX, J.SoftStoreyCapacityY,
+                                          engineering::SinglePrecisionMechanismLimit);
+    const double VrEX = existing.X.Capacity, VrEY = existing.Y.Capacity;
     const std::size_t pi = static_cast<std::size_t>(p);
     st.ExistingCapacityX[pi] = VrEX;
     st.ExistingCapacityY[pi] = VrEY;
@@ -148,8 +131,8 @@ void ReportStoreyCollapseLoad(std::int32_t mode, std::int32_t block, std::int32_
             mark(VeX, VrRX) + " \xA1" + common::FieldNum(F * VeY, 10, 2) + " \xA1 " + common::FieldNum(F * VrEY, 10, 2) +
             mark(VeY, VrEY) + " \xA1 " + common::FieldNum(F * VrRY, 10, 2) + mark(VeY, VrRY) + " \xA1 ");
     }
-    st.StoreyLoadShear[pi][1] = static_cast<float>(SFX);
-    st.StoreyLoadShear[pi][2] = static_cast<float>(SFY);
+    st.StoreyLoadShear[pi][1] = static_cast<float>(loads.LoadX);
+    st.StoreyLoadShear[pi][2] = static_cast<float>(loads.LoadY);
 }
 
 void ReportStoreyCapacity(std::int32_t mode) {

@@ -83,6 +83,65 @@ TEST_F(StoreyMechanismTest, ARowsLoadsBeamsAndGoverningCase) {
     }
 }
 
+// The load step alone, with Y loads of their own (row 1 1, row 2 2, row 3 4,
+// row 4 8) and each case's base levels; a row loads a direction when its
+// level is above the base level + 0.5. Worked by hand:
+// - block 1 over base row 0, bases X 3 (rows above 3.5: 2, 3) and Y 2.4
+//   (above 2.9: rows 1, 2, 3): X 10 + 20 = 30, moment 10·6 + 20·9 = 240,
+//   first row 2; Y 1 + 2 + 4 = 7, moment 1·3 + 2·6 + 4·9 = 51, first row 1.
+// - block 1 over base row 1, the same bases: rows 2 and 3 in both; X 30,
+//   10·3 + 20·6 = 150; Y 2 + 4 = 6, 2·3 + 4·6 = 30; first row 2 in both.
+// - block 1 over base row 2, bases X 3 and Y 6.5 (above 7: row 3): X 20,
+//   20·3 = 60; Y 4, 4·3 = 12; first row 3 in both.
+// - block 1 over base row 3 (its top): no row; loads 0, first rows the
+//   row count 4.
+// - block 2 over base row 0, bases 3: row 4 only (block 1's rows not): X
+//   50, 50·9 = 450; Y 8, 8·9 = 72; first row 4.
+TEST_F(StoreyMechanismTest, ARowsLoadsAlone) {
+    const std::vector<float> forceY{0, 1, 2, 4, 8};
+    const struct {
+        std::int32_t block, base;
+        double baseX, baseY;
+        double loadX, momentX, loadY, momentY;
+        std::int32_t firstX, firstY;
+    } cases[] = {
+        {1, 0, 3, 2.4, 30, 240, 7, 51, 2, 1},  {1, 1, 3, 2.4, 30, 150, 6, 30, 2, 2}, {1, 2, 3, 6.5, 20, 60, 4, 12, 3, 3},
+        {1, 3, 3, 2.4, 0, 0, 0, 0, 4, 4},      {2, 0, 3, 3, 50, 450, 8, 72, 4, 4},
+    };
+    for (const auto& k : cases) {
+        const StoreyLoadInputs in{.Level = level, .Block = block, .ForceX = force, .ForceY = forceY,
+                                 .BaseLevelX = k.baseX, .BaseLevelY = k.baseY};
+        const StoreyLoads m = StoreyRowLoads(in, k.block, k.base);
+        const std::string at = "block " + std::to_string(k.block) + " base row " + std::to_string(k.base);
+        EXPECT_EQ((std::array<double, 4>{m.LoadX, m.MomentX, m.LoadY, m.MomentY}),
+                  (std::array<double, 4>{k.loadX, k.momentX, k.loadY, k.momentY})) << at;
+        EXPECT_EQ(m.FirstX, k.firstX) << at;
+        EXPECT_EQ(m.FirstY, k.firstY) << at;
+    }
+}
+
+// A row from given loads and beam sums: the column sums and soft storeys of
+// each direction's first row. Loads X 30 over 150 from row 2, Y 20 over 60
+// from row 3; beams 10, 20, 1, 2. X: 530.4877 + 10 = 540.4877 against
+// 530.4273 + 20 = 550.4273: case 1, Px = 540.4877 · 0.2 = 108.09754 (below
+// 353.66). Y: 200 + 1 = 201 against 200 + 2 = 202: case 3, Py = 201 / 3 =
+// 67, below row 3's soft storey 250; with that soft storey at 50, held at
+// 50.
+TEST_F(StoreyMechanismTest, ARowFromItsLoadsAndBeams) {
+    StoreyLoads loads;
+    loads.LoadX = 30, loads.MomentX = 150, loads.FirstX = 2;
+    loads.LoadY = 20, loads.MomentY = 60, loads.FirstY = 3;
+    const std::array<double, 5> beams{0, 10, 20, 1, 2};
+    for (const float soft : {250.0f, 50.0f}) {
+        softY[3] = soft;
+        const StoreyMechanism m = StoreyLoadsMechanism(loads, beams, columns, softX, softY, SinglePrecisionMechanismLimit);
+        EXPECT_EQ(m.FirstX, 2);
+        EXPECT_EQ(m.MomentY, 60);
+        ExpectSide(m.X, 1, 530.4877, 10, 108.09754, "X");
+        ExpectSide(m.Y, 3, 200, 1, soft == 50.0f ? 50.0 : 67.0, "Y");
+    }
+}
+
 // Block 2's row 4 over base row 0: its own load 50 over 9 m, its column sums
 // 7 and its own column's beams 1000: 1007 on both X sides, case 1, Px =
 // 1007 · 50 / 450 = 111.889, held at its soft storey's 0. No row of block 2

@@ -4,7 +4,9 @@
 // the storey column sums, soft-storey capacities and the beam sums at the
 // columns' top joints are then put by hand in both programs' tables, and
 // each program's row takes its loads, beam sums, governing case and
-// capacity from them.
+// capacity from them. The same for the existing building's capacity of the
+// existing and retrofitted collapse-load comparison, whose rows also read
+// the beam records and the joint codes.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include "common/helpers/number_text.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
 #include "dralip/performance/linear/capacity_tables.h"
+#include "dralip/performance/linear/existing_storey_capacity.h"
 #include "dralip/performance/linear/storey_row_mechanism.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
@@ -88,21 +91,28 @@ protected:
         return 0;
     }
     static std::int32_t TopOf(std::int32_t c) { return CapacityRun.Columns[static_cast<std::size_t>(c)].Get(V::TopJoint); }
+    // A program's storey column sums and soft-storey capacities set to
+    // `sums`, every other row 0.
+    static void PutRowSums(const std::vector<RowSums>& sums, std::vector<Cases>& columns, std::vector<float>& softX,
+                           std::vector<float>& softY) {
+        for (auto* soft : {&softX, &softY}) soft->assign(soft->size(), 0.0f);
+        columns.assign(columns.size(), {});
+        for (const RowSums& s : sums) {
+            const std::size_t r = static_cast<std::size_t>(s.row);
+            columns.at(r) = s.columns;
+            softX.at(r) = s.softX;
+            softY.at(r) = s.softY;
+        }
+    }
     // The viewer: its joint run's tables set to `sums`, then its row p.
     static std::array<double, 2> Viewer(const std::vector<RowSums>& sums, std::int32_t block, std::int32_t p, std::int32_t q) {
         auto& jb = JointMoments.JointBeamMomentTable;
         for (long j = 0; j <= jb.LastJoint(); ++j)
             for (std::size_t k = 1; k <= 4; ++k) jb[j][k] = 0;
         JointReportState& J = JointReport;
-        for (auto* soft : {&J.SoftStoreyCapacityX, &J.SoftStoreyCapacityY}) soft->assign(soft->size(), 0.0f);
-        J.StoreyColumnMoments.assign(J.StoreyColumnMoments.size(), {});
-        for (const RowSums& s : sums) {
-            const std::size_t r = static_cast<std::size_t>(s.row);
-            J.StoreyColumnMoments.at(r) = s.columns;
-            J.SoftStoreyCapacityX.at(r) = s.softX;
-            J.SoftStoreyCapacityY.at(r) = s.softY;
+        PutRowSums(sums, J.StoreyColumnMoments, J.SoftStoreyCapacityX, J.SoftStoreyCapacityY);
+        for (const RowSums& s : sums)
             for (std::size_t k = 1; k <= 4; ++k) jb[TopOf(ColumnOfRow(s.row))][k] = s.beams[k];
-        }
         StoreyCapacityRow(0, block, p, q);
         return {StoreyCollapse.StoreyCapacityX.at(static_cast<std::size_t>(p)),
                 StoreyCollapse.StoreyCapacityY.at(static_cast<std::size_t>(p))};
@@ -140,6 +150,26 @@ protected:
             for (std::size_t k = 1; k <= 4; ++k) lin::LinearCapacity.Joints->Beam[TopOf(ColumnOfRow(s.row))][k] = s.beams[k];
         }
         return lin::PrintedStoreyRowMechanism(lin::StoreyMechanismTablesOf(columns), block, base);
+    }
+    // The existing-building demo's storey rows: rows 1 to 3 of one block,
+    // 3 m apart, row 1 at the basement top of both directions; storey loads
+    // row 2 9.6156 t and row 3 19.2313 t in both directions, in double and
+    // in single precision.
+    static void ExpectTheDemosRows() {
+        const model::SeismicResultsState& e = model::SeismicResults;
+        ASSERT_EQ(Rows(), 3);
+        ASSERT_EQ(model::DiaphragmBlocks.BlockCount, 1);
+        for (std::int32_t i = 1; i <= 3; ++i) ASSERT_EQ(model::DiaphragmBlocks.BlockOf[i], 1) << i;
+        EXPECT_NEAR(e.DiaphragmLevel[2] - e.DiaphragmLevel[1], 3.0, 1e-6);
+        EXPECT_NEAR(e.DiaphragmLevel[3] - e.DiaphragmLevel[2], 3.0, 1e-6);
+        EXPECT_NEAR(CapacityRun.In.BasementTopLevelX, e.DiaphragmLevel[1], 1e-6);
+        EXPECT_NEAR(CapacityRun.In.BasementTopLevelY, e.DiaphragmLevel[1], 1e-6);
+        for (const double f : {e.DesignForceX[2], e.DesignForceY[2], static_cast<double>(e.DesignForceXSingle[2]),
+                               static_cast<double>(e.DesignForceYSingle[2])})
+            EXPECT_NEAR(f, 9.6156, 1e-4);
+        for (const double f : {e.DesignForceX[3], e.DesignForceY[3], static_cast<double>(e.DesignForceXSingle[3]),
+                               static_cast<double>(e.DesignForceYSingle[3])})
+            EXPECT_NEAR(f, 19.2313, 1e-4);
     }
     struct RowCase {
         std::int32_t row, base;
@@ -186,18 +216,7 @@ protected:
 //   Mb 30, Px = 230 · 0.2 = 46.0. Y: 150 + 6 + 5 = 161 against 151 + 6 + 4
 //   = 161, a tie: case 3, Py = 161 · 0.2 = 32.2.
 TEST_F(StoreyMechanismBesidePrint, BothProgramsGiveTheRowsTheSameCapacity) {
-    const model::SeismicResultsState& e = model::SeismicResults;
-    ASSERT_EQ(Rows(), 3);
-    ASSERT_EQ(model::DiaphragmBlocks.BlockCount, 1);
-    for (std::int32_t i = 1; i <= 3; ++i) ASSERT_EQ(model::DiaphragmBlocks.BlockOf[i], 1) << i;
-    EXPECT_NEAR(e.DiaphragmLevel[2] - e.DiaphragmLevel[1], 3.0, 1e-6);
-    EXPECT_NEAR(e.DiaphragmLevel[3] - e.DiaphragmLevel[2], 3.0, 1e-6);
-    EXPECT_NEAR(CapacityRun.In.BasementTopLevelX, e.DiaphragmLevel[1], 1e-6);
-    EXPECT_NEAR(CapacityRun.In.BasementTopLevelY, e.DiaphragmLevel[1], 1e-6);
-    EXPECT_NEAR(e.DesignForceX[2], 9.6156, 1e-4);
-    EXPECT_NEAR(e.DesignForceX[3], 19.2313, 1e-4);
-    EXPECT_NEAR(e.DesignForceY[2], 9.6156, 1e-4);
-    EXPECT_NEAR(e.DesignForceY[3], 19.2313, 1e-4);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheDemosRows());
     const std::int32_t c2 = ColumnOfRow(2), c3 = ColumnOfRow(3);
     ASSERT_GE(c2, 1);
     ASSERT_GE(c3, 1);
@@ -254,6 +273,141 @@ TEST_F(TwoBlockMechanismBesidePrint, EachRowTakesOnlyItsBlock) {
                                        {5, {}, 1000, 1000, {0, 3, 3, 1, 1}}};
     ExpectBoth(sums, 2, {{3, 1, {1, 3, 50, 8, 11.6, 40, 3, 5.0}}});
     ExpectBoth(sums, 1, {{4, 2, {1, 3, 30, 3, 11.0, 21, 0, 7.0}}});
+}
+
+// A column's top joint: its joint code (0, or 100 for a joint where a beam
+// of the project's own material frames in) and its beam sums by case.
+struct TopJoint {
+    std::int32_t column;
+    float code;
+    Cases beams;
+};
+
+// The existing building's capacity of the collapse-load comparison: the
+// viewer's row beside the printed chapter's, with the existing members'
+// storey column sums, the joint codes at the columns' top joints and the
+// beams' materials set by hand as well.
+class StoreyCollapseBesidePrint : public StoreyMechanismBesidePrint {
+protected:
+    static std::vector<std::int32_t> ColumnsOfRow(std::int32_t r) {
+        std::vector<std::int32_t> c;
+        for (std::size_t i = 1; i < CapacityRun.Columns.size(); ++i)
+            if (CapacityRun.Columns[i].Get(V::DiaphragmRow) == r) c.push_back(static_cast<std::int32_t>(i));
+        return c;
+    }
+    static std::int32_t BeamOfRow(std::int32_t r) {
+        for (std::size_t b = 1; b < CapacityRun.Beams.size(); ++b)
+            if (CapacityRun.Beams[b].Get(B::DiaphragmRowA) == r) return static_cast<std::int32_t>(b);
+        return 0;
+    }
+    // Every beam of the existing material 1 but `newBeam`, of the project's
+    // own material 0.
+    static void Materials(std::int32_t newBeam) {
+        for (std::int32_t b = 1; b <= Model.BeamTotal; ++b) Model.BeamTable[b].MaterialNumber = b == newBeam ? 0 : 1;
+    }
+    // The viewer's row p over base row q: existing capacities and the loads.
+    static std::array<double, 4> ExistingViewer(const std::vector<RowSums>& sums, const std::vector<TopJoint>& tops,
+                                                std::int32_t p, std::int32_t q) {
+        auto& jb = JointMoments.JointBeamMomentTable;
+        for (long j = 0; j <= jb.LastJoint(); ++j)
+            for (std::size_t k = 0; k <= 4; ++k) jb[j][k] = 0;
+        for (const TopJoint& t : tops) {
+            jb[TopOf(t.column)][0] = t.code;
+            for (std::size_t k = 1; k <= 4; ++k) jb[TopOf(t.column)][k] = t.beams[k];
+        }
+        JointReportState& J = JointReport;
+        PutRowSums(sums, J.StoreyExistingColumnMoments, J.SoftStoreyCapacityX, J.SoftStoreyCapacityY);
+        std::int32_t a = 0, b = 0;
+        ReportStoreyCollapseLoad(0, 1, p, q, a, b);
+        const std::size_t i = static_cast<std::size_t>(p);
+        return {StoreyCollapse.ExistingCapacityX.at(i), StoreyCollapse.ExistingCapacityY.at(i),
+                StoreyCollapse.StoreyLoadShear.at(i)[1], StoreyCollapse.StoreyLoadShear.at(i)[2]};
+    }
+    // The printer on the same project, the same sums in its chapter's tables.
+    static engineering::StoreyMechanism ExistingPrinter(const std::vector<RowSums>& sums, const std::vector<TopJoint>& tops,
+                                                        std::int32_t p, std::int32_t q) {
+        lin::LinearCapacity = lin::LinearCapacityState{};
+        lin::BalancedMomentResults& r = lin::BalancedMoments;
+        r = lin::BalancedMomentResults{};
+        const std::size_t n = static_cast<std::size_t>(Rows()) + 1;
+        r.StoreyOwnMaterialCapacitySum.assign(n, {});
+        for (auto* v : {&r.StoreyShearCapacityX, &r.StoreyShearCapacityY}) v->assign(n, 0.0f);
+        PutRowSums(sums, r.StoreyOwnMaterialCapacitySum, r.StoreyShearCapacityX, r.StoreyShearCapacityY);
+        for (const TopJoint& t : tops) {
+            lin::LinearCapacity.Joints->Beam[TopOf(t.column)][0] = t.code;
+            for (std::size_t k = 1; k <= 4; ++k) lin::LinearCapacity.Joints->Beam[TopOf(t.column)][k] = t.beams[k];
+        }
+        return lin::ExistingStoreyCapacity(Rows()).Row(1, p, q);
+    }
+};
+
+// The demo's storey rows (read, asserted): rows 1 to 3 of one block, 3 m
+// apart, row 1 at the basement top of both directions; storey loads row 2
+// 9.6156 t and row 3 19.2313 t in both directions (row 3's twice row 2's).
+// Hand-set (cases 1..4): existing column sums row 2 100, 110, 80, 70 and
+// row 3 50, 40, 30, 35; soft storeys 1000 but row 3's Y 10; top joints: row
+// 2's first column 10, 5, 4, 6 (code 0), its second 20, 30, 2, 2 (code 100),
+// row 3's first column 6, 3, 1, 2 (code 0). Worked by hand:
+// - row 2 over base row 1: load 9.6156 + 19.2313 = 28.8469 over the moment
+//   3 · 9.6156 + 6 · 19.2313 = 144.2346, F / FH = 3f / 15f = 0.2; the lowest
+//   loaded row is 2, so the beams of rows 2 and 3 count.
+//   - No beam of row 2 of the project's own material: the coded joint counts
+//     too. X: 100 + (10 + 20 + 6) = 136 against 110 + (5 + 30 + 3) = 148,
+//     the smaller 136, Vr = 136 · 0.2 = 27.2; Y: 80 + (4 + 2 + 1) = 87
+//     against 70 + (6 + 2 + 2) = 80, Vr = 80 · 0.2 = 16.0.
+//   - One beam of row 2 of that material: the coded joint is left out. X:
+//     100 + 16 = 116 against 110 + 8 = 118, Vr = 23.2; Y: 80 + 5 = 85
+//     against 70 + 8 = 78, Vr = 15.6.
+// - row 3 over base row 2: load 19.2313 over 3 · 19.2313, F / FH = 1/3; row
+//   3's beams only. X: 50 + 6 = 56 against 40 + 3 = 43, Vr = 43 / 3 =
+//   14.3333; Y: 30 + 1 = 31 against 35 + 2 = 37, Vr = 31 / 3 = 10.3333, held
+//   at row 3's soft storey 10.
+TEST_F(StoreyCollapseBesidePrint, BothProgramsGiveTheExistingCapacity) {
+    const model::SeismicResultsState& e = model::SeismicResults;
+    ASSERT_NO_FATAL_FAILURE(ExpectTheDemosRows());
+    ASSERT_EQ(BaseRowOf(1, 2), 1);
+    ASSERT_EQ(BaseRowOf(1, 3), 2);
+    const std::vector<std::int32_t> row2 = ColumnsOfRow(2), row3 = ColumnsOfRow(3);
+    ASSERT_GE(row2.size(), 2u);
+    ASSERT_GE(row3.size(), 1u);
+    const std::vector<TopJoint> tops = {{row2[0], 0, {0, 10, 5, 4, 6}}, {row2[1], 100, {0, 20, 30, 2, 2}},
+                                        {row3[0], 0, {0, 6, 3, 1, 2}}};
+    // No other column has these top joints.
+    for (std::size_t c = 1; c < CapacityRun.Columns.size(); ++c)
+        for (const TopJoint& t : tops)
+            EXPECT_TRUE(static_cast<std::int32_t>(c) == t.column || TopOf(static_cast<std::int32_t>(c)) != TopOf(t.column)) << c;
+    // The rows' beam sums are those of the top joints above (not of one
+    // column of the row).
+    const std::vector<RowSums> sums = {{2, {0, 100, 110, 80, 70}, 1000, 1000, {}}, {3, {0, 50, 40, 30, 35}, 1000, 10, {}}};
+    const std::int32_t newBeam = BeamOfRow(2);
+    ASSERT_GE(newBeam, 1);
+    const struct {
+        std::int32_t p, q, newBeam;
+        std::int32_t caseX, caseY;
+        double vrX, vrY;
+    } cases[] = {{2, 1, 0, 1, 4, 27.2, 16.0}, {2, 1, newBeam, 1, 4, 23.2, 15.6}, {3, 2, 0, 2, 3, 43.0 / 3, 10.0}};
+    for (const auto& k : cases) {
+        Materials(k.newBeam);
+        const std::array<double, 4> viewer = ExistingViewer(sums, tops, k.p, k.q);
+        const engineering::StoreyMechanism printed = ExistingPrinter(sums, tops, k.p, k.q);
+        EXPECT_NEAR(viewer[0], k.vrX, 1e-4) << k.p << " " << k.newBeam;
+        EXPECT_NEAR(viewer[1], k.vrY, 1e-4) << k.p << " " << k.newBeam;
+        EXPECT_EQ(printed.X.Capacity, viewer[0]) << k.p << " " << k.newBeam;
+        EXPECT_EQ(printed.Y.Capacity, viewer[1]) << k.p << " " << k.newBeam;
+        EXPECT_EQ(printed.X.Case, k.caseX) << k.p;
+        EXPECT_EQ(printed.Y.Case, k.caseY) << k.p;
+        // The loads above the base: the single precision storey loads, in
+        // both programs.
+        double load = 0, doubleLoad = 0;
+        for (std::int32_t i = k.q + 1; i <= 3; ++i) load += e.DesignForceXSingle[i], doubleLoad += e.DesignForceX[i];
+        EXPECT_EQ(printed.LoadX, load) << k.p;
+        // The demo's double loads are not those (so the line above tells
+        // which the printer takes).
+        EXPECT_NE(doubleLoad, load) << k.p;
+        EXPECT_EQ(static_cast<float>(printed.LoadX), static_cast<float>(viewer[2])) << k.p;
+        EXPECT_EQ(static_cast<float>(printed.LoadY), static_cast<float>(viewer[3])) << k.p;
+        EXPECT_NEAR(printed.LoadX, k.p == 2 ? 28.8469 : 19.2313, 1e-4) << k.p;
+    }
 }
 
 }  // namespace
