@@ -10,6 +10,8 @@ void SlabZoneData(int& storey);
 void OverhangSlabArea(int storey, float& area);
 // The plastic rotations and curvatures of the beams and columns as a
 // workbook beside the project, when the chapter dialog's box asks for it.
+// A workbook that cannot be written raises a run-time error (rt::VbError)
+// with the save's reason; nothing is told here.
 void ExportPlasticRotationsToExcel();
 // Makes the export the chapter the performance dispatcher runs by its name.
 void RegisterPlasticRotationExport();

@@ -17,8 +17,8 @@
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "platform/gui/dialogs.h"
 #include "platform/office/open_document.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
 
 namespace office_export {
@@ -139,13 +139,9 @@ void ExportPlasticRotationsToExcel() {
     FillPlasticRotationSheet(book);
     const std::string path = PlasticRotationWorkbookPath();
     std::string error;
-    if (!book.Save(path, &error)) {
-        // Told, and the print job goes on without the workbook.
-        gui::MsgBox(common::LangText("Plastik donme tablosu yazilamadi: ", "The plastic rotation table could not be written: ") +
-                        error,
-                    gui::vbExclamation, common::LangText("UYARI", "WARNING"));
-        return;
-    }
+    // No message of its own: the error goes to the dispatcher, which tells
+    // the chapter that failed and ends the tab there.
+    if (!book.Save(path, &error)) rt::Raise(rt::ErrPathFileAccess, error);
     if (!std::getenv("ZOV_TEST") && !std::getenv("ZOV_PRINT")) office::OpenDocument(path);
 }
 

@@ -5,7 +5,9 @@
 // project (an earlier file replaced whole) and opened with the desktop's
 // default program. Beams of shear walls and members of steel class 7 get no
 // block; the latter have their hinge state cleared in ".BEA"/".COL" and in
-// the member tables.
+// the member tables. The export tells nothing itself: a workbook that
+// cannot be written raises the save's reason as a run-time error, which the
+// tab's dispatcher tells as a chapter that failed.
 
 #include <string>
 

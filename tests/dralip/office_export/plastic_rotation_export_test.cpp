@@ -5,7 +5,7 @@
 // dialog's box asks for it; read back by openpyxl and compared with a
 // reviewed copy. A beam's and a column's values worked by hand from the
 // member records; the skip rules, the steel class 7 write-back and a
-// workbook that cannot be written; the section in work of square columns
+// workbook that cannot be written failing the tab; the section in work of square columns
 // oriented by their own existing-bar records.
 
 #include "dralip/office_export/plastic_rotation_export.h"
@@ -381,17 +381,36 @@ TEST_F(PlasticRotationExportTest, ThePerformanceJobWritesTheWorkbookAfterTheRepo
     EXPECT_EQ(At(cells, 2, 11), "'S102'");
 }
 
-// A workbook that cannot be written is told, and the job goes on.
-TEST_F(PlasticRotationExportTest, AWorkbookThatCannotBeWrittenIsTold) {
+// A workbook that cannot be written (a folder stands where the file would
+// go, so the finished file cannot be renamed onto it) fails the export as
+// a chapter of the tab: the one chapter message names it with the save's
+// own reason, no message box of its own is shown, the tab's later chapters
+// are not printed and the job closes its output with the report before it.
+TEST_F(PlasticRotationExportTest, AWorkbookThatCannotBeWrittenFailsTheTab) {
     const std::string path = ::office_export::PlasticRotationWorkbookPath();
-    std::filesystem::create_directories(path);  // a folder where the file would go
-    gui::DialogResponder responder;
-    responder.AnswerMsgBox(gui::vbOK);
+    std::filesystem::create_directories(path);
+    SetDefaultChoices();
+    Choices.Check4[0] = 1;
+    Choices.Check4[7] = 1;  // a chapter that follows on the tab
     Choices.PlasticRotationWorkbook = 1;
-    EXPECT_NO_THROW(::office_export::ExportPlasticRotationsToExcel());
-    ASSERT_EQ(responder.Asked().size(), 1u);
-    EXPECT_NE(responder.Asked()[0].prompt.find("Plastik donme tablosu yazilamadi"), std::string::npos);
+    bool later = false;
+    RegisterChapter("PrintExistingBeamRebars", [&](double) { later = true; });
+    std::vector<std::string> told;
+    JobMessage = [&](const std::string& message) { told.push_back(message); };
+    gui::DialogResponder responder;
+    Engine.OutputMode = OutputTextFile;
+    const std::string output = dir.File("job.PRN");
+    BeginNewOutputFile(output);
+    EXPECT_TRUE(RunPrintJob(4));
+    rt::Close(OutputFileNumber);
+    JobMessage = nullptr;
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "BOLUM YAZILAMADI: ExportPlasticRotationsToExcel (cannot write " + path + ": Path/File access error)");
+    EXPECT_TRUE(responder.Asked().empty());
+    EXPECT_FALSE(later);
+    EXPECT_NE(testing_support::ReadFile(output).find("PLASTİK MAFSAL"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_FALSE(std::filesystem::exists(path + ".new"));
 }
 
 // The dialog's box sits in the nonlinear group: shown with box 4 for an

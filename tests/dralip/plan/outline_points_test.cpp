@@ -32,7 +32,9 @@ TEST_F(OutlinePointsTest, LoadClosesTheOutlineAndReadsPastGaps) {
     LoadElementPolygon(100);
     LoadElementPolygon(999);
     ExpectPolygon({{0, 0}});
-    // A number below 100 names no outline.
+    // A number below 100 names no outline: the polygon is empty, whatever
+    // the load before it left (here the four corners of 100 and its close).
+    LoadElementPolygon(100);
     LoadElementPolygon(50);
     EXPECT_EQ(common::WorkPolygon.WorkPolygonCount, 0);
     EXPECT_EQ(common::WorkPolygon.WorkPolygonX[1], 0);

@@ -1,7 +1,7 @@
 // The polygon column chapter: outline values and point tables worked out by
 // hand, the block layouts by corner count, the chapter on the demo project
-// with its circular and L-shaped columns, and the drawing probed in the
-// printed PDF.
+// with its circular and L-shaped columns (and an entry naming no outline),
+// and the drawing probed in the printed PDF.
 
 #include "dralip/chapters/column_wall/polygon_columns.h"
 
@@ -231,6 +231,27 @@ TEST_F(PolygonChapterTest, EachOutlineOnce) {
     EXPECT_EQ(Count(text, "POLIGON KOLON NO : S"), 2);
     EXPECT_LT(text.find("S" + std::to_string(tag)), text.find("S" + std::to_string(other)));
     EXPECT_NE(text.find("¡A  =       16.00 dm²  Ixy=        0.00 dm4 ¡"), std::string::npos);
+}
+
+// A polygon column naming an outline number below 100 names no outline:
+// its block is that of an outline without points (zeros, the table head and
+// no rows), not the corner count of the demo's L printed just before it
+// with its points cleared (six rows of 0.0, 0.0).
+TEST_F(PolygonChapterTest, AnOutlineNumberBelowOneHundredNamesNoOutline) {
+    model::ProjectModel& m = model::Model;
+    ASSERT_GE(m.PolygonColumnTable[1].OutlineTag, 100);
+    m.PolygonColumnTable[2] = m.PolygonColumnTable[1];
+    m.PolygonColumnTable[2].OutlineTag = 50;
+    m.PolygonColumnTable[3] = model::PolygonColumnEntry{};
+    const std::vector<std::string> lines = Lines(PrintText(cw::PrintPolygonColumns));
+    const auto head = std::find_if(lines.begin(), lines.end(),
+                                   [](const std::string& l) { return l.find("POLIGON KOLON NO : S50 ") != std::string::npos; });
+    ASSERT_NE(head, lines.end());
+    ASSERT_GE(lines.end() - head, 7);
+    EXPECT_NE(head[2].find("¡A  =        0.00 dm²  Ixy=        0.00 dm4 ¡"), std::string::npos);
+    EXPECT_NE(head[5].find("¡Nokta¡ X (cm)¡ Y (cm)¡"), std::string::npos);
+    EXPECT_NE(head[6].find("ÀÄÄÄÄÄÁÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÙ"), std::string::npos) << head[6];
+    EXPECT_EQ(common::WorkPolygon.WorkPolygonCount, 0);
 }
 
 // The page goes into the entry of the tab the job prints: 19 from the
