@@ -30,6 +30,7 @@
 #include "virmon/capacity/joint_moment_tables.h"
 #include "virmon/capacity/storey_collapse_load.h"
 #include "virmon/checks/strong_column_run.h"
+#include "virmon/design/design_services.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "support/environment.h"
 
@@ -123,6 +124,42 @@ TEST_F(BalancedCapacityTest, ARunWithoutLabelledJointsHasNoArrangedBeamSums) {
     EXPECT_DOUBLE_EQ(BalancedCapacity.Last.MbX, 0);
     EXPECT_DOUBLE_EQ(BalancedCapacity.Last.McX, 10);
     EXPECT_NEAR(BalancedCapacity.Last.Px, 10.0 * 10 / 48, 1e-9);
+}
+
+// The seismic report's call keeps the building's ratios for the design run,
+// raised to 1.4 where they are below it. With no columns the run keeps the
+// set row-2 sums: the ratio is Px / Vt = S × Vt / Mot / Vt = S / 48, the
+// smaller side S taken from the first case (the second one above it by 1).
+// S = 57.6 gives 1.2, raised to 1.4; S = 96 gives 2.0, kept.
+TEST_F(BalancedCapacityTest, TheSeismicReportsCallRaisesARatioBelowOnePointFourToIt) {
+    struct Case {
+        float sx, sy;
+        double ratioX, ratioY, keptX, keptY;
+    };
+    const Case cases[] = {
+        {57.6f, 96.0f, 1.2, 2.0, 1.4, 2.0},
+        {96.0f, 57.6f, 2.0, 1.2, 2.0, 1.4},
+        {96.0f, 96.0f, 2.0, 2.0, 2.0, 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sx);
+        SetUp();
+        model::SeismicResultsState& s = model::SeismicResults;
+        s.DesignForceX[2] = s.DesignForceY[2] = 4;
+        s.DesignForceX[3] = s.DesignForceY[3] = 6;
+        CapacityRun.In.ColumnCount = 0;
+        CapacityRun.Columns.assign(1, {});
+        CapacityRun.Curves.assign(1, {});
+        JointMoments.JointColumnMomentTable.Resize(2);
+        JointReport.StoreyColumnMoments[2] = {0, c.sx, c.sx + 1, c.sy, c.sy + 1};
+        DesignRuns.JointCapacityRatioX = DesignRuns.JointCapacityRatioY = 0;
+        ReportJointMomentCapacity(0, -1);
+        EXPECT_NEAR(BalancedCapacity.LinearPerformanceRatioX, c.ratioX, 1e-6);
+        EXPECT_NEAR(BalancedCapacity.LinearPerformanceRatioY, c.ratioY, 1e-6);
+        EXPECT_NEAR(DesignRuns.JointCapacityRatioX, c.keptX, 1e-6);
+        EXPECT_NEAR(DesignRuns.JointCapacityRatioY, c.keptY, 1e-6);
+    }
+    DesignRuns = DesignRunState{};
 }
 
 // The existing building's capacity of row 2 over its base row 1: loads
