@@ -8,6 +8,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
+#include "engineering/capacity/joint_moment_sums.h"
 #include "model/passes/basement_levels.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -33,13 +34,6 @@ using BR = model::BeamEndCapacityRecord;
 using WR = model::WallCapacityRecord;
 using model::CapacityValue;
 
-constexpr double Pi = 3.14159265358979323846;
-
-std::size_t Row(std::int32_t r, std::size_t rows) {
-    if (r < 0 || static_cast<std::size_t>(r) >= rows) rt::Raise(rt::ErrSubscript);
-    return static_cast<std::size_t>(r);
-}
-
 std::int32_t ColumnMaterial(std::int32_t c) {
     return model::Model.ColumnTable.InRange(c) ? model::Model.ColumnTable[c].MaterialNumber : 0;
 }
@@ -56,148 +50,110 @@ struct StoreyLoading {
 };
 
 StoreyLoading Loading(bool x) {
-    const model::SeismicResultsState& s = model::SeismicResults;
-    const double top = x ? CapacityRun.In.BasementTopLevelX : CapacityRun.In.BasementTopLevelY;
-    StoreyLoading l;
-    l.lowest = s.DiaphragmCount;
-    for (std::int32_t i = 1; i <= s.DiaphragmCount; ++i) {
-        if (!(s.DiaphragmLevel[i] > top + 0.5)) continue;
-        const double f = x ? s.DesignForceX[i] : s.DesignForceY[i];
-        l.Vt += f;
-        l.Mot += f * (s.DiaphragmLevel[i] - top);
-        l.lowest = std::min(l.lowest, i);
-    }
-    return l;
+    const engineering::StoreyLoads l = engineering::StoreyLoadsAbove(
+        model::SeismicResults, x, x ? CapacityRun.In.BasementTopLevelX : CapacityRun.In.BasementTopLevelY);
+    return {l.Load, l.Moment, l.First};
 }
 
-void ColumnPass() {
-    JointReportState& J = JointReport;
-    auto& jc = JointMoments.JointColumnMomentTable;
-    const std::size_t rows = J.StoreyColumnMoments.size();
+std::vector<engineering::JointMomentColumn> ColumnInputs() {
     const double n = AssessmentLiveLoadShare();
+    std::vector<engineering::JointMomentColumn> in(static_cast<std::size_t>(std::max(CapacityRun.In.ColumnCount, 0)) + 1);
     for (std::int32_t c = 1; c <= CapacityRun.In.ColumnCount; ++c) {
         const V& rec = CapacityRun.Columns[static_cast<std::size_t>(c)];
-        const double angle = ColumnKindOf(c) == 1 ? ColumnAngleOf(c) * Pi / 180 : 0;
-        const double cs = std::fabs(std::cos(angle)), sn = std::fabs(std::sin(angle));
-        const std::int32_t j1 = rec.Get(V::TopJoint), j2 = rec.Get(V::BottomJoint);
-        if (jc[j1][0] == 0) jc[j1][0] = static_cast<float>(model::Model.ColumnTable[c].Number);
+        engineering::JointMomentColumn& e = in[static_cast<std::size_t>(c)];
+        e.Number = model::Model.ColumnTable[c].Number;
+        e.Material = ColumnMaterial(c);
+        e.Angle = ColumnKindOf(c) == 1 ? ColumnAngleOf(c) : 0;
+        e.TopJoint = rec.Get(V::TopJoint), e.BottomJoint = rec.Get(V::BottomJoint);
+        e.Row = rec.Get(V::DiaphragmRow);
+        e.Height = rec.Get(V::Height);
         const double Ng = rec.Get(V::AxialForce, 1) + n * rec.Get(V::AxialForce, 2);
-        const std::size_t r = Row(rec.Get(V::DiaphragmRow), rows);
-        double H = rec.Get(V::Height);
-        if (H == 0) H = 1;
-        const model::MemberCapacityRecord& e = Capacity.ColumnEndCapacities[static_cast<std::size_t>(c)];
+        const model::MemberCapacityRecord& cap = Capacity.ColumnEndCapacities[static_cast<std::size_t>(c)];
         for (int k = 1; k <= 4; ++k) {
-            const double N = Ng + e.Get(CapacityValue(CR::CapacityAxial, k));
-            const double M1 = CurveMoment(c, 1, N), M2 = CurveMoment(c, 2, N);
-            const double M = k <= 2 ? M1 * cs + M2 * sn : M1 * sn + M2 * cs;
-            const std::size_t kk = static_cast<std::size_t>(k);
-            J.StoreyColumnMoments[r][kk] += static_cast<float>(M);
-            jc[j1][kk] += static_cast<float>(M);
-            if (j2 >= 1) jc[j2][kk] += static_cast<float>(M);
-            if (ColumnMaterial(c) != 0) J.StoreyExistingColumnMoments[r][kk] += static_cast<float>(M);
-            if (k == 1) J.SoftStoreyCapacityX[r] += static_cast<float>(2 * M / H);
-            if (k == 3) J.SoftStoreyCapacityY[r] += static_cast<float>(2 * M / H);
+            const double N = Ng + cap.Get(CapacityValue(CR::CapacityAxial, k));
+            e.Curve1[static_cast<std::size_t>(k)] = CurveMoment(c, 1, N);
+            e.Curve2[static_cast<std::size_t>(k)] = CurveMoment(c, 2, N);
         }
     }
+    return in;
 }
 
-void WallPass() {
-    JointReportState& J = JointReport;
-    auto& jc = JointMoments.JointColumnMomentTable;
-    const std::size_t rows = J.StoreyColumnMoments.size();
+std::vector<engineering::JointMomentWall> WallInputs() {
+    std::vector<engineering::JointMomentWall> in(static_cast<std::size_t>(std::max(CapacityRun.In.WallCount, 0)) + 1);
     for (std::int32_t w = 1; w <= CapacityRun.In.WallCount; ++w) {
         const V& rec = CapacityRun.Walls[static_cast<std::size_t>(w)];
+        engineering::JointMomentWall& e = in[static_cast<std::size_t>(w)];
         const std::int32_t p = rec.Get(V::PanelLink);
         static const B none{};
         const B& beam = p >= 1 && p <= CapacityRun.In.BeamCount ? CapacityRun.Beams[static_cast<std::size_t>(p)] : none;
-        const std::size_t r = Row(rec.Get(V::DiaphragmRow), rows);
-        const std::int32_t E1 = static_cast<std::int32_t>(std::lround(rec.Get(V::WallFirstJoint)));
-        const std::int32_t E2 = static_cast<std::int32_t>(std::lround(rec.Get(V::WallSecondJoint)));
-        const std::int32_t B1 = beam.Get(B::StartNode), B2 = beam.Get(B::EndNode);
-        const std::int32_t W1 = rec.Get(V::TopJoint), W2 = rec.Get(V::BottomJoint);
-        const std::int32_t mw = BeamMaterial(p);
-        const std::int32_t m1 = ColumnMaterial(beam.Get(B::StartColumn)), m2 = ColumnMaterial(beam.Get(B::EndColumn));
-        double H = rec.Get(V::Height);
-        if (H == 0) H = 1;
-        const WR& e = Capacity.WallCapacities[static_cast<std::size_t>(w)];
-        for (int k = 1; k <= 4; ++k) {
-            const float M = e.Get(CapacityValue(WR::CapacityMoment, k));
-            const float h = M / 2;
-            const std::size_t kk = static_cast<std::size_t>(k);
-            auto end = [&](bool same, std::int32_t bj, std::int32_t wj) {
-                if (same) {
-                    jc[bj][kk] += h;
-                    if (wj >= 1) jc[wj][kk] += h;
-                } else {
-                    jc[E1][kk] += h;
-                    if (E2 >= 1) jc[E2][kk] += h;
-                }
-            };
-            end(mw == m1, B1, W1);
-            end(mw == m2, B2, W2);
-            J.StoreyColumnMoments[r][kk] += M;
-            if (mw != 0) J.StoreyExistingColumnMoments[r][kk] += M;
-            if (k == 1) J.SoftStoreyCapacityX[r] += static_cast<float>(2 * M / H);
-            if (k == 3) J.SoftStoreyCapacityY[r] += static_cast<float>(2 * M / H);
-        }
+        e.Row = rec.Get(V::DiaphragmRow);
+        e.FirstAlternate = static_cast<std::int32_t>(std::lround(rec.Get(V::WallFirstJoint)));
+        e.SecondAlternate = static_cast<std::int32_t>(std::lround(rec.Get(V::WallSecondJoint)));
+        e.BeamStartJoint = beam.Get(B::StartNode), e.BeamEndJoint = beam.Get(B::EndNode);
+        e.TopJoint = rec.Get(V::TopJoint), e.BottomJoint = rec.Get(V::BottomJoint);
+        e.Material = BeamMaterial(p);
+        e.StartColumnMaterial = ColumnMaterial(beam.Get(B::StartColumn));
+        e.EndColumnMaterial = ColumnMaterial(beam.Get(B::EndColumn));
+        e.Length = rec.Get(V::Height);
+        const WR& cap = Capacity.WallCapacities[static_cast<std::size_t>(w)];
+        for (int k = 1; k <= 4; ++k) e.Moment[static_cast<std::size_t>(k)] = cap.Get(CapacityValue(WR::CapacityMoment, k));
     }
+    return in;
 }
 
-void BeamPass() {
-    JointReportState& J = JointReport;
-    auto& jb = JointMoments.JointBeamMomentTable;
+std::vector<engineering::JointMomentBeam> BeamInputs() {
     const CapacityInputs& in = CapacityRun.In;
-    const float base = model::LowerBasementLevel();
-    double SX1 = 0, SX2 = 0, SY3 = 0, SY4 = 0;
-    std::int32_t c = 1;
-    while (c <= in.BeamCount) {
+    std::vector<engineering::JointMomentBeam> beams(static_cast<std::size_t>(std::max(in.BeamCount, 0)) + 1);
+    for (std::int32_t c = 1; c <= in.BeamCount; ++c) {
         const B& rec = CapacityRun.Beams[static_cast<std::size_t>(c)];
-        if (rec.Get(B::PanelRecord) >= 1) {
-            ++c;
-            continue;
-        }
+        engineering::JointMomentBeam& e = beams[static_cast<std::size_t>(c)];
+        e.Panel = rec.Get(B::PanelRecord) >= 1;
+        if (e.Panel) continue;
+        const BR& cap = Capacity.BeamEndCapacities[static_cast<std::size_t>(c)];
+        e.ChainLast = cap.Get(BR::ChainLastBeam);
+        e.StartColumn = rec.Get(B::StartColumn), e.StartJoint = rec.Get(B::StartNode);
+        e.EndColumn = rec.Get(B::EndColumn), e.EndJoint = rec.Get(B::EndNode);
+        e.Material = BeamMaterial(c);
         const std::int32_t t = model::MemberStorey(model::Model.BeamTable[c].Number, in.BeamDivisor);
-        const BR& e = Capacity.BeamEndCapacities[static_cast<std::size_t>(c)];
-        std::int32_t last = e.Get(BR::ChainLastBeam);
-        if (last < 1 || last > in.BeamCount) last = c;
-        const B& lastRec = CapacityRun.Beams[static_cast<std::size_t>(last)];
-        const std::int32_t cI = rec.Get(B::StartColumn), jI = rec.Get(B::StartNode);
-        const std::int32_t cJ = lastRec.Get(B::EndColumn), jJ = lastRec.Get(B::EndNode);
-        if (cI >= 1 && cJ >= 1) ++J.FramedBeamCount;
-        const double sx = e.Get(BR::ShareX), sy = e.Get(BR::ShareY);
-        const float code = BeamMaterial(c) == 0 ? 100.0f : 1.0f;
-        const float level = model::Model.StoreyTable.InRange(t) ? model::Model.StoreyTable[t].Level : 0.0f;
-        if (level > static_cast<float>(base + 0.5)) {
-            double fI = 0, fJ = 0;
-            for (int k = 1; k <= 4; ++k) {
-                const std::size_t kk = static_cast<std::size_t>(k);
-                if (jI >= 1 && cI >= 1) {
-                    jb[jI][0] += code;
-                    jb[jI][kk] += e.Get(CapacityValue(BR::CapacityMomentLeft, k));
-                    fI = 1;
-                }
-                if (jJ >= 1 && cJ >= 1) {
-                    jb[jJ][0] += code;
-                    jb[jJ][kk] += e.Get(CapacityValue(BR::CapacityMomentRight, k));
-                    fJ = 1;
-                }
-            }
-            auto sum = [&](int k) {
-                return fI * e.Get(CapacityValue(BR::CapacityMomentLeft, k)) + fJ * e.Get(CapacityValue(BR::CapacityMomentRight, k));
-            };
-            if (level > static_cast<float>(in.BasementTopLevelX + 0.5)) {
-                SX1 += sx * sum(1);
-                SX2 += sx * sum(2);
-            }
-            if (level > static_cast<float>(in.BasementTopLevelY + 0.5)) {
-                SY3 += sy * sum(3);
-                SY4 += sy * sum(4);
-            }
+        e.Level = model::Model.StoreyTable.InRange(t) ? model::Model.StoreyTable[t].Level : 0.0f;
+        e.ShareX = cap.Get(BR::ShareX), e.ShareY = cap.Get(BR::ShareY);
+        for (int k = 1; k <= 4; ++k) {
+            e.MomentI[static_cast<std::size_t>(k)] = cap.Get(CapacityValue(BR::CapacityMomentLeft, k));
+            e.MomentJ[static_cast<std::size_t>(k)] = cap.Get(CapacityValue(BR::CapacityMomentRight, k));
         }
-        c = std::max(c, last) + 1;
     }
-    J.BeamCapacityTotalX = static_cast<float>(SX2 < SX1 ? SX2 : SX1);
-    J.BeamCapacityTotalY = static_cast<float>(SY4 < SY3 ? SY4 : SY3);
+    return beams;
+}
+
+// The joint and storey sums of the columns, walls and beam chains; a joint
+// past the tables or a row past the storey rows raises error 9.
+void JointAndStoreySums() {
+    JointReportState& J = JointReport;
+    auto& jc = JointMoments.JointColumnMomentTable;
+    auto& jb = JointMoments.JointBeamMomentTable;
+    const std::vector<engineering::JointMomentColumn> columns = ColumnInputs();
+    const std::vector<engineering::JointMomentWall> walls = WallInputs();
+    const std::vector<engineering::JointMomentBeam> beams = BeamInputs();
+    engineering::JointMomentInputs in;
+    in.Columns = columns, in.Walls = walls, in.Beams = beams;
+    in.JointCount = static_cast<std::int32_t>(std::min(jc.LastJoint(), jb.LastJoint()));
+    in.Basement = model::LowerBasementLevel();
+    in.BaseLevelX = static_cast<float>(CapacityRun.In.BasementTopLevelX);
+    in.BaseLevelY = static_cast<float>(CapacityRun.In.BasementTopLevelY);
+    const engineering::JointMomentSums s = engineering::SumJointMoments(
+        in, {J.StoreyColumnMoments, J.StoreyExistingColumnMoments, J.SoftStoreyCapacityX, J.SoftStoreyCapacityY},
+        engineering::ScreenJointMomentRules);
+    if (s.LeftOut > 0) rt::Raise(rt::ErrSubscript);
+    for (long j = 1; j <= in.JointCount; ++j)
+        for (std::size_t k = 0; k <= 4; ++k) {
+            jc[j][k] = s.Column[static_cast<std::size_t>(j)][k];
+            jb[j][k] = s.Beam[static_cast<std::size_t>(j)][k];
+        }
+    J.FramedBeamCount = s.FramedChains;
+    J.LabelledJointCount = s.LabelledJoints;
+    J.BeamCapacityTotalX = static_cast<float>(s.BeamTotalX);
+    J.BeamCapacityTotalY = static_cast<float>(s.BeamTotalY);
+    for (std::size_t k = 0; k <= 4; ++k) J.ArrangedBeamSums[k] = s.JointBeamSums[k];
 }
 
 void StageJointTable(ZovMain* w, std::int32_t reportFlag) {
@@ -237,9 +193,7 @@ void StageJointTable(ZovMain* w, std::int32_t reportFlag) {
         for (int k = 0; k < 4; ++k) bottom += "\xC1" + Rule(18) + "\xC1" + Rule(8);
         l.AddItem(bottom + "\xD9");
     }
-    JointReportState& J = JointReport;
-    for (long j = 1; j <= jb.LastJoint(); ++j)
-        for (std::size_t k = 1; k <= 4; ++k) J.ArrangedBeamSums[k] += jb[j][k];
+    const JointReportState& J = JointReport;
     if (reportFlag == 0 && w != nullptr) {
         std::string line(21, ' ');
         for (std::size_t k = 1; k <= 4; ++k) {
@@ -280,15 +234,10 @@ void ReportJointMomentCapacity(std::int32_t mode, std::int32_t reportFlag) {
     const StoreyLoading x = Loading(true), y = Loading(false);
     if (x.Mot == 0 || y.Mot == 0) return;
     if (J.StoreyColumnMoments.empty()) ResetJointStoreyTables();
-    ColumnPass();
-    WallPass();
-    BeamPass();
+    // The arranged beam sums stay 0 where no joint carries a label.
+    JointAndStoreySums();
     ZovMain* w = MainWindow();
     if (w != nullptr) w->List1.Clear();
-    for (long j = 1; j <= jc.LastJoint(); ++j)
-        if (jc[j][0] > 0) ++J.LabelledJointCount;
-    // The arranged beam sums stay 0 where no joint carries a label.
-    for (double& s : J.ArrangedBeamSums) s = 0;
     if (J.LabelledJointCount > 0) StageJointTable(w, reportFlag);
     const BalancedCapacitySums sums = PlasticCapacities(x.Vt, x.Mot, x.lowest, y.Vt, y.Mot, y.lowest);
     // The seismic report keeps the ratios of a design-bar run, at least 1.4.

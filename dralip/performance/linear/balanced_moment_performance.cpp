@@ -19,6 +19,7 @@
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/linear/member_capacity_balance.h"
 #include "dralip/performance/linear/storey_row_mechanism.h"
+#include "engineering/capacity/joint_moment_sums.h"
 #include "engineering/capacity/storey_mechanism.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
@@ -109,9 +110,10 @@ public:
 
 private:
     void ReadRecords();
-    void ColumnPass();
-    void WallPass();
-    void BeamPass();
+    std::vector<engineering::JointMomentColumn> ColumnInputs() const;
+    std::vector<engineering::JointMomentWall> WallInputs() const;
+    std::vector<engineering::JointMomentBeam> BeamInputs() const;
+    void JointAndStoreySums();
     void JointLines();
     void Heading();
     void StoreyTables();
@@ -160,136 +162,108 @@ void Chapter::ReadRecords() {
     }
 }
 
-void Chapter::ColumnPass() {
+// The columns' curve moments at each case's axial force, the walls and the
+// beam chains, gathered for the joint and storey sums.
+std::vector<engineering::JointMomentColumn> Chapter::ColumnInputs() const {
     const model::ProjectModel& m = model::Model;
-    JointSums& J = *LinearCapacity.Joints;
     const double n = model::StrengtheningDesign(m) == 1 ? m.PackedFactor1 : 1.0;
     const bool curves = rt::Files.IsOpen(model::ColumnCapacityFileNo);
     const std::int32_t divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 1;
-    for (std::size_t c = 1; c < columns_.size() && c < LinearCapacity.ColumnCapacityTable.size(); ++c) {
+    std::vector<engineering::JointMomentColumn> in(std::max<std::size_t>(std::min(columns_.size(), LinearCapacity.ColumnCapacityTable.size()), 1));
+    for (std::size_t c = 1; c < in.size(); ++c) {
         const V& r = columns_[c];
-        const std::int32_t number = m.ColumnTable.InRange(static_cast<long>(c)) ? m.ColumnTable[static_cast<long>(c)].Number : 0;
-        const std::int32_t p = number - number / divisor * divisor;
-        const std::int32_t material = ColumnMaterial(static_cast<std::int32_t>(c));
-        common::SetElementMaterial(material);
-        const double H = ColumnLevelHeight(static_cast<std::int32_t>(c));
-        const bool turned = m.NodeTable.InRange(p) && m.NodeTable[p].Kind == 1;
-        const double theta = turned ? m.NodeTable[p].Angle / 57.295 : 0.0;
-        const double cx = std::fabs(std::cos(theta)), cy = std::fabs(std::sin(theta));
-        const std::int32_t top = r.Get(V::TopJoint), bottom = r.Get(V::BottomJoint);
-        if (InJoints(top) && J.Column[top][0] == 0) J.Column[top][0] = static_cast<float>(number);
+        engineering::JointMomentColumn& e = in[c];
+        e.Number = m.ColumnTable.InRange(static_cast<long>(c)) ? m.ColumnTable[static_cast<long>(c)].Number : 0;
+        const std::int32_t p = e.Number - e.Number / divisor * divisor;
+        e.Material = ColumnMaterial(static_cast<std::int32_t>(c));
+        common::SetElementMaterial(e.Material);
+        e.Height = ColumnLevelHeight(static_cast<std::int32_t>(c));
+        e.Angle = m.NodeTable.InRange(p) && m.NodeTable[p].Kind == 1 ? m.NodeTable[p].Angle : 0.0;
+        e.TopJoint = r.Get(V::TopJoint), e.BottomJoint = r.Get(V::BottomJoint);
+        e.Row = r.Get(V::DiaphragmRow);
         const double n0 = n * r.Get(V::AxialForce, 2) + r.Get(V::AxialForce, 1);
         CAP curve;
         if (curves) rt::Get(model::ColumnCapacityFileNo, static_cast<long long>(c), curve);
-        const std::int32_t row = r.Get(V::DiaphragmRow);
-        for (int k = 1; k <= 4; ++k) {
-            const double N = n0 + LinearCapacity.ColumnCapacityTable[c].AxialIncrement[static_cast<std::size_t>(k)];
+        for (std::size_t k = 1; k <= 4; ++k) {
+            const double N = n0 + LinearCapacity.ColumnCapacityTable[c].AxialIncrement[k];
             bool outside = false;
-            const double m1 = InterpolateCurve10(curve, 1, N, outside);
-            const double m2 = InterpolateCurve10(curve, 2, N, outside);
-            const float mc = static_cast<float>(k <= 2 ? m1 * cx + m2 * cy : m1 * cy + m2 * cx);
-            if (Row(row)) {
-                ColumnSum(row)[static_cast<std::size_t>(k)] += mc;
-                if (material > 0) R().StoreyOwnMaterialCapacitySum[static_cast<std::size_t>(row)][static_cast<std::size_t>(k)] += mc;
-                if (k == 1) R().StoreyShearCapacityX[static_cast<std::size_t>(row)] += static_cast<float>(2 * mc / H);
-                if (k == 3) R().StoreyShearCapacityY[static_cast<std::size_t>(row)] += static_cast<float>(2 * mc / H);
-            }
-            if (InJoints(top)) J.Column[top][static_cast<std::size_t>(k)] += mc;
-            if (bottom >= 1 && InJoints(bottom)) J.Column[bottom][static_cast<std::size_t>(k)] += mc;
+            e.Curve1[k] = InterpolateCurve10(curve, 1, N, outside);
+            e.Curve2[k] = InterpolateCurve10(curve, 2, N, outside);
         }
     }
+    return in;
 }
 
-void Chapter::WallPass() {
-    JointSums& J = *LinearCapacity.Joints;
+std::vector<engineering::JointMomentWall> Chapter::WallInputs() const {
+    std::vector<engineering::JointMomentWall> in(walls_.size());
     for (std::size_t w = 1; w < walls_.size(); ++w) {
         const V& r = walls_[w];
+        engineering::JointMomentWall& e = in[w];
         const std::int32_t b = r.Get(V::PanelLink);
         const B panel = b >= 1 && static_cast<std::size_t>(b) < beams_.size() ? beams_[static_cast<std::size_t>(b)] : B{};
-        const std::int32_t material = BeamMaterial(b);
-        common::SetElementMaterial(material);
+        e.Material = BeamMaterial(b);
+        common::SetElementMaterial(e.Material);
         const std::int32_t ci = panel.Get(B::StartColumn), cj = panel.Get(B::EndColumn);
-        const double L = (ColumnLevelHeight(ci) + ColumnLevelHeight(cj)) / 2;
-        const std::int32_t a1 = static_cast<std::int32_t>(std::nearbyint(r.Get(V::WallFirstJoint)));
-        const std::int32_t a2 = static_cast<std::int32_t>(std::nearbyint(r.Get(V::WallSecondJoint)));
-        const std::int32_t row = r.Get(V::DiaphragmRow);
-        for (int k = 1; k <= 4; ++k) {
-            const float g = LinearCapacity.WallCapacityTable[w].WallMoment[static_cast<std::size_t>(k)];
-            const auto give = [&](std::int32_t j) {
-                if (j > 0 && InJoints(j)) J.Column[j][static_cast<std::size_t>(k)] += g / 2;
-            };
-            const auto end = [&](std::int32_t column, std::int32_t beamJoint, std::int32_t wallJoint) {
-                if (material == ColumnMaterial(column)) {
-                    give(beamJoint);
-                    give(wallJoint);
-                } else {
-                    give(a1);
-                    give(a2);
-                }
-            };
-            end(ci, panel.Get(B::StartNode), r.Get(V::TopJoint));
-            end(cj, panel.Get(B::EndNode), r.Get(V::BottomJoint));
-            if (!Row(row)) continue;
-            ColumnSum(row)[static_cast<std::size_t>(k)] += g;
-            if (material > 0) R().StoreyOwnMaterialCapacitySum[static_cast<std::size_t>(row)][static_cast<std::size_t>(k)] += g;
-            if (k == 1) R().StoreyShearCapacityX[static_cast<std::size_t>(row)] += static_cast<float>(2 * g / L);
-            if (k == 3) R().StoreyShearCapacityY[static_cast<std::size_t>(row)] += static_cast<float>(2 * g / L);
-        }
+        e.StartColumnMaterial = ColumnMaterial(ci), e.EndColumnMaterial = ColumnMaterial(cj);
+        e.StartColumnHeight = ColumnLevelHeight(ci), e.EndColumnHeight = ColumnLevelHeight(cj);
+        e.FirstAlternate = static_cast<std::int32_t>(std::nearbyint(r.Get(V::WallFirstJoint)));
+        e.SecondAlternate = static_cast<std::int32_t>(std::nearbyint(r.Get(V::WallSecondJoint)));
+        e.BeamStartJoint = panel.Get(B::StartNode), e.BeamEndJoint = panel.Get(B::EndNode);
+        e.TopJoint = r.Get(V::TopJoint), e.BottomJoint = r.Get(V::BottomJoint);
+        e.Row = r.Get(V::DiaphragmRow);
+        e.Moment = LinearCapacity.WallCapacityTable[w].WallMoment;
     }
+    return in;
 }
 
-void Chapter::BeamPass() {
+std::vector<engineering::JointMomentBeam> Chapter::BeamInputs() const {
     const model::ProjectModel& m = model::Model;
-    JointSums& J = *LinearCapacity.Joints;
-    const float basement = model::LowerBasementLevel();
     const std::int32_t beams = static_cast<std::int32_t>(std::min(beams_.size(), LinearCapacity.BeamCapacityTable.size())) - 1;
     const std::int32_t divisor = m.BeamDivisor > 0 ? m.BeamDivisor : 1;
-    std::int32_t b = 1;
-    while (b <= beams) {
-        const B& head = beams_[static_cast<std::size_t>(b)];
-        if (head.Get(B::PanelRecord) > 0) {
-            ++b;
-            continue;
-        }
+    std::vector<engineering::JointMomentBeam> in(static_cast<std::size_t>(std::max(beams, 0)) + 1);
+    for (std::int32_t b = 1; b <= beams; ++b) {
+        const B& r = beams_[static_cast<std::size_t>(b)];
         const BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(b)];
-        const std::int32_t number = m.BeamTable.InRange(b) ? m.BeamTable[b].Number : 0;
-        const std::int32_t s = std::clamp(number / divisor, 0, 99);
-        const std::int32_t ci = head.Get(B::StartColumn), ji = head.Get(B::StartNode);
+        engineering::JointMomentBeam& e = in[static_cast<std::size_t>(b)];
+        e.Panel = r.Get(B::PanelRecord) > 0;
         // The chain's last record; a scan that never moves back.
-        const std::int32_t e = std::clamp<std::int32_t>(row.ChainEnd, b, beams);
-        const B& last = beams_[static_cast<std::size_t>(e)];
-        const std::int32_t cj = last.Get(B::EndColumn), jj = last.Get(B::EndNode);
-        if (ci > 0 && cj > 0) ++R().ConnectedBeamChainCount;
-        const std::int32_t material = BeamMaterial(b);
-        common::SetElementMaterial(material);
-        const float tally = material == 0 ? 100.0f : 1.0f;
-        const float level = m.StoreyTable[s].Level;
-        if (level > basement + 0.5f) {
-            int fi = 0, fj = 0;
-            for (int k = 1; k <= 4; ++k) {
-                const std::size_t kk = static_cast<std::size_t>(k);
-                if (ji > 0 && ci > 0 && InJoints(ji)) {
-                    J.Beam[ji][0] += tally;
-                    fi = 1;
-                    J.Beam[ji][kk] += row.EndMomentI[kk];
-                }
-                if (jj > 0 && cj > 0 && InJoints(jj)) {
-                    J.Beam[jj][0] += tally;
-                    fj = 1;
-                    J.Beam[jj][kk] += row.EndMomentJ[kk];
-                }
-            }
-            for (int k = 1; k <= 4; ++k) {
-                const std::size_t kk = static_cast<std::size_t>(k);
-                const double ends = row.EndMomentI[kk] * fi + row.EndMomentJ[kk] * fj;
-                if (k <= 2 && level > m.SeismicLoadLevel + 0.5f) t_.T[kk] += row.DirectionShareX * ends;
-                if (k >= 3 && level > m.Setting7_6 + 0.5f) t_.T[kk] += row.DirectionShareY * ends;
-            }
-        }
-        b = e + 1;
+        e.ChainLast = std::clamp<std::int32_t>(row.ChainEnd, b, beams);
+        e.StartColumn = r.Get(B::StartColumn), e.StartJoint = r.Get(B::StartNode);
+        e.EndColumn = r.Get(B::EndColumn), e.EndJoint = r.Get(B::EndNode);
+        e.Material = BeamMaterial(b);
+        const std::int32_t number = m.BeamTable.InRange(b) ? m.BeamTable[b].Number : 0;
+        e.Level = m.StoreyTable[std::clamp(number / divisor, 0, 99)].Level;
+        e.ShareX = row.DirectionShareX, e.ShareY = row.DirectionShareY;
+        e.MomentI = row.EndMomentI, e.MomentJ = row.EndMomentJ;
     }
-    R().BeamTotalX = t_.T[2] < t_.T[1] ? t_.T[2] : t_.T[1];
-    R().BeamTotalY = t_.T[4] < t_.T[3] ? t_.T[4] : t_.T[3];
+    return in;
+}
+
+void Chapter::JointAndStoreySums() {
+    const model::ProjectModel& m = model::Model;
+    const std::vector<engineering::JointMomentColumn> columns = ColumnInputs();
+    const std::vector<engineering::JointMomentWall> walls = WallInputs();
+    const std::vector<engineering::JointMomentBeam> beams = BeamInputs();
+    engineering::JointMomentInputs in;
+    in.Columns = columns, in.Walls = walls, in.Beams = beams;
+    in.JointCount = joints_;
+    in.Basement = model::LowerBasementLevel();
+    in.BaseLevelX = m.SeismicLoadLevel, in.BaseLevelY = m.Setting7_6;
+    BalancedMomentResults& r = R();
+    const engineering::JointMomentSums s = engineering::SumJointMoments(
+        in, {r.StoreyColumnCapacitySum, r.StoreyOwnMaterialCapacitySum, r.StoreyShearCapacityX, r.StoreyShearCapacityY},
+        engineering::PrintedJointMomentRules);
+    if (s.LastChain > 0) common::SetElementMaterial(BeamMaterial(s.LastChain));
+    JointSums& J = *LinearCapacity.Joints;
+    for (std::int32_t j = 1; j <= joints_; ++j)
+        for (std::size_t k = 0; k <= 4; ++k) {
+            J.Column[j][k] = s.Column[static_cast<std::size_t>(j)][k];
+            J.Beam[j][k] = s.Beam[static_cast<std::size_t>(j)][k];
+        }
+    r.ConnectedBeamChainCount = s.FramedChains;
+    r.ColumnJointCount = s.LabelledJoints;
+    t_.T = s.BeamTotals, t_.Bk = s.JointBeamSums;
+    r.BeamTotalX = s.BeamTotalX, r.BeamTotalY = s.BeamTotalY;
 }
 
 void Chapter::JointLines() {
@@ -297,11 +271,8 @@ void Chapter::JointLines() {
     const JointSums& J = *LinearCapacity.Joints;
     const double u = common::NumberText.MomentUnitFactor;
     R().JointLines.clear();
-    for (std::int32_t j = 1; j <= joints_; ++j)
-        if (J.Column[j][0] > 0) ++R().ColumnJointCount;
     if (R().ColumnJointCount == 0) return;
     for (std::int32_t j = 1; j <= joints_; ++j) {
-        for (std::size_t k = 1; k <= 4; ++k) t_.Bk[k] += J.Beam[j][k];
         if (J.Column[j][0] <= 0) continue;
         std::string label = seismic::MemberLabel(static_cast<long>(J.Column[j][0]), m.ColumnDivisor) + "   ";
         std::string line = "\xA1" + common::ElementLetter("S") + label.substr(0, 5) + "\xA1";
@@ -439,24 +410,12 @@ void Chapter::Run() {
     for (std::int32_t j = 1; j <= joints_; ++j)
         for (std::size_t k = 0; k <= 4; ++k) J.Column[j][k] = J.Beam[j][k] = 0;
 
-    t_.FirstX = t_.FirstY = rows_.Count;
-    for (std::int32_t i = 1; i <= rows_.Count; ++i) {
-        const double h = rows_.Level(i);
-        if (h > m.SeismicLoadLevel + 0.5f) {
-            t_.SumFx += rows_.ForceX(i);
-            t_.SumFhx += (h - m.SeismicLoadLevel) * rows_.ForceX(i);
-            t_.FirstX = std::min(t_.FirstX, i);
-        }
-        if (h > m.Setting7_6 + 0.5f) {
-            t_.SumFy += rows_.ForceY(i);
-            t_.SumFhy += (h - m.Setting7_6) * rows_.ForceY(i);
-            t_.FirstY = std::min(t_.FirstY, i);
-        }
-    }
+    const engineering::StoreyLoads lx = engineering::StoreyLoadsAbove(model::SeismicResults, true, m.SeismicLoadLevel);
+    const engineering::StoreyLoads ly = engineering::StoreyLoadsAbove(model::SeismicResults, false, m.Setting7_6);
+    t_.SumFx = lx.Load, t_.SumFhx = lx.Moment, t_.FirstX = lx.First;
+    t_.SumFy = ly.Load, t_.SumFhy = ly.Moment, t_.FirstY = ly.First;
     if (t_.SumFhx == 0 || t_.SumFhy == 0) return;
-    ColumnPass();
-    WallPass();
-    BeamPass();
+    JointAndStoreySums();
     JointLines();
 
     const std::size_t fx = static_cast<std::size_t>(t_.FirstX), fy = static_cast<std::size_t>(t_.FirstY);

@@ -1,5 +1,6 @@
 #include "dralip/performance/linear/column_level_height.h"
 
+#include "engineering/capacity/joint_moment_sums.h"
 #include "model/project/project_model.h"
 
 namespace dralip::linear {
@@ -9,7 +10,7 @@ double ColumnLevelHeight(std::int32_t column) {
     if (!m.ColumnTable.InRange(column) || column < 1) return 1.0;
     const model::ColumnEntry& e = m.ColumnTable[column];
     const double h = static_cast<double>(e.V22) - static_cast<double>(e.V23);
-    return h < 0.2 ? 1.0 : h;
+    return engineering::MemberHeight(h, engineering::PrintedJointMomentRules);
 }
 
 }  // namespace dralip::linear

@@ -30,6 +30,7 @@
 #include "virmon/capacity/joint_moment_tables.h"
 #include "virmon/capacity/storey_collapse_load.h"
 #include "virmon/checks/strong_column_run.h"
+#include "virmon/design/design_services.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "support/environment.h"
 
@@ -76,6 +77,18 @@ protected:
         JointReport.StoreyColumnMoments[3] = {0, 5, 6, 5, 5};
         for (int r = 0; r <= 3; ++r) JointReport.SoftStoreyCapacityX[r] = JointReport.SoftStoreyCapacityY[r] = 1000;
     }
+    // A whole joint run's inputs without columns: the storey loads of rows 2
+    // and 3 (4 and 6, their moment about the basement 4 × 3 + 6 × 6 = 48)
+    // and the set storey sums.
+    static void WithoutColumns() {
+        model::SeismicResultsState& s = model::SeismicResults;
+        s.DesignForceX[2] = s.DesignForceY[2] = 4;
+        s.DesignForceX[3] = s.DesignForceY[3] = 6;
+        CapacityRun.In.ColumnCount = 0;
+        CapacityRun.Columns.assign(1, {});
+        CapacityRun.Curves.assign(1, {});
+        JointMoments.JointColumnMomentTable.Resize(2);
+    }
 };
 
 TEST_F(BalancedCapacityTest, TheSmallerSideGovernsAndTheSoftStoreyLimitsTheCapacity) {
@@ -108,13 +121,7 @@ TEST_F(BalancedCapacityTest, AZeroBaseShearGivesTheRatioOneAndAZeroMomentNoCapac
 // last run's sums do not reach the plastic capacities. Row 2 governs with
 // its own column sums, 10 against 12: Px = 10 × 10 / (4 × 3 + 6 × 6).
 TEST_F(BalancedCapacityTest, ARunWithoutLabelledJointsHasNoArrangedBeamSums) {
-    model::SeismicResultsState& s = model::SeismicResults;
-    s.DesignForceX[2] = s.DesignForceY[2] = 4;
-    s.DesignForceX[3] = s.DesignForceY[3] = 6;
-    CapacityRun.In.ColumnCount = 0;
-    CapacityRun.Columns.assign(1, {});
-    CapacityRun.Curves.assign(1, {});
-    JointMoments.JointColumnMomentTable.Resize(2);
+    WithoutColumns();
     JointReport.ArrangedBeamSums[1] = 6, JointReport.ArrangedBeamSums[2] = 3;
     JointReport.ArrangedBeamSums[3] = 5, JointReport.ArrangedBeamSums[4] = 5;
     ReportJointMomentCapacity(0, -1);
@@ -123,6 +130,34 @@ TEST_F(BalancedCapacityTest, ARunWithoutLabelledJointsHasNoArrangedBeamSums) {
     EXPECT_DOUBLE_EQ(BalancedCapacity.Last.MbX, 0);
     EXPECT_DOUBLE_EQ(BalancedCapacity.Last.McX, 10);
     EXPECT_NEAR(BalancedCapacity.Last.Px, 10.0 * 10 / 48, 1e-9);
+}
+
+// The seismic report's call keeps the building's ratios for the design run,
+// raised to 1.4 where they are below it. With no columns the run keeps the
+// set row-2 sums: the ratio is Px / Vt = S × Vt / Mot / Vt = S / 48, the
+// smaller side S taken from the first case (the second one above it by 1).
+// S = 57.6 gives 1.2, raised to 1.4; S = 96 gives 2.0, kept.
+TEST_F(BalancedCapacityTest, TheSeismicReportsCallRaisesARatioBelowOnePointFourToIt) {
+    // S of X and of Y, the ratios of X and Y, the ratios kept.
+    const double cases[][6] = {
+        {57.6, 96, 1.2, 2.0, 1.4, 2.0},
+        {96, 57.6, 2.0, 1.2, 2.0, 1.4},
+        {96, 96, 2.0, 2.0, 2.0, 2.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c[0]);
+        SetUp();
+        WithoutColumns();
+        const float sx = static_cast<float>(c[0]), sy = static_cast<float>(c[1]);
+        JointReport.StoreyColumnMoments[2] = {0, sx, sx + 1, sy, sy + 1};
+        DesignRuns.JointCapacityRatioX = DesignRuns.JointCapacityRatioY = 0;
+        ReportJointMomentCapacity(0, -1);
+        EXPECT_NEAR(BalancedCapacity.LinearPerformanceRatioX, c[2], 1e-6);
+        EXPECT_NEAR(BalancedCapacity.LinearPerformanceRatioY, c[3], 1e-6);
+        EXPECT_NEAR(DesignRuns.JointCapacityRatioX, c[4], 1e-6);
+        EXPECT_NEAR(DesignRuns.JointCapacityRatioY, c[5], 1e-6);
+    }
+    DesignRuns = DesignRunState{};
 }
 
 // The existing building's capacity of row 2 over its base row 1: loads
