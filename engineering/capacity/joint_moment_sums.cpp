@@ -145,8 +145,8 @@ double MemberHeight(double height, const JointMomentRules& rules) {
     return height == 0 ? 1.0 : height;
 }
 
-StoreyLoads StoreyLoadsAbove(const model::SeismicResultsState& results, bool x, double base) {
-    StoreyLoads s;
+BaseStoreyLoads StoreyLoadsAbove(const model::SeismicResultsState& results, bool x, double base) {
+    BaseStoreyLoads s;
     const std::int32_t rows = std::clamp<std::int32_t>(results.DiaphragmCount, 0, model::MaxDiaphragmRows);
     s.First = rows;
     for (std::int32_t i = 1; i <= rows; ++i) {

@@ -42,11 +42,11 @@ double MemberHeight(double height, const JointMomentRules& rules);
 // The seismic storey forces of X (else Y) over the storey rows above a base
 // level + 0.5: Load = Σ F, Moment = Σ F·(h − base), First = the lowest such
 // row (the row count when none).
-struct StoreyLoads {
+struct BaseStoreyLoads {
     double Load = 0, Moment = 0;
     std::int32_t First = 0;
 };
-StoreyLoads StoreyLoadsAbove(const model::SeismicResultsState& results, bool x, double base);
+BaseStoreyLoads StoreyLoadsAbove(const model::SeismicResultsState& results, bool x, double base);
 
 struct JointMomentColumn {
     std::int32_t Number = 0;  // member number: the label of its top joint

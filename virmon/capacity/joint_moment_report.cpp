@@ -50,7 +50,7 @@ struct StoreyLoading {
 };
 
 StoreyLoading Loading(bool x) {
-    const engineering::StoreyLoads l = engineering::StoreyLoadsAbove(
+    const engineering::BaseStoreyLoads l = engineering::StoreyLoadsAbove(
         model::SeismicResults, x, x ? CapacityRun.In.BasementTopLevelX : CapacityRun.In.BasementTopLevelY);
     return {l.Load, l.Moment, l.First};
 }

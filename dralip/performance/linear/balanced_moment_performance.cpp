@@ -410,8 +410,8 @@ void Chapter::Run() {
     for (std::int32_t j = 1; j <= joints_; ++j)
         for (std::size_t k = 0; k <= 4; ++k) J.Column[j][k] = J.Beam[j][k] = 0;
 
-    const engineering::StoreyLoads lx = engineering::StoreyLoadsAbove(model::SeismicResults, true, m.SeismicLoadLevel);
-    const engineering::StoreyLoads ly = engineering::StoreyLoadsAbove(model::SeismicResults, false, m.Setting7_6);
+    const engineering::BaseStoreyLoads lx = engineering::StoreyLoadsAbove(model::SeismicResults, true, m.SeismicLoadLevel);
+    const engineering::BaseStoreyLoads ly = engineering::StoreyLoadsAbove(model::SeismicResults, false, m.Setting7_6);
     t_.SumFx = lx.Load, t_.SumFhx = lx.Moment, t_.FirstX = lx.First;
     t_.SumFy = ly.Load, t_.SumFhy = ly.Moment, t_.FirstY = ly.First;
     if (t_.SumFhx == 0 || t_.SumFhy == 0) return;

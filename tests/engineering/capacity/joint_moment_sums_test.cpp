@@ -164,14 +164,14 @@ TEST(JointMomentSums, HeightsAndStoreyLoads) {
     r.DiaphragmCount = 3;
     const double level[] = {0, 0.5, 3, 6}, fx[] = {0, 100, 2, 4}, fy[] = {0, 100, 5, 7};
     for (int i = 0; i <= 3; ++i) r.DiaphragmLevel[i] = level[i], r.DesignForceX[i] = fx[i], r.DesignForceY[i] = fy[i];
-    const StoreyLoads x = StoreyLoadsAbove(r, true, 0), y = StoreyLoadsAbove(r, false, 1);
+    const BaseStoreyLoads x = StoreyLoadsAbove(r, true, 0), y = StoreyLoadsAbove(r, false, 1);
     EXPECT_DOUBLE_EQ(x.Load, 6);
     EXPECT_DOUBLE_EQ(x.Moment, 30);
     EXPECT_EQ(x.First, 2);
     EXPECT_DOUBLE_EQ(y.Load, 12);
     EXPECT_DOUBLE_EQ(y.Moment, 45);
     EXPECT_EQ(y.First, 2);
-    const StoreyLoads none = StoreyLoadsAbove(r, true, 10);
+    const BaseStoreyLoads none = StoreyLoadsAbove(r, true, 10);
     EXPECT_EQ(none.Moment, 0);
     EXPECT_EQ(none.First, 3);
 }
