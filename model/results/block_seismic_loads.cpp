@@ -99,6 +99,7 @@ void ReadFeaSeismicFile(const std::string& path) {
         sr.DesignForceX[s] = v[5];
         sr.DesignForceY[s] = v[6];
     }
+    KeepSingleDesignForces(sr);
     sr.TopForceX = topX;
     sr.TopForceY = topY;
 }
@@ -372,6 +373,7 @@ bool ReportBlockSeismicLoads(const BlockReportInputs& in) {
             }
         }
     }
+    KeepSingleDesignForces(sr);
     // Step 10: units; step 11: the report.
     FeaBlocks.UnitSuffix = in.ForceInKn ? " (kN)" : " (t)";
     FeaBlocks.ForceFactor = in.ForceInKn ? 10.0f : 1.0f;

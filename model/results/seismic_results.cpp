@@ -463,6 +463,14 @@ SeismicReadContext SeismicReadContextOfProject() {
 
 // Every read refills the tables from the files; a table whose file is missing
 // or ends early keeps the values of the previous read (blank at start-up).
+void KeepSingleDesignForces(SeismicResultsState& s) {
+    const int rows = std::clamp(s.DiaphragmCount, 0, 1111);
+    for (int d = 1; d <= rows; ++d) {
+        s.DesignForceXSingle[d] = static_cast<float>(s.DesignForceX[d]);
+        s.DesignForceYSingle[d] = static_cast<float>(s.DesignForceY[d]);
+    }
+}
+
 void ReadSeismicResults(const SeismicReadContext& c) {
     SeismicResultsState& s = SeismicResults;
     s.PushoverX = PushoverList{};
@@ -497,9 +505,8 @@ void ReadSeismicResults(const SeismicReadContext& c) {
     }
     s.DesignForceSumX = 0;
     s.DesignForceSumY = 0;
+    KeepSingleDesignForces(s);
     for (int d = 1; d <= s.DiaphragmCount; ++d) {
-        s.DesignForceXSingle[d] = static_cast<float>(s.DesignForceX[d]);
-        s.DesignForceYSingle[d] = static_cast<float>(s.DesignForceY[d]);
         s.DesignForceSumX += s.DesignForceX[d];
         s.DesignForceSumY += s.DesignForceY[d];
     }

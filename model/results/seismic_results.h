@@ -185,6 +185,9 @@ void ReadSeismicResults();
 
 // Sorts the modes read from ".CQC" into SeismicResults.Directions.
 void BuildDirectionSets(int finiteElementMode);
+// The single-precision copies of the design storey forces, rows 1..the
+// diaphragm count, taken again whenever the forces are replaced.
+void KeepSingleDesignForces(SeismicResultsState& s);
 
 // The hinge statistics of one pushover list: for every hinge ratio r of a
 // member end (the base-shear ratio at which its hinge formed, > 0) the step

@@ -237,11 +237,7 @@ void ReportBalancedCapacity(std::int32_t mode, std::int32_t reportFlag, const Ba
     if (ZovMain* w = MainWindow()) w->ZovList1.AddItem("", 0, DetailPicture("Picture1", 38), 20);
     for (int i = 0; i < 7; ++i) Add("");
     // The storey loads the rows take from here on.
-    model::SeismicResultsState& sr = model::SeismicResults;
-    for (std::int32_t j = 1; j <= sr.DiaphragmCount; ++j) {
-        sr.DesignForceXSingle[j] = static_cast<float>(sr.DesignForceX[j]);
-        sr.DesignForceYSingle[j] = static_cast<float>(sr.DesignForceY[j]);
-    }
+    model::KeepSingleDesignForces(model::SeismicResults);
     if (J.FramedBeamCount == 0) return;
     BaseShearLines(mode, reportFlag, s);
     StoreyCapacityTables(mode);

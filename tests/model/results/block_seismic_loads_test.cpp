@@ -58,6 +58,7 @@ protected:
 TEST_F(BlockSeismicLoadsTest, OneBlockInTonnes) {
     const BlockReportInputs in = Open({"--storeys", "3"});
     EXPECT_FALSE(in.ForceInKn);
+    SeismicResults.DesignForceXSingle[3] = -1;  // the analysis file's copy
     const std::string text = Report(in);
     testing_support::ExpectGoldenFile(Golden + "block_loads_one_t.FeaBlk.txt", text);
     EXPECT_EQ(text.find("SEISMIC LOADS OF BLOCKS"), std::string::npos);
@@ -69,6 +70,10 @@ TEST_F(BlockSeismicLoadsTest, OneBlockInTonnes) {
     EXPECT_GT(SeismicResults.CodeForceX[3], 0);
     EXPECT_NEAR(SeismicResults.ModalForceX[3], 0.9 * SeismicResults.CodeForceX[3], 1e-4);
     EXPECT_GT(FeaBlocks.FeaBlockPeriod[1][1], 0);
+    // The single-precision copies follow the blocks' forces.
+    ASSERT_GE(SeismicResults.DiaphragmCount, 3);
+    EXPECT_EQ(SeismicResults.DesignForceXSingle[3], static_cast<float>(SeismicResults.DesignForceX[3]));
+    EXPECT_GT(SeismicResults.DesignForceXSingle[3], 0);
 }
 
 TEST_F(BlockSeismicLoadsTest, OneBlockInKilonewtonsAndTurkish) {
@@ -246,6 +251,8 @@ TEST_F(BlockSeismicLoadsTest, SeismicTextFileGivesPeriodsTopForcesRowsAndFurther
     text += "3\n4\n-1\n0.5\n";  // row 1 kept; row 2 sums to -0.5; row 3 missing
     dir.Write("T.FeaSeismic", text);
     FeaBlocks.FurtherX[3] = 42;
+    SeismicResults.DiaphragmCount = 2;
+    SeismicResults.DesignForceXSingle[1] = SeismicResults.DesignForceYSingle[2] = -1;  // the analysis file's copies
     ASSERT_TRUE(ReportBlockSeismicLoads(in));
     EXPECT_FLOAT_EQ(FeaBlocks.FeaBlockPeriod[1][1], 0.4f);
     EXPECT_FLOAT_EQ(FeaBlocks.FeaBlockPeriod[1][2], 0.5f);
@@ -260,6 +267,8 @@ TEST_F(BlockSeismicLoadsTest, SeismicTextFileGivesPeriodsTopForcesRowsAndFurther
     EXPECT_DOUBLE_EQ(SeismicResults.CodeForceY[1], 214);
     EXPECT_DOUBLE_EQ(SeismicResults.DesignForceX[1], 215);
     EXPECT_DOUBLE_EQ(SeismicResults.DesignForceY[2], 226);
+    EXPECT_EQ(SeismicResults.DesignForceXSingle[1], 215.0f);
+    EXPECT_EQ(SeismicResults.DesignForceYSingle[2], 226.0f);
     EXPECT_DOUBLE_EQ(FeaBlocks.FurtherX[1], 3);
     EXPECT_DOUBLE_EQ(FeaBlocks.FurtherY[1], 4);
     EXPECT_DOUBLE_EQ(FeaBlocks.FurtherX[2], 0);
