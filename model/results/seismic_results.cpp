@@ -461,8 +461,6 @@ SeismicReadContext SeismicReadContextOfProject() {
     return c;
 }
 
-// Every read refills the tables from the files; a table whose file is missing
-// or ends early keeps the values of the previous read (blank at start-up).
 void KeepSingleDesignForces(SeismicResultsState& s) {
     const int rows = std::clamp(s.DiaphragmCount, 0, 1111);
     for (int d = 1; d <= rows; ++d) {
@@ -471,6 +469,8 @@ void KeepSingleDesignForces(SeismicResultsState& s) {
     }
 }
 
+// Every read refills the tables from the files; a table whose file is missing
+// or ends early keeps the values of the previous read (blank at start-up).
 void ReadSeismicResults(const SeismicReadContext& c) {
     SeismicResultsState& s = SeismicResults;
     s.PushoverX = PushoverList{};
