@@ -21,6 +21,7 @@
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text_state.h"
@@ -182,6 +183,24 @@ protected:
             if (code < 6 || code > 8) return c;
         }
         return 0;
+    }
+    // The top level drifted into class 4 in X and class 1 in Y, no column
+    // marked by the joint check, and the first existing column there cut to
+    // 1 × 1 cm, so that its Vr and Vmax are near 0: that column (0 with
+    // none), the level and the column's material.
+    struct TopColumn {
+        std::int32_t column = 0, level = 0, material = 0;
+    };
+    static TopColumn CutTopColumn() {
+        model::ProjectModel& m = model::Model;
+        TopColumn t;
+        t.level = DriftTopLevel(0.05, 0);
+        if (t.level > 0) t.column = ExistingColumnAt(t.level);
+        if (t.column == 0) return t;
+        for (std::int32_t j = 1; j <= m.ColumnTotal; ++j) LinearCapacity.ColumnCapacityTable[static_cast<std::size_t>(j)].CapacityFileCode = 0;
+        m.ColumnTable[t.column].SizeX = m.ColumnTable[t.column].SizeY = 1;
+        t.material = m.ColumnTable[t.column].MaterialNumber;
+        return t;
     }
     // The fixed line worked by hand below on the first demo line along X
     // only; its record number, 0 with none.
@@ -499,9 +518,16 @@ TEST_F(CapacityRatioTablesOnDemo, JointBrittleColumnAndDriftClasses) {
 // ductile) and no joint mark: it adds to none of the slots below. Made
 // brittle by the joint check (all four cases), or, counted as a wall, by a
 // seismic shear of 5 t in one direction only (Ve = |0.5 · E · 5| > Vr
-// there; the other direction's shears all 0, Ve = 0: ductile):
+// there; the other direction's shears all 0, Ve = 0: ductile); or, an
+// ordinary column without its ductile mark, by the same shear in one
+// direction only with the beams stronger than the columns at both its
+// joints (100 against 1 in every case: 1.2 · 100 > 1, so each end takes its
+// moment capacity Mr, the beams' share 2 · Mr / ln > 0, and Ve = min(that
+// share, Vd) > 0 >= Vmax there; the other direction's Vd = 0, Ve = 0:
+// ductile):
 //   an ordinary column (wall flag 0) of an existing material adds 1 to slot 5
-//   at case 1 and 1 to slot 6 at case 3 (cases 2 and 4 add nothing); and,
+//   at case 1 and 1 to slot 6 at case 3 (cases 2 and 4 add nothing), so
+//   brittle in X only 1 to slot 5 alone, in Y only 1 to slot 6 alone; and,
 //   in GB at case 1 (not at case 3, MH), 1 to slot 7 and none to slot 8,
 //   brittle or not;
 //   of the project's default material (index 0) it adds to none of them;
@@ -512,14 +538,17 @@ TEST_F(CapacityRatioTablesOnDemo, JointBrittleColumnAndDriftClasses) {
 TEST_F(CapacityRatioTablesOnDemo, TheCountsOfABrittleColumnBySlot) {
     using VM = model::VerticalMemberRecord;
     model::ProjectModel& m = model::Model;
-    const std::int32_t top = DriftTopLevel(0.05, 0);
-    ASSERT_GT(top, 0);
-    const std::int32_t c = ExistingColumnAt(top);
+    const auto [c, top, material] = CutTopColumn();
     ASSERT_GT(c, 0);
-    const std::int32_t material = m.ColumnTable[c].MaterialNumber;
-    for (std::int32_t j = 1; j <= m.ColumnTotal; ++j) LinearCapacity.ColumnCapacityTable[static_cast<std::size_t>(j)].CapacityFileCode = 0;
-    m.ColumnTable[c].SizeX = m.ColumnTable[c].SizeY = 1;
-    enum By { Ductile, Joint, ShearX, ShearY };
+    enum By { Ductile, Joint, ShearX, ShearY, BeamsX, BeamsY };
+    VM joints;
+    rt::Get(model::ColumnFileNo, c, joints);
+    const std::int32_t ends[2] = {joints.Get(VM::TopJoint), joints.Get(VM::BottomJoint)};
+    JointSums& sums = *LinearCapacity.Joints;
+    std::array<std::array<float, 9>, 2> beamSums{};
+    std::array<std::array<float, 5>, 2> columnSums{};
+    for (std::size_t i = 0; i < 2; ++i)
+        if (ends[i] > 0) beamSums[i] = sums.Beam[ends[i]], columnSums[i] = sums.Column[ends[i]];
     struct Slots {
         std::int32_t s5, s6, s7, s8, f3, f4;
     };
@@ -528,11 +557,21 @@ TEST_F(CapacityRatioTablesOnDemo, TheCountsOfABrittleColumnBySlot) {
         m.ColumnTable[c].MaterialNumber = index;
         m.ColumnTable[c].DuctileMark = by == Ductile || by == Joint ? 1 : 0;
         LinearCapacity.ColumnCapacityTable[static_cast<std::size_t>(c)].CapacityFileCode = by == Joint ? 1 : 0;
+        const bool weakColumns = by == BeamsX || by == BeamsY;
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::int32_t j = ends[i];
+            if (j < 1) continue;
+            sums.Beam[j] = beamSums[i];
+            sums.Column[j] = columnSums[i];
+            if (!weakColumns) continue;
+            for (std::size_t k = 1; k <= 8; ++k) sums.Beam[j][k] = 100.0f;
+            for (std::size_t k = 1; k <= 4; ++k) sums.Column[j][k] = 1.0f;
+        }
         VM r;
         rt::Get(model::ColumnFileNo, c, r);
         for (int k = 1; k <= 12; ++k) {
-            r.Set(VM::ShearX, k, by == ShearX && (k == 9 || k == 10) ? 5.0f : 0.0f);
-            r.Set(VM::ShearY, k, by == ShearY && (k == 11 || k == 12) ? 5.0f : 0.0f);
+            r.Set(VM::ShearX, k, (by == ShearX || by == BeamsX) && (k == 9 || k == 10) ? 5.0f : 0.0f);
+            r.Set(VM::ShearY, k, (by == ShearY || by == BeamsY) && (k == 11 || k == 12) ? 5.0f : 0.0f);
             for (const model::CaseArray a : {VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY}) r.Set(a, k, 0.0f);
         }
         rt::Put(model::ColumnFileNo, c, r);
@@ -554,6 +593,8 @@ TEST_F(CapacityRatioTablesOnDemo, TheCountsOfABrittleColumnBySlot) {
     } cases[] = {
         {"an ordinary column, brittle by its joint", 0, false, Joint, {1, 1, 1, 0, 0, 0}, 14},
         {"an ordinary ductile column", 0, false, Ductile, {0, 0, 1, 0, 0, 0}, 4},
+        {"an ordinary column, brittle in X only", 0, false, BeamsX, {1, 0, 1, 0, 0, 0}, 14},
+        {"an ordinary column, brittle in Y only (from case 3: 4, 4, 11, 11)", 0, false, BeamsY, {0, 1, 1, 0, 0, 0}, 11},
         {"of the default material", 0, true, Joint, {0, 0, 0, 0, 0, 0}, 14},
         {"a wall in X", 1, false, Joint, {0, 0, 0, 0, 1, 0}, 14},
         {"a wall in Y", 2, false, Joint, {0, 0, 0, 0, 0, 1}, 14},
@@ -573,6 +614,99 @@ TEST_F(CapacityRatioTablesOnDemo, TheCountsOfABrittleColumnBySlot) {
         EXPECT_EQ(now.f4 - ref.f4, k.gained.f4);
         EXPECT_EQ(m.ColumnTable[c].ColumnDamageCode, k.code);
     }
+}
+
+// The rules that keep a column's brittle case ductile, on the same top
+// column (X cases in GB by the drift, Y cases in MH, r = 0; its section cut
+// to 1 × 1 cm, no ductile mark), made brittle in every case by its joint
+// check, or in X only by a seismic shear of 5 t with the beams stronger
+// than the columns at its joints (as above). Its code is then 10 + 4 = 14;
+// kept ductile, the zone alone: 4.
+//   Its material of the joined-tension class (7): never brittle, even
+//   brittle both by its joint and by its shear, and the joint check's mark
+//   is cleared, so the case-2 cell reads "CJ ò", not
+//   "CJ>BR ñ": 4, the mark 0.
+//   The end column of a wall panel (its panel link 1 or more) counted as no
+//   wall: ductile, 4; the joint check's mark stays (1, "CJ>BR").
+//   Its companion column of an existing material (index above 0) of class
+//   7, the joint mark being 0: ductile, 4. The same companion of class 1,
+//   or of the default material (index 0) even of class 7, leaves it
+//   brittle, 14; with the joint mark set, the companion changes nothing, 14.
+TEST_F(CapacityRatioTablesOnDemo, TheRulesThatKeepABrittleColumnDuctile) {
+    using VM = model::VerticalMemberRecord;
+    model::ProjectModel& m = model::Model;
+    const auto [c, top, material] = CutTopColumn();
+    ASSERT_GT(c, 0);
+    // A companion at another level, so that its own rows leave this level alone.
+    std::int32_t other = 0;
+    for (std::int32_t j = 1; j <= m.ColumnTotal && other == 0; ++j) {
+        VM r;
+        rt::Get(model::ColumnFileNo, j, r);
+        if (r.Get(VM::DiaphragmRow) != top && r.Get(VM::PanelLink) == 0) other = j;
+    }
+    ASSERT_GT(other, 0);
+    const std::int32_t joinedTension = 2;  // a free index of the material table
+    ASSERT_EQ(m.MaterialCount, 1);
+    m.MaterialTable[joinedTension] = m.MaterialTable[material];
+    m.MaterialTable[joinedTension].SteelClass = 7;
+    common::Language.EnglishFlag = 1;
+    m.ColumnTable[c].DuctileMark = 0;
+    VM rec;
+    rt::Get(model::ColumnFileNo, c, rec);
+    for (const std::int32_t j : {rec.Get(VM::TopJoint), rec.Get(VM::BottomJoint)}) {
+        if (j < 1) continue;
+        for (std::size_t k = 1; k <= 8; ++k) LinearCapacity.Joints->Beam[j][k] = 100.0f;
+        for (std::size_t k = 1; k <= 4; ++k) LinearCapacity.Joints->Column[j][k] = 1.0f;
+    }
+    for (int k = 1; k <= 12; ++k)
+        for (const model::CaseArray a : {VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY, VM::ShearY}) rec.Set(a, k, 0.0f);
+    const std::int16_t panel = rec.Get(VM::PanelLink);
+    const float ownClass = m.MaterialTable[material].SteelClass, defaultClass = m.MaterialTable[0].SteelClass;
+    const std::string label = "\xA1" + common::ElementLetter("S") + seismic::Pad(seismic::MemberLabel(m.ColumnTable[c].Number, m.ColumnDivisor), 6);
+    const struct {
+        const char* what;
+        bool joint;
+        bool shear;
+        bool ownJoinedTension;
+        bool panelEnd;
+        std::int32_t companionMaterial;  // -1 no companion
+        bool defaultJoinedTension;
+        int code;
+        int mark;
+        const char* jointCell;
+    } cases[] = {
+        {"brittle by its joint", true, false, false, false, -1, false, 14, 1, "\xA1" "CJ>BR \xF1"},
+        {"brittle by its joint and its shear in X, of the joined-tension class", true, true, true, false, -1, false, 4, 0, "\xA1" "CJ \xF2   "},
+        {"a wall panel's end column", true, false, false, true, -1, false, 4, 1, "\xA1" "CJ>BR \xF1"},
+        {"brittle by its shear in X", false, true, false, false, -1, false, 14, 0, "\xA1" "CJ \xF2   "},
+        {"a companion of class 1", false, true, false, false, material, false, 14, 0, nullptr},
+        {"a companion of the joined-tension class", false, true, false, false, joinedTension, false, 4, 0, nullptr},
+        {"a companion of the default material, of that class", false, true, false, false, 0, true, 14, 0, nullptr},
+        {"a companion of that class beside the joint's mark", true, false, false, false, joinedTension, false, 14, 1, nullptr},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        LinearCapacity.ColumnCapacityTable[static_cast<std::size_t>(c)].CapacityFileCode = k.joint ? 1 : 0;
+        m.MaterialTable[material].SteelClass = k.ownJoinedTension ? 7.0f : ownClass;
+        m.MaterialTable[0].SteelClass = k.defaultJoinedTension ? 7.0f : defaultClass;
+        m.ColumnTable[other].MaterialNumber = std::max(k.companionMaterial, 0);
+        rec.Set(VM::PanelLink, k.panelEnd ? std::int16_t{1} : panel);
+        rec.Set(VM::LinkedMember, static_cast<std::int16_t>(k.companionMaterial >= 0 ? other : 0));
+        for (int n = 1; n <= 12; ++n) rec.Set(VM::ShearX, n, k.shear && (n == 9 || n == 10) ? 5.0f : 0.0f);
+        rt::Put(model::ColumnFileNo, c, rec);
+        const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
+        EXPECT_EQ(model::ColumnWallFlagOf(c), 0);
+        EXPECT_EQ(m.ColumnTable[c].ColumnDamageCode, k.code);
+        EXPECT_EQ(LinearCapacity.ColumnCapacityTable[static_cast<std::size_t>(c)].CapacityFileCode, k.mark);
+        if (!k.jointCell) continue;
+        std::size_t at = lines.size();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].rfind(label, 0) == 0) at = i;
+        ASSERT_LT(at + 1, lines.size());
+        EXPECT_EQ(lines[at + 1].rfind(k.jointCell, 0), 0u) << lines[at + 1];
+    }
+    m.MaterialTable[material].SteelClass = ownClass;
+    m.MaterialTable[0].SteelClass = defaultClass;
 }
 
 // The end-pair code of a column's case, at the top level in GB (drift class
@@ -1350,6 +1484,62 @@ TEST_F(CapacityRatioTablesOnDemo, AnEndWithoutCapacityOfItsSenseCountsAsCollapse
         EXPECT_EQ(now.cp - base.cp, c.gained.cp);
         EXPECT_EQ(now.cc - base.cc, c.gained.cc);
     }
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+}
+
+// The same line under r = Md/(Mr − Mg) with the +X left end's capacity
+// below its gravity moment: +X (u = −1) takes Mr,left = PositiveCapacityI
+// and Mg,left = −4.96, Md,left = 11.2 (as above), limits 3 / 7 / 10.
+//   PositiveCapacityI 2: Mcap,left = 2 − (−1)(−4.96) = 2 − 4.96 = −2.96,
+//   not positive, so r,left = CP + 0.01 = 10.01 (|Md/Mcap| would be 3.78,
+//   LS); Mr = 2 is not negative, so the end's zone is by r: 10.01 > 10, CC;
+//   the case counts as collapse, at the left end's storey (its r beyond CP),
+//   in place of the reference's minimum damage count.
+//   The reference, PositiveCapacityI 20: Mcap,left = 15.04, r = 11.2/15.04 =
+//   0.74 (IO); the right end 7.2/7.16 = 1.01 (IO): a minimum damage count.
+TEST_F(CapacityRatioTablesOnDemo, AnEndWhoseCapacityTheGravityMomentExceedsIsBeyondCollapse) {
+    const std::int32_t beam = SetDemoFixedLine();
+    ASSERT_GT(beam, 0);
+    const model::BeamEntry& e = model::Model.BeamTable[beam];
+    BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(beam)];
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "CapacityRatioMethod", "1");
+    model::LoadNamedSettingsFromStore();
+    // The +X counts of every storey: minimum damage, collapse.
+    auto counts = [] {
+        const CapacityRatioTallyTables& t = RatioTallies;
+        std::array<std::int32_t, 2> n{};
+        for (int lev = 0; lev <= MaxTallyLevel; ++lev) {
+            n[0] += t.BeamCountMinimumDamage[lev][2];
+            n[1] += t.BeamCountCollapse[lev][2];
+        }
+        return n;
+    };
+    struct Case {
+        float leftCapacity;
+        const char* cell;
+        const char* zone;
+    };
+    const Case cases[] = {{20.0f, "11.2/15.04=0.74", "IO"}, {2.0f, "11.2/-2.96=10.01", "CC"}};
+    std::array<std::array<std::int32_t, 2>, 2> seen{};
+    for (std::size_t k = 0; k < 2; ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.cell);
+        row.PositiveCapacityI = c.leftCapacity;
+        const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
+        const std::size_t at = LastLeftEndRow(lines, e);
+        ASSERT_LT(at + 3, lines.size());
+        const std::string& left = lines[at + 2];
+        EXPECT_NE(left.find("+X\xA1Lft\xA1"), std::string::npos) << left;
+        EXPECT_NE(left.find(std::string("\xA1") + c.cell + " "), std::string::npos) << left;
+        EXPECT_NE(left.find("\xA1" "3.00\xA1" "7.00\xA1"), std::string::npos) << left;
+        EXPECT_NE(left.find(std::string("\xA1  ") + c.zone + " \xA1"), std::string::npos) << left;
+        EXPECT_NE(lines[at + 3].find("\xA1" "7.2/7.16=1.01 "), std::string::npos) << lines[at + 3];
+        seen[k] = counts();
+    }
+    EXPECT_EQ(seen[1][0] - seen[0][0], -1);
+    EXPECT_EQ(seen[1][1] - seen[0][1], 1);
     rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
     model::LoadNamedSettingsFromStore();
 }
