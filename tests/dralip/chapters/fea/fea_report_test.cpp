@@ -610,6 +610,101 @@ TEST_F(FeaReportTest, TheTopShiftFollowsTheLowestColumnMark) {
     fea::BuildMemberLines();
 }
 
+// Two blocks over storey 1 (two storeys, two bays of 5 m in X and one of
+// 4 m in Y): plan nodes 1 (0, 0), 2 (5, 0), 3 (10, 0), 4 (0, 4), 5 (5, 4),
+// 6 (10, 4); column c of storey s over node n = c - 6 (s - 1), its joints
+// (bottom, top) = (0, n) in storey 1 and (n, 6 + n) in storey 2. Storey 1
+// is row 1 for the whole building; in storey 2 the left column line (x = 0,
+// nodes 1 and 4) is block 1, row 2, and the lines at x = 5 and 10 are block
+// 2, row 3. So the earthquake files hold three rows and the member lines
+// are built in three passes, each taking the beams and the columns of its
+// row.
+class FeaTwoBlockLinesTest : public FeaReportTest {
+protected:
+    void Adjust(demo::BuildingSpec& spec) const override {
+        spec.baysX = 2;
+        spec.twoBlocks = true;
+    }
+};
+
+// Worked by hand. Pass 1: the seven beams of storey 1 (joints 1..6), then
+// columns 1..6. Pass 2 (row 2): the beams with an end on x = 0, 7-8, 10-11
+// and 7-10; then columns 7 and 10 (joints 1-7 and 4-10). Pass 3 (row 3): the
+// beams with an end on x = 5 or 10, 7-8, 8-9, 10-11, 11-12, 8-11 and 9-12;
+// then columns 8, 9, 11 and 12. The columns' member numbers all say storey
+// 2, so taking a column by them would put all six storey-2 columns in pass 2
+// and none in pass 3. The wall members' reference stays the member-number
+// storey of the pass's last column: 2 in pass 2 (column 10) and in pass 3
+// (column 12), so a ".Wmem" record of storey 2 is added in both passes and
+// one of storey 3 in none.
+TEST_F(FeaTwoBlockLinesTest, EachPassTakesTheColumnsOfItsDiaphragmRow) {
+    using W = model::WallMemberRecord;
+    ASSERT_EQ(common::NumberText.SeismicStoreyCount, 3);
+    ASSERT_EQ(model::Model.ColumnTotal, 12);
+    model::ProjectModel& m = model::Model;
+    rt::Close(model::WallMemberFileNo);
+    rt::Open(model::WallMemberFileNo, dir.File("P.Wmem"), rt::OpenMode::Random, 150);
+    for (const std::int16_t storey : {std::int16_t{2}, std::int16_t{3}}) {
+        W r;
+        r.Set(W::FirstColumn, std::int16_t{7});
+        r.Set(W::SecondColumn, std::int16_t{8});
+        r.Set(W::JointBottomA, static_cast<std::int16_t>(900 + 10 * storey));
+        r.Set(W::JointTopB, static_cast<std::int16_t>(901 + 10 * storey));
+        r.Set(W::JointTopA, static_cast<std::int16_t>(905 + 10 * storey));
+        r.Set(W::JointBottomB, static_cast<std::int16_t>(907 + 10 * storey));
+        r.Set(W::MemberStorey, storey);
+        rt::Put(model::WallMemberFileNo, storey - 1, r);
+    }
+    model::ResultFiles.WallMemberRecordCount = 2;
+    const std::int32_t keptOption = m.Setting8_10;
+    m.Setting8_10 = 1;
+    fea::BuildMemberLines();
+    // The list cut into runs of beams with their wall panels ('b'), column
+    // uprights ('c', the only upright lines here: no panel has a post) and
+    // wall members ('w'), each run's joint pairs (smaller first) without the
+    // panels' lines (the demo's panels have no joints of their own) and the
+    // wall members' second crossing line.
+    struct Run {
+        char kind;
+        std::vector<std::pair<int, int>> pairs;
+    };
+    std::vector<Run> runs;
+    for (const auto& l : fea::FeaJoints.Lines) {
+        const int a = l.JointA, b = l.JointB;
+        const bool upright = l.XA == l.XB && l.YA == l.YB && l.ZA != l.ZB;
+        const char kind = a >= 900 ? 'w' : upright ? 'c' : 'b';
+        if (runs.empty() || runs.back().kind != kind) runs.push_back({kind, {}});
+        if ((kind == 'b' && (a == 0 || b == 0)) || (kind == 'w' && b != a + 1)) continue;
+        runs.back().pairs.emplace_back(std::min(a, b), std::max(a, b));
+    }
+    const auto sorted = [](std::vector<std::pair<int, int>> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    using V = std::vector<std::pair<int, int>>;
+    ASSERT_EQ(runs.size(), 8u);
+    EXPECT_EQ(runs[0].kind, 'b');
+    EXPECT_EQ(sorted(runs[0].pairs), (V{{1, 2}, {1, 4}, {2, 3}, {2, 5}, {3, 6}, {4, 5}, {5, 6}}));
+    EXPECT_EQ(runs[1].kind, 'c');
+    EXPECT_EQ(runs[1].pairs, (V{{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}}));
+    EXPECT_EQ(runs[2].kind, 'b');
+    EXPECT_EQ(sorted(runs[2].pairs), (V{{7, 8}, {7, 10}, {10, 11}}));
+    EXPECT_EQ(runs[3].kind, 'c');
+    EXPECT_EQ(runs[3].pairs, (V{{1, 7}, {4, 10}}));
+    EXPECT_EQ(runs[4].kind, 'w');
+    EXPECT_EQ(runs[4].pairs, (V{{920, 921}}));
+    EXPECT_EQ(runs[5].kind, 'b');
+    EXPECT_EQ(sorted(runs[5].pairs), (V{{7, 8}, {8, 9}, {8, 11}, {9, 12}, {10, 11}, {11, 12}}));
+    EXPECT_EQ(runs[6].kind, 'c');
+    EXPECT_EQ(runs[6].pairs, (V{{2, 8}, {3, 9}, {5, 11}, {6, 12}}));
+    EXPECT_EQ(runs[7].kind, 'w');
+    EXPECT_EQ(runs[7].pairs, (V{{920, 921}}));
+    m.Setting8_10 = keptOption;
+    model::ResultFiles.WallMemberRecordCount = 0;
+    rt::Close(model::WallMemberFileNo);
+    fea::BuildMemberLines();
+}
+
 // ---- The finite-element tables by value, each chapter printed alone to the
 // text file from the demo's loaded model with a few values set by hand.
 
