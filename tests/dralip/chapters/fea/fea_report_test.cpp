@@ -383,8 +383,11 @@ TEST_F(FeaReportTest, ABeamShorterThanATenthOfAMetreAddsNoLine) {
 // panel has no member below or stands in storey 0. Beam 1 (storey 1, level
 // 3 m) runs at -20 / -30 cm: z1 = 2.80, z2 = 2.70 m. Its columns' tops are
 // set to 2.90 and 2.95 m; without a column an end takes the panel storey's
-// level (storey 1: 3.00 m, storey 0: 0.00 m). Joints: beam 901/902, panel
-// 903 (first, byte 0) and 904 (second, byte 2).
+// level (storey 1: 3.00 m, storey 0: 0.00 m). A panel that names its own
+// end columns takes their tops in place of the beam's columns': columns 3
+// and 4 are set to 2.60 and 2.65 m; the beam's end without a column still
+// takes the panel storey's level. Joints: beam 901/902, panel 903 (first,
+// byte 0) and 904 (second, byte 2).
 TEST_F(FeaReportTest, ABeamOverAWallPanelAddsItsDiagonalsPostsAndEdge) {
     using VM = model::VerticalMemberRecord;
     model::BeamRecord keptBeam;
@@ -396,7 +399,9 @@ TEST_F(FeaReportTest, ABeamOverAWallPanelAddsItsDiagonalsPostsAndEdge) {
     ASSERT_NEAR(model::Model.StoreyTable[e.Number / model::Model.BeamDivisor].Level, 3.0f, 1e-5f);
     e.StartLevel = -20, e.EndLevel = -30;
     const float keptTop1 = model::Model.ColumnTable[1].V22, keptTop2 = model::Model.ColumnTable[2].V22;
+    const float keptTop3 = model::Model.ColumnTable[3].V22, keptTop4 = model::Model.ColumnTable[4].V22;
     model::Model.ColumnTable[1].V22 = 2.90f, model::Model.ColumnTable[2].V22 = 2.95f;
+    model::Model.ColumnTable[3].V22 = 2.60f, model::Model.ColumnTable[4].V22 = 2.65f;
     const float p1x = common::AxisCrossX(e.LineAxis, e.StartAxis), p1y = common::AxisCrossY(e.LineAxis, e.StartAxis);
     const float p2x = common::AxisCrossX(e.LineAxis, e.EndAxis), p2y = common::AxisCrossY(e.LineAxis, e.EndAxis);
     struct L {
@@ -407,6 +412,7 @@ TEST_F(FeaReportTest, ABeamOverAWallPanelAddsItsDiagonalsPostsAndEdge) {
     struct Case {
         std::int16_t startColumn, endColumn, storey, below;
         std::vector<L> lines;
+        std::int16_t panelStartColumn = 0, panelEndColumn = 0;
     };
     const std::vector<Case> cases = {
         // Columns at both ends, a member below: the beam and two diagonals.
@@ -423,6 +429,14 @@ TEST_F(FeaReportTest, ABeamOverAWallPanelAddsItsDiagonalsPostsAndEdge) {
         {1, 0, 0, 5,
          {{901, 902, 1, 2, 2.80f, 2.70f}, {901, 904, 1, 2, 2.80f, 0.00f}, {903, 902, 1, 2, 2.90f, 2.70f},
           {902, 904, 2, 2, 2.70f, 0.00f}, {903, 904, 1, 2, 2.90f, 0.00f}}},
+        // The panel names columns 3 and 4: zA = 2.60, zB = 2.65.
+        {1, 2, 1, 5, {{901, 902, 1, 2, 2.80f, 2.70f}, {901, 904, 1, 2, 2.80f, 2.65f}, {903, 902, 1, 2, 2.60f, 2.70f}}, 3, 4},
+        // ... with no start column on the beam: zA = 3.00 (its column 3 is
+        // not read), zB = 2.65; the start post, and the edge (no member below).
+        {0, 2, 1, 0,
+         {{901, 902, 1, 2, 2.80f, 2.70f}, {901, 904, 1, 2, 2.80f, 2.65f}, {903, 902, 1, 2, 3.00f, 2.70f},
+          {901, 903, 1, 1, 2.80f, 3.00f}, {903, 904, 1, 2, 3.00f, 2.65f}},
+         3, 4},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
@@ -438,6 +452,8 @@ TEST_F(FeaReportTest, ABeamOverAWallPanelAddsItsDiagonalsPostsAndEdge) {
         wall.Set(VM::BottomJoint, std::int16_t{904});
         wall.Set(VM::BottomStorey, c.storey);
         wall.Set(VM::MemberBelow, c.below);
+        wall.Set(VM::PanelLowerColumnA, c.panelStartColumn);
+        wall.Set(VM::PanelLowerColumnB, c.panelEndColumn);
         rt::Put(model::PanelFileNo, 1, wall);
         fea::BuildMemberLines();
         std::vector<const fea::FeaJointMapState::MemberLine*> got;
@@ -459,6 +475,7 @@ TEST_F(FeaReportTest, ABeamOverAWallPanelAddsItsDiagonalsPostsAndEdge) {
     }
     e = keptEntry;
     model::Model.ColumnTable[1].V22 = keptTop1, model::Model.ColumnTable[2].V22 = keptTop2;
+    model::Model.ColumnTable[3].V22 = keptTop3, model::Model.ColumnTable[4].V22 = keptTop4;
     rt::Put(model::BeamFileNo, 1, keptBeam);
     rt::Put(model::PanelFileNo, 1, keptWall);
     fea::BuildMemberLines();
