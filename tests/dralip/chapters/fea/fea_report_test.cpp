@@ -2776,6 +2776,47 @@ TEST_F(FeaFrameLinesTest, ThePolygonWallStandsOnItsMergedCorners) {
     }
 }
 
+// The demo's two panels with their own ends, as the start-up reads them
+// (levels 0, 3, 6, 9 m; the beams' end levels 0 cm above their storey; the
+// panels' joints 0, as the demo's ".SWL" records carry none).
+// - Storey 2, front X line: the beam 5-6 from (0, 0) to (5, 0) at 6 m over
+//   columns 5 and 6 (tops 6 m); the panel names columns 1 and 2 below them
+//   (tops 3 m), so zA = zB = 3 m, not 6: diagonal 1 (5, 0) from (0, 0, 6)
+//   to (5, 0, 3), diagonal 2 (0, 6) from (0, 0, 3) to (5, 0, 6); a column at
+//   both ends and a panel below: no post, no edge.
+// - Storey 3, left Y line: the beam 9-11 from (0, 0) to (0, 4) at 9 m over
+//   column 9 (top 9 m) and no column at its far end, the panel naming none:
+//   zA = 9 m, zB = the level of the panel's storey 2, 6 m. Diagonal 1 (9, 0)
+//   from (0, 0, 9) to (0, 4, 6), diagonal 2 (0, 11) from (0, 0, 9) to
+//   (0, 4, 9), the end post (11, 0) from (0, 4, 9) to (0, 4, 6).
+TEST_F(FeaFrameLinesTest, TheDemoPanelsTakeTheirOwnEndColumnsAndAnOpenEnd) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_NEAR(m.ColumnTable[1].V22, 3.0f, 1e-5f);
+    ASSERT_NEAR(m.ColumnTable[5].V22, 6.0f, 1e-5f);
+    ASSERT_NEAR(m.ColumnTable[9].V22, 9.0f, 1e-5f);
+    struct Case {
+        std::int16_t a, b;
+        std::vector<std::array<float, 8>> lines;  // the beam's, then its panel's
+    };
+    const std::vector<Case> cases = {
+        {5, 6, {{5, 6, 0, 0, 6, 5, 0, 6}, {5, 0, 0, 0, 6, 5, 0, 3}, {0, 6, 0, 0, 3, 5, 0, 6}}},
+        {9, 11, {{9, 11, 0, 0, 9, 0, 4, 9}, {9, 0, 0, 0, 9, 0, 4, 6}, {0, 11, 0, 0, 9, 0, 4, 9}, {11, 0, 0, 4, 9, 0, 4, 6}}},
+    };
+    const std::vector<Line>& lines = fea::FeaJoints.Lines;
+    for (const Case& c : cases) {
+        std::size_t at = 0;
+        while (at < lines.size() && !(lines[at].JointA == c.a && lines[at].JointB == c.b)) ++at;
+        ASSERT_LE(at + c.lines.size(), lines.size()) << c.a << "-" << c.b;
+        for (std::size_t k = 0; k < c.lines.size(); ++k)
+            ExpectLine(lines[at + k], c.lines[k], std::to_string(c.a) + "-" + std::to_string(c.b) + " line " + std::to_string(k));
+        // The next line is no more the panel's: its edge is not drawn.
+        if (at + c.lines.size() < lines.size()) {
+            const Line& next = lines[at + c.lines.size()];
+            EXPECT_FALSE(next.JointA == 0 && next.JointB == 0) << c.a << "-" << c.b;
+        }
+    }
+}
+
 // ".Wmem" record 2, the back wall of storey 2: columns 7 (node 3) and 8
 // (node 4), both from 3 to 6 m, joints 3 / 7 at side A's foot / head and
 // 4 / 8 at side B's, ends (0, 4) and (5, 4): (3, 8) from (0, 4, 3) to
