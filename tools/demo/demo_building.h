@@ -266,7 +266,9 @@ struct BuildingSpec {
     // the frame lines of the joint map take a polygon wall and wall-effect
     // members. The polygon wall stands on a plan node of its own, so its foot
     // is a frame joint of its own (the frame's joint count + 1) that no
-    // column below reaches first (tools/demo/demo_fea_frame_lines.cpp).
+    // column below reaches first. The storey-2 front shear-wall panel names
+    // its own end columns (those of storey 1) and the storey-3 left panel's
+    // beam has no column at its far end (tools/demo/demo_fea_frame_lines.cpp).
     bool feaFrameLines = false;
     bool stairModel = false;
     // With stairModel: the meshed slab is a straight stair flight.

@@ -3,7 +3,11 @@
 // infillWallAnalysis): the polygon wall of the top storey stands on a plan
 // node of its own, so its ".COL" record's foot is a frame joint of that node,
 // numbered after the frame's own joints; its head and the walls' wall-effect
-// members keep what their writers gave them.
+// members keep what their writers gave them. Two shear-wall panels take the
+// ends a panel may have: the storey-2 panel on the front X line names its
+// own end columns, the storey-1 columns under its beam's ends, and the beam
+// of the storey-3 panel on the left Y line rests at its far end on no column
+// (as a beam carried by another beam there would).
 
 #include "tools/demo/demo_fea_frame_lines.h"
 
@@ -15,7 +19,49 @@ namespace demo {
 
 int PolygonWallFootJoint(const DemoBuilding& b) { return b.JointId(b.spec.storeys, b.nodesPerStorey) + 1; }
 
+namespace {
+
+// The shear-wall panel that names its own end columns (storey 2, front X
+// line) and the one whose beam has no column at its far end (storey 3, left
+// Y line); 0 when the building has none.
+int PanelNamingItsEndColumns(const DemoBuilding& b) {
+    for (int t = 1; t <= b.WallCount(); ++t)
+        if (b.walls[static_cast<std::size_t>(t)].storey == 2 && b.walls[static_cast<std::size_t>(t)].alongX) return t;
+    return 0;
+}
+
+int PanelWithoutItsEndColumn(const DemoBuilding& b) {
+    for (int t = 1; t <= b.WallCount(); ++t)
+        if (b.walls[static_cast<std::size_t>(t)].storey == 3 && !b.walls[static_cast<std::size_t>(t)].alongX) return t;
+    return 0;
+}
+
+void WritePanelEnds(const DemoBuilding& b, const std::string& basePath) {
+    using VM = model::VerticalMemberRecord;
+    const int named = PanelNamingItsEndColumns(b), open = PanelWithoutItsEndColumn(b);
+    if (named >= 1) {
+        RecordPatch<VM> panels(basePath + ".SWL");
+        const Beam& e = b.beams[static_cast<std::size_t>(b.walls[static_cast<std::size_t>(named)].beam)];
+        if (static_cast<std::size_t>(named) <= panels.Count()) {
+            panels[static_cast<std::size_t>(named)].Set(VM::PanelLowerColumnA, static_cast<std::int16_t>(b.ColumnIndex(1, e.startNode)));
+            panels[static_cast<std::size_t>(named)].Set(VM::PanelLowerColumnB, static_cast<std::int16_t>(b.ColumnIndex(1, e.endNode)));
+            panels.Write();
+        }
+    }
+    if (open >= 1) {
+        RecordPatch<model::BeamRecord> beams(basePath + ".BEA");
+        const auto beam = static_cast<std::size_t>(b.walls[static_cast<std::size_t>(open)].beam);
+        if (beam <= beams.Count()) {
+            beams[beam].Set(model::BeamRecord::EndColumn, std::int16_t{0});
+            beams.Write();
+        }
+    }
+}
+
+}  // namespace
+
 void WriteFeaFrameLineJoints(const DemoBuilding& b, const std::string& basePath) {
+    WritePanelEnds(b, basePath);
     if (!PolygonColumnsFit(b) || !b.spec.polygonWall) return;
     using VM = model::VerticalMemberRecord;
     RecordPatch<VM> col(basePath + ".COL");

@@ -93,12 +93,12 @@ void ColumnLines(std::int32_t s, std::int32_t& lastStorey) {
         VM r;
         if (!Read(model::ColumnFileNo, c, r)) break;
         const model::ColumnEntry& e = m.ColumnTable[c];
+        // Pass s takes the columns of diaphragm row s, as it takes the beams.
+        if (r.Get(VM::DiaphragmRow) != s) continue;
         const std::int32_t d = m.ColumnDivisor;
-        // The storey the column is listed under: that of its member number.
-        if (d <= 0 || e.Number / d != s) continue;
         const std::int32_t node = d > 0 ? e.Number - (e.Number / d) * d : 0;
         if (node < 1 || node > 10001) continue;
-        if (d > 0) lastStorey = e.Number / d;
+        lastStorey = e.Number / d;  // the wall members' reference: the storey of the member number
         const model::NodeEntry& n = m.NodeTable[node];
         const P2 N{common::AxisCrossX(n.XAxisId, n.YAxisId), common::AxisCrossY(n.XAxisId, n.YAxisId)};
         const double zb = BottomLevel(c), zt = TopLevel(c);

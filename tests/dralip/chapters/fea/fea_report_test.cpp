@@ -383,8 +383,11 @@ TEST_F(FeaReportTest, ABeamShorterThanATenthOfAMetreAddsNoLine) {
 // panel has no member below or stands in storey 0. Beam 1 (storey 1, level
 // 3 m) runs at -20 / -30 cm: z1 = 2.80, z2 = 2.70 m. Its columns' tops are
 // set to 2.90 and 2.95 m; without a column an end takes the panel storey's
-// level (storey 1: 3.00 m, storey 0: 0.00 m). Joints: beam 901/902, panel
-// 903 (first, byte 0) and 904 (second, byte 2).
+// level (storey 1: 3.00 m, storey 0: 0.00 m). A panel that names its own
+// end columns takes their tops in place of the beam's columns': columns 3
+// and 4 are set to 2.60 and 2.65 m; the beam's end without a column still
+// takes the panel storey's level. Joints: beam 901/902, panel 903 (first,
+// byte 0) and 904 (second, byte 2).
 TEST_F(FeaReportTest, ABeamOverAWallPanelAddsItsDiagonalsPostsAndEdge) {
     using VM = model::VerticalMemberRecord;
     model::BeamRecord keptBeam;
@@ -396,7 +399,9 @@ TEST_F(FeaReportTest, ABeamOverAWallPanelAddsItsDiagonalsPostsAndEdge) {
     ASSERT_NEAR(model::Model.StoreyTable[e.Number / model::Model.BeamDivisor].Level, 3.0f, 1e-5f);
     e.StartLevel = -20, e.EndLevel = -30;
     const float keptTop1 = model::Model.ColumnTable[1].V22, keptTop2 = model::Model.ColumnTable[2].V22;
+    const float keptTop3 = model::Model.ColumnTable[3].V22, keptTop4 = model::Model.ColumnTable[4].V22;
     model::Model.ColumnTable[1].V22 = 2.90f, model::Model.ColumnTable[2].V22 = 2.95f;
+    model::Model.ColumnTable[3].V22 = 2.60f, model::Model.ColumnTable[4].V22 = 2.65f;
     const float p1x = common::AxisCrossX(e.LineAxis, e.StartAxis), p1y = common::AxisCrossY(e.LineAxis, e.StartAxis);
     const float p2x = common::AxisCrossX(e.LineAxis, e.EndAxis), p2y = common::AxisCrossY(e.LineAxis, e.EndAxis);
     struct L {
@@ -407,6 +412,7 @@ TEST_F(FeaReportTest, ABeamOverAWallPanelAddsItsDiagonalsPostsAndEdge) {
     struct Case {
         std::int16_t startColumn, endColumn, storey, below;
         std::vector<L> lines;
+        std::int16_t panelStartColumn = 0, panelEndColumn = 0;
     };
     const std::vector<Case> cases = {
         // Columns at both ends, a member below: the beam and two diagonals.
@@ -423,6 +429,14 @@ TEST_F(FeaReportTest, ABeamOverAWallPanelAddsItsDiagonalsPostsAndEdge) {
         {1, 0, 0, 5,
          {{901, 902, 1, 2, 2.80f, 2.70f}, {901, 904, 1, 2, 2.80f, 0.00f}, {903, 902, 1, 2, 2.90f, 2.70f},
           {902, 904, 2, 2, 2.70f, 0.00f}, {903, 904, 1, 2, 2.90f, 0.00f}}},
+        // The panel names columns 3 and 4: zA = 2.60, zB = 2.65.
+        {1, 2, 1, 5, {{901, 902, 1, 2, 2.80f, 2.70f}, {901, 904, 1, 2, 2.80f, 2.65f}, {903, 902, 1, 2, 2.60f, 2.70f}}, 3, 4},
+        // ... with no start column on the beam: zA = 3.00 (its column 3 is
+        // not read), zB = 2.65; the start post, and the edge (no member below).
+        {0, 2, 1, 0,
+         {{901, 902, 1, 2, 2.80f, 2.70f}, {901, 904, 1, 2, 2.80f, 2.65f}, {903, 902, 1, 2, 3.00f, 2.70f},
+          {901, 903, 1, 1, 2.80f, 3.00f}, {903, 904, 1, 2, 3.00f, 2.65f}},
+         3, 4},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
@@ -438,6 +452,8 @@ TEST_F(FeaReportTest, ABeamOverAWallPanelAddsItsDiagonalsPostsAndEdge) {
         wall.Set(VM::BottomJoint, std::int16_t{904});
         wall.Set(VM::BottomStorey, c.storey);
         wall.Set(VM::MemberBelow, c.below);
+        wall.Set(VM::PanelLowerColumnA, c.panelStartColumn);
+        wall.Set(VM::PanelLowerColumnB, c.panelEndColumn);
         rt::Put(model::PanelFileNo, 1, wall);
         fea::BuildMemberLines();
         std::vector<const fea::FeaJointMapState::MemberLine*> got;
@@ -459,6 +475,7 @@ TEST_F(FeaReportTest, ABeamOverAWallPanelAddsItsDiagonalsPostsAndEdge) {
     }
     e = keptEntry;
     model::Model.ColumnTable[1].V22 = keptTop1, model::Model.ColumnTable[2].V22 = keptTop2;
+    model::Model.ColumnTable[3].V22 = keptTop3, model::Model.ColumnTable[4].V22 = keptTop4;
     rt::Put(model::BeamFileNo, 1, keptBeam);
     rt::Put(model::PanelFileNo, 1, keptWall);
     fea::BuildMemberLines();
@@ -607,6 +624,101 @@ TEST_F(FeaReportTest, TheTopShiftFollowsTheLowestColumnMark) {
     }
     n = keptNode;
     model::sheetfields::FirstStoreyMark(1) = keptMark;
+    fea::BuildMemberLines();
+}
+
+// Two blocks over storey 1 (two storeys, two bays of 5 m in X and one of
+// 4 m in Y): plan nodes 1 (0, 0), 2 (5, 0), 3 (10, 0), 4 (0, 4), 5 (5, 4),
+// 6 (10, 4); column c of storey s over node n = c - 6 (s - 1), its joints
+// (bottom, top) = (0, n) in storey 1 and (n, 6 + n) in storey 2. Storey 1
+// is row 1 for the whole building; in storey 2 the left column line (x = 0,
+// nodes 1 and 4) is block 1, row 2, and the lines at x = 5 and 10 are block
+// 2, row 3. So the earthquake files hold three rows and the member lines
+// are built in three passes, each taking the beams and the columns of its
+// row.
+class FeaTwoBlockLinesTest : public FeaReportTest {
+protected:
+    void Adjust(demo::BuildingSpec& spec) const override {
+        spec.baysX = 2;
+        spec.twoBlocks = true;
+    }
+};
+
+// Worked by hand. Pass 1: the seven beams of storey 1 (joints 1..6), then
+// columns 1..6. Pass 2 (row 2): the beams with an end on x = 0, 7-8, 10-11
+// and 7-10; then columns 7 and 10 (joints 1-7 and 4-10). Pass 3 (row 3): the
+// beams with an end on x = 5 or 10, 7-8, 8-9, 10-11, 11-12, 8-11 and 9-12;
+// then columns 8, 9, 11 and 12. The columns' member numbers all say storey
+// 2, so taking a column by them would put all six storey-2 columns in pass 2
+// and none in pass 3. The wall members' reference stays the member-number
+// storey of the pass's last column: 2 in pass 2 (column 10) and in pass 3
+// (column 12), so a ".Wmem" record of storey 2 is added in both passes and
+// one of storey 3 in none.
+TEST_F(FeaTwoBlockLinesTest, EachPassTakesTheColumnsOfItsDiaphragmRow) {
+    using W = model::WallMemberRecord;
+    ASSERT_EQ(common::NumberText.SeismicStoreyCount, 3);
+    ASSERT_EQ(model::Model.ColumnTotal, 12);
+    model::ProjectModel& m = model::Model;
+    rt::Close(model::WallMemberFileNo);
+    rt::Open(model::WallMemberFileNo, dir.File("P.Wmem"), rt::OpenMode::Random, 150);
+    for (const std::int16_t storey : {std::int16_t{2}, std::int16_t{3}}) {
+        W r;
+        r.Set(W::FirstColumn, std::int16_t{7});
+        r.Set(W::SecondColumn, std::int16_t{8});
+        r.Set(W::JointBottomA, static_cast<std::int16_t>(900 + 10 * storey));
+        r.Set(W::JointTopB, static_cast<std::int16_t>(901 + 10 * storey));
+        r.Set(W::JointTopA, static_cast<std::int16_t>(905 + 10 * storey));
+        r.Set(W::JointBottomB, static_cast<std::int16_t>(907 + 10 * storey));
+        r.Set(W::MemberStorey, storey);
+        rt::Put(model::WallMemberFileNo, storey - 1, r);
+    }
+    model::ResultFiles.WallMemberRecordCount = 2;
+    const std::int32_t keptOption = m.Setting8_10;
+    m.Setting8_10 = 1;
+    fea::BuildMemberLines();
+    // The list cut into runs of beams with their wall panels ('b'), column
+    // uprights ('c', the only upright lines here: no panel has a post) and
+    // wall members ('w'), each run's joint pairs (smaller first) without the
+    // panels' lines (the demo's panels have no joints of their own) and the
+    // wall members' second crossing line.
+    struct Run {
+        char kind;
+        std::vector<std::pair<int, int>> pairs;
+    };
+    std::vector<Run> runs;
+    for (const auto& l : fea::FeaJoints.Lines) {
+        const int a = l.JointA, b = l.JointB;
+        const bool upright = l.XA == l.XB && l.YA == l.YB && l.ZA != l.ZB;
+        const char kind = a >= 900 ? 'w' : upright ? 'c' : 'b';
+        if (runs.empty() || runs.back().kind != kind) runs.push_back({kind, {}});
+        if ((kind == 'b' && (a == 0 || b == 0)) || (kind == 'w' && b != a + 1)) continue;
+        runs.back().pairs.emplace_back(std::min(a, b), std::max(a, b));
+    }
+    const auto sorted = [](std::vector<std::pair<int, int>> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    using V = std::vector<std::pair<int, int>>;
+    ASSERT_EQ(runs.size(), 8u);
+    EXPECT_EQ(runs[0].kind, 'b');
+    EXPECT_EQ(sorted(runs[0].pairs), (V{{1, 2}, {1, 4}, {2, 3}, {2, 5}, {3, 6}, {4, 5}, {5, 6}}));
+    EXPECT_EQ(runs[1].kind, 'c');
+    EXPECT_EQ(runs[1].pairs, (V{{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}}));
+    EXPECT_EQ(runs[2].kind, 'b');
+    EXPECT_EQ(sorted(runs[2].pairs), (V{{7, 8}, {7, 10}, {10, 11}}));
+    EXPECT_EQ(runs[3].kind, 'c');
+    EXPECT_EQ(runs[3].pairs, (V{{1, 7}, {4, 10}}));
+    EXPECT_EQ(runs[4].kind, 'w');
+    EXPECT_EQ(runs[4].pairs, (V{{920, 921}}));
+    EXPECT_EQ(runs[5].kind, 'b');
+    EXPECT_EQ(sorted(runs[5].pairs), (V{{7, 8}, {8, 9}, {8, 11}, {9, 12}, {10, 11}, {11, 12}}));
+    EXPECT_EQ(runs[6].kind, 'c');
+    EXPECT_EQ(runs[6].pairs, (V{{2, 8}, {3, 9}, {5, 11}, {6, 12}}));
+    EXPECT_EQ(runs[7].kind, 'w');
+    EXPECT_EQ(runs[7].pairs, (V{{920, 921}}));
+    m.Setting8_10 = keptOption;
+    model::ResultFiles.WallMemberRecordCount = 0;
+    rt::Close(model::WallMemberFileNo);
     fea::BuildMemberLines();
 }
 
@@ -2661,6 +2773,47 @@ TEST_F(FeaFrameLinesTest, ThePolygonWallStandsOnItsMergedCorners) {
         ExpectLine(*got[at], {13, 12, v[k][0], v[k][1], 6, v[k][0], v[k][1], 9}, "upright " + std::to_string(k));
         ExpectLine(*got[at + 1], {13, 13, v[k][0], v[k][1], 6, v[k + 1][0], v[k + 1][1], 6}, "foot " + std::to_string(k));
         ExpectLine(*got[at + 2], {12, 12, v[k][0], v[k][1], 9, v[k + 1][0], v[k + 1][1], 9}, "head " + std::to_string(k));
+    }
+}
+
+// The demo's two panels with their own ends, as the start-up reads them
+// (levels 0, 3, 6, 9 m; the beams' end levels 0 cm above their storey; the
+// panels' joints 0, as the demo's ".SWL" records carry none).
+// - Storey 2, front X line: the beam 5-6 from (0, 0) to (5, 0) at 6 m over
+//   columns 5 and 6 (tops 6 m); the panel names columns 1 and 2 below them
+//   (tops 3 m), so zA = zB = 3 m, not 6: diagonal 1 (5, 0) from (0, 0, 6)
+//   to (5, 0, 3), diagonal 2 (0, 6) from (0, 0, 3) to (5, 0, 6); a column at
+//   both ends and a panel below: no post, no edge.
+// - Storey 3, left Y line: the beam 9-11 from (0, 0) to (0, 4) at 9 m over
+//   column 9 (top 9 m) and no column at its far end, the panel naming none:
+//   zA = 9 m, zB = the level of the panel's storey 2, 6 m. Diagonal 1 (9, 0)
+//   from (0, 0, 9) to (0, 4, 6), diagonal 2 (0, 11) from (0, 0, 9) to
+//   (0, 4, 9), the end post (11, 0) from (0, 4, 9) to (0, 4, 6).
+TEST_F(FeaFrameLinesTest, TheDemoPanelsTakeTheirOwnEndColumnsAndAnOpenEnd) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_NEAR(m.ColumnTable[1].V22, 3.0f, 1e-5f);
+    ASSERT_NEAR(m.ColumnTable[5].V22, 6.0f, 1e-5f);
+    ASSERT_NEAR(m.ColumnTable[9].V22, 9.0f, 1e-5f);
+    struct Case {
+        std::int16_t a, b;
+        std::vector<std::array<float, 8>> lines;  // the beam's, then its panel's
+    };
+    const std::vector<Case> cases = {
+        {5, 6, {{5, 6, 0, 0, 6, 5, 0, 6}, {5, 0, 0, 0, 6, 5, 0, 3}, {0, 6, 0, 0, 3, 5, 0, 6}}},
+        {9, 11, {{9, 11, 0, 0, 9, 0, 4, 9}, {9, 0, 0, 0, 9, 0, 4, 6}, {0, 11, 0, 0, 9, 0, 4, 9}, {11, 0, 0, 4, 9, 0, 4, 6}}},
+    };
+    const std::vector<Line>& lines = fea::FeaJoints.Lines;
+    for (const Case& c : cases) {
+        std::size_t at = 0;
+        while (at < lines.size() && !(lines[at].JointA == c.a && lines[at].JointB == c.b)) ++at;
+        ASSERT_LE(at + c.lines.size(), lines.size()) << c.a << "-" << c.b;
+        for (std::size_t k = 0; k < c.lines.size(); ++k)
+            ExpectLine(lines[at + k], c.lines[k], std::to_string(c.a) + "-" + std::to_string(c.b) + " line " + std::to_string(k));
+        // The next line is no more the panel's: its edge is not drawn.
+        if (at + c.lines.size() < lines.size()) {
+            const Line& next = lines[at + c.lines.size()];
+            EXPECT_FALSE(next.JointA == 0 && next.JointB == 0) << c.a << "-" << c.b;
+        }
     }
 }
 
