@@ -337,7 +337,7 @@ protected:
             lin::LinearCapacity.Joints->Beam[TopOf(t.column)][0] = t.code;
             for (std::size_t k = 1; k <= 4; ++k) lin::LinearCapacity.Joints->Beam[TopOf(t.column)][k] = t.beams[k];
         }
-        return lin::ExistingStoreyCapacity(Rows()).Row(1, p, q);
+        return lin::ExistingStoreyCapacity().Row(1, p, q);
     }
 };
 
