@@ -52,7 +52,7 @@ MechanismSide GoverningMechanism(std::int32_t firstCase, const std::array<float,
                                  const MechanismLimitRules& rules);
 
 // A column: its storey row and the balanced beam sums at its top joint, by
-// case (1..4).
+// case (1..4); Beam[0] the joint's code where a caller keeps it.
 struct ColumnTopBeams {
     std::int32_t Row = 0;
     std::array<float, 5> Beam{};

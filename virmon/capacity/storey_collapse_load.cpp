@@ -5,6 +5,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "engineering/capacity/existing_storey_mechanism.h"
 #include "engineering/capacity/storey_mechanism.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
@@ -58,10 +59,7 @@ void SizeStoreyCollapseTables() {
 
 std::int32_t BaseRowOf(std::int32_t j, std::int32_t h) {
     const model::SeismicResultsState& s = model::SeismicResults;
-    std::int32_t q = s.DiaphragmLinkA[h];
-    for (std::int32_t i = 1; i <= s.DiaphragmCount; ++i)
-        if (BlockOf(i) == j && s.DiaphragmLinkB[i] == h && i > q) q = i;
-    return q;
+    return engineering::StoreyBaseRow(s, engineering::StoreyRowBlocksOf(s, model::DiaphragmBlocks).Block, s.DiaphragmCount, j, h);
 }
 
 void ReportStoreyCollapseLoad(std::int32_t mode, std::int32_t block, std::int32_t p, std::int32_t q, std::int32_t& a,
@@ -74,45 +72,33 @@ void ReportStoreyCollapseLoad(std::int32_t mode, std::int32_t block, std::int32_
     const engineering::StoreyRowBlocks rowTable = engineering::StoreyRowBlocksOf(s, model::DiaphragmBlocks);
     const engineering::StoreyLoads loads = engineering::StoreyRowLoads(
         engineering::SeismicStoreyLoadInputs(rowTable, s, in.BasementTopLevelX, in.BasementTopLevelY), block, q);
-    const std::int32_t gX = loads.FirstX, gY = loads.FirstY;
     auto& shear = CheckRuns.StoreyShearTable;
     if (shear[0][0] == 0) {
         std::int32_t unused = mode;
         StoreyColumnSums(unused);
     }
+    // The existing building's capacity: its own members' column sums with
+    // the beam sums of the joints above, split by the joint code.
     const auto& jb = JointMoments.JointBeamMomentTable;
-    double NX1 = 0, NX2 = 0, NY3 = 0, NY4 = 0, EX1 = 0, EX2 = 0, EY3 = 0, EY4 = 0;
+    std::vector<engineering::ColumnTopBeams> columns;
     for (std::int32_t c = 1; c <= in.ColumnCount && static_cast<std::size_t>(c) < CapacityRun.Columns.size(); ++c) {
         const V& rec = CapacityRun.Columns[static_cast<std::size_t>(c)];
-        const std::int32_t J = rec.Get(V::TopJoint), r = rec.Get(V::DiaphragmRow);
-        if (BlockOf(r) != block) continue;
-        const bool nj = static_cast<std::int32_t>(jb[J][0] / 100) != 0;
-        if (r >= gX) {
-            (nj ? NX1 : EX1) += jb[J][1];
-            (nj ? NX2 : EX2) += jb[J][2];
-        }
-        if (r >= gY) {
-            (nj ? NY3 : EY3) += jb[J][3];
-            (nj ? NY4 : EY4) += jb[J][4];
-        }
+        const std::int32_t joint = rec.Get(V::TopJoint);
+        if (joint < 0 || joint > jb.LastJoint()) continue;
+        engineering::ColumnTopBeams top;
+        top.Row = rec.Get(V::DiaphragmRow);
+        for (std::size_t k = 0; k <= 4; ++k) top.Beam[k] = jb[joint][k];
+        columns.push_back(top);
     }
-    std::int32_t newBeams = 0;
+    std::vector<std::int32_t> newBeamRows;
     for (std::int32_t i = 1; i <= in.BeamCount && static_cast<std::size_t>(i) < CapacityRun.Beams.size(); ++i)
-        if (CapacityRun.Beams[static_cast<std::size_t>(i)].Get(B::DiaphragmRowA) == p && model::Model.BeamTable[i].MaterialNumber == 0)
-            ++newBeams;
-    if (newBeams == 0) {
-        EX1 += NX1;
-        EX2 += NX2;
-        EY3 += NY3;
-        EY4 += NY4;
-    }
-    // The existing building's capacity: its own members' column sums with
-    // these beam sums, through the same mechanism as the table's rows.
+        if (model::Model.BeamTable[i].MaterialNumber == 0)
+            newBeamRows.push_back(CapacityRun.Beams[static_cast<std::size_t>(i)].Get(B::DiaphragmRowA));
     const JointReportState& J = JointReport;
-    const engineering::StoreyMechanism existing =
-        engineering::StoreyLoadsMechanism(loads, {0, EX1, EX2, EY3, EY4}, J.StoreyExistingColumnMoments,
-                                          J.SoftStoreyCapacityX, J.SoftStoreyCapacityY,
-                                          engineering::SinglePrecisionMechanismLimit);
+    const engineering::StoreyMechanism existing = engineering::ExistingStoreyMechanism(
+        {.Block = rowTable.Block, .Columns = columns, .NewBeamRows = newBeamRows,
+         .ColumnSums = J.StoreyExistingColumnMoments, .SoftX = J.SoftStoreyCapacityX, .SoftY = J.SoftStoreyCapacityY},
+        loads, block, p);
     const double VrEX = existing.X.Capacity, VrEY = existing.Y.Capacity;
     const std::size_t pi = static_cast<std::size_t>(p);
     st.ExistingCapacityX[pi] = VrEX;

@@ -83,7 +83,7 @@ void PrintStoreyCapacityComparison(std::int32_t /*mode*/) {
     StoreyComparison.RetrofitShortRow.assign(static_cast<std::size_t>(std::max(blocks, 0)) + 1, 0);
     // 2.
     const float basement = model::LowerBasementLevel();
-    const ExistingStoreyCapacity existing(rows);
+    const ExistingStoreyCapacity existing;
     const std::int32_t analysisRows = std::clamp<std::int32_t>(sr.AnalysisStoreyCount > 0 ? sr.AnalysisStoreyCount : rows, 0, rows);
     // 3.
     for (std::int32_t b = 1; b <= blocks; ++b) {
@@ -102,9 +102,7 @@ void PrintStoreyCapacityComparison(std::int32_t /*mode*/) {
         std::int32_t E = 0, R = 0;
         for (std::int32_t s = rows; s >= 1; --s) {
             if (BlockOf(s) != b) continue;
-            std::int32_t t = sr.DiaphragmLinkA[s];
-            for (std::int32_t i = 1; i <= analysisRows; ++i)
-                if (sr.DiaphragmLinkB[i] == s && BlockOf(i) == b && i > t) t = i;
+            const std::int32_t t = engineering::StoreyBaseRow(sr, existing.Rows().Block, analysisRows, b, s);
             if (sr.DiaphragmLevel[s] > basement + LevelTolerance) Row(existing, b, s, t, E, R);
         }
         TableLine("   ÀÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÙ");

@@ -19,7 +19,7 @@ StoreyMechanismTables StoreyMechanismTablesOf(std::span<const model::VerticalMem
         if (top < 0 || top > MaxJoints) continue;
         engineering::ColumnTopBeams column;
         column.Row = columns[c].Get(V::DiaphragmRow);
-        for (std::size_t k = 1; k <= 4; ++k) column.Beam[k] = J.Beam[top][k];
+        for (std::size_t k = 0; k <= 4; ++k) column.Beam[k] = J.Beam[top][k];
         t.Columns.push_back(column);
     }
     return t;

@@ -22,7 +22,8 @@ struct StoreyMechanismTables {
     std::vector<engineering::ColumnTopBeams> Columns;
 };
 
-// columns: the column records 0..their count (record 0 not read).
+// columns: the column records 0..their count (record 0 not read). Each
+// column's Beam[0] is its top joint's code.
 StoreyMechanismTables StoreyMechanismTablesOf(std::span<const model::VerticalMemberRecord> columns);
 
 // The row over base row `base` of `block`, held at the soft storey by the

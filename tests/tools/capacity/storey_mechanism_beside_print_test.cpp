@@ -15,15 +15,23 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/language_state.h"
 #include "common/helpers/number_text.h"
+#include "common/helpers/number_text_state.h"
+#include "dralip/chapters/capacity/storey_member_shears.h"
+#include "dralip/engine/print_job.h"
+#include "dralip/engine/print_state.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/existing_storey_capacity.h"
+#include "dralip/performance/linear/storey_capacity_comparison.h"
 #include "dralip/performance/linear/storey_row_mechanism.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
 #include "tests/tools/capacity/capacity_settings_fixture.h"
 #include "virmon/capacity/balanced_capacity_report.h"
 #include "virmon/capacity/capacity_services.h"
@@ -337,7 +345,7 @@ protected:
             lin::LinearCapacity.Joints->Beam[TopOf(t.column)][0] = t.code;
             for (std::size_t k = 1; k <= 4; ++k) lin::LinearCapacity.Joints->Beam[TopOf(t.column)][k] = t.beams[k];
         }
-        return lin::ExistingStoreyCapacity(Rows()).Row(1, p, q);
+        return lin::ExistingStoreyCapacity().Row(1, p, q);
     }
 };
 
@@ -408,6 +416,114 @@ TEST_F(StoreyCollapseBesidePrint, BothProgramsGiveTheExistingCapacity) {
         EXPECT_EQ(static_cast<float>(printed.LoadY), static_cast<float>(viewer[3])) << k.p;
         EXPECT_NEAR(printed.LoadX, k.p == 2 ? 28.8469 : 19.2313, 1e-4) << k.p;
     }
+}
+
+// The comparison rows' marks, their count in the verdict and the verdict
+// lines of both programs, on the same demo rows. Existing capacities worked
+// by hand as above, with lower shear limits: row 2 X 27.2 held at 20, Y 16.0
+// held at 12; row 3 X 43 / 3 = 14.33, Y 10.33 held at 10. Row 3's seismic
+// shears are 0 (sufficient everywhere). Row 2 (label "    2 "), Ve and the
+// retrofitted Vr by case, a force unit factor of 1:
+// - Ve under both Vr: four " ò", nothing short.
+// - Ve equal to both Vr (20 and 20, 12 and 12): four " ñ", nothing short,
+//   so the building is still sufficient.
+// - VeX 21 over 20, under the retrofitted 30: the existing row is short, the
+//   retrofitted is not.
+// - VeY 13 over 12 and over the retrofitted 12.5: both short.
+// The verdicts: sufficient; "Exist. Building," with the storey of row 2 and
+// "But, sufficient after retrofit. ò" (the printer's with a blank before the
+// storey and 11 blanks after the mark); the same with "But, not sufficient
+// after retrofit. ñ" (the viewer's with one blank after it, the printer's
+// with 8).
+TEST_F(StoreyCollapseBesidePrint, BothComparisonsMarkAndCountTheRowsAlike) {
+    ASSERT_NO_FATAL_FAILURE(ExpectTheDemosRows());
+    const std::vector<std::int32_t> row2 = ColumnsOfRow(2), row3 = ColumnsOfRow(3);
+    ASSERT_GE(row2.size(), 2u);
+    ASSERT_GE(row3.size(), 1u);
+    const std::vector<TopJoint> tops = {{row2[0], 0, {0, 10, 5, 4, 6}}, {row2[1], 100, {0, 20, 30, 2, 2}},
+                                        {row3[0], 0, {0, 6, 3, 1, 2}}};
+    const std::vector<RowSums> sums = {{2, {0, 100, 110, 80, 70}, 20, 12, {}}, {3, {0, 50, 40, 30, 35}, 1000, 10, {}}};
+    Materials(0);
+    common::Language.EnglishFlag = 1;
+    model::Options.ForceUnitFactor = 1;
+    common::NumberText.MomentUnitFactor = 1;
+    const std::string storey = std::to_string(model::SeismicResults.DiaphragmStorey[2]);
+    const std::string sufficient = "   Exist building is sufficient. \xF2";
+    const std::string shortBelow = "   Exist. Building," + storey + ". story (not sufficient below this story)";
+    const std::string printedShortBelow = "   Exist. Building, " + storey + ". story (not sufficient below this story)";
+    const struct {
+        float veX, veY;
+        double retroX, retroY;
+        const char* row;
+        std::int32_t a, b;
+        std::string viewerVerdict, printedVerdict;
+    } cases[] = {
+        {19, 11, 30, 30,
+         "   \xA1    2 \xA1     19.00 \xA1      20.00 \xF2 \xA1      30.00 \xF2 \xA1     11.00 \xA1      12.00 \xF2 \xA1      30.00 \xF2 \xA1 ",
+         0, 0, sufficient, sufficient},
+        {20, 12, 20, 12,
+         "   \xA1    2 \xA1     20.00 \xA1      20.00 \xF1 \xA1      20.00 \xF1 \xA1     12.00 \xA1      12.00 \xF1 \xA1      12.00 \xF1 \xA1 ",
+         0, 0, sufficient, sufficient},
+        {21, 11, 30, 30,
+         "   \xA1    2 \xA1     21.00 \xA1      20.00 \xF1 \xA1      30.00 \xF2 \xA1     11.00 \xA1      12.00 \xF2 \xA1      30.00 \xF2 \xA1 ",
+         2, 0, shortBelow + " But, sufficient after retrofit. \xF2",
+         printedShortBelow + " But, sufficient after retrofit. \xF2           "},
+        {19, 13, 30, 12.5,
+         "   \xA1    2 \xA1     19.00 \xA1      20.00 \xF2 \xA1      30.00 \xF2 \xA1     13.00 \xA1      12.00 \xF1 \xA1      12.50 \xF1 \xA1 ",
+         2, 2, shortBelow + " But, not sufficient after retrofit. \xF1 ",
+         printedShortBelow + " But, not sufficient after retrofit. \xF1        "},
+    };
+    testing_support::TempFolder dir;
+    for (const auto& k : cases) {
+        const std::size_t n = static_cast<std::size_t>(Rows()) + 1;
+        // The viewer: one row, then the table.
+        (void)ExistingViewer(sums, tops, 2, 1);
+        auto& shear = CheckRuns.StoreyShearTable;
+        shear[0][0] = 1;
+        shear[2][1] = k.veX, shear[2][2] = k.veY;
+        shear[3][1] = shear[3][2] = 0;
+        StoreyCollapse.StoreyCapacityX.assign(n, 30.0);
+        StoreyCollapse.StoreyCapacityY.assign(n, 30.0);
+        StoreyCollapse.StoreyCapacityX[2] = k.retroX;
+        StoreyCollapse.StoreyCapacityY[2] = k.retroY;
+        std::int32_t a = 0, b = 0;
+        ReportStoreyCollapseLoad(2, 1, 2, 1, a, b);
+        EXPECT_EQ(LastLine(), k.row) << k.veX << " " << k.veY;
+        EXPECT_EQ(a, k.a) << k.veX << " " << k.veY;
+        EXPECT_EQ(b, k.b) << k.veX << " " << k.veY;
+        ReportStoreyCapacity(2);
+        ZovMain* w = MainWindow();
+        ASSERT_NE(w, nullptr);
+        const std::int32_t count = w->ZovList1.ListCount();
+        ASSERT_GE(count, 3);
+        EXPECT_EQ(w->ZovList1.List(count - 3), k.viewerVerdict) << k.veX << " " << k.veY;
+        EXPECT_EQ(w->ZovList1.List(count - 5), k.row) << k.veX << " " << k.veY;
+        // The printer: the same rows in its chapter's tables.
+        (void)ExistingPrinter(sums, tops, 2, 1);
+        lin::BalancedMomentResults& r = lin::BalancedMoments;
+        r.ConnectedBeamChainCount = 1;
+        r.StoreyShearResultX.assign(n, 30.0);
+        r.StoreyShearResultY.assign(n, 30.0);
+        r.StoreyShearResultX[2] = k.retroX;
+        r.StoreyShearResultY[2] = k.retroY;
+        dralip::capacity::StoreyMemberShearState& ve = dralip::capacity::StoreyMemberShear;
+        ve.Ready = 1;
+        ve.X[2] = k.veX, ve.Y[2] = k.veY;
+        ve.X[3] = ve.Y[3] = 0;
+        dralip::Engine.UsablePageHeight = 285;
+        dralip::Engine.LineY = 0;
+        dralip::Engine.OutputMode = dralip::OutputTextFile;
+        const std::string path = dir.File("comparison.PRN");
+        dralip::BeginNewOutputFile(path);
+        lin::PrintStoreyCapacityComparison(2);
+        rt::Close(dralip::OutputFileNumber);
+        const std::string text = testing_support::ReadFile(path);
+        EXPECT_NE(text.find(std::string(k.row) + "\r\n"), std::string::npos) << k.veX << " " << k.veY;
+        EXPECT_NE(text.find(k.printedVerdict + "\r\n"), std::string::npos) << k.veX << " " << k.veY;
+        EXPECT_EQ(lin::StoreyComparison.ExistingShortRow.at(1), k.a) << k.veX << " " << k.veY;
+        EXPECT_EQ(lin::StoreyComparison.RetrofitShortRow.at(1), k.b) << k.veX << " " << k.veY;
+    }
+    dralip::capacity::StoreyMemberShear = {};
 }
 
 }  // namespace
