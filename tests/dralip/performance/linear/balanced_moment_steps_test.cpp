@@ -36,6 +36,12 @@ using V = model::VerticalMemberRecord;
 using B = model::BeamRecord;
 using CAP = model::ColumnCapacityRecord;
 
+// The column, wall and joint sums of one run of the chapter.
+struct Sums {
+    std::vector<std::array<float, 5>> joints, rows;
+    std::vector<float> shearX, shearY;
+};
+
 class BalancedMomentStepsOnDemo : public SlabBeamFixture {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -55,6 +61,17 @@ protected:
     }
     std::string Chapter() {
         return PrintText([] { PrintBalancedMomentPerformance(2, 0); });
+    }
+    Sums ChapterSums() {
+        (void)Chapter();
+        Sums s;
+        s.joints.assign(15001, {});
+        for (std::size_t j = 0; j < s.joints.size(); ++j)
+            for (std::size_t k = 1; k <= 4; ++k) s.joints[j][k] = LinearCapacity.Joints->Column[j][k];
+        s.rows = BalancedMoments.StoreyColumnCapacitySum;
+        s.shearX = BalancedMoments.StoreyShearCapacityX;
+        s.shearY = BalancedMoments.StoreyShearCapacityY;
+        return s;
     }
     // The text of the line that holds `lead`.
     static std::string LineOf(const std::string& text, const std::string& lead) {
@@ -143,12 +160,6 @@ TEST_F(BalancedMomentStepsOnDemo, TheSeismicLoadLinesByHand) {
     EXPECT_EQ(lines(), "   Vtx=\xE8.Ao.I.S(t).W=196.16 (t) (\xE8=1)\n   Vty=\xE8.Ao.I.S(t).W=196.16 (t) (\xE8=1)");
 }
 
-// The column, wall and joint sums of one run of the chapter.
-struct Sums {
-    std::vector<std::array<float, 5>> joints, rows;
-    std::vector<float> shearX, shearY;
-};
-
 // Step 5: a wall's moment G of case k goes half to each of two joints at
 // each end of its panel beam: at end i the beam's joint there and the
 // wall's top joint when the beam's material set is the set of the column at
@@ -167,17 +178,6 @@ TEST_F(BalancedMomentStepsOnDemo, TheWallPassSplitsEachPanelsMoment) {
     auto& walls = LinearCapacity.WallCapacityTable;
     const std::int32_t count = std::min<std::int32_t>(model::ResultFiles.PanelRecordCount, static_cast<std::int32_t>(walls.size()) - 1);
     ASSERT_GT(count, 0);
-    const auto run = [&] {
-        (void)Chapter();
-        Sums s;
-        s.joints.assign(15001, {});
-        for (std::size_t j = 0; j < s.joints.size(); ++j)
-            for (std::size_t k = 1; k <= 4; ++k) s.joints[j][k] = LinearCapacity.Joints->Column[j][k];
-        s.rows = BalancedMoments.StoreyColumnCapacitySum;
-        s.shearX = BalancedMoments.StoreyShearCapacityX;
-        s.shearY = BalancedMoments.StoreyShearCapacityY;
-        return s;
-    };
     std::vector<CaseValues> kept;
     for (std::int32_t w = 1; w <= count; ++w) kept.push_back(walls[static_cast<std::size_t>(w)].WallMoment);
     std::vector<std::int32_t> panels, sets;
@@ -202,9 +202,9 @@ TEST_F(BalancedMomentStepsOnDemo, TheWallPassSplitsEachPanelsMoment) {
             rt::Put(model::PanelFileNo, w, r);
         }
         for (std::int32_t w = 1; w <= count; ++w) walls[static_cast<std::size_t>(w)].WallMoment = CaseValues{};
-        const Sums none = run();
+        const Sums none = ChapterSums();
         for (std::int32_t w = 1; w <= count; ++w) walls[static_cast<std::size_t>(w)].WallMoment = kept[static_cast<std::size_t>(w - 1)];
-        const Sums with = run();
+        const Sums with = ChapterSums();
         std::map<std::int32_t, std::array<double, 5>> joints;
         std::map<std::int32_t, std::array<double, 5>> rows;
         std::map<std::int32_t, double> shearX, shearY;
@@ -297,20 +297,9 @@ TEST_F(NewWallPanelOnDemo, ItsMomentReachesNoJointButItsStoreyRow) {
     const CaseValues g = walls[1].WallMoment;
     ASSERT_GT(g[1], 0);
     ASSERT_GT(g[3], 0);
-    const auto run = [&] {
-        (void)Chapter();
-        Sums s;
-        s.joints.assign(15001, {});
-        for (std::size_t j = 0; j < s.joints.size(); ++j)
-            for (std::size_t k = 1; k <= 4; ++k) s.joints[j][k] = LinearCapacity.Joints->Column[j][k];
-        s.rows = BalancedMoments.StoreyColumnCapacitySum;
-        s.shearX = BalancedMoments.StoreyShearCapacityX;
-        s.shearY = BalancedMoments.StoreyShearCapacityY;
-        return s;
-    };
-    const Sums with = run();
+    const Sums with = ChapterSums();
     walls[1].WallMoment = CaseValues{};
-    const Sums none = run();
+    const Sums none = ChapterSums();
     walls[1].WallMoment = g;
     for (std::size_t j = 1; j < with.joints.size(); ++j)
         for (std::size_t k = 1; k <= 4; ++k) EXPECT_FLOAT_EQ(with.joints[j][k], none.joints[j][k]) << j << " " << k;
