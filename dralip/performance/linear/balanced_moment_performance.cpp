@@ -19,6 +19,7 @@
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/linear/member_capacity_balance.h"
 #include "dralip/performance/linear/storey_row_mechanism.h"
+#include "engineering/capacity/existing_storey_mechanism.h"
 #include "engineering/capacity/joint_moment_sums.h"
 #include "engineering/capacity/storey_mechanism.h"
 #include "model/passes/basement_levels.h"
@@ -346,9 +347,7 @@ void Chapter::StoreyTables() {
         HeadLines();
         for (std::int32_t a = rows_.Count; a >= 1; --a) {
             if (StoreyRows::Block(a) == block) {
-                std::int32_t base = s.DiaphragmLinkA[a];
-                for (std::int32_t l = 1; l <= analysisRows; ++l)
-                    if (s.DiaphragmLinkB[l] == a && StoreyRows::Block(l) == block && l > base) base = l;
+                const std::int32_t base = engineering::StoreyBaseRow(s, mechanism_.Rows.Block, analysisRows, block, a);
                 if (rows_.Level(a) > basement + 0.5f) StoreyRow(block, a, base);
             }
             if (a > 1 && seismic::PastPageBottom(15)) {
