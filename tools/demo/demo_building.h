@@ -840,6 +840,10 @@ struct BuildingSpec {
     // With the linear schedules: a wall panel and a beam line of two records
     // brittle in shear in the capacity ratio tables (tools/demo/demo_linear_brittle.cpp).
     bool linearBrittle = false;
+    // With the linear schedules: the top storey's front beam beside the shear
+    // wall a short, deep and heavily reinforced coupling beam, brittle by its
+    // capacity shear (tools/demo/demo_linear_coupling_beam.cpp).
+    bool linearCouplingBeam = false;
 };
 
 // The demo of the shear-wall checks over s: five storeys with column-type

@@ -304,6 +304,12 @@ void PinLinearScheduleBeamEnd(const DemoBuilding& b);
 // line's records.
 void JoinLinearBrittleBeamLine(const DemoBuilding& b);
 void WriteLinearBrittleMembers(const DemoBuilding& b, const std::string& basePath);
+// BuildingSpec::linearCouplingBeam (tools/demo/demo_linear_coupling_beam.cpp):
+// the coupling beam's record (0 when the demo has none), its depth in the
+// model, then its supports' extents and its surveyed bars.
+int LinearCouplingBeam(const DemoBuilding& b);
+void AddLinearCouplingBeam(const DemoBuilding& b);
+void WriteLinearCouplingBeam(const DemoBuilding& b, const std::string& basePath);
 // The printed chapters' project values of BuildingSpec::printValues
 // (tools/demo/demo_print_values.cpp): the model's before its text is
 // written, the options and the project's code table after.

@@ -50,6 +50,7 @@
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/settings.h"
+#include "tools/demo/demo_files.h"
 
 namespace dralip::test {
 namespace {
@@ -285,6 +286,32 @@ protected:
         bars.Set(VR::TieSpacingConfined, std::int16_t{0});
         rt::Put(model::PanelRebarFileNo, w, bars);
         return e;
+    }
+    static std::string Text(const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& l : lines) text += l + "\n";
+        return text;
+    }
+    // The items the list of brittle members names under the kind's label
+    // (its continuation lines too).
+    static std::vector<std::string> ListItems(const std::vector<std::string>& lines, const std::string& kind) {
+        std::vector<std::string> items;
+        bool in = false;
+        for (const std::string& l : lines) {
+            if (l.size() != 110) continue;
+            const std::string head = l.substr(1, 6);
+            if (head == kind) in = true;
+            else if (head != std::string(6, ' ')) in = false;
+            if (!in || l[7] != '\xA1') continue;
+            std::string list = l.substr(8, 101);
+            list.erase(list.find_last_not_of(' ') + 1);
+            for (std::size_t from = 0; from <= list.size();) {
+                const std::size_t comma = std::min(list.find(',', from), list.size());
+                if (comma > from) items.push_back(list.substr(from, comma - from));
+                from = comma + 1;
+            }
+        }
+        return items;
     }
     // The last of `lines` with the -X row of the wall panel `e`;
     // lines.size() with none.
@@ -1629,32 +1656,6 @@ protected:
             if (LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(i)].ChainEnd == i + 1) return i;
         return 0;
     }
-    static std::string Text(const std::vector<std::string>& lines) {
-        std::string text;
-        for (const std::string& l : lines) text += l + "\n";
-        return text;
-    }
-    // The items the list of brittle members names under the kind's label
-    // (its continuation lines too).
-    static std::vector<std::string> ListItems(const std::vector<std::string>& lines, const std::string& kind) {
-        std::vector<std::string> items;
-        bool in = false;
-        for (const std::string& l : lines) {
-            if (l.size() != 110) continue;
-            const std::string head = l.substr(1, 6);
-            if (head == kind) in = true;
-            else if (head != std::string(6, ' ')) in = false;
-            if (!in || l[7] != '\xA1') continue;
-            std::string list = l.substr(8, 101);
-            list.erase(list.find_last_not_of(' ') + 1);
-            for (std::size_t from = 0; from <= list.size();) {
-                const std::size_t comma = std::min(list.find(',', from), list.size());
-                if (comma > from) items.push_back(list.substr(from, comma - from));
-                from = comma + 1;
-            }
-        }
-        return items;
-    }
 };
 
 // The wall along X (axis above 2000) made 5 m long and 25 cm thick, of C25
@@ -1901,6 +1902,104 @@ TEST_F(BrittleMembersOnDemo, TheListNamesAPanelOnceAndALineOnce) {
         EXPECT_EQ(ListItems(lines, "Beam  "), c.beams) << Text(lines);
     }
     m.BeamCount = frameBeams;
+}
+
+
+// The demo's coupling beam (BuildingSpec::linearCouplingBeam): the top
+// storey's front X beam beside the shear wall, 30 × 80 cm, whose supports
+// reach (5 − 1)/2 = 2 m into its 5 m bay, of the survey's concrete (160
+// kg/cm², S220 2200 kg/cm², Es 2 000 000, k1 0.85, cover 2.5 cm: d = 77.5,
+// d' = 2.5) and the knowledge level factor 0.9, read through the printer's
+// start-up and run through the capacity pass, with no row set by hand.
+//   Clear span Ln = 5 − 2 − 2 = 1.0 m. Bars (count × ø² / 127.3): at each
+//   end on top 3 ø22 + 4 ø25 = 11.406 + 19.639 = 31.045 cm², below 4 ø25 +
+//   3 ø22 = 31.045; the start's neighbour is the wall panel (no bars), the
+//   end's neighbour adds on top its bent ø12 and its 2 ø12 start top bars
+//   (3.394, tops level), not below (its bottom face 30 cm higher): top at j
+//   34.438 cm².
+//   Sections (elastic compression bars, c from k1·0.85·fc·bf·c² + (0.003 Es
+//   As' − fy As) c − 0.003 Es As' d' = 0; Mr = Cc (c − a/2) + Cs (c − d') +
+//   T (d − c)): no flange bf = 30; the slab side's flange 10 × 1.0 × 0.6 =
+//   6 cm (its kind 0), bf = 36.
+//     Mn,i (31.045 over 31.045, bf 30): c 3.572, fs' 1801, 51.346 t·m;
+//     Mp,i (bf 36): c 3.512, fs' 1729, 51.371; Mn,j (34.438 over 31.045):
+//     c 3.768, fs' 2020, 56.941; Mp,j (31.045 over 34.438, bf 36): c 3.389,
+//     fs' 1574, 51.373; × 0.9: 46.21, 46.23, 51.25 and 46.24.
+//   Vp: −X (46.21 + 46.24) / 1.0 = 92.45, +X (46.23 + 51.25) / 1.0 = 97.48.
+//   Vlim = 0.22 · 160 · 30 · 77.5 / 1000 = 81.84 t (the demo's code), under
+//   the 2018 rules 0.85 · 10.197 · √16 · 30 · 77.5 / 1000 = 80.61 t: Vp is
+//   at or above Vlim from −X on, so both X cases are brittle (the Y cases are
+//   not evaluated). Vp/Vlim = 97.48 / 81.84 = 1.19 (2018: 1.21), " ñ".
+//   The shear demand is no cause: Vr = (0.65 · 0.8 · 1.106 √160 · 30 · 77.5
+//   / 1000 + 2 · 0.00785 · 10² · 2200 · 77.5 / 10 / 1000) · 0.9 = (16.914 +
+//   26.769) · 0.9 = 39.31 t against Ve of about 2.4 t (the ends' gravity
+//   shear).
+//   r: |Md| of at most 2.83 t·m (the face's gravity moment) over 46.2 or
+//   more is below 0.07, within IO at every end: zone 1, the code 10 · 1 + 1
+//   = 11. No column or wall of the demo is brittle: the whole building's
+//   brittle count is the beam's two cases, and the list names the beam alone.
+class CouplingBeamOnDemo : public CapacityRatioTablesOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = CapacityRatioTablesOnDemo::Spec();
+        s.linearCouplingBeam = true;
+        return s;
+    }
+};
+
+TEST_F(CouplingBeamOnDemo, ACouplingBeamBrittleByItsCapacityShear) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t beam = demo::LinearCouplingBeam(demo::BuildDemoBuilding(Spec()));
+    ASSERT_GT(beam, 0);
+    const model::BeamEntry& e = m.BeamTable[beam];
+    ASSERT_EQ(e.Width, 30);
+    ASSERT_EQ(e.Depth, 80);
+    ASSERT_EQ(model::Options.Value[10][1], 2.5);
+    const BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(beam)];
+    EXPECT_NEAR(row.ClearSpan, 1.0, 1e-5);
+    EXPECT_NEAR(row.EndZoneI, 2.0, 1e-5);
+    EXPECT_NEAR(row.EndZoneJ, 2.0, 1e-5);
+    EXPECT_EQ(row.ChainEnd, beam);
+    EXPECT_FLOAT_EQ(row.DirectionShareX, 1);
+    EXPECT_FLOAT_EQ(row.DirectionShareY, 0);
+    EXPECT_NEAR(row.NegativeCapacityI, 46.211, 0.002);
+    EXPECT_NEAR(row.PositiveCapacityI, 46.234, 0.002);
+    EXPECT_NEAR(row.NegativeCapacityJ, 51.247, 0.002);
+    EXPECT_NEAR(row.PositiveCapacityJ, 46.236, 0.002);
+    common::Language.EnglishFlag = 1;
+    const struct {
+        const char* what;
+        int code;
+        const char* vpOverVlim;
+    } codes[] = {{"the demo's code", 5, "97.48/81.84=1.19 \xF1"}, {"the 2018 rules", 6, "97.48/80.61=1.21 \xF1"}};
+    for (const auto& c : codes) {
+        SCOPED_TRACE(c.what);
+        model::Options.Value[22][3] = c.code;
+        RatioTallies = CapacityRatioTallyTables{};
+        for (std::int32_t j = 1; j <= m.BeamTotal; ++j) m.BeamTable[j].BeamDamageCode = 0;
+        const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
+        const std::size_t at = LastLeftEndRow(lines, e);
+        ASSERT_LT(at + 4, lines.size());
+        const char* const sides[4] = {"-X\xA1Lft\xA1", "-X\xA1Rgt\xA1", "+X\xA1Lft\xA1", "+X\xA1Rgt\xA1"};
+        const char* const capacities[4] = {"/46.21=0.0", "/46.24=0.0", "/46.23=0.0", "/51.25=0.0"};
+        for (std::size_t k = 0; k < 4; ++k) {
+            const std::string& line = lines[at + k];
+            EXPECT_NE(line.find(sides[k]), std::string::npos) << line;
+            EXPECT_NE(line.find("/39.31=0.06 "), std::string::npos) << line;
+            EXPECT_NE(line.find(" \xA1" "BR\xA1 "), std::string::npos) << line;
+            EXPECT_NE(line.find(capacities[k]), std::string::npos) << line;
+            EXPECT_NE(line.find("\xA1  IO \xA1"), std::string::npos) << line;
+        }
+        EXPECT_EQ(lines[at + 3].substr(0, 9), "\xA1" "Brittle\xA1");
+        const std::string& summary = lines[at + 4];
+        EXPECT_NE(summary.find(std::string("\xA1Vp/Vlim=\xA1") + c.vpOverVlim), std::string::npos) << summary;
+        EXPECT_NE(summary.find("\xA1" "BR\xA1Vp="), std::string::npos) << summary;
+        EXPECT_NE(summary.find("\xA1(46.23+51.25)/1.0=97.48\xA1"), std::string::npos) << summary;  // 23 characters, the whole cell
+        EXPECT_EQ(RatioRun.BrittleCaseCount, 2);
+        EXPECT_EQ(e.BeamDamageCode, 11);
+        const std::string label = seismic::MemberLabel(e.Number, m.BeamDivisor);
+        EXPECT_EQ(ListItems(lines, "Beam  "), std::vector<std::string>{"B" + label}) << Text(lines);
+    }
 }
 
 }  // namespace
