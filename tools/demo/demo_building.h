@@ -840,6 +840,9 @@ struct BuildingSpec {
     // With the linear schedules: a wall panel and a beam line of two records
     // brittle in shear in the capacity ratio tables (tools/demo/demo_linear_brittle.cpp).
     bool linearBrittle = false;
+    // With the linear schedules: the left Y line's wall stack above the
+    // basement 2 m long, three times as high (tools/demo/demo_slender_wall.cpp).
+    bool linearSlenderWall = false;
 };
 
 // The demo of the shear-wall checks over s: five storeys with column-type
