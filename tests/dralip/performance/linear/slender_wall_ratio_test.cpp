@@ -54,7 +54,7 @@ void EditRecord(int file, std::int32_t n, Change change) {
     rt::Put(file, n, r);
 }
 
-class SlenderWallOnDemo : public SlabBeamFixture {
+class SlenderWallRowsOnDemo : public SlabBeamFixture {
 protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
@@ -201,7 +201,7 @@ protected:
 // BH ("LS") and every other case MH ("IO") at the storey's drift class 1; H
 // = (3 + 1.0) / 2 = 2 m, so the case shear u · Mr / H is −2.5, 5.5, −290 and
 // 6 at the capacity limit.
-TEST_F(SlenderWallOnDemo, TheMomentRatioOfEachCaseByBothMethods) {
+TEST_F(SlenderWallRowsOnDemo, TheMomentRatioOfEachCaseByBothMethods) {
     VM col;
     rt::Get(model::ColumnFileNo, column, col);
     VM r;
@@ -273,7 +273,7 @@ TEST_F(SlenderWallOnDemo, TheMomentRatioOfEachCaseByBothMethods) {
 // 230 · 4200 / 20 / 1000 = 75.831, Vr 141.19; across it Int(230 / 25) + 1 =
 // 10 legs, VsX = 10 · 0.785 · 25 · 4200 / 20 / 1000 = 41.213, Vr 106.57
 // (Vmax = 0.22 · 5750 · 250 / 1000 = 316.25 above both).
-TEST_F(SlenderWallOnDemo, TheMagnificationOnTheWallsOwnDirectionUnderCodeFive) {
+TEST_F(SlenderWallRowsOnDemo, TheMagnificationOnTheWallsOwnDirectionUnderCodeFive) {
     const struct {
         int code;
         bool magnified;
@@ -302,7 +302,7 @@ TEST_F(SlenderWallOnDemo, TheMagnificationOnTheWallsOwnDirectionUnderCodeFive) {
 // 1.106 √250 · 7550 / 1000 + 2 · 0.785 · 302 · 4200 / 20 / 1000 = 85.819 +
 // 99.569 = 185.39 (Ach = 25 · 302 cm²): r = 10 / 185.39 = 0.05 and 40 /
 // 185.39 = 0.22.
-TEST_F(SlenderWallOnDemo, TheKindOfRatioAtHwLwTwoAndJustBelow) {
+TEST_F(SlenderWallRowsOnDemo, TheKindOfRatioAtHwLwTwoAndJustBelow) {
     model::Options.Value[22][3] = 5;
     const struct {
         float extension;
