@@ -844,6 +844,9 @@ struct BuildingSpec {
     // wall a short, deep and heavily reinforced coupling beam, brittle by its
     // capacity shear (tools/demo/demo_linear_coupling_beam.cpp).
     bool linearCouplingBeam = false;
+    // With the linear schedules: the left Y line's wall stack above the
+    // basement 2 m long, three times as high (tools/demo/demo_slender_wall.cpp).
+    bool linearSlenderWall = false;
 };
 
 // The demo of the shear-wall checks over s: five storeys with column-type

@@ -310,6 +310,10 @@ void WriteLinearBrittleMembers(const DemoBuilding& b, const std::string& basePat
 int LinearCouplingBeam(const DemoBuilding& b);
 void AddLinearCouplingBeam(const DemoBuilding& b);
 void WriteLinearCouplingBeam(const DemoBuilding& b, const std::string& basePath);
+// BuildingSpec::linearSlenderWall (tools/demo/demo_slender_wall.cpp): the
+// stack's own axis and panel ends in the model, then its records.
+void ShortenSlenderWallStack(const DemoBuilding& b);
+void WriteSlenderWallFiles(const DemoBuilding& b, const std::string& basePath);
 // The printed chapters' project values of BuildingSpec::printValues
 // (tools/demo/demo_print_values.cpp): the model's before its text is
 // written, the options and the project's code table after.

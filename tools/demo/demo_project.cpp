@@ -187,6 +187,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.linearSchedules && spec.linearCompanion) AddLinearCompanion(b);
         if (spec.linearSchedules && spec.linearBrittle) JoinLinearBrittleBeamLine(b);
         if (spec.linearSchedules && spec.linearCouplingBeam) AddLinearCouplingBeam(b);
+        if (spec.linearSchedules && spec.linearSlenderWall) ShortenSlenderWallStack(b);
         ApplySeismicCodeSettings(spec);
         ApplyGroundMotionLevel(spec);
         ApplySeismicVariants(b);
@@ -431,6 +432,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.linearSchedules && spec.linearCompanion) WriteLinearCompanionLinks(b, r.basePath);
         if (spec.linearSchedules && spec.linearBrittle) WriteLinearBrittleMembers(b, r.basePath);
         if (spec.linearSchedules && spec.linearCouplingBeam) WriteLinearCouplingBeam(b, r.basePath);
+        if (spec.linearSchedules && spec.linearSlenderWall) WriteSlenderWallFiles(b, r.basePath);
         if (spec.assessed) WriteAssessmentValue(r.basePath);
         if (spec.riskyBuilding) WriteRiskyBuildingFiles(b, r.basePath);
         if (spec.riskCheck) WriteRiskCheckFiles(b, r.basePath);

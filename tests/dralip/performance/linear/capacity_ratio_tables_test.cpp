@@ -20,6 +20,7 @@
 
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
+#include "wall_row_section.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
@@ -255,22 +256,11 @@ protected:
     static model::BeamEntry& SetDemoWallSection(std::int32_t w) {
         using B = model::BeamRecord;
         using VM = model::VerticalMemberRecord;
-        using VR = model::VerticalRebarRecord;
-        model::ProjectModel& m = model::Model;
         VM wall;
         rt::Get(model::PanelFileNo, w, wall);
         const std::int32_t b = wall.Get(VM::PanelLink);
-        m.OptionBit1 = 1;
-        m.OptionBit2 = 0;
-        m.PackedFactor1 = 0.5f;
+        model::BeamEntry& e = SetWallRowSection(w);
         model::Options.Value[22][3] = 5;
-        model::Options.ForceUnitFactor = 1;
-        common::MaterialState& mat = common::Materials;
-        mat.DesignMethod = 1;
-        mat.ConcreteClassStrength[mat.BeamColumnConcreteClass] = 250;
-        mat.SteelClassStrength[mat.BeamColumnSteelClass] = 4200;
-        model::BeamEntry& e = m.BeamTable[b];
-        e.Width = 25;
         const double L = std::hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
                                     common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis));
         EXPECT_LE(L, 5);
@@ -279,12 +269,6 @@ protected:
         beam.Set(B::StartSupportOuter, static_cast<float>((5 - L) / 2));
         beam.Set(B::EndSupportOuter, static_cast<float>((5 - L) / 2));
         rt::Put(model::BeamFileNo, b, beam);
-        VR bars;
-        rt::Get(model::PanelRebarFileNo, w, bars);
-        bars.Set(VR::TieDiameter, std::int16_t{10});
-        bars.Set(VR::TieSpacing, std::int16_t{0});
-        bars.Set(VR::TieSpacingConfined, std::int16_t{0});
-        rt::Put(model::PanelRebarFileNo, w, bars);
         return e;
     }
     static std::string Text(const std::vector<std::string>& lines) {
