@@ -840,6 +840,10 @@ struct BuildingSpec {
     // With the linear schedules: a wall panel and a beam line of two records
     // brittle in shear in the capacity ratio tables (tools/demo/demo_linear_brittle.cpp).
     bool linearBrittle = false;
+    // With the linear schedules: the second column of a class-7 material set
+    // and the companion of a wall-like column brittle in shear
+    // (tools/demo/demo_linear_steel_columns.cpp).
+    bool linearSteelColumns = false;
 };
 
 // The demo of the shear-wall checks over s: five storeys with column-type

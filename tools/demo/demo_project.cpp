@@ -186,6 +186,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.capacityDamage) PinCapacityDamageBeamEnds(b);
         if (spec.linearSchedules && spec.linearCompanion) AddLinearCompanion(b);
         if (spec.linearSchedules && spec.linearBrittle) JoinLinearBrittleBeamLine(b);
+        if (spec.linearSchedules && spec.linearSteelColumns) AddLinearSteelColumns(b);
         ApplySeismicCodeSettings(spec);
         ApplyGroundMotionLevel(spec);
         ApplySeismicVariants(b);
@@ -429,6 +430,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.linearSchedules && spec.capacityCodes) WriteCapacityFileCodes(r.basePath);
         if (spec.linearSchedules && spec.linearCompanion) WriteLinearCompanionLinks(b, r.basePath);
         if (spec.linearSchedules && spec.linearBrittle) WriteLinearBrittleMembers(b, r.basePath);
+        if (spec.linearSchedules && spec.linearSteelColumns) WriteLinearSteelCompanion(b, r.basePath);
         if (spec.assessed) WriteAssessmentValue(r.basePath);
         if (spec.riskyBuilding) WriteRiskyBuildingFiles(b, r.basePath);
         if (spec.riskCheck) WriteRiskCheckFiles(b, r.basePath);
