@@ -1032,8 +1032,16 @@ TEST_F(SteelColumnsOnDemo, AClassSevenColumnAndItsCompanionAreDuctile) {
     ASSERT_EQ(m.ColumnTable[6].MaterialNumber, 1);
     ASSERT_EQ(model::ColumnWallFlagOf(2), 0);
     ASSERT_EQ(model::ColumnWallFlagOf(6), 1);
+    // Its X shear: no dead or live part, 100 t in both earthquake cases.
+    using VM = model::VerticalMemberRecord;
+    ASSERT_EQ(sixth.Get(VM::ShearX, 1), 0.0f);
+    ASSERT_EQ(sixth.Get(VM::ShearX, 2), 0.0f);
+    ASSERT_EQ(sixth.Get(VM::ShearX, 9), 100.0f);
+    ASSERT_EQ(sixth.Get(VM::ShearX, 10), 100.0f);
     common::Language.EnglishFlag = 1;
     const std::string text = PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
+    ASSERT_EQ(m.BehaviourFactorX, 8.0f);
+    ASSERT_EQ(CapacityRunValues.SeismicFactorX, 8.0f);
     for (const std::int32_t c : {2, 6}) {
         SCOPED_TRACE(c);
         const std::string label =
@@ -1049,8 +1057,14 @@ TEST_F(SteelColumnsOnDemo, AClassSevenColumnAndItsCompanionAreDuctile) {
             EXPECT_EQ(rows[k].find("\xA1" "BR\xA1"), std::string::npos) << rows[k];
             if (c == 6 && k < 2) {
                 // The Ve and Vr cells (8 characters each after "¡" + 7 + "¡-X¡").
+                // A wall in X: Ve = min(|0.5·s·E·VE + VG + n·VQ|·βv, |VG + n·VQ + s·E·VE|)
+                // with the seismic factor E = R = 8 (three storeys, one a
+                // basement: no 0.85) and βv 1: min(0.5·8·100, 8·100) = 400 t,
+                // far above the shown Vr.
                 ASSERT_GE(rows[k].size(), 29u);
-                EXPECT_GT(std::atof(rows[k].substr(12, 8).c_str()), std::atof(rows[k].substr(21, 8).c_str())) << rows[k];
+                const double Ve = std::atof(rows[k].substr(12, 8).c_str());
+                EXPECT_NEAR(Ve, 400.0, 0.005) << rows[k];
+                EXPECT_GT(Ve, std::atof(rows[k].substr(21, 8).c_str())) << rows[k];
             }
             const int z = PrintedZone(rows[k]);
             EXPECT_GE(z, 1) << rows[k];
