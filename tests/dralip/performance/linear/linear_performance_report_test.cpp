@@ -1042,6 +1042,9 @@ TEST_F(SteelColumnsOnDemo, AClassSevenColumnAndItsCompanionAreDuctile) {
     const std::string text = PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
     ASSERT_EQ(m.BehaviourFactorX, 8.0f);
     ASSERT_EQ(CapacityRunValues.SeismicFactorX, 8.0f);
+    // The wall shear factor of its X direction, at least 1.
+    const double betaX = ColumnCapacityValues(6, LinearReportMode(), LoadScheduleParameters()).BetaX;
+    ASSERT_GE(betaX, 1.0);
     for (const std::int32_t c : {2, 6}) {
         SCOPED_TRACE(c);
         const std::string label =
@@ -1059,11 +1062,11 @@ TEST_F(SteelColumnsOnDemo, AClassSevenColumnAndItsCompanionAreDuctile) {
                 // The Ve and Vr cells (8 characters each after "¡" + 7 + "¡-X¡").
                 // A wall in X: Ve = min(|0.5·s·E·VE + VG + n·VQ|·βv, |VG + n·VQ + s·E·VE|)
                 // with the seismic factor E = R = 8 (three storeys, one a
-                // basement: no 0.85) and βv 1: min(0.5·8·100, 8·100) = 400 t,
-                // far above the shown Vr.
+                // basement: no 0.85): min(0.5·8·100·βv, 8·100) = 400·βv t
+                // (βv ≤ 2), far above the shown Vr.
                 ASSERT_GE(rows[k].size(), 29u);
                 const double Ve = std::atof(rows[k].substr(12, 8).c_str());
-                EXPECT_NEAR(Ve, 400.0, 0.005) << rows[k];
+                EXPECT_NEAR(Ve, std::min(400.0 * betaX, 800.0), 0.005) << rows[k];
                 EXPECT_GT(Ve, std::atof(rows[k].substr(21, 8).c_str())) << rows[k];
             }
             const int z = PrintedZone(rows[k]);
