@@ -847,6 +847,10 @@ struct BuildingSpec {
     // With the linear schedules: the left Y line's wall stack above the
     // basement 2 m long, three times as high (tools/demo/demo_slender_wall.cpp).
     bool linearSlenderWall = false;
+    // With the linear schedules: the second column of a class-7 material set
+    // and the companion of a wall-like column brittle in shear
+    // (tools/demo/demo_linear_steel_columns.cpp).
+    bool linearSteelColumns = false;
 };
 
 // The demo of the shear-wall checks over s: five storeys with column-type

@@ -188,6 +188,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.linearSchedules && spec.linearBrittle) JoinLinearBrittleBeamLine(b);
         if (spec.linearSchedules && spec.linearCouplingBeam) AddLinearCouplingBeam(b);
         if (spec.linearSchedules && spec.linearSlenderWall) ShortenSlenderWallStack(b);
+        if (spec.linearSchedules && spec.linearSteelColumns) AddLinearSteelColumns(b);
         ApplySeismicCodeSettings(spec);
         ApplyGroundMotionLevel(spec);
         ApplySeismicVariants(b);
@@ -433,6 +434,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.linearSchedules && spec.linearBrittle) WriteLinearBrittleMembers(b, r.basePath);
         if (spec.linearSchedules && spec.linearCouplingBeam) WriteLinearCouplingBeam(b, r.basePath);
         if (spec.linearSchedules && spec.linearSlenderWall) WriteSlenderWallFiles(b, r.basePath);
+        if (spec.linearSchedules && spec.linearSteelColumns) WriteLinearSteelCompanion(b, r.basePath);
         if (spec.assessed) WriteAssessmentValue(r.basePath);
         if (spec.riskyBuilding) WriteRiskyBuildingFiles(b, r.basePath);
         if (spec.riskCheck) WriteRiskCheckFiles(b, r.basePath);

@@ -168,6 +168,7 @@
 // --linear-brittle (with --linear-schedules) makes a wall panel and a beam line of two records brittle in shear.
 // --linear-coupling-beam (with --linear-schedules) makes the top storey's front beam beside the shear wall a short coupling beam, brittle by its capacity shear.
 // --linear-slender-wall (with --linear-schedules) makes the left Y line's wall stack above the basement 2 m long.
+// --linear-steel-columns (with --linear-schedules) gives the second column a class-7 material and makes it another column's companion.
 // --panel-checks: the panel walls for the panel checks (turns --panel-walls on).
 // --basement-walls gives the basement-wall panels a concentrated soil load,
 // a storage stack, a panel with ground water only and a soil load starting
@@ -374,7 +375,7 @@ int Usage() {
                  "       [--polygon-wall] [--polygon-mesh-web] [--polygon-shapes] [--polygon-shear-areas] [--rebar-libraries] [--slab-beams] [--ribbed-slab-on-slab-beam] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--two-strip-slabs] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--turned-deck] [--general-data-branches] [--member-chapter-branches] [--member-table-steps] [--slab-sheet-variants] [--masonry]\n"
-                 "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--linear-brittle] [--linear-coupling-beam] [--linear-slender-wall] [--shotcrete-walls] [--panel-materials] [--panel-design-branches] [--unreinforced-beams] [--beam-load-picture-branches] [--turned-panel-column] [--strip-beam-warning] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts] [--long-periods] [--directional-modes] [--basement-shares]\n"
+                 "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--linear-brittle] [--linear-coupling-beam] [--linear-slender-wall] [--linear-steel-columns] [--shotcrete-walls] [--panel-materials] [--panel-design-branches] [--unreinforced-beams] [--beam-load-picture-branches] [--turned-panel-column] [--strip-beam-warning] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts] [--long-periods] [--directional-modes] [--basement-shares]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--header G.K=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--built-up-bracing] [--member-factors] [--live-load-reduction] [--column-on-beam] [--wall-on-beam] [--unsupported-column] [--stepped-site] [--timber-slab] [--support-moments] [--hogging-line]\n"
@@ -608,6 +609,7 @@ int main(int argc, char** argv) {
         if (a == "--linear-brittle") { spec.linearBrittle = true; continue; }
         if (a == "--linear-coupling-beam") { spec.linearCouplingBeam = true; continue; }
         if (a == "--linear-slender-wall") { spec.linearSlenderWall = true; continue; }
+        if (a == "--linear-steel-columns") { spec.linearSteelColumns = true; continue; }
         if (a == "--linear-schedules") {
             spec.existing = spec.capacityRun = spec.panelChecks = spec.linearSchedules = true;
             continue;

@@ -11,6 +11,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
+#include "engineering/capacity/column_case_behaviour.h"
 #include "engineering/capacity/demand_ratio_limits.h"
 #include "engineering/capacity/ratio_row_shear.h"
 #include "engineering/capacity/wall_stack_aspect.h"
@@ -249,6 +250,7 @@ void ColumnRows(ReportLines& out, std::int32_t c, bool last) {
     k.fct = k.kind == 7 ? k.fc : 1.106 * std::sqrt(std::max(0.0, k.fc));
     k.fyw = common::SteelStrength(common::Materials.CurrentSteelClass);
     const std::int32_t linked = rec.Get(V::LinkedMember);
+    const std::int32_t linkedMaterial = linked >= 1 && linked <= in.ColumnCount ? model::Model.ColumnTable[linked].MaterialNumber : 0;
     if (in.ExistingBuildingOption == 1 && in.RiskyBuildingRule == 0 && linked >= 1 && linked <= in.ColumnCount &&
         model::Model.ColumnTable[linked].MaterialNumber == 0)
         k.fc = std::max<double>(k.fc, 0.9 * common::Materials.MaterialTable[0].MaterialConcreteStrength);
@@ -328,28 +330,21 @@ void ColumnRows(ReportLines& out, std::int32_t c, bool last) {
         } else {
             ColumnRatioLimits(confined, axial, shearRatio, io, ls, cp);
         }
-        if (k.kind == 7) {
-            cap.Set(CR::JointFlag, std::uint8_t{0});
-            brittle = false;
-        }
-        if (cap.Get(CR::JointFlag) != 0) brittle = true;
-        if (rec.Get(V::PanelLink) > 0 && k.wallDirection == 0) brittle = false;
-        if (brittle && linked >= 1 && linked <= in.ColumnCount && cap.Get(CR::JointFlag) == 0) {
-            const std::int32_t lm = model::Model.ColumnTable[linked].MaterialNumber;
-            if (Kind(lm) == 7 && lm >= 1) brittle = false;
-        }
+        const engineering::ColumnCaseBehaviour b = engineering::ColumnCaseOverrides(brittle, {
+            .SteelClass = k.kind == 7,
+            .JointFlag = static_cast<std::uint8_t>(cap.Get(CR::JointFlag)),
+            .PanelEnd = rec.Get(V::PanelLink) > 0,
+            .WallFlag = k.wallDirection,
+            .CompanionMaterial = linkedMaterial,
+            .CompanionSteelClass = Kind(linkedMaterial) == 7});
+        cap.Set(CR::JointFlag, b.JointFlag);
+        brittle = b.Brittle;
         if (!k.defined) brittle = false;
         if (brittle) {
             ++r.BrittleCaseCount;
-            if (k.material >= 1) {
-                if (k.wallDirection != 0) {
-                    if (cs == 1 && (k.wallDirection & 1) != 0) ++r.WallBrittleCounts[3][row];
-                    if (cs == 3 && (k.wallDirection & 2) != 0) ++r.WallBrittleCounts[4][row];
-                } else {
-                    if (cs == 1) ++r.StoreyZoneCounts[5][row];
-                    if (cs == 3) ++r.StoreyZoneCounts[6][row];
-                }
-            }
+            const engineering::BrittleCaseSlot slot = engineering::BrittleCaseSlotOf(cs, k.wallDirection, k.material);
+            if (slot.Wall) ++r.WallBrittleCounts[slot.Slot][row];
+            else if (slot.Slot > 0) ++r.StoreyZoneCounts[slot.Slot][row];
         }
         const long driftRow = std::clamp<long>(k.row, 0, 100);
         const int drift = X ? r.StoreyDriftCodeX[driftRow] : r.StoreyDriftCodeY[driftRow];

@@ -23,6 +23,7 @@
 #include "model/passes/member_preparation.h"
 #include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/capacity_tables.h"
+#include "engineering/capacity/column_case_behaviour.h"
 #include "engineering/capacity/demand_ratio_limits.h"
 #include "engineering/capacity/ratio_row_shear.h"
 #include "model/project/project_model.h"
@@ -167,6 +168,7 @@ void PrintColumnCapacityRatioRows(std::int32_t mode) {
         ColumnCapacityRow& cap = LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(c));
         const std::int32_t wallFlag = model::ColumnWallFlagOf(c);
         const std::int32_t companion = rec.Get(VM::LinkedMember);
+        const std::int32_t companionMaterial = companion > 0 && m.ColumnTable.InRange(companion) ? m.ColumnTable[companion].MaterialNumber : 0;
         bool brittleMember = false;
         std::int32_t damageCode = 0, worst = 0;
         // 8. The four cases.
@@ -187,24 +189,21 @@ void PrintColumnCapacityRatioRows(std::int32_t mode) {
             if (v.WallPanel) engineering::WallDemandRatioLimits(cap.ConfinementFlag, mn, gv, gc);
             else engineering::ColumnDemandRatioLimits(cap.ConfinementFlag, v.AxialRatio[kk], v.ShearRatio[kk], mn, gv, gc);
             // e.
-            if (code == JoinedTensionCode) {
-                cap.CapacityFileCode = 0;
-                caseBrittle = false;
-            }
-            if (cap.CapacityFileCode != 0) caseBrittle = true;
-            if (rec.Get(VM::PanelLink) >= 1 && wallFlag == 0) caseBrittle = false;
-            if (caseBrittle && cap.CapacityFileCode == 0 && companion > 0 && m.ColumnTable.InRange(companion) &&
-                m.ColumnTable[companion].MaterialNumber > 0 && MaterialCode(m.ColumnTable[companion].MaterialNumber) == JoinedTensionCode)
-                caseBrittle = false;
+            const engineering::ColumnCaseBehaviour b = engineering::ColumnCaseOverrides(caseBrittle, {
+                .SteelClass = code == JoinedTensionCode,
+                .JointFlag = cap.CapacityFileCode,
+                .PanelEnd = rec.Get(VM::PanelLink) >= 1,
+                .WallFlag = wallFlag,
+                .CompanionMaterial = companionMaterial,
+                .CompanionSteelClass = MaterialCode(companionMaterial) == JoinedTensionCode});
+            cap.CapacityFileCode = b.JointFlag;
+            caseBrittle = b.Brittle;
             // f.
             if (caseBrittle) {
                 brittleMember = true;
                 run.BrittleCaseCount += 1;
-                if (material > 0 && (k == 1 || k == 3)) {
-                    if (wallFlag == 0) AddToTally(t.StoreyMemberTally[L][k == 1 ? 5 : 6]);
-                    else if (k == 1 && (wallFlag & 1) != 0) AddToTally(t.StoreyFlaggedTally[L][3]);
-                    else if (k == 3 && (wallFlag & 2) != 0) AddToTally(t.StoreyFlaggedTally[L][4]);
-                }
+                const engineering::BrittleCaseSlot slot = engineering::BrittleCaseSlotOf(k, wallFlag, material);
+                if (slot.Slot > 0) AddToTally(slot.Wall ? t.StoreyFlaggedTally[L][slot.Slot] : t.StoreyMemberTally[L][slot.Slot]);
             }
             // g. to i.
             const std::int32_t d = x ? run.StoreyDriftDamageX[L] : run.StoreyDriftDamageY[L];

@@ -72,19 +72,9 @@ struct PrintedCase {
 };
 std::map<std::string, std::map<std::string, PrintedCase>> PrintedColumnCases(const std::vector<std::string>& lines) {
     std::map<std::string, std::map<std::string, PrintedCase>> out;
-    std::size_t i = 0;
-    while (i < lines.size() && lines[i].find("r KAPAS") == std::string::npos) ++i;
-    std::string member;
-    for (; i < lines.size(); ++i) {
-        if (lines[i].find("PERDELER") != std::string::npos || lines[i].find("KIRISLER") != std::string::npos) break;
-        const std::vector<std::string> c = RowCells(lines[i]);
-        if (c.size() < 12) continue;
-        const std::string dir = rt::Trim(c[2]);
-        if (dir != "-X" && dir != "+X" && dir != "-Y" && dir != "+Y") continue;
-        const std::string first = rt::Trim(c[1]);
-        if (dir == "-X") member = first.size() > 1 && first[0] == 'S' ? first.substr(1) : std::string();
-        if (member.empty()) continue;
-        out[member][dir] = PrintedCase{rt::Val(c[6]), rt::Val(c[10])};
+    for (const auto& [first, cases] : CapacityRatioTableRows(lines, RowCells)) {
+        if (first.size() < 2 || first[0] != 'S') continue;
+        for (const auto& [dir, c] : cases) out[first.substr(1)][dir] = PrintedCase{rt::Val(c[6]), rt::Val(c[10])};
     }
     return out;
 }

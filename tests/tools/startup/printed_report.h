@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 
 #include "common/helpers/language_state.h"
 #include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
 #include "support/temp_folder.h"
 #include "virmon/capacity/capacity_ratio_run.h"
 #include "virmon/capacity/capacity_services.h"
@@ -87,6 +89,30 @@ inline std::vector<std::string> ViewerRowCells(const std::string& line) {
     }
     c.push_back(line.substr(from));
     return c;
+}
+
+// Per member label (the first cell of its case-1 row: "S…" a column, "P…" a
+// wall) and case row (-X, +X, -Y, +Y) the cells of the member capacity
+// ratio table "KOLONLARIN r KAPASİTE ORANI", up to the beam table; `cells`
+// splits a row at its rules.
+using RatioTableRows = std::map<std::string, std::map<std::string, std::vector<std::string>>>;
+template <typename Split>
+RatioTableRows CapacityRatioTableRows(const std::vector<std::string>& lines, Split cells) {
+    RatioTableRows out;
+    std::size_t i = 0;
+    while (i < lines.size() && lines[i].find("r KAPAS") == std::string::npos) ++i;
+    std::string member;
+    for (; i < lines.size(); ++i) {
+        if (lines[i].find("KIRISLER") != std::string::npos || lines[i].find("KİRİŞLER") != std::string::npos) break;
+        const std::vector<std::string> c = cells(lines[i]);
+        if (c.size() < 12) continue;
+        const std::string dir = rt::Trim(c[2]);
+        if (dir != "-X" && dir != "+X" && dir != "-Y" && dir != "+Y") continue;
+        if (dir == "-X") member = rt::Trim(c[1]);
+        if (member.empty()) continue;
+        out[member][dir] = c;
+    }
+    return out;
 }
 
 // The texts of the viewer's report lines of the capacity ratio tables, in

@@ -36,25 +36,13 @@ struct ShearCells {
 };
 using TableCells = std::map<std::string, std::map<std::string, ShearCells>>;
 
-// Per member label ("S…" for a column, "P…" for a wall) and case row (-X,
-// +X, -Y, +Y) the cells of the table "KOLONLARIN r KAPASİTE ORANI";
-// `cells` splits a row at its rules.
+// Per member label and case row the shear cells of the member capacity
+// ratio table; `cells` splits a row at its rules.
 template <typename Split>
 TableCells RatioTableCells(const std::vector<std::string>& lines, Split cells) {
     TableCells out;
-    std::size_t i = 0;
-    while (i < lines.size() && lines[i].find("r KAPAS") == std::string::npos) ++i;
-    std::string member;
-    for (; i < lines.size(); ++i) {
-        if (lines[i].find("KIRISLER") != std::string::npos || lines[i].find("KİRİŞLER") != std::string::npos) break;
-        const std::vector<std::string> c = cells(lines[i]);
-        if (c.size() < 12) continue;
-        const std::string dir = rt::Trim(c[2]);
-        if (dir != "-X" && dir != "+X" && dir != "-Y" && dir != "+Y") continue;
-        if (dir == "-X") member = rt::Trim(c[1]);
-        if (member.empty()) continue;
-        out[member][dir] = ShearCells{rt::Val(c[3]), rt::Val(c[4]), rt::Val(c[6]), rt::Val(c[7])};
-    }
+    for (const auto& [member, cases] : CapacityRatioTableRows(lines, cells))
+        for (const auto& [dir, c] : cases) out[member][dir] = ShearCells{rt::Val(c[3]), rt::Val(c[4]), rt::Val(c[6]), rt::Val(c[7])};
     return out;
 }
 

@@ -978,3 +978,106 @@ TEST_F(LinearPerformanceReportOnDemo, OneBlockHasNoBlockCaption) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// With the capacity codes, the second column is of a class-7 material set
+// (the existing material with class 7) and the sixth, a wall in X with a
+// large earthquake shear, names it as its companion
+// (BuildingSpec::linearSteelColumns).
+class SteelColumnsOnDemo : public CapacityCodesOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = CapacityCodesOnDemo::Spec();
+        s.linearSteelColumns = true;
+        return s;
+    }
+};
+
+// The zone of a printed damage cell (IO 1, LS 2, CP 3, CC 4).
+int PrintedZone(const std::string& row) {
+    const char* const texts[4] = {"  IO \xA1", "  LS \xA1", "  CP \xA1", "  CC \xA1"};
+    for (int z = 0; z < 4; ++z)
+        if (row.size() >= 6 && row.compare(row.size() - 6, 6, texts[z]) == 0) return z + 1;
+    return 0;
+}
+
+// The second column's joint failed its check (".GKO" joint flag 1), which
+// alone would make all four cases brittle ("CJ>BR", code 10 + zone, as
+// CodesOfTheCapacityFilesReachTheTables shows). Its material being of class
+// 7 clears the flag first and makes each case ductile, so the later rules
+// find the flag clear: "DC" in every case, "CJ ò" on the second line, and
+// the damage code is the worst zone alone (10 × 0 + z, at most 4). The sixth
+// column, a wall in X with an earthquake shear of 100 t, names it as its
+// companion: its X cases fail the shear test (Ve above the shown Vr), its
+// joint flag is clear and the companion's material index 2 > 0 is of class
+// 7, so they are ductile too.
+TEST_F(SteelColumnsOnDemo, AClassSevenColumnAndItsCompanionAreDuctile) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_TRUE(model::ResultFiles.CapacityFilesReopened);
+    ASSERT_EQ(m.MaterialCount, 2);
+    ASSERT_EQ(m.ColumnTable[2].MaterialNumber, 2);
+    ASSERT_EQ(m.MaterialTable[2].SteelClass, 7.0f);
+    ASSERT_EQ(m.MaterialTable[2].MaterialConcreteStrength, m.MaterialTable[1].MaterialConcreteStrength);
+    ASSERT_NE(m.MaterialTable[1].SteelClass, 7.0f);
+    model::MemberCapacityRecord stored;
+    rt::Get(model::CapacityColumnFileNo, 2, stored);
+    ASSERT_EQ(stored.Get(model::MemberCapacityRecord::JointFlag), 1);  // the joint failed its check
+    model::VerticalMemberRecord sixth;
+    rt::Get(model::ColumnFileNo, 6, sixth);
+    ASSERT_EQ(sixth.Get(model::VerticalMemberRecord::LinkedMember), 2);
+    ASSERT_EQ(m.ColumnTable[6].MaterialNumber, 1);
+    ASSERT_EQ(model::ColumnWallFlagOf(2), 0);
+    ASSERT_EQ(model::ColumnWallFlagOf(6), 1);
+    // Its X shear: no dead or live part, 100 t in both earthquake cases.
+    using VM = model::VerticalMemberRecord;
+    ASSERT_EQ(sixth.Get(VM::ShearX, 1), 0.0f);
+    ASSERT_EQ(sixth.Get(VM::ShearX, 2), 0.0f);
+    ASSERT_EQ(sixth.Get(VM::ShearX, 9), 100.0f);
+    ASSERT_EQ(sixth.Get(VM::ShearX, 10), 100.0f);
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
+    ASSERT_EQ(m.BehaviourFactorX, 8.0f);
+    ASSERT_EQ(CapacityRunValues.SeismicFactorX, 8.0f);
+    // The wall shear factor of its X direction, at least 1.
+    const double betaX = ColumnCapacityValues(6, LinearReportMode(), LoadScheduleParameters()).BetaX;
+    ASSERT_GE(betaX, 1.0);
+    for (const std::int32_t c : {2, 6}) {
+        SCOPED_TRACE(c);
+        const std::string label =
+            "\xA1" + common::ElementLetter("S") + seismic::Pad(seismic::MemberLabel(m.ColumnTable[c].Number, m.ColumnDivisor), 6) + "\xA1-X\xA1";
+        const std::size_t at = text.find(label);
+        ASSERT_NE(at, std::string::npos);
+        const std::vector<std::string> rows = Lines(text.substr(at));
+        ASSERT_GE(rows.size(), 4u);
+        EXPECT_EQ(rows[1].rfind("\xA1" "CJ \xF2   \xA1", 0), 0u) << rows[1];
+        int worst = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            EXPECT_NE(rows[k].find("\xA1" "DC\xA1"), std::string::npos) << rows[k];
+            EXPECT_EQ(rows[k].find("\xA1" "BR\xA1"), std::string::npos) << rows[k];
+            if (c == 6 && k < 2) {
+                // The Ve and Vr cells (8 characters each after "¡" + 7 + "¡-X¡").
+                // A wall in X: Ve = min(|0.5·s·E·VE + VG + n·VQ|·βv, |VG + n·VQ + s·E·VE|)
+                // with the seismic factor E = R = 8 (three storeys, one a
+                // basement: no 0.85): min(0.5·8·100·βv, 8·100) = 400·βv t
+                // (βv ≤ 2), far above the shown Vr.
+                ASSERT_GE(rows[k].size(), 29u);
+                const double Ve = std::atof(rows[k].substr(12, 8).c_str());
+                EXPECT_NEAR(Ve, std::min(400.0 * betaX, 800.0), 0.005) << rows[k];
+                EXPECT_GT(Ve, std::atof(rows[k].substr(21, 8).c_str())) << rows[k];
+            }
+            const int z = PrintedZone(rows[k]);
+            EXPECT_GE(z, 1) << rows[k];
+            worst = std::max(worst, z);
+        }
+        EXPECT_EQ(m.ColumnTable[c].ColumnDamageCode, worst);
+        EXPECT_LE(m.ColumnTable[c].ColumnDamageCode, 4);
+        EXPECT_EQ(LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(c)).CapacityFileCode, 0);
+    }
+}
+
+}  // namespace
+}  // namespace dralip::test

@@ -1,0 +1,25 @@
+#include "engineering/capacity/column_case_behaviour.h"
+
+namespace engineering {
+
+ColumnCaseBehaviour ColumnCaseOverrides(bool brittle, const ColumnCaseFacts& facts) {
+    ColumnCaseBehaviour out{brittle, facts.JointFlag};
+    if (facts.SteelClass) {
+        out.JointFlag = 0;
+        out.Brittle = false;
+    }
+    if (out.JointFlag != 0) out.Brittle = true;
+    if (facts.PanelEnd && facts.WallFlag == 0) out.Brittle = false;
+    if (out.Brittle && out.JointFlag == 0 && facts.CompanionMaterial > 0 && facts.CompanionSteelClass) out.Brittle = false;
+    return out;
+}
+
+BrittleCaseSlot BrittleCaseSlotOf(int seismicCase, int wallFlag, int material) {
+    if (material <= 0 || (seismicCase != 1 && seismicCase != 3)) return {};
+    const bool x = seismicCase == 1;
+    if (wallFlag == 0) return {x ? 5 : 6, false};
+    if ((wallFlag & (x ? 1 : 2)) != 0) return {x ? 3 : 4, true};
+    return {};
+}
+
+}  // namespace engineering

@@ -1,0 +1,44 @@
+#pragma once
+// The behaviour of a column's case in the capacity ratio tables of an
+// existing building, after its shear test: the overrides by material, joint
+// check, wall panel and companion column, and the storey count a brittle
+// case adds to. The viewer's table and the printed one take the same rules.
+
+#include <cstdint>
+
+namespace engineering {
+
+// What a column brings to the overrides of its cases.
+struct ColumnCaseFacts {
+    bool SteelClass = false;           // its material is of class 7
+    std::uint8_t JointFlag = 0;        // the joint-check brittle flag of its capacity record
+    bool PanelEnd = false;             // its record names a wall panel (panel link 1 or more)
+    int WallFlag = 0;                  // wall-direction flags: bit value 1 X, 2 Y; 0 none
+    int CompanionMaterial = 0;         // material index of its companion column; 0 when it has none
+    bool CompanionSteelClass = false;  // the companion's material is of class 7
+};
+
+struct ColumnCaseBehaviour {
+    bool Brittle = false;
+    std::uint8_t JointFlag = 0;  // the flag the capacity record keeps
+};
+
+// In this order: a class-7 material clears the joint flag and makes the case
+// ductile; a set joint flag makes it brittle; a wall panel's end column
+// without wall-direction flags is ductile; a case still brittle with the
+// joint flag clear is ductile when its companion's material index is above
+// 0 and of class 7.
+ColumnCaseBehaviour ColumnCaseOverrides(bool brittle, const ColumnCaseFacts& facts);
+
+// Which storey count a brittle case adds 1 to: none for the project's
+// default material (index 0) and for cases 2 and 4; a column without
+// wall-direction flags counts at slot 5 in case 1 and 6 in case 3; a column
+// with them among the walls, slot 3 in case 1 with its X flag, 4 in case 3
+// with its Y flag.
+struct BrittleCaseSlot {
+    int Slot = 0;  // 0 none
+    bool Wall = false;
+};
+BrittleCaseSlot BrittleCaseSlotOf(int seismicCase, int wallFlag, int material);
+
+}  // namespace engineering

@@ -1,0 +1,67 @@
+#include "engineering/capacity/column_case_behaviour.h"
+
+#include <gtest/gtest.h>
+
+namespace engineering {
+namespace {
+
+// The overrides in their order, one column's case at a time.
+TEST(ColumnCaseOverrides, TheRulesInTheirOrder) {
+    struct Case {
+        const char* what;
+        bool shearBrittle;
+        ColumnCaseFacts facts;
+        bool brittle;
+        int flagAfter;
+    };
+    const Case cases[] = {
+        {"nothing to override", false, {}, false, 0},
+        {"brittle by its shear alone", true, {}, true, 0},
+        {"the joint flag makes it brittle", false, {.JointFlag = 1}, true, 1},
+        // Class 7 first clears the flag, so the later rules find it clear;
+        // brittle by both the joint and the shear, it ends ductile.
+        {"own class 7, joint and shear", true, {.SteelClass = true, .JointFlag = 1}, false, 0},
+        // Brittle by the joint, then ductile as a panel's end column; the
+        // flag stays.
+        {"panel end, joint", false, {.JointFlag = 1, .PanelEnd = true}, false, 1},
+        {"panel end with a wall flag", true, {.PanelEnd = true, .WallFlag = 1}, true, 0},
+        {"companion of index 1, class 1", true, {.CompanionMaterial = 1}, true, 0},
+        {"companion of index 2, class 7", true, {.CompanionMaterial = 2, .CompanionSteelClass = true}, false, 0},
+        {"companion of index 0 whose class is 7", true, {.CompanionMaterial = 0, .CompanionSteelClass = true}, true, 0},
+        {"joint flag beside a class-7 companion", false, {.JointFlag = 1, .CompanionMaterial = 2, .CompanionSteelClass = true}, true, 1},
+        {"own class 7 and a class-7 companion", true, {.SteelClass = true, .CompanionMaterial = 2, .CompanionSteelClass = true}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ColumnCaseBehaviour b = ColumnCaseOverrides(c.shearBrittle, c.facts);
+        EXPECT_EQ(b.Brittle, c.brittle);
+        EXPECT_EQ(b.JointFlag, c.flagAfter);
+    }
+}
+
+// The count a brittle case adds to: 5/6 for an ordinary column at cases
+// 1/3, 3/4 among the walls by the direction's flag, none for material 0.
+TEST(BrittleCaseSlotOf, ByCaseWallFlagAndMaterial) {
+    struct Case {
+        int seismicCase, wallFlag, material;
+        int slot;
+        bool wall;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 5, false}, {3, 0, 1, 6, false}, {2, 0, 1, 0, false}, {4, 0, 1, 0, false},
+        {1, 0, 0, 0, false},  // the project's default material
+        {3, 0, 0, 0, false},
+        {1, 1, 1, 3, true},  {3, 1, 1, 0, false},  // X flag only: nothing in case 3
+        {3, 2, 1, 4, true},  {1, 2, 1, 0, false},  // Y flag only: nothing in case 1
+        {1, 3, 2, 3, true},  {3, 3, 2, 4, true},  {2, 3, 2, 0, false},
+        {3, 3, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        const BrittleCaseSlot s = BrittleCaseSlotOf(c.seismicCase, c.wallFlag, c.material);
+        EXPECT_EQ(s.Slot, c.slot) << c.seismicCase << " " << c.wallFlag << " " << c.material;
+        EXPECT_EQ(s.Wall, c.wall) << c.seismicCase << " " << c.wallFlag << " " << c.material;
+    }
+}
+
+}  // namespace
+}  // namespace engineering
