@@ -17,6 +17,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::fea {
@@ -187,7 +188,8 @@ void WallMemberLines(std::int32_t storey) {
 
 void BuildMemberLines() {
     FeaJoints.Lines.clear();
-    const std::int32_t storeys = std::clamp<std::int32_t>(common::NumberText.SeismicStoreyCount, 0, 99);
+    // One pass per diaphragm row of the seismic results.
+    const std::int32_t storeys = std::clamp<std::int32_t>(common::NumberText.SeismicStoreyCount, 0, model::MaxDiaphragmRows);
     for (std::int32_t s = 1; s <= storeys; ++s) {
         std::int32_t reference = 0;
         BeamLines(s, reference);

@@ -378,6 +378,39 @@ TEST_F(FeaReportTest, ABeamShorterThanATenthOfAMetreAddsNoLine) {
     fea::BuildMemberLines();
 }
 
+// The passes run over every row of the ".EAR" file, up to the 1111 rows
+// it holds: a beam is taken by the pass of either end's diaphragm row. Beam
+// 1 (joints 901/902) with its start in row 100 of 100 rows is added by
+// pass 100; its end in row 1111 of 1111 by the last pass; a count beyond
+// 1111 still stops at 1111, so row 1112 adds nothing, and so does row 100
+// of 99 rows.
+TEST_F(FeaReportTest, EveryDiaphragmRowOfTheSeismicResultsHasItsPass) {
+    model::BeamRecord kept;
+    rt::Get(model::BeamFileNo, 1, kept);
+    const std::int16_t keptRows = common::NumberText.SeismicStoreyCount;
+    struct Case {
+        std::int16_t rows, rowA, rowB;
+        int lines;
+    };
+    for (const Case& c : {Case{100, 100, 0, 1}, Case{1111, 0, 1111, 1}, Case{1112, 1112, 0, 0}, Case{99, 100, 0, 0}}) {
+        model::BeamRecord beam = kept;
+        beam.Set(model::BeamRecord::StartNode, std::int16_t{901});
+        beam.Set(model::BeamRecord::EndNode, std::int16_t{902});
+        beam.Set(model::BeamRecord::PanelRecord, std::int16_t{0});
+        beam.Set(model::BeamRecord::DiaphragmRowA, c.rowA);
+        beam.Set(model::BeamRecord::DiaphragmRowB, c.rowB);
+        rt::Put(model::BeamFileNo, 1, beam);
+        common::NumberText.SeismicStoreyCount = c.rows;
+        fea::BuildMemberLines();
+        const auto found = std::count_if(fea::FeaJoints.Lines.begin(), fea::FeaJoints.Lines.end(),
+                                         [](const auto& l) { return l.JointA == 901 && l.JointB == 902; });
+        EXPECT_EQ(found, c.lines) << c.rows << " rows, " << c.rowA << "/" << c.rowB;
+    }
+    common::NumberText.SeismicStoreyCount = keptRows;
+    rt::Put(model::BeamFileNo, 1, kept);
+    fea::BuildMemberLines();
+}
+
 // A beam over a wall panel adds, after its own line, the panel's two
 // diagonals, a post at an end without a column and the panel's edge when the
 // panel has no member below or stands in storey 0. Beam 1 (storey 1, level
