@@ -21,13 +21,8 @@
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/fea/fea_joint_map.h"
 #include "model/project/project_model.h"
-#include "model/project/project_text.h"
-#include "model/project/working_folder.h"
-#include "model/results/result_files.h"
 #include "model/results/fea_model_file.h"
 #include "model/results/seismic_results.h"
-#include "model/settings/helper_copies.h"
-#include "model/settings/options_file.h"
 
 namespace {
 
@@ -112,22 +107,9 @@ BENCHMARK(BM_LoadAndMapLargestFrame)->Unit(benchmark::kMillisecond)->Iterations(
 void BM_MemberLinesOfTheLargestBuilding(benchmark::State& state) {
     static bench::InstalledProject project("fea-member-lines", bench::LargestBuilding);
     static bool opened = false;
-    if (!project.ok) state.SkipWithError("the largest building was not written");
-    if (!opened && project.ok) {
+    if (!opened) {
         opened = true;
-        model::Paths = model::ProjectPaths{};
-        model::Paths.ProgramFolder = project.program;
-        model::Paths.DataFolder = project.data;
-        model::Paths.ProjectName = "TOWER.ZO4";
-        model::FormProjectPaths();
-        model::Options = model::OptionsState{};
-        model::ReadOptionsFile();
-        model::ResetProjectModel();
-        model::ReadProjectText(model::Paths.ProjectPath);
-        model::RefreshHelperCopies();
-        model::ResultFiles = model::ResultFileState{};
-        model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
-        if (model::OpenResultFileSet(context) != model::ResultLengthStatus::Ok) state.SkipWithError("the result files did not open");
+        bench::OpenInstalledProject(project);
         model::ReadSeismicResults();
     }
     for (auto _ : state) {
