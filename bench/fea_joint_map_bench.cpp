@@ -2,7 +2,9 @@
 // 100 joint grid at 0.5 m) and placing the joints of the largest frame on it:
 // 15,000 columns (their two ends, by the column rules) and 30,000 beams
 // (their two ends, by the line rules), as the printing program's joint map
-// does, through its plan grid.
+// does, through its plan grid; and the member lines the joint map places,
+// built from the records of the largest generated building (99 storeys,
+// 10 x 12 bays: about 26,000 beams and panels and 14,000 columns).
 
 #include <benchmark/benchmark.h>
 
@@ -15,8 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/largest_building.h"
+#include "common/helpers/number_text_state.h"
 #include "dralip/chapters/fea/fea_joint_map.h"
+#include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
+#include "model/results/seismic_results.h"
 
 namespace {
 
@@ -97,6 +103,25 @@ void BM_LoadAndMapLargestFrame(benchmark::State& state) {
     state.counters["searches"] = static_cast<double>(points.size());
 }
 BENCHMARK(BM_LoadAndMapLargestFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MemberLinesOfTheLargestBuilding(benchmark::State& state) {
+    static bench::InstalledProject project("fea-member-lines", bench::LargestBuilding);
+    static bool opened = false;
+    if (!opened) {
+        opened = true;
+        bench::OpenInstalledProject(project);
+        model::ReadSeismicResults();
+    }
+    for (auto _ : state) {
+        dralip::fea::BuildMemberLines();
+        benchmark::DoNotOptimize(dralip::fea::FeaJoints.Lines.size());
+    }
+    state.counters["lines"] = static_cast<double>(dralip::fea::FeaJoints.Lines.size());
+    state.counters["rows"] = common::NumberText.SeismicStoreyCount;
+    state.counters["beams"] = model::Model.BeamTotal;
+    state.counters["columns"] = model::Model.ColumnTotal;
+}
+BENCHMARK(BM_MemberLinesOfTheLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "model/project/project_model.h"
+#include "model/project/project_text.h"
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
 #include "model/settings/helper_copies.h"
@@ -98,5 +99,26 @@ struct InstalledProject {
              demo::WriteDemoProject(data, spec, projectName, program + "/ZOVCARD.OPS").ok;
     }
 };
+
+// The installed project read and its result files opened, as a program's
+// start-up has them: its folders, the options file, the project text, the
+// helper copies; throws when the project was not written or its result
+// files do not open.
+inline void OpenInstalledProject(const InstalledProject& project, const std::string& projectName = "TOWER.ZO4") {
+    if (!project.ok) throw std::runtime_error("the project was not written");
+    model::Paths = model::ProjectPaths{};
+    model::Paths.ProgramFolder = project.program;
+    model::Paths.DataFolder = project.data;
+    model::Paths.ProjectName = projectName;
+    model::FormProjectPaths();
+    model::Options = model::OptionsState{};
+    model::ReadOptionsFile();
+    model::ResetProjectModel();
+    model::ReadProjectText(model::Paths.ProjectPath);
+    model::RefreshHelperCopies();
+    model::ResultFiles = model::ResultFileState{};
+    model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+    if (model::OpenResultFileSet(context) != model::ResultLengthStatus::Ok) throw std::runtime_error("the result files did not open");
+}
 
 }  // namespace bench

@@ -27,21 +27,7 @@ namespace {
 struct CheckedProject {
     bench::InstalledProject project;
     explicit CheckedProject(const char* name) : project(name, bench::LargestBuilding) {
-        if (!project.ok) throw std::runtime_error("the largest building was not written");
-        model::Paths = model::ProjectPaths{};
-        model::Paths.ProgramFolder = project.program;
-        model::Paths.DataFolder = project.data;
-        model::Paths.ProjectName = "TOWER.ZO4";
-        model::FormProjectPaths();
-        model::Options = model::OptionsState{};
-        model::ReadOptionsFile();
-        model::ResetProjectModel();
-        model::ReadProjectText(model::Paths.ProjectPath);
-        model::RefreshHelperCopies();
-        model::ResultFiles = model::ResultFileState{};
-        model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
-        if (model::OpenResultFileSet(context) != model::ResultLengthStatus::Ok)
-            throw std::runtime_error("the result files did not open");
+        bench::OpenInstalledProject(project);
         model::PrepareElementRecords();
         virmon::LoadProjectValues();
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iostream>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
@@ -13,6 +12,7 @@
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "platform/office/open_document.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
 
@@ -234,10 +234,9 @@ void ExportRebarQuantitiesToSpreadsheet() {
     FillRebarQuantitySheet(book);
     const std::string path = RebarQuantityWorkbookPath();
     std::string error;
-    if (!book.Save(path, &error)) {
-        std::cerr << error << '\n';
-        return;
-    }
+    // No message of its own: the error goes to the dispatcher, which tells
+    // the chapter that failed and ends the tab there.
+    if (!book.Save(path, &error)) rt::Raise(rt::ErrPathFileAccess, error);
     if (!std::getenv("ZOV_TEST") && !std::getenv("ZOV_PRINT")) office::OpenDocument(path);
 }
 

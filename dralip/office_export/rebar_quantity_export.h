@@ -18,7 +18,9 @@ void FillRebarQuantitySheet(office::Workbook& book);
 // The workbook's path beside the project.
 std::string RebarQuantityWorkbookPath();
 
-// Nothing unless the box is ticked; else writes and opens the workbook.
+// Nothing unless the box is ticked; else writes and opens the workbook. A
+// workbook that cannot be saved raises the save's error (the place keeps
+// what it held), which fails the quantity chapter.
 void ExportRebarQuantitiesToSpreadsheet();
 
 }  // namespace dralip::office_export

@@ -267,8 +267,9 @@ struct BuildingSpec {
     // members. The polygon wall stands on a plan node of its own, so its foot
     // is a frame joint of its own (the frame's joint count + 1) that no
     // column below reaches first. The storey-2 front shear-wall panel names
-    // its own end columns (those of storey 1) and the storey-3 left panel's
-    // beam has no column at its far end (tools/demo/demo_fea_frame_lines.cpp).
+    // its own end columns (those of storey 1), the storey-3 left panel's
+    // beam has no column at its far end and the storey-3 front panel's none
+    // at its start (tools/demo/demo_fea_frame_lines.cpp).
     bool feaFrameLines = false;
     bool stairModel = false;
     // With stairModel: the meshed slab is a straight stair flight.

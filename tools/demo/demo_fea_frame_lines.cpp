@@ -3,13 +3,16 @@
 // infillWallAnalysis): the polygon wall of the top storey stands on a plan
 // node of its own, so its ".COL" record's foot is a frame joint of that node,
 // numbered after the frame's own joints; its head and the walls' wall-effect
-// members keep what their writers gave them. Two shear-wall panels take the
+// members keep what their writers gave them. Three shear-wall panels take the
 // ends a panel may have: the storey-2 panel on the front X line names its
-// own end columns, the storey-1 columns under its beam's ends, and the beam
-// of the storey-3 panel on the left Y line rests at its far end on no column
-// (as a beam carried by another beam there would).
+// own end columns, the storey-1 columns under its beam's ends; the beam of
+// the storey-3 panel on the left Y line rests at its far end on no column
+// (as a beam carried by another beam there would), and the beam of the
+// storey-3 panel on the front X line at its start.
 
 #include "tools/demo/demo_fea_frame_lines.h"
+
+#include <utility>
 
 #include "model/results/records.h"
 #include "tools/demo/demo_polygon_columns.h"
@@ -21,24 +24,18 @@ int PolygonWallFootJoint(const DemoBuilding& b) { return b.JointId(b.spec.storey
 
 namespace {
 
-// The shear-wall panel that names its own end columns (storey 2, front X
-// line) and the one whose beam has no column at its far end (storey 3, left
-// Y line); 0 when the building has none.
-int PanelNamingItsEndColumns(const DemoBuilding& b) {
+// The shear-wall panel of a storey on the front X line (alongX) or on the
+// left Y line; 0 when the building has none.
+int PanelOf(const DemoBuilding& b, int storey, bool alongX) {
     for (int t = 1; t <= b.WallCount(); ++t)
-        if (b.walls[static_cast<std::size_t>(t)].storey == 2 && b.walls[static_cast<std::size_t>(t)].alongX) return t;
-    return 0;
-}
-
-int PanelWithoutItsEndColumn(const DemoBuilding& b) {
-    for (int t = 1; t <= b.WallCount(); ++t)
-        if (b.walls[static_cast<std::size_t>(t)].storey == 3 && !b.walls[static_cast<std::size_t>(t)].alongX) return t;
+        if (b.walls[static_cast<std::size_t>(t)].storey == storey && b.walls[static_cast<std::size_t>(t)].alongX == alongX) return t;
     return 0;
 }
 
 void WritePanelEnds(const DemoBuilding& b, const std::string& basePath) {
     using VM = model::VerticalMemberRecord;
-    const int named = PanelNamingItsEndColumns(b), open = PanelWithoutItsEndColumn(b);
+    using BR = model::BeamRecord;
+    const int named = PanelOf(b, 2, true);
     if (named >= 1) {
         RecordPatch<VM> panels(basePath + ".SWL");
         const Beam& e = b.beams[static_cast<std::size_t>(b.walls[static_cast<std::size_t>(named)].beam)];
@@ -48,14 +45,18 @@ void WritePanelEnds(const DemoBuilding& b, const std::string& basePath) {
             panels.Write();
         }
     }
-    if (open >= 1) {
-        RecordPatch<model::BeamRecord> beams(basePath + ".BEA");
+    // The storey-3 panels' beams: the Y line's rests on no column at its far
+    // end, the X line's at its start.
+    RecordPatch<BR> beams(basePath + ".BEA");
+    bool patched = false;
+    for (const auto& [open, atStart] : {std::pair{PanelOf(b, 3, false), false}, std::pair{PanelOf(b, 3, true), true}}) {
+        if (open < 1) continue;
         const auto beam = static_cast<std::size_t>(b.walls[static_cast<std::size_t>(open)].beam);
-        if (beam <= beams.Count()) {
-            beams[beam].Set(model::BeamRecord::EndColumn, std::int16_t{0});
-            beams.Write();
-        }
+        if (beam > beams.Count()) continue;
+        beams[beam].Set(atStart ? BR::StartColumn : BR::EndColumn, std::int16_t{0});
+        patched = true;
     }
+    if (patched) beams.Write();
 }
 
 }  // namespace

@@ -395,20 +395,13 @@ TEST_F(PlasticRotationExportTest, AWorkbookThatCannotBeWrittenFailsTheTab) {
     Choices.PlasticRotationWorkbook = 1;
     bool later = false;
     RegisterChapter("PrintExistingBeamRebars", [&](double) { later = true; });
-    std::vector<std::string> told;
-    JobMessage = [&](const std::string& message) { told.push_back(message); };
-    gui::DialogResponder responder;
-    Engine.OutputMode = OutputTextFile;
-    const std::string output = dir.File("job.PRN");
-    BeginNewOutputFile(output);
-    EXPECT_TRUE(RunPrintJob(4));
-    rt::Close(OutputFileNumber);
-    JobMessage = nullptr;
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0], "BOLUM YAZILAMADI: ExportPlasticRotationsToExcel (cannot write " + path + ": Path/File access error)");
-    EXPECT_TRUE(responder.Asked().empty());
+    const TextJob job = RunTextJob(4);
+    EXPECT_TRUE(job.ok);
+    ASSERT_EQ(job.told.size(), 1u);
+    EXPECT_EQ(job.told[0], "BOLUM YAZILAMADI: ExportPlasticRotationsToExcel (cannot write " + path + ": Path/File access error)");
+    EXPECT_FALSE(job.asked);
     EXPECT_FALSE(later);
-    EXPECT_NE(testing_support::ReadFile(output).find("PLASTİK MAFSAL"), std::string::npos);
+    EXPECT_NE(job.text.find("PLASTİK MAFSAL"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(path));
     EXPECT_FALSE(std::filesystem::exists(path + ".new"));
 }

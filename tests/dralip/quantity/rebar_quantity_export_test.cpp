@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
@@ -23,6 +24,8 @@
 #include "dralip/quantity/quantity_takeoff.h"
 #include "model/project/project_model.h"
 #include "platform/rt/codepage.h"
+#include "platform/rt/file_faults.h"
+#include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
 
 namespace dralip::test {
@@ -58,6 +61,49 @@ TEST_F(RebarQuantityExportTest, NothingWithoutTheBox) {
     Choices.QuantityWorkbook = 0;
     PrintChapter();
     EXPECT_FALSE(std::filesystem::exists(office_export::RebarQuantityWorkbookPath()));
+}
+
+// A workbook that cannot be saved fails the quantity take-off as a chapter
+// of the general tab: the one chapter message names the chapter with the
+// save's own reason, no message box of its own is shown, the report printed
+// before the export stays in the job's output, and the workbook's place
+// keeps what it held, with no half-written ".new" file beside it. The
+// places: a folder standing where the file would go, and a read-only data
+// folder holding an earlier workbook.
+TEST_F(RebarQuantityExportTest, AWorkbookThatCannotBeSavedFailsTheChapterAndKeepsItsPlace) {
+    const std::string path = office_export::RebarQuantityWorkbookPath();
+    const std::string earlier = "the earlier workbook";
+    for (const bool folder : {true, false}) {
+        std::filesystem::remove_all(path);
+        if (folder) std::filesystem::create_directories(path);
+        else testing_support::WriteFile(path, earlier);
+        rt::FileFaultPlan plan;
+        if (!folder) plan.ReadOnlyFolder = std::filesystem::path(path).parent_path().string();
+        for (auto& c : Choices.Check1) c = 0;
+        Choices.Check1[10] = 1;
+        Choices.QuantityWorkbook = 1;
+        TextJob job;
+        {
+            const rt::ScopedFileFaults faults(plan);
+            job = RunTextJob(0);
+        }
+        EXPECT_TRUE(job.ok) << folder;
+        ASSERT_EQ(job.told.size(), 1u) << folder;
+        EXPECT_EQ(job.told[0].rfind("BOLUM YAZILAMADI: PrintQuantityTakeOff (cannot ", 0), 0u) << job.told[0];
+        EXPECT_NE(job.told[0].find(path + ": "), std::string::npos) << job.told[0];
+        if (folder) {
+            EXPECT_EQ(job.told[0], "BOLUM YAZILAMADI: PrintQuantityTakeOff (cannot write " + path + ": Path/File access error)");
+        }
+        EXPECT_FALSE(job.asked) << folder;
+        EXPECT_NE(job.text.find("YAPISI BETON/KALIP"), std::string::npos) << folder;
+        if (folder) {
+            EXPECT_TRUE(std::filesystem::is_directory(path));
+        } else {
+            EXPECT_EQ(testing_support::ReadFile(path), earlier);
+        }
+        EXPECT_FALSE(std::filesystem::exists(path + ".new")) << folder;
+    }
+    std::filesystem::remove_all(path);
 }
 
 // A storey amount as the reader shows the cell: one decimal, a whole

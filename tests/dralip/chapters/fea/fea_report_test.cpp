@@ -378,6 +378,69 @@ TEST_F(FeaReportTest, ABeamShorterThanATenthOfAMetreAddsNoLine) {
     fea::BuildMemberLines();
 }
 
+// The passes run over every row of the ".EAR" file, up to the 1111 rows
+// it holds: a beam is taken by the pass of either end's diaphragm row. Beam
+// 1 (joints 901/902) with its start in row 100 of 100 rows is added by
+// pass 100; its end in row 1111 of 1111 by the last pass; a count beyond
+// 1111 still stops at 1111, so row 1112 adds nothing, and so does row 100
+// of 99 rows.
+TEST_F(FeaReportTest, EveryDiaphragmRowOfTheSeismicResultsHasItsPass) {
+    model::BeamRecord kept;
+    rt::Get(model::BeamFileNo, 1, kept);
+    const std::int16_t keptRows = common::NumberText.SeismicStoreyCount;
+    struct Case {
+        std::int16_t rows, rowA, rowB;
+        int lines;
+    };
+    for (const Case& c : {Case{100, 100, 0, 1}, Case{1111, 0, 1111, 1}, Case{1112, 1112, 0, 0}, Case{99, 100, 0, 0}}) {
+        model::BeamRecord beam = kept;
+        beam.Set(model::BeamRecord::StartNode, std::int16_t{901});
+        beam.Set(model::BeamRecord::EndNode, std::int16_t{902});
+        beam.Set(model::BeamRecord::PanelRecord, std::int16_t{0});
+        beam.Set(model::BeamRecord::DiaphragmRowA, c.rowA);
+        beam.Set(model::BeamRecord::DiaphragmRowB, c.rowB);
+        rt::Put(model::BeamFileNo, 1, beam);
+        common::NumberText.SeismicStoreyCount = c.rows;
+        fea::BuildMemberLines();
+        const auto found = std::count_if(fea::FeaJoints.Lines.begin(), fea::FeaJoints.Lines.end(),
+                                         [](const auto& l) { return l.JointA == 901 && l.JointB == 902; });
+        EXPECT_EQ(found, c.lines) << c.rows << " rows, " << c.rowA << "/" << c.rowB;
+    }
+    common::NumberText.SeismicStoreyCount = keptRows;
+    rt::Put(model::BeamFileNo, 1, kept);
+    fea::BuildMemberLines();
+}
+
+// A ".BEA" file cut short: every pass takes only the beams read before the
+// first record that cannot be read. The demo's beams, joints (s - 1) x 4 + n
+// over nodes 1 (0, 0), 2 (5, 0), 3 (0, 4), 4 (5, 4): storey 1 (row 1) 1-2,
+// 3-4 (X), 1-3, 2-4 (Y); storey 2 (row 2) 5-6, 7-8, 5-7, 6-8. Their own lines
+// (both joints of one storey; the panels' lines carry joint 0 and the
+// columns' join two storeys): with eight records all eight, pass 1 then
+// pass 2; cut after record 5, the storey-1 four and 5-6 alone.
+TEST_F(FeaReportTest, ABeamFileCutShortEndsEveryPassAtItsLastWholeRecord) {
+    using V = std::vector<std::pair<int, int>>;
+    const V all = {{1, 2}, {3, 4}, {1, 3}, {2, 4}, {5, 6}, {7, 8}, {5, 7}, {6, 8}};
+    ASSERT_EQ(common::NumberText.SeismicStoreyCount, 2);
+    const std::string whole = testing_support::ReadFile(base + ".BEA");
+    for (const std::size_t records : {std::size_t{8}, std::size_t{5}}) {
+        ASSERT_GE(whole.size(), records * 900);
+        const std::string cut = dir.File("cut.BEA");
+        testing_support::WriteFile(cut, whole.substr(0, records * 900));
+        rt::Close(model::BeamFileNo);
+        rt::Open(model::BeamFileNo, cut, rt::OpenMode::Random, 900);
+        fea::BuildMemberLines();
+        V got;
+        for (const auto& l : fea::FeaJoints.Lines)
+            if (l.JointA > 0 && l.JointB > 0 && l.JointA != l.JointB && (l.JointA - 1) / 4 == (l.JointB - 1) / 4)
+                got.emplace_back(l.JointA, l.JointB);
+        EXPECT_EQ(got, V(all.begin(), all.begin() + static_cast<long>(records))) << records;
+        rt::Close(model::BeamFileNo);
+    }
+    rt::Open(model::BeamFileNo, base + ".BEA", rt::OpenMode::Random, 900);
+    fea::BuildMemberLines();
+}
+
 // A beam over a wall panel adds, after its own line, the panel's two
 // diagonals, a post at an end without a column and the panel's edge when the
 // panel has no member below or stands in storey 0. Beam 1 (storey 1, level
@@ -2789,11 +2852,18 @@ TEST_F(FeaFrameLinesTest, ThePolygonWallStandsOnItsMergedCorners) {
 //   zA = 9 m, zB = the level of the panel's storey 2, 6 m. Diagonal 1 (9, 0)
 //   from (0, 0, 9) to (0, 4, 6), diagonal 2 (0, 11) from (0, 0, 9) to
 //   (0, 4, 9), the end post (11, 0) from (0, 4, 9) to (0, 4, 6).
+// - Storey 3, front X line: the beam 9-10 from (0, 0) to (5, 0) at 9 m with
+//   no column at its start and column 10 (top 9 m) at its end, the panel
+//   naming none: zA = the level of the panel's storey 2, 6 m, zB = Top(10)
+//   = 9 m. Diagonal 1 (9, 0) from (0, 0, 9) to (5, 0, 9), diagonal 2
+//   (0, 10) from (0, 0, 6) to (5, 0, 9), the start post (9, 0) from
+//   (0, 0, 9) down to (0, 0, 6); no end post, and no edge (panel below).
 TEST_F(FeaFrameLinesTest, TheDemoPanelsTakeTheirOwnEndColumnsAndAnOpenEnd) {
     const model::ProjectModel& m = model::Model;
     ASSERT_NEAR(m.ColumnTable[1].V22, 3.0f, 1e-5f);
     ASSERT_NEAR(m.ColumnTable[5].V22, 6.0f, 1e-5f);
     ASSERT_NEAR(m.ColumnTable[9].V22, 9.0f, 1e-5f);
+    ASSERT_NEAR(m.ColumnTable[10].V22, 9.0f, 1e-5f);
     struct Case {
         std::int16_t a, b;
         std::vector<std::array<float, 8>> lines;  // the beam's, then its panel's
@@ -2801,6 +2871,7 @@ TEST_F(FeaFrameLinesTest, TheDemoPanelsTakeTheirOwnEndColumnsAndAnOpenEnd) {
     const std::vector<Case> cases = {
         {5, 6, {{5, 6, 0, 0, 6, 5, 0, 6}, {5, 0, 0, 0, 6, 5, 0, 3}, {0, 6, 0, 0, 3, 5, 0, 6}}},
         {9, 11, {{9, 11, 0, 0, 9, 0, 4, 9}, {9, 0, 0, 0, 9, 0, 4, 6}, {0, 11, 0, 0, 9, 0, 4, 9}, {11, 0, 0, 4, 9, 0, 4, 6}}},
+        {9, 10, {{9, 10, 0, 0, 9, 5, 0, 9}, {9, 0, 0, 0, 9, 5, 0, 9}, {0, 10, 0, 0, 6, 5, 0, 9}, {9, 0, 0, 0, 9, 0, 0, 6}}},
     };
     const std::vector<Line>& lines = fea::FeaJoints.Lines;
     for (const Case& c : cases) {

@@ -15,6 +15,7 @@
 #include "dralip/engine/selection_dialog.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 
@@ -48,6 +49,29 @@ protected:
         FlushGraphicPage();
         rt::Close(OutputFileNumber);
         return testing_support::ReadFile(path);
+    }
+
+    // The print job of `tab` run into a text file: its result, the messages
+    // it told, whether it opened a dialog, and the file's text.
+    struct TextJob {
+        bool ok = false;
+        std::vector<std::string> told;
+        bool asked = false;
+        std::string text;
+    };
+    TextJob RunTextJob(int tab) {
+        TextJob job;
+        JobMessage = [&](const std::string& message) { job.told.push_back(message); };
+        gui::DialogResponder responder;
+        Engine.OutputMode = OutputTextFile;
+        const std::string output = dir.File("job.PRN");
+        BeginNewOutputFile(output);
+        job.ok = RunPrintJob(tab);
+        rt::Close(OutputFileNumber);
+        JobMessage = nullptr;
+        job.asked = !responder.Asked().empty();
+        job.text = testing_support::ReadFile(output);
+        return job;
     }
 
     // The member load file replaced by these records.
