@@ -22,4 +22,9 @@ BrittleCaseSlot BrittleCaseSlotOf(int seismicCase, int wallFlag, int material) {
     return {};
 }
 
+int DamagedCaseSlotOf(int seismicCase, int wallFlag, int material) {
+    if (wallFlag != 0 || material <= 0) return 0;
+    return seismicCase == 1 ? 7 : seismicCase == 3 ? 8 : 0;
+}
+
 }  // namespace engineering

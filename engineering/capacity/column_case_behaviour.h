@@ -41,4 +41,9 @@ struct BrittleCaseSlot {
 };
 BrittleCaseSlot BrittleCaseSlotOf(int seismicCase, int wallFlag, int material);
 
+// The further storey count (besides the case's own) a case in zone 3 or
+// more adds 1 to: slot 7 in case 1 and 8 in case 3 for a column without
+// wall-direction flags and of a material other than the default; else 0.
+int DamagedCaseSlotOf(int seismicCase, int wallFlag, int material);
+
 }  // namespace engineering

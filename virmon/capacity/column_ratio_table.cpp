@@ -356,10 +356,7 @@ void ColumnRows(ReportLines& out, std::int32_t c, bool last) {
             r.StoreyShearByZone[0][cs][row] += static_cast<float>(V);
             if (zone >= 3) {
                 ++r.StoreyZoneCounts[cs][row];
-                if (k.wallDirection == 0 && k.material >= 1) {
-                    if (cs == 1) ++r.StoreyZoneCounts[7][row];
-                    if (cs == 3) ++r.StoreyZoneCounts[8][row];
-                }
+                if (const int slot = engineering::DamagedCaseSlotOf(cs, k.wallDirection, k.material); slot > 0) ++r.StoreyZoneCounts[slot][row];
             }
             if (zone == 4) collapse = true;
         }

@@ -213,7 +213,7 @@ void PrintColumnCapacityRatioRows(std::int32_t mode) {
             t.StoreyShearSum[L][kk][0] += shear;
             if (z >= 3) {
                 AddToTally(t.StoreyMemberTally[L][kk]);
-                if (wallFlag == 0 && material > 0 && (k == 1 || k == 3)) AddToTally(t.StoreyMemberTally[L][k == 1 ? 7 : 8]);
+                if (const int slot = engineering::DamagedCaseSlotOf(k, wallFlag, material); slot > 0) AddToTally(t.StoreyMemberTally[L][slot]);
             }
             // j. The case line.
             std::string first;

@@ -63,5 +63,20 @@ TEST(BrittleCaseSlotOf, ByCaseWallFlagAndMaterial) {
     }
 }
 
+// The further count of a case in zone 3 or more: 7/8 at cases 1/3 for an
+// ordinary column of a material other than the default; walls, cases 2 and
+// 4 and material 0 add nothing more.
+TEST(DamagedCaseSlotOf, ByCaseWallFlagAndMaterial) {
+    struct Case {
+        int seismicCase, wallFlag, material, slot;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 7}, {3, 0, 1, 8}, {2, 0, 1, 0}, {4, 0, 1, 0}, {1, 0, 0, 0},
+        {3, 0, 0, 0}, {1, 1, 1, 0}, {3, 2, 1, 0}, {1, 3, 2, 0}, {3, 0, 2, 8},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DamagedCaseSlotOf(c.seismicCase, c.wallFlag, c.material), c.slot) << c.seismicCase << " " << c.wallFlag << " " << c.material;
+}
+
 }  // namespace
 }  // namespace engineering
