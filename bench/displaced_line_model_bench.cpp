@@ -14,13 +14,11 @@
 namespace {
 
 void BM_DisplacedLineModel(benchmark::State& state) {
-    static bench::WrittenProject project("displaced-lines", bench::LargestBuilding);
+    static bench::InstalledProject project("displaced-lines", bench::LargestBuilding);
     static bool opened = false;
     if (!opened) {
         opened = true;
-        model::ResetProjectModel();
-        model::ReadProjectText(project.result.projectPath);
-        bench::OpenResultFilesOf(project.result.basePath);
+        bench::OpenInstalledProject(project);
         model::ReadSeismicResults();
     }
     for (auto _ : state) {
