@@ -28,6 +28,7 @@
 #include "dralip/performance/linear/member_capacities.h"
 #include "engineering/capacity/demand_ratio_limits.h"
 #include "engineering/capacity/ratio_row_shear.h"
+#include "engineering/capacity/wall_case_ratio.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -200,15 +201,13 @@ void PrintWallCapacityRatioRows(std::int32_t mode) {
             state.WallShear[kk] = static_cast<float>(Vcase);
             const double Ve = engineering::WallCaseDesignShear(r.Get(shears, 1), r.Get(shears, 2), n, u, f, VE, a);
             const double MG = r.Get(own, 1) + n * r.Get(own, 2);
-            const double Md = s.RatioMethod == 1 ? ME : u * MG + ME;
-            const double capacity = s.RatioMethod == 1 ? Mr - u * MG : Mr;
+            const engineering::WallCaseMoments moments = engineering::WallCaseMomentDemand(Mr, MG, ME, u, s.RatioMethod);
+            const double Md = moments.Md, capacity = moments.Capacity;
             const engineering::RatioStresses stress = engineering::CaseStressRatios(N, Ve, Ach, fc, fct);
             const double axialRatio = stress.Axial, shearRatio = stress.Shear;
             const bool ductile = !engineering::CaseShearBrittle(Ve, Vr0, Vmax);
             const double Vr = std::min(Vr0, Vmax);
-            double ratioR = 0;
-            if (hwlw >= 2) ratioR = capacity != 0 ? std::fabs(Md) / capacity : 0.0;
-            else ratioR = Vr != 0 ? Ve / Vr : 0.0;
+            const double ratioR = engineering::WallCaseRatio(moments, hwlw, Ve, Vr);
             const std::int32_t drift = x ? run.StoreyDriftDamageX[L] : run.StoreyDriftDamageY[L];
             const std::int32_t z = engineering::DemandRatioZone(ratioR, mn, gv, gc, drift);
             if (!ductile) {

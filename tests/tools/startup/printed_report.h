@@ -89,6 +89,19 @@ inline std::vector<std::string> ViewerRowCells(const std::string& line) {
     return c;
 }
 
+// The lines of the member capacity ratio table "KOLONLARIN r KAPASİTE
+// ORANI" (its columns' and walls' rows), up to the beams' table.
+inline std::vector<std::string> MemberRatioTableLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < lines.size() && lines[i].find("r KAPAS") == std::string::npos) ++i;
+    for (; i < lines.size(); ++i) {
+        if (lines[i].find("KIRISLER") != std::string::npos || lines[i].find("KİRİŞLER") != std::string::npos) break;
+        out.push_back(lines[i]);
+    }
+    return out;
+}
+
 // The texts of the viewer's report lines of the capacity ratio tables, in
 // Turkish, on the project the viewer has started.
 inline std::vector<std::string> ViewerCapacityRatioLines() {
