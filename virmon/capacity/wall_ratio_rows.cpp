@@ -279,17 +279,10 @@ void ReportWallCapacityRatios(ReportLines& out) {
             largest = std::max(largest, std::fabs(ratio));
 
             // Shear class by both ends' r against the minimum-damage limit.
-            int shearClass = zone < 2 ? 1 : 2;
-            double rEnd[2] = {0, 0}, mrEnd[2] = {0, 0};
             const model::CaseArray ends[2] = {X ? V::TopMomentX : V::TopMomentY, X ? V::BottomMomentX : V::BottomMomentY};
-            for (int j = 0; j < 2; ++j) {
-                const double me = std::fabs(rec.Get(ends[j], X ? 9 : 11)) * CL;
-                const double mg = rec.Get(ends[j], 1) + n * rec.Get(ends[j], 2);
-                const engineering::WallCaseMoments end = engineering::WallCaseMomentDemand(Mr, mg, me, sg, in.RMethodOption);
-                mrEnd[j] = end.Capacity;
-                rEnd[j] = engineering::WallMomentRatio(end);
-            }
-            if (mrEnd[0] > 0 && mrEnd[1] > 0) shearClass = rEnd[0] <= io && rEnd[1] <= io ? 1 : 2;
+            engineering::WallCaseEnd end[2];
+            for (int j = 0; j < 2; ++j) end[j] = {rec.Get(ends[j], 1) + n * rec.Get(ends[j], 2), std::fabs(rec.Get(ends[j], X ? 9 : 11)) * CL};
+            const int shearClass = engineering::WallCaseEndClass(zone, Mr, sg, in.RMethodOption, end, io, engineering::WallEndClassRules{});
             r.StoreyShearByZone[4 + shearClass][cs][row] += static_cast<float>(V);
             code = std::max(code, (brittle ? 10 : 0) + zone);
         }

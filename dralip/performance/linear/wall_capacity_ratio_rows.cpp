@@ -220,17 +220,12 @@ void PrintWallCapacityRatioRows(std::int32_t mode) {
             t.StoreyShearSum[L][kk][static_cast<std::size_t>(z)] += shear;
             if (z >= 3) AddToTally(t.StoreyMemberTally[L][kk]);
             t.StoreyShearSum[L][kk][0] += shear;
-            // The end-pair category.
-            std::size_t category = z == 1 ? 5 : 6;
+            // The end-pair category: 5 or 6 by the case's shear class.
             const model::CaseArray ends[2] = {x ? VM::TopMomentX : VM::TopMomentY, x ? VM::BottomMomentX : VM::BottomMomentY};
-            double R[2], E[2];
-            for (int j = 0; j < 2; ++j) {
-                const double g = r.Get(ends[j], 1) + n * r.Get(ends[j], 2);
-                const double quake = std::fabs(r.Get(ends[j], x ? 9 : 11)) * f;
-                R[j] = Mr - u * g;
-                E[j] = s.RatioMethod == 1 ? quake : u * g + quake;
-            }
-            if (R[0] > 0 && R[1] > 0) category = std::fabs(E[0]) / R[0] <= mn && std::fabs(E[1]) / R[1] <= mn ? 5 : 6;
+            engineering::WallCaseEnd end[2];
+            for (int j = 0; j < 2; ++j) end[j] = {r.Get(ends[j], 1) + n * r.Get(ends[j], 2), std::fabs(r.Get(ends[j], x ? 9 : 11)) * f};
+            const std::size_t category =
+                4 + static_cast<std::size_t>(engineering::WallCaseEndClass(z, Mr, u, s.RatioMethod, end, mn, {.ResidualCapacity = true}));
             t.StoreyShearSum[L][kk][category] += shear;
             const std::int32_t caseCode = 10 * (brittleWall ? 1 : 0) + z;
             if (caseCode > damageCode) damageCode = caseCode;

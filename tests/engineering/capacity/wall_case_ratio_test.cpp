@@ -2,7 +2,9 @@
 // hand: Md and its capacity by both ratio methods (a negative sign u turns
 // the gravity moment over; the residual capacity may fall to 0 or below),
 // and r at Hw/Lw exactly 2 and just below it, with a capacity of 0 and a
-// shear capacity of 0.
+// shear capacity of 0; the shear class of a case by its two ends' moment
+// ratios, under the viewer's rule (each end against its method's capacity)
+// and the printed table's (against the residual capacity Mr − u·MG).
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,49 @@ TEST(WallCaseRatio, TheMomentRatioAlone) {
     EXPECT_DOUBLE_EQ(WallMomentRatio({-6, 8}), 0.75);
     EXPECT_DOUBLE_EQ(WallMomentRatio({3, 0}), 0.0);
     EXPECT_DOUBLE_EQ(WallMomentRatio({4, -12}), -1.0 / 3);
+}
+
+struct EndCase {
+    const char* what;
+    int zone;
+    double Mr, u;
+    int method;
+    WallCaseEnd ends[2];
+    double limitIO;
+    int viewer, printed;
+};
+
+// Mr 10 and the unconfined wall's first limit 2 unless said.
+const EndCase EndCases[] = {
+    // Method 0: the viewer 16/10 = 1.6 and 12/10 = 1.2 are within 2; the
+    // printed table 16/6 = 2.67 is beyond it.
+    {"method 0, zone 3", 3, 10, +1, 0, {{4, 12}, {4, 8}}, 2, 1, 2},
+    // 22/10 = 2.2 beyond 2 for the viewer even in zone 1; 22/6 for the printed.
+    {"method 0, an end beyond the limit", 1, 10, +1, 0, {{4, 18}, {4, 8}}, 2, 2, 2},
+    // -u: Md 8 and 4 against 10 (viewer) or 14 (printed), all within 2.
+    {"method 0, -u", 4, 10, -1, 0, {{4, 12}, {4, 8}}, 2, 1, 1},
+    // The printed residual 10 − 12 = −2 leaves the zone to decide; the
+    // viewer's 15/10 and 12/10 are within 2.
+    {"method 0, residual below 0, zone 3", 3, 10, +1, 0, {{12, 3}, {4, 8}}, 2, 1, 2},
+    {"method 0, residual below 0, zone 1", 1, 10, +1, 0, {{12, 3}, {4, 8}}, 2, 1, 1},
+    // Method 1: 12/6 = 2 exactly and 8/6 within 2 for both.
+    {"method 1, an end at the limit", 4, 10, +1, 1, {{4, 12}, {4, 8}}, 2, 1, 1},
+    {"method 1, -u", 4, 10, -1, 1, {{4, 12}, {4, 8}}, 2, 1, 1},
+    // Method 1, the second end's residual 10 − 10 = 0: the zone decides.
+    {"method 1, a residual of 0, zone 1", 1, 10, +1, 1, {{4, 12}, {10, 8}}, 2, 1, 1},
+    {"method 1, a residual of 0, zone 2", 2, 10, +1, 1, {{4, 12}, {10, 8}}, 2, 2, 2},
+    // Method 0 with Mr 0: no end is judged; the zone decides.
+    {"method 0, Mr 0, zone 2", 2, 0, +1, 0, {{0, 1}, {0, 1}}, 2, 2, 2},
+    // The confined wall's first limit 3: 16/6 = 2.67 within it.
+    {"method 0, confined", 3, 10, +1, 0, {{4, 12}, {4, 8}}, 3, 1, 1},
+};
+
+TEST(WallCaseRatio, TheShearClassOfACaseByItsEnds) {
+    for (const EndCase& c : EndCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(WallCaseEndClass(c.zone, c.Mr, c.u, c.method, c.ends, c.limitIO, WallEndClassRules{}), c.viewer);
+        EXPECT_EQ(WallCaseEndClass(c.zone, c.Mr, c.u, c.method, c.ends, c.limitIO, {.ResidualCapacity = true}), c.printed);
+    }
 }
 
 }  // namespace
