@@ -11,6 +11,7 @@
 #include "common/helpers/materials.h"
 #include "engineering/capacity/demand_ratio_limits.h"
 #include "engineering/capacity/ratio_row_shear.h"
+#include "engineering/capacity/wall_case_ratio.h"
 #include "common/helpers/member_labels.h"
 #include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
@@ -230,11 +231,8 @@ void ReportWallCapacityRatios(ReportLines& out) {
             // back with the damage code (below).
             cap.Set(CapacityValue(WR::CapacityShear, cs), static_cast<float>(caseShear));
             const double ME = X ? MEX : MEY, MG = X ? MGX : MGY;
-            double Md = sg * MG + ME, MrE = Mr;
-            if (in.RMethodOption == 1) {
-                Md = ME;
-                MrE = Mr - sg * MG;
-            }
+            const engineering::WallCaseMoments moments = engineering::WallCaseMomentDemand(Mr, MG, ME, sg, in.RMethodOption);
+            const double Md = moments.Md, MrE = moments.Capacity;
             const double VG = rec.Get(shearBlock, 1), VQ = rec.Get(shearBlock, 2);
             const double VE = Larger(rec, shearBlock, X ? 9 : 11);
             const double bv = X ? betaX : betaY;
@@ -244,9 +242,7 @@ void ReportWallCapacityRatios(ReportLines& out) {
             const double vr = X ? VrX : VrY;
             const bool brittle = defined && engineering::CaseShearBrittle(Ve, vr, Vmax);
             const double shownVr = std::min(vr, Vmax);
-            double ratio = 0;
-            if (aspect >= 2) ratio = MrE != 0 ? std::fabs(Md) / MrE : 0.0;
-            else ratio = shownVr != 0 ? Ve / shownVr : 0.0;
+            const double ratio = engineering::WallCaseRatio(moments, aspect, Ve, shownVr);
             if (brittle) {
                 ++r.BrittleCaseCount;
                 if (mat >= 1) {
@@ -283,21 +279,10 @@ void ReportWallCapacityRatios(ReportLines& out) {
             largest = std::max(largest, std::fabs(ratio));
 
             // Shear class by both ends' r against the minimum-damage limit.
-            int shearClass = zone < 2 ? 1 : 2;
-            double rEnd[2] = {0, 0}, mrEnd[2] = {0, 0};
             const model::CaseArray ends[2] = {X ? V::TopMomentX : V::TopMomentY, X ? V::BottomMomentX : V::BottomMomentY};
-            for (int j = 0; j < 2; ++j) {
-                const double me = std::fabs(rec.Get(ends[j], X ? 9 : 11)) * CL;
-                const double mg = rec.Get(ends[j], 1) + n * rec.Get(ends[j], 2);
-                double md = sg * mg + me;
-                mrEnd[j] = Mr;
-                if (in.RMethodOption == 1) {
-                    md = me;
-                    mrEnd[j] = Mr - sg * mg;
-                }
-                rEnd[j] = mrEnd[j] != 0 ? std::fabs(md) / mrEnd[j] : 0.0;
-            }
-            if (mrEnd[0] > 0 && mrEnd[1] > 0) shearClass = rEnd[0] <= io && rEnd[1] <= io ? 1 : 2;
+            engineering::WallCaseEnd end[2];
+            for (int j = 0; j < 2; ++j) end[j] = {rec.Get(ends[j], 1) + n * rec.Get(ends[j], 2), std::fabs(rec.Get(ends[j], X ? 9 : 11)) * CL};
+            const int shearClass = engineering::WallCaseEndClass(zone, Mr, sg, in.RMethodOption, end, io, engineering::WallEndClassRules{});
             r.StoreyShearByZone[4 + shearClass][cs][row] += static_cast<float>(V);
             code = std::max(code, (brittle ? 10 : 0) + zone);
         }

@@ -28,6 +28,7 @@
 #include "dralip/performance/linear/member_capacities.h"
 #include "engineering/capacity/demand_ratio_limits.h"
 #include "engineering/capacity/ratio_row_shear.h"
+#include "engineering/capacity/wall_case_ratio.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -200,15 +201,13 @@ void PrintWallCapacityRatioRows(std::int32_t mode) {
             state.WallShear[kk] = static_cast<float>(Vcase);
             const double Ve = engineering::WallCaseDesignShear(r.Get(shears, 1), r.Get(shears, 2), n, u, f, VE, a);
             const double MG = r.Get(own, 1) + n * r.Get(own, 2);
-            const double Md = s.RatioMethod == 1 ? ME : u * MG + ME;
-            const double capacity = s.RatioMethod == 1 ? Mr - u * MG : Mr;
+            const engineering::WallCaseMoments moments = engineering::WallCaseMomentDemand(Mr, MG, ME, u, s.RatioMethod);
+            const double Md = moments.Md, capacity = moments.Capacity;
             const engineering::RatioStresses stress = engineering::CaseStressRatios(N, Ve, Ach, fc, fct);
             const double axialRatio = stress.Axial, shearRatio = stress.Shear;
             const bool ductile = !engineering::CaseShearBrittle(Ve, Vr0, Vmax);
             const double Vr = std::min(Vr0, Vmax);
-            double ratioR = 0;
-            if (hwlw >= 2) ratioR = capacity != 0 ? std::fabs(Md) / capacity : 0.0;
-            else ratioR = Vr != 0 ? Ve / Vr : 0.0;
+            const double ratioR = engineering::WallCaseRatio(moments, hwlw, Ve, Vr);
             const std::int32_t drift = x ? run.StoreyDriftDamageX[L] : run.StoreyDriftDamageY[L];
             const std::int32_t z = engineering::DemandRatioZone(ratioR, mn, gv, gc, drift);
             if (!ductile) {
@@ -221,17 +220,12 @@ void PrintWallCapacityRatioRows(std::int32_t mode) {
             t.StoreyShearSum[L][kk][static_cast<std::size_t>(z)] += shear;
             if (z >= 3) AddToTally(t.StoreyMemberTally[L][kk]);
             t.StoreyShearSum[L][kk][0] += shear;
-            // The end-pair category.
-            std::size_t category = z == 1 ? 5 : 6;
+            // The end-pair category: 5 or 6 by the case's shear class.
             const model::CaseArray ends[2] = {x ? VM::TopMomentX : VM::TopMomentY, x ? VM::BottomMomentX : VM::BottomMomentY};
-            double R[2], E[2];
-            for (int j = 0; j < 2; ++j) {
-                const double g = r.Get(ends[j], 1) + n * r.Get(ends[j], 2);
-                const double quake = std::fabs(r.Get(ends[j], x ? 9 : 11)) * f;
-                R[j] = Mr - u * g;
-                E[j] = s.RatioMethod == 1 ? quake : u * g + quake;
-            }
-            if (R[0] > 0 && R[1] > 0) category = std::fabs(E[0]) / R[0] <= mn && std::fabs(E[1]) / R[1] <= mn ? 5 : 6;
+            engineering::WallCaseEnd end[2];
+            for (int j = 0; j < 2; ++j) end[j] = {r.Get(ends[j], 1) + n * r.Get(ends[j], 2), std::fabs(r.Get(ends[j], x ? 9 : 11)) * f};
+            const std::size_t category =
+                4 + static_cast<std::size_t>(engineering::WallCaseEndClass(z, Mr, u, s.RatioMethod, end, mn, {.ResidualCapacity = true}));
             t.StoreyShearSum[L][kk][category] += shear;
             const std::int32_t caseCode = 10 * (brittleWall ? 1 : 0) + z;
             if (caseCode > damageCode) damageCode = caseCode;

@@ -91,20 +91,29 @@ inline std::vector<std::string> ViewerRowCells(const std::string& line) {
     return c;
 }
 
+// The lines of the member capacity ratio table "KOLONLARIN r KAPASİTE
+// ORANI" (its columns' and walls' rows), up to the beams' table.
+inline std::vector<std::string> MemberRatioTableLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < lines.size() && lines[i].find("r KAPAS") == std::string::npos) ++i;
+    for (; i < lines.size(); ++i) {
+        if (lines[i].find("KIRISLER") != std::string::npos || lines[i].find("KİRİŞLER") != std::string::npos) break;
+        out.push_back(lines[i]);
+    }
+    return out;
+}
+
 // Per member label (the first cell of its case-1 row: "S…" a column, "P…" a
 // wall) and case row (-X, +X, -Y, +Y) the cells of the member capacity
-// ratio table "KOLONLARIN r KAPASİTE ORANI", up to the beam table; `cells`
-// splits a row at its rules.
+// ratio table; `cells` splits a row at its rules.
 using RatioTableRows = std::map<std::string, std::map<std::string, std::vector<std::string>>>;
 template <typename Split>
 RatioTableRows CapacityRatioTableRows(const std::vector<std::string>& lines, Split cells) {
     RatioTableRows out;
-    std::size_t i = 0;
-    while (i < lines.size() && lines[i].find("r KAPAS") == std::string::npos) ++i;
     std::string member;
-    for (; i < lines.size(); ++i) {
-        if (lines[i].find("KIRISLER") != std::string::npos || lines[i].find("KİRİŞLER") != std::string::npos) break;
-        const std::vector<std::string> c = cells(lines[i]);
+    for (const std::string& line : MemberRatioTableLines(lines)) {
+        const std::vector<std::string> c = cells(line);
         if (c.size() < 12) continue;
         const std::string dir = rt::Trim(c[2]);
         if (dir != "-X" && dir != "+X" && dir != "-Y" && dir != "+Y") continue;

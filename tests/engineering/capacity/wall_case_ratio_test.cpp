@@ -1,0 +1,106 @@
+// The moment side and the ratio r of a shear wall's seismic case, worked by
+// hand: Md and its capacity by both ratio methods (a negative sign u turns
+// the gravity moment over; the residual capacity may fall to 0 or below),
+// and r at Hw/Lw exactly 2 and just below it, with a capacity of 0 and a
+// shear capacity of 0; the shear class of a case by its two ends' moment
+// ratios, under the viewer's rule (each end against its method's capacity)
+// and the printed table's (against the residual capacity Mr − u·MG).
+
+#include <gtest/gtest.h>
+
+#include "engineering/capacity/wall_case_ratio.h"
+
+namespace engineering {
+namespace {
+
+struct Case {
+    const char* what;
+    double Mr, MG, ME, u;
+    int method;
+    double aspect, Ve, Vr;
+    double Md, capacity, r;
+};
+
+const Case Cases[] = {
+    // Md = u·MG + ME against Mr.
+    {"method 0, +u", 11, 2.5, 3, +1, 0, 2.61, 0, 0, 5.5, 11, 0.5},
+    {"method 0, -u takes the gravity moment off", 5, 2.5, 3, -1, 0, 2.61, 0, 0, 0.5, 5, 0.1},
+    {"method 0, -u, Md below 0: r of its magnitude", 8, 10, 4, -1, 0, 3, 0, 0, -6, 8, 0.75},
+    {"method 2 is not the residual method", 11, 2.5, 3, +1, 2, 2.61, 0, 0, 5.5, 11, 0.5},
+    // Md = ME against Mr − u·MG.
+    {"method 1, -u adds the gravity moment", 5, 2.5, 3, -1, 1, 2.61, 0, 0, 3, 7.5, 0.4},
+    {"method 1, +u, negative MG", 12, -25, 65, +1, 1, 2.61, 0, 0, 65, 37, 65.0 / 37},
+    {"method 1, residual below 0: r below 0", 8, 20, 4, +1, 1, 2.61, 0, 0, 4, -12, -1.0 / 3},
+    // A capacity of 0 gives r = 0.
+    {"method 0, Mr 0", 0, 1, 2, +1, 0, 2.61, 0, 0, 3, 0, 0},
+    {"method 1, residual 0", 5, 5, 3, +1, 1, 2.61, 0, 0, 3, 0, 0},
+    // Hw/Lw decides the kind of r: 2 the moment ratio, below 2 Ve / Vr.
+    {"Hw/Lw exactly 2", 8, 1, 3, +1, 0, 2, 10, 40, 4, 8, 0.5},
+    {"Hw/Lw just below 2", 8, 1, 3, +1, 0, 1.99, 10, 40, 4, 8, 0.25},
+    {"Hw/Lw 1.999999", 8, 1, 3, -1, 1, 1.999999, 10, 40, 3, 9, 0.25},
+    {"Hw/Lw below 2, Vr 0", 8, 1, 3, +1, 0, 1.5, 10, 0, 4, 8, 0},
+    {"Hw/Lw below 2 with a capacity of 0", 0, 1, 3, +1, 0, 1.5, 12, 48, 4, 0, 0.25},
+};
+
+TEST(WallCaseRatio, HandWorkedCases) {
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.what);
+        const WallCaseMoments m = WallCaseMomentDemand(c.Mr, c.MG, c.ME, c.u, c.method);
+        EXPECT_DOUBLE_EQ(m.Md, c.Md);
+        EXPECT_DOUBLE_EQ(m.Capacity, c.capacity);
+        EXPECT_NEAR(WallCaseRatio(m, c.aspect, c.Ve, c.Vr), c.r, 1e-12);
+    }
+}
+
+// The end check of a case takes the moment ratio whatever Hw/Lw.
+TEST(WallCaseRatio, TheMomentRatioAlone) {
+    EXPECT_DOUBLE_EQ(WallMomentRatio({-6, 8}), 0.75);
+    EXPECT_DOUBLE_EQ(WallMomentRatio({3, 0}), 0.0);
+    EXPECT_DOUBLE_EQ(WallMomentRatio({4, -12}), -1.0 / 3);
+}
+
+struct EndCase {
+    const char* what;
+    int zone;
+    double Mr, u;
+    int method;
+    WallCaseEnd ends[2];
+    double limitIO;
+    int viewer, printed;
+};
+
+// Mr 10 and the unconfined wall's first limit 2 unless said.
+const EndCase EndCases[] = {
+    // Method 0: the viewer 16/10 = 1.6 and 12/10 = 1.2 are within 2; the
+    // printed table 16/6 = 2.67 is beyond it.
+    {"method 0, zone 3", 3, 10, +1, 0, {{4, 12}, {4, 8}}, 2, 1, 2},
+    // 22/10 = 2.2 beyond 2 for the viewer even in zone 1; 22/6 for the printed.
+    {"method 0, an end beyond the limit", 1, 10, +1, 0, {{4, 18}, {4, 8}}, 2, 2, 2},
+    // -u: Md 8 and 4 against 10 (viewer) or 14 (printed), all within 2.
+    {"method 0, -u", 4, 10, -1, 0, {{4, 12}, {4, 8}}, 2, 1, 1},
+    // The printed residual 10 − 12 = −2 leaves the zone to decide; the
+    // viewer's 15/10 and 12/10 are within 2.
+    {"method 0, residual below 0, zone 3", 3, 10, +1, 0, {{12, 3}, {4, 8}}, 2, 1, 2},
+    {"method 0, residual below 0, zone 1", 1, 10, +1, 0, {{12, 3}, {4, 8}}, 2, 1, 1},
+    // Method 1: 12/6 = 2 exactly and 8/6 within 2 for both.
+    {"method 1, an end at the limit", 4, 10, +1, 1, {{4, 12}, {4, 8}}, 2, 1, 1},
+    {"method 1, -u", 4, 10, -1, 1, {{4, 12}, {4, 8}}, 2, 1, 1},
+    // Method 1, the second end's residual 10 − 10 = 0: the zone decides.
+    {"method 1, a residual of 0, zone 1", 1, 10, +1, 1, {{4, 12}, {10, 8}}, 2, 1, 1},
+    {"method 1, a residual of 0, zone 2", 2, 10, +1, 1, {{4, 12}, {10, 8}}, 2, 2, 2},
+    // Method 0 with Mr 0: no end is judged; the zone decides.
+    {"method 0, Mr 0, zone 2", 2, 0, +1, 0, {{0, 1}, {0, 1}}, 2, 2, 2},
+    // The confined wall's first limit 3: 16/6 = 2.67 within it.
+    {"method 0, confined", 3, 10, +1, 0, {{4, 12}, {4, 8}}, 3, 1, 1},
+};
+
+TEST(WallCaseRatio, TheShearClassOfACaseByItsEnds) {
+    for (const EndCase& c : EndCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(WallCaseEndClass(c.zone, c.Mr, c.u, c.method, c.ends, c.limitIO, WallEndClassRules{}), c.viewer);
+        EXPECT_EQ(WallCaseEndClass(c.zone, c.Mr, c.u, c.method, c.ends, c.limitIO, {.ResidualCapacity = true}), c.printed);
+    }
+}
+
+}  // namespace
+}  // namespace engineering
