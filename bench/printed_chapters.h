@@ -16,6 +16,7 @@
 #include "dralip/engine/print_state.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 
 namespace bench {
 
@@ -55,12 +56,18 @@ private:
 };
 
 // The project of `spec` for the benchmark's storey count (state.range(0)),
-// written on first use and kept for the program's run.
+// written on first use and kept for the program's run. The files an earlier
+// benchmark's chapter left open are closed first: the generator reads its
+// libraries on file numbers the result files take, as a start-up reads them
+// before it opens any result file.
 inline ChapterProject& ChapterProjectOf(const std::string& name, demo::BuildingSpec spec, int storeys) {
     static std::map<std::pair<std::string, int>, std::unique_ptr<ChapterProject>> projects;
     auto& p = projects[{name, storeys}];
     spec.storeys = storeys;
-    if (!p) p = std::make_unique<ChapterProject>(name, spec);
+    if (!p) {
+        rt::Files.CloseAll();
+        p = std::make_unique<ChapterProject>(name, spec);
+    }
     return *p;
 }
 
