@@ -1,3 +1,4 @@
+// Needs a display with OpenGL (run it under xvfb-run with QT_QPA_PLATFORM=xcb).
 // The slab and beam design run (mask 3), the column run (mask 4, side by
 // side and serial) and the
 // foundation run (mask 8) on the largest generated building (99 storeys,
