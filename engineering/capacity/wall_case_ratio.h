@@ -25,14 +25,6 @@ double WallMomentRatio(const WallCaseMoments& m);
 // the capacity the row shows), 0 when Vr is 0.
 double WallCaseRatio(const WallCaseMoments& m, double aspect, double Ve, double Vr);
 
-// What the two programs' tables take differently in the shear class: the
-// printed table sets each end's demand against its residual capacity
-// Mr − u·MG under either ratio method; the viewer's against the capacity
-// of the case's own method.
-struct WallEndClassRules {
-    bool ResidualCapacity = false;
-};
-
 // One end of the wall in a case: its gravity moment MG and its earthquake
 // moment ME (without the end columns' couples).
 struct WallCaseEnd {
@@ -41,8 +33,9 @@ struct WallCaseEnd {
 
 // The shear class of a case: 1 when its zone is 1 (MH), else 2; when both
 // ends' capacities are above 0, 1 when both ends' moment ratios are within
-// the first limit and 2 otherwise.
-int WallCaseEndClass(int zone, double Mr, double sign, int ratioMethod, const WallCaseEnd (&ends)[2], double limitIO,
-                     const WallEndClassRules& rules);
+// the first limit and 2 otherwise. Each end's demand and capacity are the
+// case's own by the ratio method (WallCaseMomentDemand), so the gravity
+// moment counts on one side only.
+int WallCaseEndClass(int zone, double Mr, double sign, int ratioMethod, const WallCaseEnd (&ends)[2], double limitIO);
 
 }  // namespace engineering

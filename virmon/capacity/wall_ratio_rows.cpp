@@ -282,7 +282,7 @@ void ReportWallCapacityRatios(ReportLines& out) {
             const model::CaseArray ends[2] = {X ? V::TopMomentX : V::TopMomentY, X ? V::BottomMomentX : V::BottomMomentY};
             engineering::WallCaseEnd end[2];
             for (int j = 0; j < 2; ++j) end[j] = {rec.Get(ends[j], 1) + n * rec.Get(ends[j], 2), std::fabs(rec.Get(ends[j], X ? 9 : 11)) * CL};
-            const int shearClass = engineering::WallCaseEndClass(zone, Mr, sg, in.RMethodOption, end, io, engineering::WallEndClassRules{});
+            const int shearClass = engineering::WallCaseEndClass(zone, Mr, sg, in.RMethodOption, end, io);
             r.StoreyShearByZone[4 + shearClass][cs][row] += static_cast<float>(V);
             code = std::max(code, (brittle ? 10 : 0) + zone);
         }

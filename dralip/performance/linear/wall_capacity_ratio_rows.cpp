@@ -225,7 +225,7 @@ void PrintWallCapacityRatioRows(std::int32_t mode) {
             engineering::WallCaseEnd end[2];
             for (int j = 0; j < 2; ++j) end[j] = {r.Get(ends[j], 1) + n * r.Get(ends[j], 2), std::fabs(r.Get(ends[j], x ? 9 : 11)) * f};
             const std::size_t category =
-                4 + static_cast<std::size_t>(engineering::WallCaseEndClass(z, Mr, u, s.RatioMethod, end, mn, {.ResidualCapacity = true}));
+                4 + static_cast<std::size_t>(engineering::WallCaseEndClass(z, Mr, u, s.RatioMethod, end, mn));
             t.StoreyShearSum[L][kk][category] += shear;
             const std::int32_t caseCode = 10 * (brittleWall ? 1 : 0) + z;
             if (caseCode > damageCode) damageCode = caseCode;

@@ -66,39 +66,42 @@ struct EndCase {
     int method;
     WallCaseEnd ends[2];
     double limitIO;
-    int viewer, printed;
+    int shearClass;
 };
 
-// Mr 10 and the unconfined wall's first limit 2 unless said.
+// Mr 10 and the unconfined wall's first limit 2 unless said. Method 0 sets
+// each end's u·MG + ME against Mr, method 1 its ME against Mr − u·MG.
 const EndCase EndCases[] = {
-    // Method 0: the viewer 16/10 = 1.6 and 12/10 = 1.2 are within 2; the
-    // printed table 16/6 = 2.67 is beyond it.
-    {"method 0, zone 3", 3, 10, +1, 0, {{4, 12}, {4, 8}}, 2, 1, 2},
-    // 22/10 = 2.2 beyond 2 for the viewer even in zone 1; 22/6 for the printed.
-    {"method 0, an end beyond the limit", 1, 10, +1, 0, {{4, 18}, {4, 8}}, 2, 2, 2},
-    // -u: Md 8 and 4 against 10 (viewer) or 14 (printed), all within 2.
-    {"method 0, -u", 4, 10, -1, 0, {{4, 12}, {4, 8}}, 2, 1, 1},
-    // The printed residual 10 − 12 = −2 leaves the zone to decide; the
-    // viewer's 15/10 and 12/10 are within 2.
-    {"method 0, residual below 0, zone 3", 3, 10, +1, 0, {{12, 3}, {4, 8}}, 2, 1, 2},
-    {"method 0, residual below 0, zone 1", 1, 10, +1, 0, {{12, 3}, {4, 8}}, 2, 1, 1},
-    // Method 1: 12/6 = 2 exactly and 8/6 within 2 for both.
-    {"method 1, an end at the limit", 4, 10, +1, 1, {{4, 12}, {4, 8}}, 2, 1, 1},
-    {"method 1, -u", 4, 10, -1, 1, {{4, 12}, {4, 8}}, 2, 1, 1},
+    // 16/10 = 1.6 and 12/10 = 1.2, both within 2.
+    {"method 0, zone 3", 3, 10, +1, 0, {{4, 12}, {4, 8}}, 2, 1},
+    // 22/10 = 2.2 beyond 2, even in zone 1.
+    {"method 0, an end beyond the limit", 1, 10, +1, 0, {{4, 18}, {4, 8}}, 2, 2},
+    // -u: −4 + 12 = 8 and −4 + 8 = 4 against 10: 0.8 and 0.4.
+    {"method 0, -u", 4, 10, -1, 0, {{4, 12}, {4, 8}}, 2, 1},
+    // -u: −4 + 28 = 24 against 10 is 2.4, beyond 2; the gravity moment is
+    // not credited a second time in the capacity (24/14 would be 1.71).
+    {"method 0, -u, the gravity moment counted once", 3, 10, -1, 0, {{4, 28}, {4, 8}}, 2, 2},
+    // An end's gravity moment above Mr leaves Mr the capacity: 15/10 and
+    // 12/10 within 2, whatever the zone.
+    {"method 0, MG above Mr, zone 3", 3, 10, +1, 0, {{12, 3}, {4, 8}}, 2, 1},
+    {"method 0, MG above Mr, zone 1", 1, 10, +1, 0, {{12, 3}, {4, 8}}, 2, 1},
+    // Method 1: 12/6 = 2 exactly and 8/6 within 2.
+    {"method 1, an end at the limit", 4, 10, +1, 1, {{4, 12}, {4, 8}}, 2, 1},
+    // Method 1, -u: 12/14 and 8/14.
+    {"method 1, -u", 4, 10, -1, 1, {{4, 12}, {4, 8}}, 2, 1},
     // Method 1, the second end's residual 10 − 10 = 0: the zone decides.
-    {"method 1, a residual of 0, zone 1", 1, 10, +1, 1, {{4, 12}, {10, 8}}, 2, 1, 1},
-    {"method 1, a residual of 0, zone 2", 2, 10, +1, 1, {{4, 12}, {10, 8}}, 2, 2, 2},
+    {"method 1, a residual of 0, zone 1", 1, 10, +1, 1, {{4, 12}, {10, 8}}, 2, 1},
+    {"method 1, a residual of 0, zone 2", 2, 10, +1, 1, {{4, 12}, {10, 8}}, 2, 2},
     // Method 0 with Mr 0: no end is judged; the zone decides.
-    {"method 0, Mr 0, zone 2", 2, 0, +1, 0, {{0, 1}, {0, 1}}, 2, 2, 2},
-    // The confined wall's first limit 3: 16/6 = 2.67 within it.
-    {"method 0, confined", 3, 10, +1, 0, {{4, 12}, {4, 8}}, 3, 1, 1},
+    {"method 0, Mr 0, zone 2", 2, 0, +1, 0, {{0, 1}, {0, 1}}, 2, 2},
+    // The confined wall's first limit 3: 22/10 = 2.2 within it.
+    {"method 0, confined", 3, 10, +1, 0, {{4, 18}, {4, 8}}, 3, 1},
 };
 
 TEST(WallCaseRatio, TheShearClassOfACaseByItsEnds) {
     for (const EndCase& c : EndCases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(WallCaseEndClass(c.zone, c.Mr, c.u, c.method, c.ends, c.limitIO, WallEndClassRules{}), c.viewer);
-        EXPECT_EQ(WallCaseEndClass(c.zone, c.Mr, c.u, c.method, c.ends, c.limitIO, {.ResidualCapacity = true}), c.printed);
+        EXPECT_EQ(WallCaseEndClass(c.zone, c.Mr, c.u, c.method, c.ends, c.limitIO), c.shearClass);
     }
 }
 

@@ -1716,16 +1716,17 @@ TEST_F(BrittleMembersOnDemo, AWallBrittleAlongItsLength) {
 // The end-pair category of the brittle wall's X cases (zone BH, so first 6;
 // unconfined, limit 1 = 2.00), its moment capacity Mr set to 1000 t·m in
 // every case, no gravity moment unless said, the seismic factor 1 and the
-// r method 0 (Ek = u · gk + |block(9)|, Rk = Mr − u · gk):
-//   both ends 100 t·m: R 1000, |E|/R = 0.1 and 0.1 <= 2: category 5;
+// r method 0 (Ek = u · gk + |block(9)| against Mr):
+//   both ends 100 t·m: |E|/Mr = 0.1 and 0.1 <= 2: category 5;
 //   the second end 2500 t·m: 2500 / 1000 = 2.5 > 2: category 6 (the
 //   reference);
-//   Mr −1000: R = −1000 is not above 0, the ends are not judged: the zone's
-//   6;
-//   the second end with a dead-load moment of −1500 t·m: in −X (u = −1) R2 =
-//   1000 − 1500 = −500, not judged: 6; in +X (u = +1) R2 = 1000 + 1500 =
-//   2500 and E2 = −1500 + 100 = −1400, 1400 / 2500 = 0.56, E1 / R1 = 0.1:
-//   category 5.
+//   Mr −1000: not above 0, the ends are not judged: the zone's 6;
+//   the second end with a dead-load moment of −1500 t·m: in −X (u = −1)
+//   E2 = 1500 + 100 = 1600, 1600 / 1000 = 1.6; in +X (u = +1) E2 = −1500 +
+//   100 = −1400, 1400 / 1000 = 1.4; E1 / Mr = 0.1: category 5 in both;
+//   the second end with a dead-load moment of −3000 t·m: in −X E2 = 3100,
+//   3.1 > 2; in +X E2 = −2900, 2.9 > 2: category 6 in both (the gravity
+//   moment counts once: against Mr + 3000 = 4000 it would read 0.725).
 // The case shear |Vcase| = |u · Mr / H| moves between the storey's sums of
 // categories 5 and 6.
 TEST_F(BrittleMembersOnDemo, TheEndPairCategoryOfTheBrittleWall) {
@@ -1767,7 +1768,8 @@ TEST_F(BrittleMembersOnDemo, TheEndPairCategoryOfTheBrittleWall) {
         {"both ends within limit 1", 1000, 100, 0, {0, 5, 5}},
         {"the second end beyond limit 1", 1000, 2500, 0, {0, 6, 6}},
         {"no residual capacity", -1000, 100, 0, {0, 6, 6}},
-        {"the second end's residual capacity by the sense", 1000, 100, -1500, {0, 6, 5}},
+        {"the second end's gravity moment by the sense", 1000, 100, -1500, {0, 5, 5}},
+        {"the second end's gravity moment counted once", 1000, 100, -3000, {0, 6, 6}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
