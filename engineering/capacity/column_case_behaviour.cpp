@@ -1,5 +1,7 @@
 #include "engineering/capacity/column_case_behaviour.h"
 
+#include "engineering/capacity/demand_ratio_limits.h"
+
 namespace engineering {
 
 ColumnCaseBehaviour ColumnCaseOverrides(bool brittle, const ColumnCaseFacts& facts) {
@@ -25,6 +27,14 @@ BrittleCaseSlot BrittleCaseSlotOf(int seismicCase, int wallFlag, int material) {
 int DamagedCaseSlotOf(int seismicCase, int wallFlag, int material) {
     if (wallFlag != 0 || material <= 0) return 0;
     return seismicCase == 1 ? 7 : seismicCase == 3 ? 8 : 0;
+}
+
+int ColumnEndPairCode(int zone, const ColumnJointStrength& joints, double otherEndRatio, double limitIO, double limitLS,
+                      double limitCP) {
+    if (zone < 2) return 1;
+    if (joints.Top && (!joints.HasBottom || joints.Bottom)) return 1;
+    // The lowest drift class leaves the zone to the limits alone.
+    return DemandRatioZone(otherEndRatio, limitIO, limitLS, limitCP, 1) >= 2 ? 2 : 1;
 }
 
 }  // namespace engineering

@@ -46,4 +46,22 @@ BrittleCaseSlot BrittleCaseSlotOf(int seismicCase, int wallFlag, int material);
 // wall-direction flags and of a material other than the default; else 0.
 int DamagedCaseSlotOf(int seismicCase, int wallFlag, int material);
 
+// The strong-column test of a column's two joints in a case (1.2 times the
+// beams' sum below the columns' sum), each answered from the caller's own
+// joint tables.
+struct ColumnJointStrength {
+    bool Top = false;        // strong at the top joint
+    bool HasBottom = false;  // the column has a bottom joint (id 1 or more)
+    bool Bottom = false;     // strong at the bottom joint
+};
+
+// The end-pair code of a case, which picks the storey shear sum 4 + code
+// the case adds to: 1 when the case's zone is 1, or when the columns are
+// strong at the top joint and at the bottom one (or there is none);
+// otherwise the other end's ratio r' is zoned by the three limits alone (a
+// negative r' beyond every limit) and the code is 2 when that zone is 2 or
+// more, else 1.
+int ColumnEndPairCode(int zone, const ColumnJointStrength& joints, double otherEndRatio, double limitIO, double limitLS,
+                      double limitCP);
+
 }  // namespace engineering

@@ -316,9 +316,11 @@ void ShortenSlenderWallStack(const DemoBuilding& b);
 void WriteSlenderWallFiles(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::linearSteelColumns (tools/demo/demo_linear_steel_columns.cpp):
 // the class-7 material set and its column in the model, then the companion
-// link in ".COL".
+// link in ".COL"; with the member capacity files, a wall-like column whose
+// joint failed its check.
 void AddLinearSteelColumns(const DemoBuilding& b);
 void WriteLinearSteelCompanion(const DemoBuilding& b, const std::string& basePath);
+void WriteLinearWallJointColumn(const DemoBuilding& b, const std::string& basePath);
 // The printed chapters' project values of BuildingSpec::printValues
 // (tools/demo/demo_print_values.cpp): the model's before its text is
 // written, the options and the project's code table after.

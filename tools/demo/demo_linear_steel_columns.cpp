@@ -5,7 +5,10 @@
 // and ".COL" names that column the companion of another existing column of
 // the first storey. That one counts as a wall in X and takes an earthquake
 // shear of 100 t in both X cases, beyond its ties and concrete, so that its
-// X cases fail the shear test.
+// X cases fail the shear test. With the member capacity files
+// (BuildingSpec::capacityCodes) a further existing column of the first
+// storey counts as a wall in X and its joint failed its check (".GKO" joint
+// flag 1), so it stays brittle in every case.
 
 #include <string>
 
@@ -28,6 +31,9 @@ constexpr float CompanionSeismicShear = 100.0f;  // t
 // The existing column whose companion the steel column is.
 int CompanionOfSteel(const DemoBuilding& b) { return b.ColumnIndex(1, 6); }
 
+// The existing wall-like column whose joint failed its check.
+int WallJointColumn(const DemoBuilding& b) { return b.ColumnIndex(1, 7); }
+
 }  // namespace
 
 void AddLinearSteelColumns(const DemoBuilding& b) {
@@ -49,6 +55,19 @@ void WriteLinearSteelCompanion(const DemoBuilding& b, const std::string& basePat
     r.Set(VM::WallDirection, std::int16_t{1});
     for (int k = 9; k <= 10; ++k) r.Set(VM::ShearX, k, CompanionSeismicShear);
     columns.Write();
+}
+
+void WriteLinearWallJointColumn(const DemoBuilding& b, const std::string& basePath) {
+    const int c = WallJointColumn(b);
+    if (c < 1 || c > b.ColumnCount()) return;
+    RecordPatch<VM> columns(basePath + ".COL");
+    RecordPatch<model::MemberCapacityRecord> codes(basePath + ".GKO");
+    const std::size_t n = static_cast<std::size_t>(c);
+    if (columns.Count() < n || codes.Count() < n) return;
+    columns[n].Set(VM::WallDirection, std::int16_t{1});
+    codes[n].Set(model::MemberCapacityRecord::JointFlag, std::int8_t{1});
+    columns.Write();
+    codes.Write();
 }
 
 }  // namespace demo

@@ -435,6 +435,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.linearSchedules && spec.linearCouplingBeam) WriteLinearCouplingBeam(b, r.basePath);
         if (spec.linearSchedules && spec.linearSlenderWall) WriteSlenderWallFiles(b, r.basePath);
         if (spec.linearSchedules && spec.linearSteelColumns) WriteLinearSteelCompanion(b, r.basePath);
+        if (spec.linearSchedules && spec.linearSteelColumns && spec.capacityCodes) WriteLinearWallJointColumn(b, r.basePath);
         if (spec.assessed) WriteAssessmentValue(r.basePath);
         if (spec.riskyBuilding) WriteRiskyBuildingFiles(b, r.basePath);
         if (spec.riskCheck) WriteRiskCheckFiles(b, r.basePath);

@@ -94,14 +94,6 @@ EndMoments Governing(const V& r, model::CaseArray end1, model::CaseArray end2, i
     return {m2, g2, m1, g1};
 }
 
-int LimitZone(double r, double io, double ls, double cp) {
-    if (r < 0) return 4;
-    if (r <= io) return 1;
-    if (r <= ls) return 2;
-    if (r <= cp) return 3;
-    return 4;
-}
-
 // Hw/Lw of a wall-like column: its stack's height over the larger side.
 double StackAspect(std::int32_t c, double side) {
     const CapacityRunState& run = CapacityRun;
@@ -376,24 +368,21 @@ void ColumnRows(ReportLines& out, std::int32_t c, bool last) {
 
         // Shear class: 1 minimum damage or a strong-column joint, else by
         // the end that did not govern.
-        int shearClass = 1;
-        if (zone != 1) {
-            const auto& jc = JointMoments.JointColumnMomentTable;
-            const auto& jb = JointMoments.JointBeamMomentTable;
-            auto strong = [&](long j) { return 1.2 * jb[j][static_cast<std::size_t>(cs)] < jc[j][static_cast<std::size_t>(cs)]; };
-            const long top = rec.Get(V::TopJoint), bottom = rec.Get(V::BottomJoint);
-            const bool holds = top >= 1 && top <= jc.LastJoint() && top <= jb.LastJoint() && strong(top) &&
-                               (bottom < 1 || (bottom <= jc.LastJoint() && bottom <= jb.LastJoint() && strong(bottom)));
-            if (!holds) {
-                double Md2 = s * em.otherMG + em.otherME, Mr2 = Mr;
-                if (in.RMethodOption == 1) {
-                    Md2 = em.otherME;
-                    Mr2 = Mr - s * em.otherMG;
-                }
-                const double r2 = Mr2 != 0 ? std::fabs(Md2) / Mr2 : 0.0;
-                shearClass = LimitZone(r2, io, ls, cp) >= 2 ? 2 : 1;
-            }
+        const auto& jc = JointMoments.JointColumnMomentTable;
+        const auto& jb = JointMoments.JointBeamMomentTable;
+        auto strong = [&](long j) {
+            return j >= 1 && j <= jc.LastJoint() && j <= jb.LastJoint() &&
+                   1.2 * jb[j][static_cast<std::size_t>(cs)] < jc[j][static_cast<std::size_t>(cs)];
+        };
+        const long top = rec.Get(V::TopJoint), bottom = rec.Get(V::BottomJoint);
+        double Md2 = s * em.otherMG + em.otherME, Mr2 = Mr;
+        if (in.RMethodOption == 1) {
+            Md2 = em.otherME;
+            Mr2 = Mr - s * em.otherMG;
         }
+        const double r2 = Mr2 != 0 ? std::fabs(Md2) / Mr2 : 0.0;
+        const int shearClass = engineering::ColumnEndPairCode(zone, {.Top = strong(top), .HasBottom = bottom >= 1, .Bottom = strong(bottom)}, r2,
+                                                              io, ls, cp);
         r.StoreyShearByZone[4 + shearClass][cs][row] += static_cast<float>(V);
         // The plastic columns of the collapse zone.
         if (shearClass == 2 && zone == 4) r.StoreyShearByZone[7][cs][row] += static_cast<float>(V);

@@ -231,15 +231,11 @@ void PrintColumnCapacityRatioRows(std::int32_t mode) {
             }
             Line(first + CaseCells(k, v.Ve[kk], Vr, !caseBrittle, v.N[kk], v.AxialRatio[kk], v.ShearRatio[kk], v.Md[kk], v.Mr[kk], r, mn, gv, gc, z));
             // k. The end-pair code.
-            std::int32_t otherCode = z;
             const std::int32_t upper = rec.Get(VM::TopJoint), lower = rec.Get(VM::BottomJoint);
             auto strongColumns = [&](std::int32_t joint) { return 1.2 * JointBeamCapacitySum(k, joint) < JointColumnCapacitySum(k, joint); };
-            if (strongColumns(upper) && (lower < 1 || strongColumns(lower))) otherCode = 1;
-            if (otherCode > 1) {
-                const double ro = v.MrOther[kk] != 0 ? std::fabs(v.MdOther[kk]) / v.MrOther[kk] : 0.0;
-                otherCode = ro < 0 ? 4 : ro <= mn ? 1 : ro <= gv ? 2 : ro <= gc ? 3 : 4;
-            }
-            const std::int32_t pair = z >= 2 && otherCode >= 2 ? 2 : 1;
+            const engineering::ColumnJointStrength joints{.Top = strongColumns(upper), .HasBottom = lower >= 1, .Bottom = lower >= 1 && strongColumns(lower)};
+            const double ro = v.MrOther[kk] != 0 ? std::fabs(v.MdOther[kk]) / v.MrOther[kk] : 0.0;
+            const std::int32_t pair = engineering::ColumnEndPairCode(z, joints, ro, mn, gv, gc);
             t.StoreyShearSum[L][kk][static_cast<std::size_t>(4 + pair)] += shear;
             // l.
             const std::int32_t caseCode = 10 * (brittleMember ? 1 : 0) + z;

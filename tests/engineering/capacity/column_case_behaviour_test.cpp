@@ -78,5 +78,38 @@ TEST(DamagedCaseSlotOf, ByCaseWallFlagAndMaterial) {
         EXPECT_EQ(DamagedCaseSlotOf(c.seismicCase, c.wallFlag, c.material), c.slot) << c.seismicCase << " " << c.wallFlag << " " << c.material;
 }
 
+// The end-pair code of a case, with the limits of an unconfined wall
+// (2, 4, 6): zone 1 alone gives 1; strong joints at both ends (or at the
+// top with no bottom joint) give 1; else the other end's ratio decides, 2
+// once it is beyond the first limit, a negative ratio beyond them all.
+TEST(ColumnEndPairCode, ByZoneJointsAndTheOtherEnd) {
+    struct Case {
+        const char* what;
+        int zone;
+        ColumnJointStrength joints;
+        double otherRatio;
+        int code;
+    };
+    const ColumnJointStrength weak{.Top = false, .HasBottom = true, .Bottom = false};
+    const Case cases[] = {
+        {"zone 1, weak joints, other end beyond every limit", 1, weak, 7.0, 1},
+        {"zone 1, weak joints, other end negative", 1, weak, -1.0, 1},
+        {"zone 2, strong at the top, no bottom joint", 2, {.Top = true, .HasBottom = false, .Bottom = false}, 7.0, 1},
+        {"zone 3, strong at both joints", 3, {.Top = true, .HasBottom = true, .Bottom = true}, 7.0, 1},
+        {"zone 4, strong at the top, weak at the bottom, other end in zone 3", 4, {.Top = true, .HasBottom = true, .Bottom = false}, 5.0, 2},
+        {"zone 2, weak at the top, strong at the bottom, other end within IO", 2, {.Top = false, .HasBottom = true, .Bottom = true}, 1.5, 1},
+        {"zone 2, weak, other end exactly at IO", 2, weak, 2.0, 1},
+        {"zone 2, weak, other end just beyond IO", 2, weak, 2.01, 2},
+        {"zone 2, weak, other end at 0 (no capacity)", 2, weak, 0.0, 1},
+        {"zone 3, weak, other end beyond CP", 3, weak, 7.0, 2},
+        {"zone 2, weak, other end negative", 2, weak, -0.5, 2},
+        {"zone 2, weak at the top, no bottom joint, within IO", 2, {.Top = false, .HasBottom = false, .Bottom = false}, 1.0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ColumnEndPairCode(c.zone, c.joints, c.otherRatio, 2, 4, 6), c.code);
+    }
+}
+
 }  // namespace
 }  // namespace engineering

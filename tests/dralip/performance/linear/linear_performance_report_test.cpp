@@ -995,6 +995,15 @@ protected:
         s.linearSteelColumns = true;
         return s;
     }
+    // The printed lines from column c's first case row on; none when the table
+    // has no block of it.
+    static std::vector<std::string> ColumnCaseRows(const std::string& text, std::int32_t c) {
+        const model::ProjectModel& m = model::Model;
+        const std::string label =
+            "\xA1" + common::ElementLetter("S") + seismic::Pad(seismic::MemberLabel(m.ColumnTable[c].Number, m.ColumnDivisor), 6) + "\xA1-X\xA1";
+        const std::size_t at = text.find(label);
+        return at == std::string::npos ? std::vector<std::string>{} : Lines(text.substr(at));
+    }
 };
 
 // The zone of a printed damage cell (IO 1, LS 2, CP 3, CC 4).
@@ -1047,11 +1056,7 @@ TEST_F(SteelColumnsOnDemo, AClassSevenColumnAndItsCompanionAreDuctile) {
     ASSERT_GE(betaX, 1.0);
     for (const std::int32_t c : {2, 6}) {
         SCOPED_TRACE(c);
-        const std::string label =
-            "\xA1" + common::ElementLetter("S") + seismic::Pad(seismic::MemberLabel(m.ColumnTable[c].Number, m.ColumnDivisor), 6) + "\xA1-X\xA1";
-        const std::size_t at = text.find(label);
-        ASSERT_NE(at, std::string::npos);
-        const std::vector<std::string> rows = Lines(text.substr(at));
+        const std::vector<std::string> rows = ColumnCaseRows(text, c);
         ASSERT_GE(rows.size(), 4u);
         EXPECT_EQ(rows[1].rfind("\xA1" "CJ \xF2   \xA1", 0), 0u) << rows[1];
         int worst = 0;
@@ -1077,6 +1082,58 @@ TEST_F(SteelColumnsOnDemo, AClassSevenColumnAndItsCompanionAreDuctile) {
         EXPECT_LE(m.ColumnTable[c].ColumnDamageCode, 4);
         EXPECT_EQ(LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(c)).CapacityFileCode, 0);
     }
+}
+
+// The seventh column of the first storey, an existing column (material 1)
+// that counts as a wall in X and whose joint failed its check (".GKO" joint
+// flag 1). The report copies the flag (an ordinary position, no wall panel
+// named in its record). In each case: its class is not 7, so the flag stays;
+// the set flag makes it brittle; its record names no panel; the companion
+// rule needs a clear flag. So "BR" in all four cases, "CJ>BR" on the second
+// line, "/P" on the fourth (a wall-like column), and the code 10 + the worst
+// zone. Brittle with a wall flag, it counts among the walls: at case 1 its X
+// flag adds 1 to the flagged tally 3 of its level; at case 3 it has no Y
+// flag, so tally 4 gains nothing; and a column with a wall flag adds to
+// neither 5 nor 6. Every other member of the level is ductile (the sixth
+// column by its companion, the rest by their shear), so level 1 reads 1, 0
+// in the flagged tallies 3, 4 and 0, 0 in slots 5, 6.
+TEST_F(SteelColumnsOnDemo, AWallLikeColumnWithAFailedJointCountsAmongTheWalls) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_TRUE(model::ResultFiles.CapacityFilesReopened);
+    using VM = model::VerticalMemberRecord;
+    constexpr std::int32_t c = 7;
+    VM seventh;
+    rt::Get(model::ColumnFileNo, c, seventh);
+    ASSERT_EQ(seventh.Get(VM::PanelLink), 0);
+    ASSERT_EQ(seventh.Get(VM::LinkedMember), 0);
+    ASSERT_EQ(seventh.Get(VM::DiaphragmRow), 1);
+    ASSERT_EQ(model::ColumnWallFlagOf(c), 1);
+    ASSERT_EQ(m.ColumnTable[c].MaterialNumber, 1);
+    ASSERT_NE(m.MaterialTable[1].SteelClass, 7.0f);
+    model::MemberCapacityRecord stored;
+    rt::Get(model::CapacityColumnFileNo, c, stored);
+    ASSERT_EQ(stored.Get(model::MemberCapacityRecord::JointFlag), 1);
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
+    const std::vector<std::string> rows = ColumnCaseRows(text, c);
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_EQ(rows[1].rfind("\xA1" "CJ>BR \xF1", 0), 0u) << rows[1];
+    EXPECT_EQ(rows[3].substr(0, 8).substr(6), "/P") << rows[3];
+    int worst = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_NE(rows[k].find("\xA1" "BR\xA1"), std::string::npos) << rows[k];
+        const int z = PrintedZone(rows[k]);
+        EXPECT_GE(z, 1) << rows[k];
+        worst = std::max(worst, z);
+    }
+    EXPECT_EQ(m.ColumnTable[c].ColumnDamageCode, 10 + worst);
+    EXPECT_EQ(LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(c)).CapacityFileCode, 1);
+    const auto& flagged = RatioTallies.StoreyFlaggedTally[1];
+    const auto& members = RatioTallies.StoreyMemberTally[1];
+    EXPECT_EQ(flagged[3], 1);
+    EXPECT_EQ(flagged[4], 0);
+    EXPECT_EQ(members[5], 0);
+    EXPECT_EQ(members[6], 0);
 }
 
 }  // namespace
