@@ -1403,21 +1403,16 @@ TEST_F(CapacityRatioTablesOnDemo, EachDirectionTakesItsOwnCasesFactorAndCount) {
     struct Case {
         const char* what;
         bool alongX;
-        std::array<const char*, 4> sides;
         std::array<const char*, 4> shear;   // Ve/Vr: minus left, right, plus left, right
         std::array<const char*, 4> moment;  // Md/Mcap = r
         std::array<const char*, 4> zones;
     };
     const Case cases[] = {
-        {"along Y",
-         false,
-         {"-Y\xA1Lft\xA1", "-Y\xA1Rgt\xA1", "+Y\xA1Lft\xA1", "+Y\xA1Rgt\xA1"},
+        {"along Y", false,
          {"9.6/15.55=0.62", "2.4/15.55=0.15", "2.4/15.55=0.15", "9.6/15.55=0.62"},
          {"8.48/10.0=0.85", "6.8/6.0=1.13", "18.4/5.0=3.68", "10.48/9.0=1.16"},
          {"IO", "IO", "LS", "IO"}},
-        {"along X",
-         true,
-         {"-X\xA1Lft\xA1", "-X\xA1Rgt\xA1", "+X\xA1Lft\xA1", "+X\xA1Rgt\xA1"},
+        {"along X", true,
          {"8.55/15.55=0.55", "3.45/15.55=0.22", "3.45/15.55=0.22", "8.55/15.55=0.55"},
          {"4.56/10.0=0.46", "4.28/6.0=0.71", "14.48/5.0=2.9", "7.96/9.0=0.88"},
          {"IO", "IO", "IO", "IO"}},
@@ -1447,7 +1442,8 @@ TEST_F(CapacityRatioTablesOnDemo, EachDirectionTakesItsOwnCasesFactorAndCount) {
         ASSERT_LT(at + 4, lines.size());
         for (std::size_t k = 0; k < 4; ++k) {
             const std::string& line = lines[at + k];
-            EXPECT_NE(line.find(c.sides[k]), std::string::npos) << line;
+            const std::string side = std::string(k < 2 ? "-" : "+") + (c.alongX ? "X" : "Y") + (k % 2 == 0 ? "\xA1Lft\xA1" : "\xA1Rgt\xA1");
+            EXPECT_NE(line.find(side), std::string::npos) << line;
             EXPECT_NE(line.find(std::string("\xA1") + c.shear[k] + " "), std::string::npos) << line;
             EXPECT_NE(line.find(" \xA1" "DC\xA1 "), std::string::npos) << line;
             EXPECT_NE(line.find(" 0.3177  \xA1"), std::string::npos) << line;
