@@ -9,7 +9,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
-#include "engineering/capacity/beam_schedule_shear.h"
+#include "engineering/capacity/beam_line_shear_capacity.h"
 #include "engineering/capacity/demand_ratio_limits.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -179,16 +179,13 @@ void ReportBeamCapacityRatios(ReportLines& out) {
         const double fyw = common::SteelStrength(common::Materials.CurrentSteelClass);
         const double b1 = fe.Width, h1 = fe.Depth;
         const model::BeamEntry& le = m.BeamTable[lastBeam];
-        const double Vc1 = shareFactor * 0.65 * fctm * b1 * (h1 - cover) / 1000;
-        const double Vc2 = shareFactor * 0.65 * fctm * le.Width * (le.Depth - cover) / 1000;
-        double phi = bars.Get(K::StirrupDiameter), s1 = bars.Get(K::StirrupSpacing);
-        engineering::TakeMissingStirrups(phi, s1);
-        const double s2 = bars.Get(K::StirrupSpacing2);
-        const double s = s2 > 0 && s2 < s1 ? s2 : s1;
-        const double Asw = 2 * bars.Get(K::StirrupSets) * 0.00785 * phi * phi;
-        const double Vw = (h1 - cover) * rho * Asw * fyw / s / 1000;
-        const double lambda = mode == 0 || mat == 0 ? 1.0 : in.KnowledgeLevelFactor;
-        const double Vr1 = (Vc1 + Vw) * lambda, Vr2 = (Vc2 + Vw) * lambda;
+        const engineering::BeamLineShear Vr = engineering::BeamLineShearCapacity(
+            {.fctm = fctm, .fy = fyw, .Width1 = b1, .Depth1 = h1, .Width2 = static_cast<double>(le.Width), .Depth2 = static_cast<double>(le.Depth),
+             .Cover = cover, .ConcreteShare = shareFactor, .StirrupSets = static_cast<double>(bars.Get(K::StirrupSets)),
+             .StirrupDiameter = static_cast<double>(bars.Get(K::StirrupDiameter)), .Spacing = static_cast<double>(bars.Get(K::StirrupSpacing)),
+             .Spacing2 = static_cast<double>(bars.Get(K::StirrupSpacing2)), .BarFactor = rho,
+             .Knowledge = mode == 0 || mat == 0 ? 1.0 : in.KnowledgeLevelFactor});
+        const double Vr1 = Vr.Vr1, Vr2 = Vr.Vr2;
         const double Vlim = 0.22 * fc * b1 * (h1 - cover) / 1000;
         const std::string name =
             "¡" + common::ElementLetter(i <= m.BeamCount ? "K" : "M") + common::PadRight(common::ElementName(fe.Number, in.BeamDivisor) + "    ", 6);

@@ -28,7 +28,7 @@
 #include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/member_capacities.h"
-#include "engineering/capacity/beam_schedule_shear.h"
+#include "engineering/capacity/beam_line_shear_capacity.h"
 #include "engineering/capacity/demand_ratio_limits.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -145,15 +145,13 @@ void PrintBeamCapacityRatioRows(std::int32_t mode) {
             const double fck = common::ConcreteStrength(mat.CurrentConcreteClass), fctm = 1.106 * std::sqrt(std::max(fck, 0.0));
             const double fy = common::SteelStrength(mat.CurrentSteelClass);
             const model::BeamEntry& ek = m.BeamTable[k];
-            const double VcL = 0.65 * cp * fctm * e.Width * (e.Depth - cv) / 1000, VcR = 0.65 * cp * fctm * ek.Width * (ek.Depth - cv) / 1000;
-            double phi = bars.Get(BR::StirrupDiameter), s1 = bars.Get(BR::StirrupSpacing);
-            engineering::TakeMissingStirrups(phi, s1);
-            const double s2 = bars.Get(BR::StirrupSpacing2);
-            const double sp = s2 > 0 && s2 < s1 ? s2 : s1;
-            const double Asw = 2 * bars.Get(BR::StirrupSets) * 0.00785 * phi * phi;
-            const double Vw = beta * Asw * fy * (e.Depth - cv) / sp / 1000;
-            const double kn = mode == 0 || e.MaterialNumber == 0 ? 1.0 : s.KnowledgeLevel;
-            const double VrL = (VcL + Vw) * kn, VrR = (VcR + Vw) * kn;
+            const engineering::BeamLineShear Vr = engineering::BeamLineShearCapacity(
+                {.fctm = fctm, .fy = fy, .Width1 = static_cast<double>(e.Width), .Depth1 = static_cast<double>(e.Depth),
+                 .Width2 = static_cast<double>(ek.Width), .Depth2 = static_cast<double>(ek.Depth), .Cover = cv, .ConcreteShare = cp, .StirrupSets = static_cast<double>(bars.Get(BR::StirrupSets)),
+                 .StirrupDiameter = static_cast<double>(bars.Get(BR::StirrupDiameter)), .Spacing = static_cast<double>(bars.Get(BR::StirrupSpacing)),
+                 .Spacing2 = static_cast<double>(bars.Get(BR::StirrupSpacing2)), .BarFactor = beta,
+                 .Knowledge = mode == 0 || e.MaterialNumber == 0 ? 1.0 : s.KnowledgeLevel});
+            const double VrL = Vr.Vr1, VrR = Vr.Vr2;
             const double Vlim = s.Tbdy2018 ? 0.85 * 10.197 * std::sqrt(mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)] / 10.0) * e.Width *
                                                  (e.Depth - cv) / 1000
                                            : 0.22 * fck * e.Width * (e.Depth - cv) / 1000;

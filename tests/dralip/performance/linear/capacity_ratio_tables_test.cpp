@@ -115,17 +115,18 @@ protected:
         });
     }
     // The first beam line of the demo with no panel, a column at both ends,
-    // its chain ending at itself and over a fifth of it along X, that `also`
-    // accepts by its capacity row; 0 with none.
+    // its chain ending at itself and over a fifth of it along X (along Y
+    // when `alongX` is false), that `also` accepts by its capacity row; 0
+    // with none.
     template <typename Also>
-    static std::int32_t DemoBeamLine(Also also) {
+    static std::int32_t DemoBeamLine(Also also, bool alongX = true) {
         using B = model::BeamRecord;
         for (std::int32_t b = 1; b <= model::Model.BeamCount; ++b) {
             B r;
             rt::Get(model::BeamFileNo, b, r);
             const BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(b)];
             if (r.Get(B::PanelRecord) == 0 && r.Get(B::StartColumn) > 0 && r.Get(B::EndColumn) > 0 && row.ChainEnd == b &&
-                row.DirectionShareX > 0.2f && also(row))
+                (alongX ? row.DirectionShareX : row.DirectionShareY) > 0.2f && also(row))
                 return b;
         }
         return 0;
@@ -205,10 +206,12 @@ protected:
         return t;
     }
     // The fixed line worked by hand below on the first demo line along X
-    // only; its record number, 0 with none.
-    static std::int32_t SetDemoFixedLine() {
+    // only (along Y only when `alongX` is false, its earthquake moments in
+    // the Y cases 11 and 12); its record number, 0 with none.
+    static std::int32_t SetDemoFixedLine(bool alongX = true) {
         using B = model::BeamRecord;
-        const std::int32_t beam = DemoBeamLine([](const BeamCapacityRow& row) { return row.DirectionShareY <= 0.2f; });
+        const std::int32_t beam = DemoBeamLine(
+            [alongX](const BeamCapacityRow& row) { return (alongX ? row.DirectionShareY : row.DirectionShareX) <= 0.2f; }, alongX);
         if (beam == 0) return 0;
         model::BeamEntry& e = SetDemoBeamLineSection(beam);
         e.V10 = e.V11 = 0;
@@ -225,13 +228,14 @@ protected:
         row.NegativeCapacityJ = 9;
         row.BalanceRatioI = row.BalanceRatioJ = 0;
         row.ConfinementFlag = 1;
-        row.EndMomentI = {0, 12, -12, 0, 0};
-        row.EndMomentJ = {0, 8, -8, 0, 0};
+        row.EndMomentI = alongX ? std::array<float, 5>{0, 12, -12, 0, 0} : std::array<float, 5>{0, 0, 0, 12, -12};
+        row.EndMomentJ = alongX ? std::array<float, 5>{0, 8, -8, 0, 0} : std::array<float, 5>{0, 0, 0, 8, -8};
+        const int ca = alongX ? 9 : 11;
         B r;
         rt::Get(model::BeamFileNo, beam, r);
         for (int c = 1; c <= 12; ++c) {
-            r.Set(B::LeftMoment, c, c == 1 ? -4.0f : c == 2 ? -2.0f : c == 9 ? 12.0f : c == 10 ? -12.0f : 0.0f);
-            r.Set(B::RightMoment, c, c == 1 ? -3.0f : c == 2 ? -1.0f : c == 9 ? 8.0f : c == 10 ? -8.0f : 0.0f);
+            r.Set(B::LeftMoment, c, c == 1 ? -4.0f : c == 2 ? -2.0f : c == ca ? 12.0f : c == ca + 1 ? -12.0f : 0.0f);
+            r.Set(B::RightMoment, c, c == 1 ? -3.0f : c == 2 ? -1.0f : c == ca ? 8.0f : c == ca + 1 ? -8.0f : 0.0f);
             r.Set(B::LeftShear, c, c == 1 ? 5.0f : c == 2 ? 2.0f : 0.0f);
             r.Set(B::RightShear, c, c == 1 ? -5.0f : c == 2 ? -2.0f : 0.0f);
         }
@@ -1374,6 +1378,90 @@ TEST_F(CapacityRatioTablesOnDemo, AFixedLinesMomentRatiosWithTheRigidZones) {
     model::LoadNamedSettingsFromStore();
 }
 
+
+// The fixed line above along X and again along Y (its earthquake moments in
+// the Y cases 11 and 12), under earthquake factors E_X = 0.85 and E_Y = 1.2,
+// with earthquake end shears ±3 in the line's own two cases. Mg at the faces
+// stays −4.96 and −1.84, Vm = 20/5 = 4, Vg = 6 and τ 0.3177 (limits 3 / 7 /
+// 10); Vr = Vc = 0.65 · 0.8 · 17.488 · 30 · 57 / 1000 = 15.55 (no stirrup
+// sets).
+//   Y, E = 1.2: Md = 14.4 and 9.6, Ve,eq = 24/5 = 4.8, at the faces 14.4 −
+//   0.96 = 13.44 and 9.6 − 0.96 = 8.64. −Y (u = 1, Mr 10 and 6): 13.44 −
+//   4.96 = 8.48, 8.48/10 = 0.85; 8.64 − 1.84 = 6.8, 6.8/6 = 1.13. +Y (u = −1,
+//   Mr 5 and 9): 18.4/5 = 3.68 (LS), 10.48/9 = 1.16. Va,left = |6 ± 1.2 · 3|
+//   = 9.6 / 2.4, Va,right = |−6 ± 3.6| = 2.4 / 9.6, each below Ve 10: −Y
+//   9.6/15.55 = 0.62 and 2.4/15.55 = 0.15, +Y the reverse.
+//   X, E = 0.85: Md = 10.2 and 6.8, Ve,eq = 17/5 = 3.4, at the faces 10.2 −
+//   0.68 = 9.52 and 6.8 − 0.68 = 6.12. −X: 4.56/10 = 0.46, 4.28/6 = 0.71; +X
+//   14.48/5 = 2.9, 7.96/9 = 0.88 (all IO). Va = |6 ± 2.55| = 8.55 / 3.45:
+//   8.55/15.55 = 0.55 and 3.45/15.55 = 0.22.
+// Taken with the other direction's factor, every moment cell would move.
+// Each line counts once at its storey in its own direction's slot and not
+// in the other: against the same print with the line's two shares at 0.
+TEST_F(CapacityRatioTablesOnDemo, EachDirectionTakesItsOwnCasesFactorAndCount) {
+    using B = model::BeamRecord;
+    struct Case {
+        const char* what;
+        bool alongX;
+        std::array<const char*, 4> shear;   // Ve/Vr: minus left, right, plus left, right
+        std::array<const char*, 4> moment;  // Md/Mcap = r
+        std::array<const char*, 4> zones;
+    };
+    const Case cases[] = {
+        {"along Y", false,
+         {"9.6/15.55=0.62", "2.4/15.55=0.15", "2.4/15.55=0.15", "9.6/15.55=0.62"},
+         {"8.48/10.0=0.85", "6.8/6.0=1.13", "18.4/5.0=3.68", "10.48/9.0=1.16"},
+         {"IO", "IO", "LS", "IO"}},
+        {"along X", true,
+         {"8.55/15.55=0.55", "3.45/15.55=0.22", "3.45/15.55=0.22", "8.55/15.55=0.55"},
+         {"4.56/10.0=0.46", "4.28/6.0=0.71", "14.48/5.0=2.9", "7.96/9.0=0.88"},
+         {"IO", "IO", "IO", "IO"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::int32_t beam = SetDemoFixedLine(c.alongX);
+        ASSERT_GT(beam, 0);
+        CapacityRunValues.SeismicFactorX = 0.85f;
+        CapacityRunValues.SeismicFactorY = 1.2f;
+        const int ca = c.alongX ? 9 : 11;
+        B r;
+        rt::Get(model::BeamFileNo, beam, r);
+        r.Set(B::LeftShear, ca, 3.0f);
+        r.Set(B::LeftShear, ca + 1, -3.0f);
+        r.Set(B::RightShear, ca, 3.0f);
+        r.Set(B::RightShear, ca + 1, -3.0f);
+        rt::Put(model::BeamFileNo, beam, r);
+        const model::BeamEntry& e = model::Model.BeamTable[beam];
+        const std::int32_t level = std::max<std::int32_t>(r.Get(B::DiaphragmRowA), r.Get(B::DiaphragmRowB));
+        BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(beam)];
+
+        RatioTallies = CapacityRatioTallyTables{};
+        const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
+        const std::array<std::int32_t, 3> counted = RatioTallies.StoreyBeamDirectionCount[level];
+        const std::size_t at = LastLeftEndRow(lines, e);
+        ASSERT_LT(at + 4, lines.size());
+        for (std::size_t k = 0; k < 4; ++k) {
+            const std::string& line = lines[at + k];
+            const std::string side = std::string(k < 2 ? "-" : "+") + (c.alongX ? "X" : "Y") + (k % 2 == 0 ? "\xA1Lft\xA1" : "\xA1Rgt\xA1");
+            EXPECT_NE(line.find(side), std::string::npos) << line;
+            EXPECT_NE(line.find(std::string("\xA1") + c.shear[k] + " "), std::string::npos) << line;
+            EXPECT_NE(line.find(" \xA1" "DC\xA1 "), std::string::npos) << line;
+            EXPECT_NE(line.find(" 0.3177  \xA1"), std::string::npos) << line;
+            EXPECT_NE(line.find(std::string("\xA1") + c.moment[k] + " "), std::string::npos) << line;
+            EXPECT_NE(line.find(std::string("\xA1  ") + c.zones[k] + " \xA1"), std::string::npos) << line;
+        }
+
+        const float shareX = row.DirectionShareX, shareY = row.DirectionShareY;
+        row.DirectionShareX = row.DirectionShareY = 0;
+        RatioTallies = CapacityRatioTallyTables{};
+        (void)PrintText([] { PrintCapacityRatioTables(2); });
+        const std::array<std::int32_t, 3> without = RatioTallies.StoreyBeamDirectionCount[level];
+        row.DirectionShareX = shareX;
+        row.DirectionShareY = shareY;
+        EXPECT_EQ(counted[1] - without[1], c.alongX ? 1 : 0);
+        EXPECT_EQ(counted[2] - without[2], c.alongX ? 0 : 1);
+    }
+}
 
 // The same line brittle by its capacity shear: both end capacities of one
 // sense raised to 250 t·m, so that Vp = (250 + 250) / 4.6 = 108.7 t reaches
