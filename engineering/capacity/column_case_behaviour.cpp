@@ -1,5 +1,7 @@
 #include "engineering/capacity/column_case_behaviour.h"
 
+#include "engineering/capacity/wall_case_ratio.h"
+
 #include "engineering/capacity/demand_ratio_limits.h"
 
 namespace engineering {
@@ -35,6 +37,11 @@ int ColumnEndPairCode(int zone, const ColumnJointStrength& joints, double otherE
     if (joints.Top && (!joints.HasBottom || joints.Bottom)) return 1;
     // The lowest drift class leaves the zone to the limits alone.
     return DemandRatioZone(otherEndRatio, limitIO, limitLS, limitCP, 1) >= 2 ? 2 : 1;
+}
+
+double ColumnCaseRatio(bool wallLike, double aspect, double Md, double Mr, double Ve, double Vr) {
+    const WallCaseMoments m{Md, Mr};
+    return wallLike ? WallCaseRatio(m, aspect, Ve, Vr) : WallMomentRatio(m);
 }
 
 }  // namespace engineering

@@ -64,4 +64,9 @@ struct ColumnJointStrength {
 int ColumnEndPairCode(int zone, const ColumnJointStrength& joints, double otherEndRatio, double limitIO, double limitLS,
                       double limitCP);
 
+// r of a column's case: the moment ratio |Md| / Mr (0 when Mr is 0) for an
+// ordinary column; a wall-like column is judged as a wall by its Hw/Lw, by
+// moments when slender, else Ve / Vr (Vr the capacity the row shows).
+double ColumnCaseRatio(bool wallLike, double aspect, double Md, double Mr, double Ve, double Vr);
+
 }  // namespace engineering

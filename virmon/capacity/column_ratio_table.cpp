@@ -12,6 +12,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
 #include "engineering/capacity/column_case_behaviour.h"
+#include "engineering/capacity/wall_case_ratio.h"
 #include "engineering/capacity/demand_ratio_limits.h"
 #include "engineering/capacity/ratio_row_shear.h"
 #include "engineering/capacity/wall_stack_aspect.h"
@@ -286,13 +287,8 @@ void ColumnRows(ReportLines& out, std::int32_t c, bool last) {
             Mr = mOut;
             N = nOut;
         }
-        double Md = 0, MrE = Mr;
-        if (in.RMethodOption == 1) {
-            Md = em.ME;
-            MrE = Mr - s * em.MG;
-        } else {
-            Md = s * em.MG + em.ME;
-        }
+        const engineering::WallCaseMoments moments = engineering::WallCaseMomentDemand(Mr, em.MG, em.ME, s, in.RMethodOption);
+        const double Md = moments.Md, MrE = moments.Capacity;
         double beamShare = 0;
         if (k.defined) {
             double spare = 0;
@@ -308,9 +304,7 @@ void ColumnRows(ReportLines& out, std::int32_t c, bool last) {
         bool brittle = false;
         if (!k.ductileMark) brittle = engineering::CaseShearBrittle(Ve, vrDir, k.Vmax);
         const double shownVr = std::min(vrDir, k.Vmax);
-        double ratio = 0;
-        if (!k.wallLike || k.aspect >= 2) ratio = MrE != 0 ? std::fabs(Md) / MrE : 0.0;
-        else ratio = shownVr != 0 ? Ve / shownVr : 0.0;
+        const double ratio = engineering::ColumnCaseRatio(k.wallLike, k.aspect, Md, MrE, Ve, shownVr);
         double io = 0, ls = 0, cp = 0;
         const double confined = cap.Get(CR::ConfinementFlag);
         if (k.wallLike) {
@@ -375,12 +369,7 @@ void ColumnRows(ReportLines& out, std::int32_t c, bool last) {
                    1.2 * jb[j][static_cast<std::size_t>(cs)] < jc[j][static_cast<std::size_t>(cs)];
         };
         const long top = rec.Get(V::TopJoint), bottom = rec.Get(V::BottomJoint);
-        double Md2 = s * em.otherMG + em.otherME, Mr2 = Mr;
-        if (in.RMethodOption == 1) {
-            Md2 = em.otherME;
-            Mr2 = Mr - s * em.otherMG;
-        }
-        const double r2 = Mr2 != 0 ? std::fabs(Md2) / Mr2 : 0.0;
+        const double r2 = engineering::WallMomentRatio(engineering::WallCaseMomentDemand(Mr, em.otherMG, em.otherME, s, in.RMethodOption));
         const int shearClass = engineering::ColumnEndPairCode(zone, {.Top = strong(top), .HasBottom = bottom >= 1, .Bottom = strong(bottom)}, r2,
                                                               io, ls, cp);
         r.StoreyShearByZone[4 + shearClass][cs][row] += static_cast<float>(V);

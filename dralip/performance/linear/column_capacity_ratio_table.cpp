@@ -24,6 +24,7 @@
 #include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "engineering/capacity/column_case_behaviour.h"
+#include "engineering/capacity/wall_case_ratio.h"
 #include "engineering/capacity/demand_ratio_limits.h"
 #include "engineering/capacity/ratio_row_shear.h"
 #include "model/project/project_model.h"
@@ -181,9 +182,7 @@ void PrintColumnCapacityRatioRows(std::int32_t mode) {
             if (!ductileMark && engineering::CaseShearBrittle(v.Ve[kk], Vr, v.Vmax)) caseBrittle = true;
             if (Vr > v.Vmax) Vr = v.Vmax;
             // c.
-            double r = 0;
-            if (!v.WallPanel || v.HwLw >= 2) r = v.Mr[kk] != 0 ? std::fabs(v.Md[kk]) / v.Mr[kk] : 0.0;
-            else r = Vr != 0 ? v.Ve[kk] / Vr : 0.0;
+            const double r = engineering::ColumnCaseRatio(v.WallPanel, v.HwLw, v.Md[kk], v.Mr[kk], v.Ve[kk], Vr);
             // d.
             double mn = 0, gv = 0, gc = 0;
             if (v.WallPanel) engineering::WallDemandRatioLimits(cap.ConfinementFlag, mn, gv, gc);
@@ -234,7 +233,7 @@ void PrintColumnCapacityRatioRows(std::int32_t mode) {
             const std::int32_t upper = rec.Get(VM::TopJoint), lower = rec.Get(VM::BottomJoint);
             auto strongColumns = [&](std::int32_t joint) { return 1.2 * JointBeamCapacitySum(k, joint) < JointColumnCapacitySum(k, joint); };
             const engineering::ColumnJointStrength joints{.Top = strongColumns(upper), .HasBottom = lower >= 1, .Bottom = lower >= 1 && strongColumns(lower)};
-            const double ro = v.MrOther[kk] != 0 ? std::fabs(v.MdOther[kk]) / v.MrOther[kk] : 0.0;
+            const double ro = engineering::WallMomentRatio({v.MdOther[kk], v.MrOther[kk]});
             const std::int32_t pair = engineering::ColumnEndPairCode(z, joints, ro, mn, gv, gc);
             t.StoreyShearSum[L][kk][static_cast<std::size_t>(4 + pair)] += shear;
             // l.

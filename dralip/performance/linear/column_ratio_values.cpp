@@ -22,6 +22,7 @@
 #include "dralip/plan/column_shear_section.h"
 #include "dralip/plan/member_bar_lines.h"
 #include "engineering/capacity/ratio_row_shear.h"
+#include "engineering/capacity/wall_case_ratio.h"
 #include "engineering/capacity/wall_stack_aspect.h"
 #include "engineering/design/section_design_state.h"
 #include "engineering/joints/column_clear_heights.h"
@@ -239,13 +240,10 @@ ColumnRatioValues ColumnCapacityValues(std::int32_t c, std::int32_t mode, const 
         const double MG = rec.Get(own, 1) + n * rec.Get(own, 2), MGo = rec.Get(other, 1) + n * rec.Get(other, 2);
         const double ME = x ? (top ? MEX1 : MEX2) : (top ? MEY1 : MEY2);
         const double MEo = x ? (top ? MEX2 : MEX1) : (top ? MEY2 : MEY1);
-        if (s.RatioMethod == 1) {
-            v.Md[kk] = ME, v.Mr[kk] = v.Mr0[kk] - sigma * MG;
-            v.MdOther[kk] = MEo, v.MrOther[kk] = v.Mr0[kk] - sigma * MGo;
-        } else {
-            v.Md[kk] = sigma * MG + ME, v.Mr[kk] = v.Mr0[kk];
-            v.MdOther[kk] = sigma * MGo + MEo, v.MrOther[kk] = v.Mr0[kk];
-        }
+        const engineering::WallCaseMoments thisEnd = engineering::WallCaseMomentDemand(v.Mr0[kk], MG, ME, sigma, s.RatioMethod);
+        const engineering::WallCaseMoments otherEnd = engineering::WallCaseMomentDemand(v.Mr0[kk], MGo, MEo, sigma, s.RatioMethod);
+        v.Md[kk] = thisEnd.Md, v.Mr[kk] = thisEnd.Capacity;
+        v.MdOther[kk] = otherEnd.Md, v.MrOther[kk] = otherEnd.Capacity;
         // 21. and 22.
         const bool wallDirection = (wall & (x ? 1 : 2)) != 0;
         const double beamShare = ColumnShearDemandRatio(rec, k, v.Mr0[kk], x ? v.lnX : v.lnY, v.H).Ve;

@@ -111,5 +111,25 @@ TEST(ColumnEndPairCode, ByZoneJointsAndTheOtherEnd) {
     }
 }
 
+// r of a column's case: an ordinary column by its moments whatever its
+// shape; a wall-like column by its moments when Hw/Lw is 2 or more, else by
+// its shears; 0 for a zero denominator.
+TEST(ColumnCaseRatio, ByMomentsOrByShearsAsAWall) {
+    struct Case {
+        bool wallLike;
+        double aspect, Md, Mr, Ve, Vr, r;
+    };
+    const Case cases[] = {
+        {false, 0.5, -6, 8, 30, 10, 0.75},  // a column: |-6| / 8 whatever Hw/Lw and Ve/Vr
+        {false, 0.5, 6, 0, 30, 10, 0.0},    // no moment capacity
+        {true, 2.0, -6, 8, 30, 10, 0.75},   // a slender wall-like column: by moments
+        {true, 1.99, -6, 8, 30, 10, 3.0},   // a squat one: 30 / 10
+        {true, 1.0, -6, 8, 30, 0, 0.0},     // no shear capacity shown
+        {true, 3.0, 4, -8, 30, 10, -0.5},   // a residual capacity below 0 gives a negative r
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(ColumnCaseRatio(c.wallLike, c.aspect, c.Md, c.Mr, c.Ve, c.Vr), c.r) << c.wallLike << " " << c.aspect;
+}
+
 }  // namespace
 }  // namespace engineering
