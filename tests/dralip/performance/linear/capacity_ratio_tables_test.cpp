@@ -1463,6 +1463,46 @@ TEST_F(CapacityRatioTablesOnDemo, EachDirectionTakesItsOwnCasesFactorAndCount) {
     }
 }
 
+// The fixed line above (factors 1, its moment cells as in the first case
+// there) along X and along Y, both ends confined with (rho - rho')/rhob =
+// 0.25 and tau 0.3177 <= 0.65, so the limits are read at tau 0.65. In the
+// minus case the left end takes the end's own ratio and the right end its
+// negative, in the plus case the reverse:
+//   +0.25, halfway between 0 (3 / 7 / 10) and 0.5 (3 / 5 / 7): 3 / 6 / 8.5;
+//   -0.25, not above 0: 3 / 7 / 10 (10 cut to "10.0" in its 4 places).
+// The zones stay: minus 0.62 and 0.89 below IO 3; plus 3.23 between IO 3
+// and LS 7 (LS), 1.0 below IO 3.
+TEST_F(CapacityRatioTablesOnDemo, EachEndsRatioTakesTheSignOfItsCase) {
+    struct Case {
+        const char* what;
+        bool alongX;
+    };
+    const Case cases[] = {{"along X", true}, {"along Y", false}};
+    const std::array<const char*, 4> rho = {" 0.2500", "-0.2500", "-0.2500", " 0.2500"};  // minus left, right, plus left, right
+    const std::array<const char*, 4> limits = {"3.00\xA1" "6.00\xA1" "8.50", "3.00\xA1" "7.00\xA1" "10.0", "3.00\xA1" "7.00\xA1" "10.0",
+                                               "3.00\xA1" "6.00\xA1" "8.50"};
+    const std::array<const char*, 4> moment = {"6.24/10.0=0.62", "5.36/6.0=0.89", "16.16/5.0=3.23", "9.04/9.0=1.0"};
+    const std::array<const char*, 4> zones = {"IO", "IO", "LS", "IO"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::int32_t beam = SetDemoFixedLine(c.alongX);
+        ASSERT_GT(beam, 0);
+        BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(beam)];
+        row.BalanceRatioI = row.BalanceRatioJ = 0.25f;
+        const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
+        const std::size_t at = LastLeftEndRow(lines, model::Model.BeamTable[beam]);
+        ASSERT_LT(at + 4, lines.size());
+        for (std::size_t k = 0; k < 4; ++k) {
+            const std::string& line = lines[at + k];
+            const std::string side = std::string(k < 2 ? "-" : "+") + (c.alongX ? "X" : "Y") + (k % 2 == 0 ? "\xA1Lft\xA1" : "\xA1Rgt\xA1");
+            EXPECT_NE(line.find(side + rho[k] + " \xA1"), std::string::npos) << line;
+            EXPECT_NE(line.find(" 0.3177  \xA1"), std::string::npos) << line;
+            EXPECT_NE(line.find(std::string("\xA1") + moment[k] + " "), std::string::npos) << line;
+            EXPECT_NE(line.find(std::string("\xA1") + limits[k] + "\xA1  " + zones[k] + " \xA1"), std::string::npos) << line;
+        }
+    }
+}
+
 // The same line brittle by its capacity shear: both end capacities of one
 // sense raised to 250 t·m, so that Vp = (250 + 250) / 4.6 = 108.7 t reaches
 // Vlim (94.05 t, under the 2018 rules 74.11 t); its end shears stay within
