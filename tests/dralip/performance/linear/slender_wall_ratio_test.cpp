@@ -333,5 +333,67 @@ TEST_F(SlenderWallRowsOnDemo, TheKindOfRatioAtHwLwTwoAndJustBelow) {
     }
 }
 
+// The window of the stack's upper panel (storey 3), read from the project
+// text's opening table: 60 cm wide on the panel's 25 cm line, so Ach = 25 ·
+// 230 − 25 · 60 = 5750 − 1500 = 4250 cm²; the same entry as a kind-1 opening
+// (not a wall opening) leaves Ach = 5750. With the panel's section, bars and
+// forces as the lower panel's above, code 4 (α = 1) and n = 0.5, fc 250, fct
+// = 1.106 √250 = 17.487:
+//   Vc = 0.65 · 17.487 · Ach / 1000: 48.309 (4250), 65.359 (5750);
+//   Vr along Y = Vc + 75.831: 124.14, 141.19; across (X) = Vc + 41.213:
+//   89.52, 106.57; Vmax = 0.22 · Ach · 250 / 1000 = 233.75, 316.25 (above
+//   both, so the printed Vr is Vr);
+//   N = 50 + 0.5 · 10 + (5, −5, 8, −8) = 60, 50, 63, 47, N / (Ac.fc) = 1000
+//   N / Ach / 250: 4250: 0.056, 0.047, 0.059, 0.044; 5750: 0.042, 0.035,
+//   0.044, 0.033;
+//   Ve 1.50, 3.50, 10.00, 40.00, V / (Ac.fct) = 1000 Ve / Ach / 17.487: 4250:
+//   0.020, 0.047, 0.135, 0.538; 5750: 0.015, 0.035, 0.099, 0.398.
+TEST_F(SlenderWallRowsOnDemo, TheUpperPanelsWindowTakenOffItsSection) {
+    const std::int32_t upperPanel = [this] {
+        VM r;
+        rt::Get(model::PanelFileNo, upper, r);
+        return r.Get(VM::PanelLink);
+    }();
+    model::OpeningEntry* window = nullptr;
+    for (long i = 1; i <= decltype(model::Model.OpeningTable)::Upper && model::Model.OpeningTable[i].V1 != 0; ++i)
+        if (model::Model.OpeningTable[i].V1 == upperPanel) window = &model::Model.OpeningTable[i];
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->V2, 2);
+    ASSERT_EQ(window->V4, 60);
+    wall = upper;
+    panel = upperPanel;
+    SetSectionAndForces();
+    model::Options.Value[22][3] = 4;
+    struct Cells {
+        const char* vr;
+        const char* n;
+        const char* axial;
+        const char* shear;
+    };
+    const struct {
+        const char* what;
+        std::uint8_t kind;
+        Cells rows[4];
+    } runs[] = {
+        {"a wall opening", 2,
+         {{"89.52", "60.00", "0.056", "0.020"}, {"89.52", "50.00", "0.047", "0.047"}, {"124.14", "63.00", "0.059", "0.135"},
+          {"124.14", "47.00", "0.044", "0.538"}}},
+        {"an opening of another kind", 1,
+         {{"106.57", "60.00", "0.042", "0.015"}, {"106.57", "50.00", "0.035", "0.035"}, {"141.19", "63.00", "0.044", "0.099"},
+          {"141.19", "47.00", "0.033", "0.398"}}},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        window->V2 = run.kind;
+        const std::vector<std::string> lines = WallLines();
+        for (std::size_t k = 0; k < 4; ++k) {
+            const Cells& c = run.rows[k];
+            const std::string cells = "\xA1" + Field(std::stod(c.vr), 8, 2) + "\xA1" "DC\xA1" + Field(std::stod(c.n), 8, 2) + "\xA1" +
+                                      Field(std::stod(c.axial), 8, 3) + " \xA1 " + Field(std::stod(c.shear), 8, 3) + " \xA1";
+            EXPECT_NE(lines[k].find(cells), std::string::npos) << k + 1 << ": " << lines[k] << "\n" << cells;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dralip::test
