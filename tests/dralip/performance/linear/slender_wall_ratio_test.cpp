@@ -395,5 +395,59 @@ TEST_F(SlenderWallRowsOnDemo, TheUpperPanelsWindowTakenOffItsSection) {
     }
 }
 
+// The slender wall of the existing building's material, its bars read from
+// the survey of the existing panels.
+class SurveyedSlenderWallRowsOnDemo : public SlenderWallRowsOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = SlenderWallRowsOnDemo::Spec();
+        s.panelSurvey = true;
+        return s;
+    }
+};
+
+// The lower panel of the existing building's concrete (C16: fc 160, fct =
+// 1.106 √160 = 13.990) and plain bars (fy 2200), with the survey's ties ø8 at
+// 20 cm (0.00785 · 64 = 0.5024 cm² a leg) and its corrosion loss of 10 %,
+// the knowledge level factor 0.9 and code 4 (α = 1). kc = (1 − 10 / 100) ·
+// (1 − wall bar loss / 100): 0.9 with no loss, 0.9 · 0.85 = 0.765 with a
+// wall bar loss (option 12.7) of 15 %; the columns' bar loss (option 6.6)
+// is not the wall's and leaves kc 0.9.
+//   Vc = 0.65 · 13.990 · 25 · 230 / 1000 = 52.287;
+//   along Y 2 legs: Vs = 2 · 0.5024 · 230 · 2200 / 20 / 1000 = 25.421;
+//   across (X) Int(230 / (2.5 · 8)) + 1 = 12 legs: Vs = 12 · 0.5024 · 25 ·
+//   2200 / 20 / 1000 = 16.579;
+//   Vr = (Vc + kc · Vs) · 0.9: kc 0.9: X (52.287 + 14.921) · 0.9 = 60.49, Y
+//   (52.287 + 22.879) · 0.9 = 67.65; kc 0.765: X (52.287 + 12.683) · 0.9 =
+//   58.47, Y (52.287 + 19.447) · 0.9 = 64.56 (Vmax = 0.22 · 5750 · 160 /
+//   1000 = 202.4 above all).
+// The Hw/Lw line prints the corrosion, "%10".
+TEST_F(SurveyedSlenderWallRowsOnDemo, TheCorrosionAndTheWallBarLossOnTheShearCapacity) {
+    model::ProjectModel& m = model::Model;
+    m.BeamTable[panel].MaterialNumber = 1;
+    model::Options.Value[22][3] = 4;
+    const struct {
+        const char* what;
+        float wallLoss, columnLoss;
+        const char* vrX;
+        const char* vrY;
+    } runs[] = {
+        {"no bar loss", 0, 0, "   60.49", "   67.65"},
+        {"the wall bar loss", 15, 0, "   58.47", "   64.56"},
+        {"the columns' bar loss", 0, 15, "   60.49", "   67.65"},
+    };
+    const std::string ve[4] = {"    1.50", "    3.50", "   10.00", "   40.00"};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        m.Setting12_7 = run.wallLoss;
+        m.Setting6_6 = run.columnLoss;
+        const std::vector<std::string> lines = WallLines();
+        for (std::size_t k = 0; k < 4; ++k)
+            EXPECT_NE(lines[k].find("\xA1" + ve[k] + "\xA1" + (k < 2 ? run.vrX : run.vrY) + "\xA1" "DC\xA1"), std::string::npos)
+                << k + 1 << ": " << lines[k];
+        EXPECT_EQ(lines[4].find("\xA1" "Corrosion \xA1   %10  \xA1"), 0u) << lines[4];
+    }
+}
+
 }  // namespace
 }  // namespace dralip::test
