@@ -4,7 +4,9 @@
 // ratio methods and both axial-force options, the ratio r = |Md| / capacity
 // and its zone, the kind of r on the Hw/Lw line, the shear magnification
 // under the seismic code that asks for it (on the wall's own direction only),
-// and the kind of r at Hw/Lw exactly 2 and just below it.
+// the kind of r at Hw/Lw exactly 2 and just below it, the upper panel's
+// window taken off its section, and the corrosion and the wall bar loss of
+// the surveyed panel on its shear capacity.
 
 #include <cmath>
 #include <cstdio>
