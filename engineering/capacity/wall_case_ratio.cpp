@@ -16,6 +16,12 @@ double WallCaseRatio(const WallCaseMoments& m, double aspect, double Ve, double 
     return Vr != 0 ? Ve / Vr : 0.0;
 }
 
+double WallMomentWithCouples(double ME, const WallEndCouple (&ends)[2], double factor) {
+    double couple = 0;
+    for (const WallEndCouple& e : ends) couple += e.offset * e.axial * factor;
+    return ME + std::fabs(couple);
+}
+
 int WallCaseEndClass(int zone, double Mr, double sign, int ratioMethod, const WallCaseEnd (&ends)[2], double limitIO) {
     WallCaseMoments m[2];
     for (int j = 0; j < 2; ++j) m[j] = WallCaseMomentDemand(Mr, ends[j].MG, ends[j].ME, sign, ratioMethod);

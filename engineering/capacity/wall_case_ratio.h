@@ -25,6 +25,17 @@ double WallMomentRatio(const WallCaseMoments& m);
 // the capacity the row shows), 0 when Vr is 0.
 double WallCaseRatio(const WallCaseMoments& m, double aspect, double Ve, double Vr);
 
+// An end column of the wall in one direction: its plan coordinate less the
+// wall's and its axial force; an absent end column is {0, 0}.
+struct WallEndCouple {
+    double offset = 0, axial = 0;
+};
+
+// The governing earthquake moment ME of a direction grown by the magnitude
+// of the sum of both end columns' couples, offset · axial · the direction's
+// seismic factor.
+double WallMomentWithCouples(double ME, const WallEndCouple (&ends)[2], double factor);
+
 // One end of the wall in a case: its gravity moment MG and its earthquake
 // moment ME (without the end columns' couples).
 struct WallCaseEnd {

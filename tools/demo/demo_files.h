@@ -311,7 +311,8 @@ int LinearCouplingBeam(const DemoBuilding& b);
 void AddLinearCouplingBeam(const DemoBuilding& b);
 void WriteLinearCouplingBeam(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::linearSlenderWall (tools/demo/demo_slender_wall.cpp): the
-// stack's own axis and panel ends in the model, then its records.
+// stack's own axis, panel ends and upper panel's window in the model, then
+// its records.
 void ShortenSlenderWallStack(const DemoBuilding& b);
 void WriteSlenderWallFiles(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::linearSteelColumns (tools/demo/demo_linear_steel_columns.cpp):

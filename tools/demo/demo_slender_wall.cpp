@@ -6,8 +6,11 @@
 // long. Their far end has no column; the corner column stays at the near
 // end. The stack stands on the basement wall without continuing it (the
 // basement wall keeps the whole bay), so the stack's length is its own.
+// The upper panel of the stack has a window (a wall opening of the opening
+// table), which takes its area off the panel's section.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,9 @@ using VR = model::VerticalRebarRecord;
 
 constexpr double SlenderWallLength = 2.0;  // m
 constexpr char SlenderWallAxisLabel = 'W';
+// The upper panel's window (cm): offset from the first axis, width, sill
+// height and height.
+constexpr std::int16_t WindowOffset = 70, WindowWidth = 60, WindowSill = 90, WindowHeight = 120;
 
 // The panels of the stack, from the lowest up; none when the demo has no Y
 // wall above a basement.
@@ -57,6 +63,17 @@ void ShortenSlenderWallStack(const DemoBuilding& b) {
     axis.AxisLabel = std::string(1, SlenderWallAxisLabel);
     m.YAxisCount = static_cast<std::int16_t>(row);
     for (const int t : stack) m.BeamTable[b.walls[static_cast<std::size_t>(t)].beam].EndAxis = static_cast<std::int16_t>(2000 + row);
+    if (stack.size() < 2) return;
+    int free = 1;
+    while (free <= decltype(m.OpeningTable)::UBound() && m.OpeningTable[free].V1 != 0) ++free;
+    if (free > decltype(m.OpeningTable)::UBound() - 1) return;
+    model::OpeningEntry& window = m.OpeningTable[free];
+    window.V1 = static_cast<std::int16_t>(b.walls[static_cast<std::size_t>(stack[1])].beam);
+    window.V2 = 2;
+    window.V3 = WindowOffset;
+    window.V4 = WindowWidth;
+    window.V5 = WindowSill;
+    window.V6 = WindowHeight;
 }
 
 void WriteSlenderWallFiles(const DemoBuilding& b, const std::string& basePath) {

@@ -195,14 +195,15 @@ void ReportWallCapacityRatios(ReportLines& out) {
         double MGX = 0, MGY = 0, oX = 0, oY = 0, ogX = 0, ogY = 0;
         double MEX = governing(V::TopMomentX, V::BottomMomentX, 9, CLx, MGX, oX, ogX);
         double MEY = governing(V::TopMomentY, V::BottomMomentY, 11, CLy, MGY, oY, ogY);
-        double coupleX = 0, coupleY = 0;
-        for (const EndColumn* e : {&e1, &e2}) {
-            if (e->c == 0) continue;
-            coupleX += (e->x - rec.Get(V::PlanX)) * e->axialX * CLx;
-            coupleY += (e->y - rec.Get(V::PlanY)) * e->axialY * CLy;
+        engineering::WallEndCouple couplesX[2], couplesY[2];
+        for (int j = 0; j < 2; ++j) {
+            const EndColumn& e = j == 0 ? e1 : e2;
+            if (e.c == 0) continue;
+            couplesX[j] = {e.x - rec.Get(V::PlanX), e.axialX};
+            couplesY[j] = {e.y - rec.Get(V::PlanY), e.axialY};
         }
-        MEX += std::fabs(coupleX);
-        MEY += std::fabs(coupleY);
+        MEX = engineering::WallMomentWithCouples(MEX, couplesX, CLx);
+        MEY = engineering::WallMomentWithCouples(MEY, couplesY, CLy);
         const bool confined = e1.c != 0 && e2.c != 0 && e1.confinement >= 1 && e2.confinement >= 1;
         std::int32_t io = 0, ls = 0, cp = 0;
         WallRatioLimits(confined ? 1.0 : 0.0, io, ls, cp);

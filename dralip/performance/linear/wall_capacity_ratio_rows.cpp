@@ -155,9 +155,10 @@ void PrintWallCapacityRatioRows(std::int32_t mode) {
         const bool xFirst = mx1 > mx2, yFirst = my1 > my2;
         double MEX = std::max(mx1, mx2), MEY = std::max(my1, my2);
         const double VEX = Peak(r, VM::ShearX, 9), VEY = Peak(r, VM::ShearY, 11);
-        double coupleX = 0, coupleY = 0;
+        engineering::WallEndCouple couplesX[2], couplesY[2];
         bool confined = true;
-        for (const std::int32_t c : {left, right}) {
+        for (int j = 0; j < 2; ++j) {
+            const std::int32_t c = j == 0 ? left : right;
             if (c < 1 || c > m.ColumnTotal || static_cast<std::size_t>(c) >= LinearCapacity.ColumnCapacityTable.size()) {
                 confined = false;
                 continue;
@@ -168,11 +169,11 @@ void PrintWallCapacityRatioRows(std::int32_t mode) {
             rt::Get(model::ColumnFileNo, c, col);
             double NX = cap.AxialIncrement[1], NY = cap.AxialIncrement[3];
             if (s.AxialForceOption != 0) NX = col.Get(VM::AxialForce, 9), NY = col.Get(VM::AxialForce, 11);
-            coupleX += (col.Get(VM::PlanX) - r.Get(VM::PlanX)) * NX * EX;
-            coupleY += (col.Get(VM::PlanY) - r.Get(VM::PlanY)) * NY * EY;
+            couplesX[j] = {col.Get(VM::PlanX) - r.Get(VM::PlanX), NX};
+            couplesY[j] = {col.Get(VM::PlanY) - r.Get(VM::PlanY), NY};
         }
-        MEX += std::fabs(coupleX);
-        MEY += std::fabs(coupleY);
+        MEX = engineering::WallMomentWithCouples(MEX, couplesX, EX);
+        MEY = engineering::WallMomentWithCouples(MEY, couplesY, EY);
         double mn = 0, gv = 0, gc = 0;
         engineering::WallDemandRatioLimits(confined ? 1 : 0, mn, gv, gc);
         // 7. The four cases.

@@ -105,5 +105,33 @@ TEST(WallCaseRatio, TheShearClassOfACaseByItsEnds) {
     }
 }
 
+// The governing ME grown by the magnitude of the sum of the end columns'
+// couples, offset · axial force · seismic factor.
+struct CoupleCase {
+    const char* what;
+    double ME;
+    WallEndCouple ends[2];
+    double factor, expected;
+};
+
+const CoupleCase CoupleCases[] = {
+    // 0.5 · 10 · 0.5 + 0.3 · 20 · 0.5 = 2.5 + 3 = 5.5: 3 + 5.5.
+    {"both on one side", 3, {{0.5, 10}, {0.3, 20}}, 0.5, 8.5},
+    // −1 · 80 · 0.5 + 0.5 · 40 · 0.5 = −40 + 10 = −30: 25 + 30.
+    {"opposite sides, the sum's magnitude", 25, {{-1, 80}, {0.5, 40}}, 0.5, 55},
+    // The slender demo wall's Y: one end column 1 m off, 80 t: 25 + 40.
+    {"one end column", 25, {{-1, 80}, {}}, 0.5, 65},
+    // 1 · 10 − 1 · 10 = 0: ME alone.
+    {"couples that cancel", 7, {{1, 10}, {-1, 10}}, 1, 7},
+    {"no end columns", 7, {{}, {}}, 0.5, 7},
+};
+
+TEST(WallCaseRatio, TheSeismicMomentWithTheEndColumnsCouples) {
+    for (const CoupleCase& c : CoupleCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DOUBLE_EQ(WallMomentWithCouples(c.ME, c.ends, c.factor), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace engineering

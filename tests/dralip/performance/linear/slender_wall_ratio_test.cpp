@@ -4,7 +4,9 @@
 // ratio methods and both axial-force options, the ratio r = |Md| / capacity
 // and its zone, the kind of r on the Hw/Lw line, the shear magnification
 // under the seismic code that asks for it (on the wall's own direction only),
-// and the kind of r at Hw/Lw exactly 2 and just below it.
+// the kind of r at Hw/Lw exactly 2 and just below it, the upper panel's
+// window taken off its section, and the corrosion and the wall bar loss of
+// the surveyed panel on its shear capacity.
 
 #include <cmath>
 #include <cstdio>
@@ -330,6 +332,122 @@ TEST_F(SlenderWallRowsOnDemo, TheKindOfRatioAtHwLwTwoAndJustBelow) {
         EXPECT_NE(lines[2].find("\xA1-Y\xA1" + minusY + "\xA1"), std::string::npos) << lines[2];
         EXPECT_NE(lines[2].find(std::string("\xA1 ") + c.r3 + "\xA1"), std::string::npos) << lines[2];
         EXPECT_NE(lines[3].find(std::string("\xA1 ") + c.r4 + "\xA1"), std::string::npos) << lines[3];
+    }
+}
+
+// The window of the stack's upper panel (storey 3), read from the project
+// text's opening table: 60 cm wide on the panel's 25 cm line, so Ach = 25 ·
+// 230 − 25 · 60 = 5750 − 1500 = 4250 cm²; the same entry as a kind-1 opening
+// (not a wall opening) leaves Ach = 5750. With the panel's section, bars and
+// forces as the lower panel's above, code 4 (α = 1) and n = 0.5, fc 250, fct
+// = 1.106 √250 = 17.487:
+//   Vc = 0.65 · 17.487 · Ach / 1000: 48.309 (4250), 65.359 (5750);
+//   Vr along Y = Vc + 75.831: 124.14, 141.19; across (X) = Vc + 41.213:
+//   89.52, 106.57; Vmax = 0.22 · Ach · 250 / 1000 = 233.75, 316.25 (above
+//   both, so the printed Vr is Vr);
+//   N = 50 + 0.5 · 10 + (5, −5, 8, −8) = 60, 50, 63, 47, N / (Ac.fc) = 1000
+//   N / Ach / 250: 4250: 0.056, 0.047, 0.059, 0.044; 5750: 0.042, 0.035,
+//   0.044, 0.033;
+//   Ve 1.50, 3.50, 10.00, 40.00, V / (Ac.fct) = 1000 Ve / Ach / 17.487: 4250:
+//   0.020, 0.047, 0.135, 0.538; 5750: 0.015, 0.035, 0.099, 0.398.
+TEST_F(SlenderWallRowsOnDemo, TheUpperPanelsWindowTakenOffItsSection) {
+    const std::int32_t upperPanel = [this] {
+        VM r;
+        rt::Get(model::PanelFileNo, upper, r);
+        return r.Get(VM::PanelLink);
+    }();
+    model::OpeningEntry* window = nullptr;
+    for (long i = 1; i <= decltype(model::Model.OpeningTable)::Upper && model::Model.OpeningTable[i].V1 != 0; ++i)
+        if (model::Model.OpeningTable[i].V1 == upperPanel) window = &model::Model.OpeningTable[i];
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->V2, 2);
+    ASSERT_EQ(window->V4, 60);
+    wall = upper;
+    panel = upperPanel;
+    SetSectionAndForces();
+    model::Options.Value[22][3] = 4;
+    struct Cells {
+        const char* vr;
+        const char* n;
+        const char* axial;
+        const char* shear;
+    };
+    const struct {
+        const char* what;
+        std::uint8_t kind;
+        Cells rows[4];
+    } runs[] = {
+        {"a wall opening", 2,
+         {{"89.52", "60.00", "0.056", "0.020"}, {"89.52", "50.00", "0.047", "0.047"}, {"124.14", "63.00", "0.059", "0.135"},
+          {"124.14", "47.00", "0.044", "0.538"}}},
+        {"an opening of another kind", 1,
+         {{"106.57", "60.00", "0.042", "0.015"}, {"106.57", "50.00", "0.035", "0.035"}, {"141.19", "63.00", "0.044", "0.099"},
+          {"141.19", "47.00", "0.033", "0.398"}}},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        window->V2 = run.kind;
+        const std::vector<std::string> lines = WallLines();
+        for (std::size_t k = 0; k < 4; ++k) {
+            const Cells& c = run.rows[k];
+            const std::string cells = "\xA1" + Field(std::stod(c.vr), 8, 2) + "\xA1" "DC\xA1" + Field(std::stod(c.n), 8, 2) + "\xA1" +
+                                      Field(std::stod(c.axial), 8, 3) + " \xA1 " + Field(std::stod(c.shear), 8, 3) + " \xA1";
+            EXPECT_NE(lines[k].find(cells), std::string::npos) << k + 1 << ": " << lines[k] << "\n" << cells;
+        }
+    }
+}
+
+// The slender wall of the existing building's material, its bars read from
+// the survey of the existing panels.
+class SurveyedSlenderWallRowsOnDemo : public SlenderWallRowsOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = SlenderWallRowsOnDemo::Spec();
+        s.panelSurvey = true;
+        return s;
+    }
+};
+
+// The lower panel of the existing building's concrete (C16: fc 160, fct =
+// 1.106 √160 = 13.990) and plain bars (fy 2200), with the survey's ties ø8 at
+// 20 cm (0.00785 · 64 = 0.5024 cm² a leg) and its corrosion loss of 10 %,
+// the knowledge level factor 0.9 and code 4 (α = 1). kc = (1 − 10 / 100) ·
+// (1 − wall bar loss / 100): 0.9 with no loss, 0.9 · 0.85 = 0.765 with a
+// wall bar loss (option 12.7) of 15 %; the columns' bar loss (option 6.6)
+// is not the wall's and leaves kc 0.9.
+//   Vc = 0.65 · 13.990 · 25 · 230 / 1000 = 52.287;
+//   along Y 2 legs: Vs = 2 · 0.5024 · 230 · 2200 / 20 / 1000 = 25.421;
+//   across (X) Int(230 / (2.5 · 8)) + 1 = 12 legs: Vs = 12 · 0.5024 · 25 ·
+//   2200 / 20 / 1000 = 16.579;
+//   Vr = (Vc + kc · Vs) · 0.9: kc 0.9: X (52.287 + 14.921) · 0.9 = 60.49, Y
+//   (52.287 + 22.879) · 0.9 = 67.65; kc 0.765: X (52.287 + 12.683) · 0.9 =
+//   58.47, Y (52.287 + 19.447) · 0.9 = 64.56 (Vmax = 0.22 · 5750 · 160 /
+//   1000 = 202.4 above all).
+// The Hw/Lw line prints the corrosion, "%10".
+TEST_F(SurveyedSlenderWallRowsOnDemo, TheCorrosionAndTheWallBarLossOnTheShearCapacity) {
+    model::ProjectModel& m = model::Model;
+    m.BeamTable[panel].MaterialNumber = 1;
+    model::Options.Value[22][3] = 4;
+    const struct {
+        const char* what;
+        float wallLoss, columnLoss;
+        const char* vrX;
+        const char* vrY;
+    } runs[] = {
+        {"no bar loss", 0, 0, "   60.49", "   67.65"},
+        {"the wall bar loss", 15, 0, "   58.47", "   64.56"},
+        {"the columns' bar loss", 0, 15, "   60.49", "   67.65"},
+    };
+    const std::string ve[4] = {"    1.50", "    3.50", "   10.00", "   40.00"};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        m.Setting12_7 = run.wallLoss;
+        m.Setting6_6 = run.columnLoss;
+        const std::vector<std::string> lines = WallLines();
+        for (std::size_t k = 0; k < 4; ++k)
+            EXPECT_NE(lines[k].find("\xA1" + ve[k] + "\xA1" + (k < 2 ? run.vrX : run.vrY) + "\xA1" "DC\xA1"), std::string::npos)
+                << k + 1 << ": " << lines[k];
+        EXPECT_EQ(lines[4].find("\xA1" "Corrosion \xA1   %10  \xA1"), 0u) << lines[4];
     }
 }
 
