@@ -850,7 +850,9 @@ struct BuildingSpec {
     bool linearSlenderWall = false;
     // With the linear schedules: the second column of a class-7 material set
     // and the companion of a wall-like column brittle in shear
-    // (tools/demo/demo_linear_steel_columns.cpp).
+    // (tools/demo/demo_linear_steel_columns.cpp); a short panel's end column
+    // beside a window of the front shear wall, heavily reinforced with light
+    // ties (tools/demo/demo_linear_panel_end_column.cpp).
     bool linearSteelColumns = false;
 };
 

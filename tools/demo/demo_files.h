@@ -322,6 +322,11 @@ void WriteSlenderWallFiles(const DemoBuilding& b, const std::string& basePath);
 void AddLinearSteelColumns(const DemoBuilding& b);
 void WriteLinearSteelCompanion(const DemoBuilding& b, const std::string& basePath);
 void WriteLinearWallJointColumn(const DemoBuilding& b, const std::string& basePath);
+// With it too (tools/demo/demo_linear_panel_end_column.cpp): the window in
+// a wall panel beside a panel's end column in the model, then the column's
+// ".COL" and ".MED" records (heavy bars, light ties).
+void AddLinearPanelEndWindow(const DemoBuilding& b);
+void WriteLinearPanelEndColumn(const DemoBuilding& b, const std::string& basePath);
 // The printed chapters' project values of BuildingSpec::printValues
 // (tools/demo/demo_print_values.cpp): the model's before its text is
 // written, the options and the project's code table after.

@@ -189,6 +189,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.linearSchedules && spec.linearCouplingBeam) AddLinearCouplingBeam(b);
         if (spec.linearSchedules && spec.linearSlenderWall) ShortenSlenderWallStack(b);
         if (spec.linearSchedules && spec.linearSteelColumns) AddLinearSteelColumns(b);
+        if (spec.linearSchedules && spec.linearSteelColumns) AddLinearPanelEndWindow(b);
         ApplySeismicCodeSettings(spec);
         ApplyGroundMotionLevel(spec);
         ApplySeismicVariants(b);
@@ -436,6 +437,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.linearSchedules && spec.linearSlenderWall) WriteSlenderWallFiles(b, r.basePath);
         if (spec.linearSchedules && spec.linearSteelColumns) WriteLinearSteelCompanion(b, r.basePath);
         if (spec.linearSchedules && spec.linearSteelColumns && spec.capacityCodes) WriteLinearWallJointColumn(b, r.basePath);
+        if (spec.linearSchedules && spec.linearSteelColumns) WriteLinearPanelEndColumn(b, r.basePath);
         if (spec.assessed) WriteAssessmentValue(r.basePath);
         if (spec.riskyBuilding) WriteRiskyBuildingFiles(b, r.basePath);
         if (spec.riskCheck) WriteRiskCheckFiles(b, r.basePath);

@@ -168,7 +168,7 @@
 // --linear-brittle (with --linear-schedules) makes a wall panel and a beam line of two records brittle in shear.
 // --linear-coupling-beam (with --linear-schedules) makes the top storey's front beam beside the shear wall a short coupling beam, brittle by its capacity shear.
 // --linear-slender-wall (with --linear-schedules) makes the left Y line's wall stack above the basement 2 m long.
-// --linear-steel-columns (with --linear-schedules) gives the second column a class-7 material and makes it another column's companion; with --capacity-codes it also makes the seventh column a wall in X whose joint failed its check.
+// --linear-steel-columns (with --linear-schedules) gives the second column a class-7 material and makes it another column's companion, and makes the second storey's column at the front shear wall's inner end a short panel's end column (a window in the wall beside it, heavy bars, light ties); with --capacity-codes it also makes the seventh column a wall in X whose joint failed its check.
 // --panel-checks: the panel walls for the panel checks (turns --panel-walls on).
 // --basement-walls gives the basement-wall panels a concentrated soil load,
 // a storage stack, a panel with ground water only and a soil load starting

@@ -29,6 +29,8 @@
 #include "dralip/performance/linear/linear_performance_report.h"
 #include "dralip/performance/linear/storey_capacity_comparison.h"
 #include "dralip/performance/linear/member_capacities.h"
+#include "engineering/capacity/column_case_behaviour.h"
+#include "engineering/capacity/ratio_row_shear.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
@@ -1134,6 +1136,80 @@ TEST_F(SteelColumnsOnDemo, AWallLikeColumnWithAFailedJointCountsAmongTheWalls) {
     EXPECT_EQ(flagged[4], 0);
     EXPECT_EQ(members[5], 0);
     EXPECT_EQ(members[6], 0);
+}
+
+// The existing column at the inner end of the second storey's front shear
+// wall is that panel's end zone (".COL" names its ".SWL" record) and no wall.
+// A window 60 cm high in the panel, 50 cm from it, leaves it free over the
+// window alone: in X its clear height is 0.6 m. The survey found 3 ø22 on
+// each face and ø6 ties at 30 cm, two legs, 10 % corrosion; its X earthquake
+// shear is 2 t. Worked from the rows' rules:
+// - Vw = 0.9 · 2 · 0.00785 · 6² · 30 · 2200 / 30 / 1000 = 1.119 t (the
+//   corrosion's 0.9; no bar loss on the demo), Vc = (1 + 0.7·(NG + NQ)/Ac) ·
+//   0.65 · fct · Ac / 1000 with fct = 1.106·√160 = 13.990 and Ac = 900, and
+//   Vr = 0.9 · (0.8·Vc + Vw) with the knowledge level 0.9: about 7.0 t.
+// - Ve = min(the ends' share, Vd). Vd = |VG + n·VQ ± 8·2| is about 16 t. At
+//   the top joint the beams' share reaches the column's own capacity, which
+//   caps it in case 1 (−X); at the foot both beams are wall panels', which
+//   carry none: so the share is Mr0 / 0.6, about 8 t, above Vr (and below
+//   Vmax = 0.22 · 900 · 160 / 1000 = 31.68 t). The shear test alone makes
+//   case 1 brittle (in case 2 the top joint's share stays below Mr0).
+// - Its ".GKO" flag is not copied (a panel's end column) and stays 0; its
+//   class is not 7; so the panel-end rule (a record naming a panel, wall flag
+//   0) makes each case ductile: "DC" in all four, code = the worst zone
+//   (at most 4), and nothing in slots 5/6 of its level.
+TEST_F(SteelColumnsOnDemo, APanelEndColumnBrittleInShearIsDuctile) {
+    const model::ProjectModel& m = model::Model;
+    using VM = model::VerticalMemberRecord;
+    constexpr std::int32_t c = 14;
+    VM rec;
+    rt::Get(model::ColumnFileNo, c, rec);
+    ASSERT_GE(rec.Get(VM::PanelLink), 1);
+    ASSERT_EQ(model::ColumnWallFlagOf(c), 0);
+    ASSERT_EQ(m.ColumnTable[c].MaterialNumber, 1);
+    ASSERT_NE(m.MaterialTable[1].SteelClass, 7.0f);
+    ASSERT_EQ(rec.Get(VM::ShearX, 9), 2.0f);
+    ASSERT_EQ(rec.Get(VM::ShearX, 10), 2.0f);
+    const std::int32_t L = rec.Get(VM::DiaphragmRow);
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
+    const ScheduleParameters s = LoadScheduleParameters();
+    ASSERT_NEAR(s.KnowledgeLevel, 0.9, 1e-6);
+    const ColumnRatioValues v = ColumnCapacityValues(c, LinearReportMode(), s);
+    EXPECT_NEAR(v.lnX, 0.6, 1e-6);
+    EXPECT_NEAR(v.fct, 13.990, 0.001);
+    EXPECT_NEAR(v.VwX, 1.119, 0.001);
+    const double Vc = (1 + 0.7 * (rec.Get(VM::AxialForce, 1) + rec.Get(VM::AxialForce, 2)) / 900) * 0.65 * 13.990 * 900 / 1000;
+    EXPECT_NEAR(v.VrX, 0.9 * (0.8 * Vc + 1.119), 0.002);
+    EXPECT_NEAR(v.Vmax, 31.68, 0.001);
+    const std::vector<std::string> rows = ColumnCaseRows(text, c);
+    ASSERT_GE(rows.size(), 4u);
+    int worst = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (k == 0) {
+            // The shear test alone: Ve = Mr0 / 0.6 above Vr, below Vmax.
+            EXPECT_NEAR(v.Ve[k + 1], v.Mr0[k + 1] / 0.6, 0.001);
+            EXPECT_TRUE(engineering::CaseShearBrittle(v.Ve[k + 1], v.VrX, v.Vmax));
+            const double Ve = std::atof(rows[k].substr(12, 8).c_str()), Vr = std::atof(rows[k].substr(21, 8).c_str());
+            EXPECT_GT(Ve, Vr) << rows[k];
+            EXPECT_NEAR(Vr, v.VrX, 0.005) << rows[k];
+            // The rule that keeps it ductile: the same case at a column that
+            // names no panel stays brittle.
+            engineering::ColumnCaseFacts facts{.JointFlag = 0, .PanelEnd = true, .WallFlag = 0};
+            EXPECT_FALSE(engineering::ColumnCaseOverrides(true, facts).Brittle);
+            facts.PanelEnd = false;
+            EXPECT_TRUE(engineering::ColumnCaseOverrides(true, facts).Brittle);
+        }
+        EXPECT_NE(rows[k].find("\xA1" "DC\xA1"), std::string::npos) << rows[k];
+        const int z = PrintedZone(rows[k]);
+        EXPECT_GE(z, 1) << rows[k];
+        worst = std::max(worst, z);
+    }
+    EXPECT_EQ(rows[1].rfind("\xA1" "CJ \xF2   \xA1", 0), 0u) << rows[1];
+    EXPECT_EQ(m.ColumnTable[c].ColumnDamageCode, worst);
+    EXPECT_EQ(LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(c)).CapacityFileCode, 0);
+    EXPECT_EQ(RatioTallies.StoreyMemberTally[L][5], 0);
+    EXPECT_EQ(RatioTallies.StoreyMemberTally[L][6], 0);
 }
 
 }  // namespace
