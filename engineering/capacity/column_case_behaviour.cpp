@@ -1,8 +1,7 @@
 #include "engineering/capacity/column_case_behaviour.h"
 
-#include "engineering/capacity/wall_case_ratio.h"
-
 #include "engineering/capacity/demand_ratio_limits.h"
+#include "engineering/capacity/wall_case_ratio.h"
 
 namespace engineering {
 
@@ -33,7 +32,7 @@ int DamagedCaseSlotOf(int seismicCase, int wallFlag, int material) {
 
 int ColumnEndPairCode(int zone, const ColumnJointStrength& joints, double otherEndRatio, double limitIO, double limitLS,
                       double limitCP) {
-    if (zone < 2) return 1;
+    if (zone == 1) return 1;
     if (joints.Top && (!joints.HasBottom || joints.Bottom)) return 1;
     // The lowest drift class leaves the zone to the limits alone.
     return DemandRatioZone(otherEndRatio, limitIO, limitLS, limitCP, 1) >= 2 ? 2 : 1;

@@ -58,9 +58,9 @@ struct ColumnJointStrength {
 // The end-pair code of a case, which picks the storey shear sum 4 + code
 // the case adds to: 1 when the case's zone is 1, or when the columns are
 // strong at the top joint and at the bottom one (or there is none);
-// otherwise the other end's ratio r' is zoned by the three limits alone (a
-// negative r' beyond every limit) and the code is 2 when that zone is 2 or
-// more, else 1.
+// otherwise (a zone of 0, a column the viewer cannot judge, included) the
+// other end's ratio r' is zoned by the three limits alone (a negative r'
+// beyond every limit) and the code is 2 when that zone is 2 or more, else 1.
 int ColumnEndPairCode(int zone, const ColumnJointStrength& joints, double otherEndRatio, double limitIO, double limitLS,
                       double limitCP);
 

@@ -25,7 +25,7 @@ double WallMomentWithCouples(double ME, const WallEndCouple (&ends)[2], double f
 int WallCaseEndClass(int zone, double Mr, double sign, int ratioMethod, const WallCaseEnd (&ends)[2], double limitIO) {
     WallCaseMoments m[2];
     for (int j = 0; j < 2; ++j) m[j] = WallCaseMomentDemand(Mr, ends[j].MG, ends[j].ME, sign, ratioMethod);
-    if (!(m[0].Capacity > 0 && m[1].Capacity > 0)) return zone == 1 ? 1 : 2;
+    if (!(m[0].Capacity > 0 && m[1].Capacity > 0)) return zone < 2 ? 1 : 2;
     return WallMomentRatio(m[0]) <= limitIO && WallMomentRatio(m[1]) <= limitIO ? 1 : 2;
 }
 

@@ -42,9 +42,10 @@ struct WallCaseEnd {
     double MG = 0, ME = 0;
 };
 
-// The shear class of a case: 1 when its zone is 1 (MH), else 2; when both
-// ends' capacities are above 0, 1 when both ends' moment ratios are within
-// the first limit and 2 otherwise. Each end's demand and capacity are the
+// The shear class of a case: 1 when its zone is below 2 (MH, or 0 for a
+// wall the viewer cannot judge), else 2; when both ends' capacities are
+// above 0, 1 when both ends' moment ratios are within the first limit and 2
+// otherwise. Each end's demand and capacity are the
 // case's own by the ratio method (WallCaseMomentDemand), so the gravity
 // moment counts on one side only.
 int WallCaseEndClass(int zone, double Mr, double sign, int ratioMethod, const WallCaseEnd (&ends)[2], double limitIO);

@@ -94,6 +94,10 @@ TEST(ColumnEndPairCode, ByZoneJointsAndTheOtherEnd) {
     const Case cases[] = {
         {"zone 1, weak joints, other end beyond every limit", 1, weak, 7.0, 1},
         {"zone 1, weak joints, other end negative", 1, weak, -1.0, 1},
+        // A case the viewer cannot judge has zone 0: not 1, so the joints and
+        // the other end decide.
+        {"zone 0, weak joints, other end beyond every limit", 0, weak, 7.0, 2},
+        {"zone 0, strong at both joints", 0, {.Top = true, .HasBottom = true, .Bottom = true}, 7.0, 1},
         {"zone 2, strong at the top, no bottom joint", 2, {.Top = true, .HasBottom = false, .Bottom = false}, 7.0, 1},
         {"zone 3, strong at both joints", 3, {.Top = true, .HasBottom = true, .Bottom = true}, 7.0, 1},
         {"zone 4, strong at the top, weak at the bottom, other end in zone 3", 4, {.Top = true, .HasBottom = true, .Bottom = false}, 5.0, 2},

@@ -94,6 +94,8 @@ const EndCase EndCases[] = {
     {"method 1, a residual of 0, zone 2", 2, 10, +1, 1, {{4, 12}, {10, 8}}, 2, 2},
     // Method 0 with Mr 0: no end is judged; the zone decides.
     {"method 0, Mr 0, zone 2", 2, 0, +1, 0, {{0, 1}, {0, 1}}, 2, 2},
+    // A wall the viewer cannot judge has zone 0: below 2, so class 1.
+    {"method 0, Mr 0, zone 0", 0, 0, +1, 0, {{0, 1}, {0, 1}}, 2, 1},
     // The confined wall's first limit 3: 22/10 = 2.2 within it.
     {"method 0, confined", 3, 10, +1, 0, {{4, 18}, {4, 8}}, 3, 1},
 };
