@@ -198,7 +198,8 @@ protected:
 //     −Y: 0:  25 + 65 = 90 / 580 = 0.16;  1: 65 / (580 − 25) = 65 / 555 = 0.12
 //     +Y: 0: −25 + 65 = 40 / 12 = 3.33;   1: 65 / (12 + 25) = 65 / 37 = 1.76
 //   With NY 0 (method 0): −Y 50 / 580 = 0.09, +Y 0 / 12 = 0; with ".COL" 60
-//   (method 0): −Y 80 / 580 = 0.14, +Y 30 / 12 = 2.50.
+//   (method 0): −Y 80 / 580 = 0.14, +Y 30 / 12 = 2.50. A stored method of
+//   2 is method 1 ("non-zero"), as the beam rows and the heading take it.
 // One end column only: unconfined, limits 2 / 4 / 6, so r 3.33 and 2.50 are
 // BH ("LS") and every other case MH ("IO") at the storey's drift class 1; H
 // = (3 + 1.0) / 2 = 2 m, so the case shear u · Mr / H is −2.5, 5.5, −290 and
@@ -228,6 +229,8 @@ TEST_F(SlenderWallRowsOnDemo, TheMomentRatioOfEachCaseByBothMethods) {
         {"method 0", 0, 0, 80,
          {{"0.50", "5.00", "0.10", "IO"}, {"5.50", "11.00", "0.50", "IO"}, {"90.00", "580.00", "0.16", "IO"}, {"40.00", "12.00", "3.33", "LS"}}},
         {"method 1", 1, 0, 80,
+         {{"3.00", "7.50", "0.40", "IO"}, {"3.00", "8.50", "0.35", "IO"}, {"65.00", "555.00", "0.12", "IO"}, {"65.00", "37.00", "1.76", "IO"}}},
+        {"any value but 0 is method 1", 2, 0, 80,
          {{"3.00", "7.50", "0.40", "IO"}, {"3.00", "8.50", "0.35", "IO"}, {"65.00", "555.00", "0.12", "IO"}, {"65.00", "37.00", "1.76", "IO"}}},
         {"no couple", 0, 0, 0,
          {{"0.50", "5.00", "0.10", "IO"}, {"5.50", "11.00", "0.50", "IO"}, {"50.00", "580.00", "0.09", "IO"}, {"0.00", "12.00", "0.00", "IO"}}},
