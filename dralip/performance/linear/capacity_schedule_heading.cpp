@@ -208,9 +208,10 @@ ScheduleParameters LoadScheduleParameters() {
     if (level == 0 || (level > 1 && s.Tbdy2018 && !s.RiskyRegulation && s.Assessment)) level = 1;
     s.EarthquakeLevel = level;
     s.RigidZone = static_cast<std::int32_t>(model::NamedSettingValue("CapacityRigidZoneBeams"));
-    // Any value other than 0 is the residual-capacity method: every table,
-    // the heading and the shared ratio routines then take one method.
-    s.RatioMethod = model::NamedSettingValue("CapacityRatioMethod") != 0 ? 1 : 0;
+    // The option is a byte: any whole value other than 0 is the
+    // residual-capacity method, so every table, the heading and the shared
+    // ratio routines take one method.
+    s.RatioMethod = static_cast<std::int32_t>(model::NamedSettingValue("CapacityRatioMethod")) != 0 ? 1 : 0;
     s.AxialForceOption = static_cast<std::int32_t>(model::NamedSettingValue("CapacityAnalysisAxialForces"));
     // Option 29.5, the model option word (bit value 4 cracked sections), and
     // option 32.7, the masonry wall model bits.
