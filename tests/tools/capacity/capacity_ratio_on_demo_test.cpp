@@ -496,6 +496,26 @@ std::vector<RatioRow> RatioRows(const ReportLineList& list) {
     return rows;
 }
 
+// The viewer's r method is 1 only when the store holds 1; any other value
+// read (2, a fraction) is the first way, r = (Mg + Mq + Me) / Mr.
+TEST_F(CapacityRatioOnDemoTest, TheRatioMethodIsOneOnlyWhenTheStoreSaysOne) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const struct {
+        const char* stored;
+        std::int32_t method;
+    } cases[] = {{"0", 0}, {"1", 1}, {"2", 0}, {"0.5", 0}, {"-1", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        rt::SaveSetting(model::SettingsApp, model::NamedSettingsSection, "CapacityRatioMethod", c.stored);
+        model::LoadNamedSettingsFromStore();
+        LoadCapacityInputs();
+        EXPECT_EQ(CapacityRun.In.RMethodOption, c.method);
+    }
+    rt::DeleteSetting(model::SettingsApp, model::NamedSettingsSection);
+    model::LoadNamedSettingsFromStore();
+}
+
 TEST_F(CapacityRatioOnDemoTest, TheSecondWayOfRTakesTheGravityMomentOffTheCapacity) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
