@@ -8,19 +8,12 @@
 #include "bench/largest_building.h"
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
-#include "model/results/seismic_results.h"
 #include "virmon/displacements/line_model.h"
 
 namespace {
 
 void BM_DisplacedLineModel(benchmark::State& state) {
-    static bench::InstalledProject project("displaced-lines", bench::LargestBuilding);
-    static bool opened = false;
-    if (!opened) {
-        opened = true;
-        bench::OpenInstalledProject(project);
-        model::ReadSeismicResults();
-    }
+    bench::OpenLargestBuildingWithSeismicResults("displaced-lines");
     for (auto _ : state) {
         virmon::LineModel = virmon::DisplacedLineModel{};
         virmon::LoadJointDisplacements();

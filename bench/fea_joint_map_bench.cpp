@@ -22,7 +22,6 @@
 #include "dralip/chapters/fea/fea_joint_map.h"
 #include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
-#include "model/results/seismic_results.h"
 
 namespace {
 
@@ -105,13 +104,7 @@ void BM_LoadAndMapLargestFrame(benchmark::State& state) {
 BENCHMARK(BM_LoadAndMapLargestFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_MemberLinesOfTheLargestBuilding(benchmark::State& state) {
-    static bench::InstalledProject project("fea-member-lines", bench::LargestBuilding);
-    static bool opened = false;
-    if (!opened) {
-        opened = true;
-        bench::OpenInstalledProject(project);
-        model::ReadSeismicResults();
-    }
+    bench::OpenLargestBuildingWithSeismicResults("fea-member-lines");
     for (auto _ : state) {
         dralip::fea::BuildMemberLines();
         benchmark::DoNotOptimize(dralip::fea::FeaJoints.Lines.size());

@@ -14,6 +14,7 @@
 #include "model/project/project_text.h"
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
 #include "model/settings/helper_copies.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -119,6 +120,19 @@ inline void OpenInstalledProject(const InstalledProject& project, const std::str
     model::ResultFiles = model::ResultFileState{};
     model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
     if (model::OpenResultFileSet(context) != model::ResultLengthStatus::Ok) throw std::runtime_error("the result files did not open");
+}
+
+// The largest building installed under `name`, opened as above and its
+// seismic results read: once in a bench program, by whichever benchmark
+// asks first; the later calls find it open.
+inline void OpenLargestBuildingWithSeismicResults(std::string_view name) {
+    static const InstalledProject project(name, LargestBuilding);
+    static const bool opened = [] {
+        OpenInstalledProject(project);
+        model::ReadSeismicResults();
+        return true;
+    }();
+    (void)opened;
 }
 
 }  // namespace bench
